@@ -1,0 +1,25 @@
+# The target `assets` turns the sources in assets/ and title/ into the resources that the programs read.
+set(ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+add_custom_target(assets ALL)
+
+# lumenfort_asset_step(NAME SCRIPT INPUT_GLOB...): runs `tools/SCRIPT ASSET_DIR` when an input has changed.
+# The step is also the target assets_NAME.
+function(lumenfort_asset_step name script)
+  list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/)
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${ARGN})
+  set(stamp ${CMAKE_BINARY_DIR}/assets_${name}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${PROJECT_SOURCE_DIR}/tools
+            ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/${script} ${ASSET_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/tools/${script} ${PROJECT_SOURCE_DIR}/tools/pipeline.py
+    COMMENT "Making resources: ${name}")
+  add_custom_target(assets_${name} DEPENDS ${stamp})
+  add_dependencies(assets assets_${name})
+endfunction()
+
+lumenfort_asset_step(files copy_files.py assets/layouts/* assets/effects/* assets/rigs/* assets/data/*)
+
+lumenfort_asset_step(sprites build_sprites.py assets/art/*.svg)
+
+lumenfort_asset_step(texts build_texts.py assets/text/*.tsv)

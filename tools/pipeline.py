@@ -1,0 +1,50 @@
+"""What the resource builders share: where things are, and redoing only what has changed."""
+import hashlib
+import os
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
+
+
+def output_folder():
+    """The resource folder named on the command line."""
+    return Path(sys.argv[1])
+
+
+def write(path, content):
+    """Writes text or bytes, leaving a file that already holds them untouched."""
+    data = content.encode() if isinstance(content, str) else content
+    if not path.exists() or path.read_bytes() != data:
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+
+
+def make(path, recipe, build):
+    """Calls build(path) unless path was last made from the same recipe (any text that decides its content)."""
+    digest = hashlib.sha1(recipe.encode()).hexdigest()
+    stamp = path.with_name(f".{path.name}.recipe")
+    if path.exists() and stamp.exists() and stamp.read_text() == digest:
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    build(path)
+    stamp.write_text(digest)
+
+
+def in_parallel(function, items):
+    """Runs function over items on all cores; meant for work done by other programs."""
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        return list(pool.map(function, items))
+
+
+def rasterize(pictures):
+    """Turns {png path: SVG text} into PNG files, each at the size that its SVG declares."""
+
+    def convert(item):
+        path, svg = item
+        make(path, svg, lambda png: subprocess.run(["rsvg-convert", "-o", png], input=svg.encode(), check=True))
+
+    in_parallel(convert, pictures.items())
