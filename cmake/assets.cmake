@@ -23,3 +23,6 @@ lumenfort_asset_step(files copy_files.py assets/layouts/* assets/effects/* asset
 lumenfort_asset_step(sprites build_sprites.py assets/art/*.svg)
 
 lumenfort_asset_step(texts build_texts.py assets/text/*.tsv)
+
+lumenfort_asset_step(title build_title.py title/* assets/text/nick_names.tsv)
+add_test(NAME title_tables COMMAND ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/test_build_title.py)
