@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,10 @@
 //     RECORD(IngredientModel, Id, Count)
 //   };
 //
-// A field is a flag, number, text, enumeration or record, or a vector, text-keyed map or optional of one.
-// FromJson overwrites only the fields that the text names, ignores other keys and nulls, and throws
-// JsonError when a value has the wrong type. An empty optional is not written.
+// A field is a flag, number, text, enumeration or record, or a vector, text-keyed map, optional or shared
+// pointer of one. FromJson overwrites only the fields that the text names, ignores other keys and nulls,
+// and throws JsonError when a value has the wrong type. An empty optional or pointer is not written; a
+// shared record is read in place, or made when there is none yet.
 #define RECORD(Type, ...)                                       \
   static constexpr std::string_view kFieldNames = #__VA_ARGS__; \
   template <typename Visitor>                                   \
@@ -79,11 +81,13 @@ void Write(Json& target, const std::string& value);
 template <typename T>
 concept Optional = std::is_same_v<T, std::optional<typename T::value_type>>;
 template <typename T>
+concept Shared = std::is_same_v<T, std::shared_ptr<typename T::element_type>>;
+template <typename T>
 concept List = std::is_same_v<T, std::vector<typename T::value_type>>;
 template <typename T>
 concept Map = std::is_same_v<typename T::key_type, std::string>;
 template <typename T>
-concept Compound = std::is_enum_v<T> || Optional<T> || List<T> || Map<T> || ModelBase<T>;
+concept Compound = std::is_enum_v<T> || Optional<T> || Shared<T> || List<T> || Map<T> || ModelBase<T>;
 
 template <Compound T>
 void Read(const Json& value, T& target) {
@@ -93,6 +97,9 @@ void Read(const Json& value, T& target) {
     target = static_cast<T>(number);
   } else if constexpr (Optional<T>) {
     Read(value, target ? *target : target.emplace());
+  } else if constexpr (Shared<T>) {
+    if (!target) target = std::make_shared<typename T::element_type>();
+    Read(value, *target);
   } else if constexpr (List<T>) {
     target.clear();
     ReadElements(value, [&](const Json& element) {
@@ -117,6 +124,8 @@ void Write(Json& target, const T& value) {
     Write(target, static_cast<int>(value));
   } else if constexpr (Optional<T>) {
     if (value) Write(target, *value);
+  } else if constexpr (Shared<T>) {
+    if (value) Write(target, *value);
   } else if constexpr (List<T>) {
     MakeArray(target);
     for (const typename T::value_type& item : value) Write(AddElement(target), item);
@@ -128,7 +137,7 @@ void Write(Json& target, const T& value) {
     std::string_view names = T::kFieldNames;
     const auto writeField = [&]<typename Field>(const Field& field) {
       const std::string_view name = TakeName(names);
-      if constexpr (Optional<Field>) {
+      if constexpr (Optional<Field> || Shared<Field>) {
         if (!field) return;
       }
       Write(AddMember(target, name), field);

@@ -32,6 +32,22 @@ TEST(Record, OverwritesOnlyWhatTheTextNames) {
             R"({"Type":2,"Rate":0.1,"Items":[{"Id":"c","Count":7}],"Extra":{"Id":"","Count":3}})");
 }
 
+struct Shelf {
+  std::shared_ptr<Item> Front;
+  std::vector<std::shared_ptr<Item>> Rest;
+  RECORD(Shelf, Front, Rest)
+};
+
+TEST(Record, ReadsSharedRecordsInPlace) {
+  Shelf shelf;
+  EXPECT_EQ(shelf.ToJson(), R"({"Rest":[]})");
+  shelf.FromJson(R"({"Front":{"Id":"a"},"Rest":[{"Count":1}]})");
+  const std::shared_ptr<Item> front = shelf.Front;
+  shelf.FromJson(R"({"Front":{"Count":2}})");
+  EXPECT_EQ(shelf.Front, front);
+  EXPECT_EQ(shelf.ToJson(), R"({"Front":{"Id":"a","Count":2},"Rest":[{"Id":"","Count":1}]})");
+}
+
 TEST(Record, RefusesBadTexts) {
   for (const std::string& text :
        {std::string("{"), std::string("[]"), std::string(R"({"Items":[{"Count":"1"}]})"),
