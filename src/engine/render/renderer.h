@@ -122,8 +122,11 @@ class Renderer {
   const DrawStats& Stats() const;
   void ResetStats();
 
-  // The SDL_Renderer, for the few engine parts that talk to it directly.
+  // For the engine's own loaders: the SDL_Renderer, taking charge of an SDL_Texture made with it, and the
+  // SDL_Texture behind a live texture (null otherwise).
   void* Device() const;
+  Texture Adopt(void* deviceTexture);
+  void* DeviceTexture(Texture texture) const;
 
  private:
   std::unique_ptr<RendererState> state_;
