@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "base/log.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 
 namespace lumenfort::engine {
@@ -65,6 +66,8 @@ struct WindowState {
   SDL_Window* window = nullptr;
   std::unique_ptr<Renderer> renderer;
   bool headless = false;
+  // A headless window draws into this texture of its size: the offscreen driver's own surface never resizes.
+  Texture frame;
   bool minimised = false;
   bool exposed = true;
   // Fingers get the lowest pointer number that is free while they touch.
@@ -78,14 +81,23 @@ struct WindowState {
   float PixelScale() const {
     int windowWidth = 0;
     SDL_GetWindowSize(window, &windowWidth, nullptr);
-    const Size drawable = renderer->OutputSize();
-    return windowWidth > 0 ? static_cast<float>(drawable.width) / windowWidth : 1.0f;
+    return windowWidth > 0 ? static_cast<float>(Drawable().width) / windowWidth : 1.0f;
   }
 
   Size Drawable() const {
+    if (headless) return Size{frame.width, frame.height};
     Size size;
-    SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(renderer->Device()), &size.width, &size.height);
+    SDL_GetWindowSizeInPixels(window, &size.width, &size.height);
     return size;
+  }
+
+  void MakeFrame() {
+    Size size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    const Texture old = frame;
+    frame = renderer->CreateTarget(size);
+    renderer->SetBaseTarget(frame);
+    renderer->Release(old);
   }
 
   int FingerPointer(SDL_FingerID finger, bool down) {
@@ -163,8 +175,10 @@ struct WindowState {
       }
       case SDL_MOUSEWHEEL: {
         if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-        return Wheel{event.wheel.preciseX * flip, event.wheel.preciseY * flip};
+        // Subtracting from zero, so that an axis that did not turn stays +0.
+        const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+        const auto turned = [&](float amount) { return flipped ? 0.0f - amount : amount; };
+        return Wheel{turned(event.wheel.preciseX), turned(event.wheel.preciseY)};
       }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
@@ -199,6 +213,7 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<WindowSta
   Log::Info("Window: {}x{} drawn by {}{}", options.size.width, options.size.height, info.name,
             options.headless ? ", headless" : "");
   state_->renderer = std::make_unique<Renderer>(device);
+  if (options.headless) state_->MakeFrame();
   // Text input starts only when a field asks for it, so that keys are not eaten by an input method.
   SDL_StopTextInput();
 }
@@ -242,12 +257,17 @@ bool Window::TakeExposed() {
   return std::exchange(state_->exposed, false);
 }
 
+bool Window::SaveFrame(const std::filesystem::path& path) {
+  return SavePng(state_->renderer->ReadPixels(), path);
+}
+
 void Window::SetTitle(const std::string& title) {
   SDL_SetWindowTitle(state_->window, title.c_str());
 }
 
 void Window::Resize(Size size) {
   SDL_SetWindowSize(state_->window, std::max(size.width, 1), std::max(size.height, 1));
+  if (state_->headless) state_->MakeFrame();
 }
 
 void Window::StartTextInput(const Rect& caret) {

@@ -349,6 +349,15 @@ int Renderer::LiveTextureCount() const {
                                         [](const TextureSlot& slot) { return slot.texture != nullptr; }));
 }
 
+void Renderer::SetBaseTarget(Texture target) {
+  state_->Flush();
+  state_->targets.front().target = state_->Find(target);
+  if (state_->targets.size() == 1) {
+    SDL_SetRenderTarget(state_->device, state_->targets.front().target);
+    state_->ApplyClip();
+  }
+}
+
 void Renderer::PushTarget(Texture target) {
   SDL_Texture* device = state_->Find(target);
   state_->Flush();

@@ -109,6 +109,10 @@ class Renderer {
   bool IsLive(Texture texture) const;
   int LiveTextureCount() const;
 
+  // Where drawing goes when no target is pushed: the window when empty, or a render target that stands for it
+  // in a headless window.
+  void SetBaseTarget(Texture target);
+
   // Until the matching PopTarget, drawing goes into `target`, with clips of its own.
   void PushTarget(Texture target);
   void PopTarget();
