@@ -97,7 +97,8 @@ Node& World::Instantiate(const Node& original, Node* parent) {
 }
 
 void World::RegisterTemplate(std::string path, TemplateBuilder builder) {
-  templates_[Lowered(path)] = std::move(builder);
+  std::string key = Lowered(path);
+  templates_[std::move(key)] = {std::move(path), std::move(builder)};
 }
 
 bool World::HasTemplate(std::string_view path) const {
@@ -109,10 +110,9 @@ Node* World::InstantiateTemplate(std::string_view path, Node* parent) {
   if (found == templates_.end()) return nullptr;
   const std::function<void()> flush = [this] { FlushCreated(); };
   const BuildScope scope(buildDepth_, flush);
-  const std::size_t slash = path.rfind('/');
-  Node& node =
-      CreateNode(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), parent);
-  found->second(node);
+  const std::string& name = found->second.path;
+  Node& node = CreateNode(name.substr(name.rfind('/') + 1), parent);
+  found->second.builder(node);
   return &node;
 }
 
