@@ -95,8 +95,8 @@ TEST_F(Economy, PurchasesChargeTheCataloguePriceAndListTheBundleFirst) {
 
   const Json skip =
       Call("/purchase", R"({"itemId": "bundle_skip_01", "currency": "FE", "price": 10})", token).body;
-  EXPECT_THAT(ItemIds(skip["items"]), ElementsAre("bundle_skip_01", "ticket_skip", "ticket_skip"));
-  EXPECT_EQ(skip["items"][2]["uses"], 3);  // one from the coupon, two bought
+  EXPECT_THAT(ItemIds(skip["items"]), ElementsAre("bundle_skip_01", "ticket_skip"));
+  EXPECT_EQ(skip["items"][1]["uses"], 3);  // one from the coupon, two bought
 
   clock_.Advance(60);
   const Answer package = Call(

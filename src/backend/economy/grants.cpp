@@ -82,7 +82,15 @@ std::vector<ItemInstance> GrantBundle(PlayerStore& player, const Title& title, c
         {.instanceId = ToUpper(RandomHex(8)), .itemId = entry.itemId, .displayName = entry.displayName});
   }
   for (const std::string& itemId : entry.bundleItems) {
-    if (auto item = GrantItem(player, title, itemId, now)) granted.push_back(std::move(*item));
+    auto item = GrantItem(player, title, itemId, now);
+    if (!item) continue;
+    // A consumable granted twice is one instance with more uses, and is listed once.
+    const auto listed = std::ranges::find(granted, item->instanceId, &ItemInstance::instanceId);
+    if (listed == granted.end()) {
+      granted.push_back(std::move(*item));
+    } else {
+      *listed = std::move(*item);
+    }
   }
   GrantCurrencies(player, entry.bundleCurrencies);
   return granted;
