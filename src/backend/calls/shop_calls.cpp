@@ -70,6 +70,7 @@ Json CouponCall(CallContext& call) {
   const std::string code = call.body.Text("code", kMaxIdUnits);
   const auto coupon = std::ranges::find(call.title.coupons, code, &CouponEntry::code);
   if (coupon == call.title.coupons.end()) throw Refusal("unknown_coupon");
+  if (coupon->until != 0 && call.now > coupon->until) throw Refusal("coupon_expired");
   SQLite::Statement claim(call.connection,
                           "INSERT OR IGNORE INTO coupon_claims(code, player_id, claimed) VALUES(?, ?, ?)");
   claim.bind(1, code);

@@ -71,6 +71,9 @@ Json DefaultPlayerSetting(ScriptCall& call) {
   player.SetData(DataStore::kReadOnly, "character_slot_arena", team);
 
   GrantCurrencies(player, call.title.accountRules.startCurrencies);
+  for (const auto& [itemId, count] : call.title.accountRules.startItems) {
+    for (int unit = 0; unit < count; ++unit) GrantItem(player, call.title, itemId, call.now);
+  }
   const std::int64_t missing = FeatherLimit(call.title.accountRules, 1) - player.Currency("FE");
   if (missing > 0) player.AddCurrency("FE", missing);
   AccrueFeathers(player, call.title, call.now);

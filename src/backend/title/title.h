@@ -41,16 +41,18 @@ struct CouponEntry {
   std::string code;
   std::vector<std::string> items;
   std::map<std::string, std::int64_t> currencies;
-  RECORD(CouponEntry, code, items, currencies)
+  std::int64_t until = 0;  // the last second it can be redeemed, in seconds since 1970-01-01 UTC; 0 for ever
+  RECORD(CouponEntry, code, items, currencies, until)
 };
 
 // What a new account starts with, and how far feathers recharge.
 struct AccountRules {
   std::vector<std::string> startHeroes;  // empty: the first four heroes of the growth table
   std::map<std::string, std::int64_t> startCurrencies = {{"FP", 1}, {"DR", 1}};
+  std::map<std::string, int> startItems;  // catalogue item id -> how many
   int featherLimitBase = 60;     // the recharge limit at account level 1 ...
   int featherLimitPerLevel = 1;  // ... and what each further level adds
-  RECORD(AccountRules, startHeroes, startCurrencies, featherLimitBase, featherLimitPerLevel)
+  RECORD(AccountRules, startHeroes, startCurrencies, startItems, featherLimitBase, featherLimitPerLevel)
 };
 
 // A hero of the growth table.
