@@ -50,8 +50,8 @@ struct AccountRules {
   std::vector<std::string> startHeroes;  // empty: the first four heroes of the growth table
   std::map<std::string, std::int64_t> startCurrencies = {{"FP", 1}, {"DR", 1}};
   std::map<std::string, int> startItems;  // catalogue item id -> how many
-  int featherLimitBase = 60;     // the recharge limit at account level 1 ...
-  int featherLimitPerLevel = 1;  // ... and what each further level adds
+  int featherLimitBase = 60;              // the recharge limit at account level 1 ...
+  int featherLimitPerLevel = 1;           // ... and what each further level adds
   RECORD(AccountRules, startHeroes, startCurrencies, startItems, featherLimitBase, featherLimitPerLevel)
 };
 
