@@ -51,6 +51,11 @@ class ProgressTest : public BackendTest {
     }
     return 0;
   }
+  bool Holds(const std::string& itemId) {
+    const Json inventory = Inventory();
+    return std::ranges::any_of(inventory["items"],
+                               [&](const Json& item) { return item["itemId"] == itemId; });
+  }
   // The stored growth of a held hero: "GrowthInfo", "SlotInfo" or "SkillGrowthInfo".
   Json Growth(const std::string& heroId, const std::string& part) {
     const Json inventory = Inventory();

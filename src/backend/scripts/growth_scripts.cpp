@@ -78,7 +78,8 @@ int PotionExp(const Title& title, const std::string& potionId) {
 Json UnlockCharacter(ScriptCall& call) {
   const std::string characterId = call.arguments.Text("characterId", kIdUnits);
   const CharacterGrowthInfoModel* growth = Tables(call.title).GetCharacterGrowth(characterId);
-  if (!growth || !call.title.FindHero(characterId)) throw Refusal("unknown_hero");
+  // Monsters share the growth table but wear no gear.
+  if (!growth || growth->S1.empty() || !call.title.FindHero(characterId)) throw Refusal("unknown_hero");
   if (call.player.FindItem(characterId, call.now)) throw Refusal("hero_already_owned");
   if (growth->StartStar() >= kMaxStar) throw Refusal("cannot_unlock");
   const int pieces = Tables(call.title).GetStarUpInfo(growth->StartStar() + 1).MP;
