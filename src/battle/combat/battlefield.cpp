@@ -157,12 +157,9 @@ void Battlefield::UseSkill(Fighter& user, Prop& prop, int slot) {
   const bool melee = user.Action.GetSkillUseMelee(slot);
   prop.IncrementDefenceCount(melee);
   const float run = melee ? stage_.RunSeconds(user, nullptr, &prop) : 0.0f;
-  PropHandle handle;
-  for (const PropPtr& candidate : Props(!user.Identity.isAlly)) {
-    if (candidate.get() == &prop) handle = candidate;
-  }
   StartRelease(
-      user, {.user = user.weak_from_this(), .slot = slot, .prop = handle, .tookMelee = melee, .wait = run});
+      user,
+      {.user = user.weak_from_this(), .slot = slot, .prop = HandleOf(prop), .tookMelee = melee, .wait = run});
 }
 
 // Area skills never raise the melee counts, whatever their row says.
@@ -280,15 +277,21 @@ void Battlefield::StartReceipt(Fighter& user, int slot, Fighter* receiver, Prop*
   Receipt receipt{.user = user.weak_from_this(),
                   .slot = slot,
                   .tookMelee = tookMelee,
+                  .userIsAlly = user.Identity.isAlly,
                   .flies = !user.Action.GetSkillUseMelee(slot),
                   .applyDelay = user.Action.GetSkillApplyDelay(slot)};
   if (receiver != nullptr) receipt.receiver = receiver->weak_from_this();
-  if (prop != nullptr) {
-    for (const PropPtr& candidate : Props(!user.Identity.isAlly)) {
-      if (candidate.get() == prop) receipt.prop = candidate;
+  if (prop != nullptr) receipt.prop = HandleOf(*prop);
+  StartRoutine(std::move(receipt));
+}
+
+PropHandle Battlefield::HandleOf(const Prop& prop) {
+  for (bool ally : {true, false}) {
+    for (const PropPtr& candidate : Props(ally)) {
+      if (candidate.get() == &prop) return candidate;
     }
   }
-  StartRoutine(std::move(receipt));
+  return {};
 }
 
 bool Battlefield::Resume(Receipt& receipt) {
@@ -312,8 +315,8 @@ void Battlefield::Land(const Receipt& receipt) {
       const SkillResult result =
           user != nullptr ? ApplySkillEffect(*user, receipt.slot, *receiver, context) : SkillResult{};
       ShowResult(*receiver, result);
-      if (receiver->IsUp() && !receiver->Action.IsUsingSkill && user != nullptr &&
-          user->Identity.isAlly != receiver->Identity.isAlly) {
+      if (receiver->IsUp() && !receiver->Action.IsUsingSkill &&
+          receipt.userIsAlly != receiver->Identity.isAlly) {
         stage_.OnFlinch(*receiver);
       }
     }

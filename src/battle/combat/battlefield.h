@@ -104,6 +104,7 @@ class Battlefield {
     FighterHandle receiver;
     PropHandle prop;
     bool tookMelee = false;
+    bool userIsAlly = false;
     bool flies = false;  // a ranged skill takes a quarter second to arrive
     float applyDelay = 0;
     float flown = 0;
@@ -129,6 +130,7 @@ class Battlefield {
   void DropRelease(const Release& release);
   void StartReceipt(Fighter& user, int slot, Fighter* receiver, Prop* prop, bool tookMelee);
   void Land(const Receipt& receipt);
+  PropHandle HandleOf(const Prop& prop);
   WaveEnd FightStep();
   void ShowResult(const Fighter& receiver, const SkillResult& result);
 

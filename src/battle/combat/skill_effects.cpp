@@ -34,7 +34,8 @@ constexpr int kFearlessAttackPerPower = 20;
 constexpr int kFearlessAttackBase = 100;
 constexpr float kMissScale = 500;
 constexpr float kMaxEvasionLead = 1000;
-constexpr float kCriticalPerRating = 0.05f * 0.01f;
+constexpr float kCriticalPerRating = 0.05f;
+constexpr float kPercent = 0.01f;
 
 CharacterIdentity& User(SkillLanding& l) {
   return l.user.Identity;
@@ -251,7 +252,8 @@ SkillResult ApplySkillEffect(Fighter& user, int slot, Fighter& receiver, EffectC
   const bool missed = 1.0f / (kMissScale / lead + 1.0f) >= r1;
   const float levelRatio =
       static_cast<float>(user.Identity.Level) / static_cast<float>(receiver.Identity.Level);
-  const bool critical = static_cast<float>(user.Identity.CRIClamped()) * kCriticalPerRating * levelRatio > r2;
+  const bool critical =
+      static_cast<float>(user.Identity.CRIClamped()) * kCriticalPerRating * kPercent * levelRatio > r2;
   const SkillTypeRow* kind = FindSkillType(row.Type);
   if (kind == nullptr || (kind->canMiss && missed)) return {false, false, 0, 0};
   if (ResetsGauge(*kind, row, user.Identity)) receiver.Action.ResetSkillPoint();
