@@ -76,7 +76,8 @@ Node& World::CreateNode(std::string name, Node* parent) {
 Node& World::Instantiate(const Node& original, Node* parent) {
   const std::function<void()> flush = [this] { FlushCreated(); };
   const BuildScope scope(buildDepth_, flush);
-  Node& copy = CreateNode(original.name_, parent);
+  // Made apart and moved in last, so that copying a node into its own sub-tree reads a settled original.
+  Node& copy = CreateNode(original.name_);
   const std::function<void(const Node&, Node&)> copyInto = [&](const Node& from, Node& to) {
     to.isActive_ = from.isActive_;
     to.position_ = from.position_;
@@ -93,6 +94,7 @@ Node& World::Instantiate(const Node& original, Node* parent) {
     for (const auto& child : from.children_) copyInto(*child, CreateNode(child->name_, &to));
   };
   copyInto(original, copy);
+  if (parent) copy.SetParent(parent, false);
   return copy;
 }
 
@@ -295,6 +297,7 @@ void World::RunFrame(float realSecondsElapsed, const InputEvents& input) {
   if (poseHandler_) poseHandler_();
   FlushStarts();
   ForEachLive([](Component& component) { component.OnLateUpdate(); });
+  FlushStarts();
   if (drawHandler_) drawHandler_();
   ForEachLive([](Component& component) { component.OnEndOfFrame(); });
   routines_.ResumeEndOfFrame();

@@ -200,6 +200,10 @@ TEST_F(WorldTest, TemplatesAndCopiesMakeNewSubTrees) {
   EXPECT_THAT(log, ElementsAre("dim:created", "dim:enabled"));
   EXPECT_NE(copy.Find("Dim")->GetComponent<Recorder>(), back->Find("Dim")->GetComponent<Recorder>());
 
+  Node& nested = world.Instantiate(copy, copy.Find("Dim"));
+  EXPECT_EQ(copy.Find("Dim/Popup Back/Dim")->Parent(), &nested);
+  EXPECT_EQ(copy.Find("Dim/Popup Back/Dim/Popup Back"), nullptr);
+
   world.CreateNode("Plain", &copy).AddComponent<Component>();
   EXPECT_THROW(world.Instantiate(copy), std::logic_error);
   EXPECT_EQ(world.LoadedScenes().front()->Roots().size(), 1u);
