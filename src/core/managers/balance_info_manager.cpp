@@ -3,13 +3,19 @@
 #include <optional>
 #include <string>
 
+#include "base/log.h"
 #include "core/managers/scene_names.h"
 #include "engine/scene/world.h"
 
 namespace lumenfort {
 
 void BalanceInfoManager::OnCreated() {
-  if (GetWorld().ActiveSceneName() == kBattleSceneName) LoadDummy();
+  if (GetWorld().ActiveSceneName() != kBattleSceneName) return;
+  try {
+    LoadDummy();
+  } catch (const BalanceError& error) {
+    Log::Error("BalanceInfoManager.LoadDummy: {}", error.what());
+  }
 }
 
 void BalanceInfoManager::LoadDataFromServer(const BalanceTexts& texts) {
