@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "engine/world_fixture.h"
 
 namespace lumenfort::engine {
@@ -93,6 +94,20 @@ TEST_F(RoutineTest, StopsSinglyByOwnerAndFromInside) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "done"), 0);
   EXPECT_TRUE(world.GetRoutines().IsRunning(kept));
   EXPECT_EQ(world.GetRoutines().Count(), 1);
+}
+
+TEST_F(RoutineTest, AFailingRoutineEndsAndTheFrameGoesOn) {
+  const auto fails = [&]() -> Routine {
+    co_await NextFrame();
+    throw std::runtime_error("no such wave");
+  };
+  const Log::Capture capture;
+  owner.StartRoutine(fails());
+  owner.StartRoutine(Steps({NextFrame(), NextFrame()}));
+  Frames(2);
+  EXPECT_THAT(capture.Text(), ::testing::HasSubstr("no such wave"));
+  EXPECT_THAT(log, ElementsAre("begin", "frame 1", "frame 2", "done"));
+  EXPECT_EQ(world.GetRoutines().Count(), 0);
 }
 
 TEST_F(RoutineTest, EndsWithItsOwner) {
