@@ -26,3 +26,5 @@ lumenfort_asset_step(texts build_texts.py assets/text/*.tsv)
 
 lumenfort_asset_step(title build_title.py title/* assets/text/nick_names.tsv)
 add_test(NAME title_tables COMMAND ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/test_build_title.py)
+
+lumenfort_asset_step(audio build_audio.py assets/audio/* tools/audio_*.py)
