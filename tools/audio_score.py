@@ -192,6 +192,7 @@ def check(score, name):
             raise ScoreError(f"{name}: the voices of section {section} differ in bars: {listed}")
     for section in score.form:
         score.section_bars(section)
+    chords(score)
 
 
 def bars_of(score, voice):

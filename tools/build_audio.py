@@ -17,7 +17,7 @@ from audio_synth import RATE, Renderer, load_instruments
 from pipeline import ASSETS, ROOT, make, output_folder, write
 
 AUDIO = ASSETS / "audio"
-TOOLS = sorted(Path(__file__).parent.glob("audio_*.py")) + [Path(__file__)]
+TOOLS = [p for p in sorted(Path(__file__).parent.glob("audio_*.py")) if not p.stem.endswith("_test")] + [Path(__file__)]
 WORKERS = 3
 KINDS = ("music", "sound", "voice")
 CHANNELS = {"music": 2, "sound": 1, "voice": 1}
