@@ -353,10 +353,8 @@ def styled(score, p):
             out += [Note(chord.start + 0.04 * i, chord.length - 0.04 * i, pitch, 0.75) for i, pitch in enumerate(pitches)]
         elif style in ("arp", "pulse", "fifths"):
             step = meter / float(count or 8)
-            cycle = {"arp": pitches + [pitches[0] + 12] + pitches[1:][::-1], "pulse": [bass],
-                     "fifths": [bass, bass + 7]}[style]
-            if style == "arp" and len(cycle) > 2:
-                cycle = cycle[:-1]
+            rising = (pitches + [pitches[0] + 12])[:4] if len(pitches) > 2 else pitches + [pitches[0] + 12, pitches[-1]]
+            cycle = {"arp": rising, "pulse": [bass], "fifths": [bass, bass + 7]}[style]
             beats = int(round(chord.length / step))
             for index in range(beats):
                 accent = 0.85 if index % int(meter / step or 1) == 0 else 0.7

@@ -1,6 +1,6 @@
-"""Synthesises the game's music, sounds and heroes' voices from the scores in assets/audio, writes them as
-OGG Vorbis, and writes Audio/clips.json, which maps each clip name the game uses to its file. Each clip is
-made again only when its score, its instruments or these tools change, and is measured after encoding.
+"""Synthesises the game's music, sounds and heroes' voices from the scores in assets/audio as OGG Vorbis, and
+writes Audio/clips.json, which maps each clip name that the game uses to its file and its volume group. Each
+clip is made again only when its score, its instruments or these tools change, and is measured after encoding.
 """
 import json
 import os
@@ -22,6 +22,7 @@ WORKERS = 3
 KINDS = ("music", "sound", "voice")
 CHANNELS = {"music": 2, "sound": 1, "voice": 1}
 ENCODE_BLOCK = 16384
+GROUPS = {"music": "music", "sound": "effects", "voice": "voice"}  # the volume each kind plays at
 
 
 class Fault(Exception):
@@ -114,6 +115,15 @@ def build_clip(job):
         return f"{name} ({source.name}): {fault}"
 
 
+def remove_others(folder, wanted):
+    """Deletes clips, and their stamps, that the tables no longer name."""
+    for top in {Path(name).parts[0] for name in wanted}:
+        for path in (folder / top).rglob("*.ogg"):
+            if path.relative_to(folder).as_posix() not in wanted:
+                path.unlink()
+                path.with_name(f".{path.name}.recipe").unlink(missing_ok=True)
+
+
 def main():
     folder = output_folder()
     try:
@@ -126,7 +136,9 @@ def main():
         failures = [fault for fault in pool.map(build_clip, jobs) if fault]
     if failures:
         sys.exit("Audio faults:\n  " + "\n  ".join(failures))
-    write(folder / "Audio" / "clips.json", json.dumps({name: target for name, target, *_ in table}, indent=1))
+    remove_others(folder, {f"{target}.ogg" for _, target, *_ in table})
+    sheet = {name: {"file": target, "group": GROUPS[kind]} for name, target, kind, *_ in table}
+    write(folder / "Audio" / "clips.json", json.dumps(sheet, indent=1))
 
 
 if __name__ == "__main__":
