@@ -196,7 +196,8 @@ def check(score, name):
 
 
 def bars_of(score, voice):
-    """Every bar of a voice in playing order as (start beat, tokens, where), None where its section is silent."""
+    """Every bar of a voice in playing order as (start beat, (tokens, where)), or (start beat, None) where its
+    section gives it no line."""
     meter, start = score.settings["meter"], 0.0
     for section in score.form:
         lines = score.sections[section]
