@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/device/resolve_path.h"
+
+// Sound effects, voices and music, played from OGG or WAV clips by resource path. Each source plays in one
+// of three groups whose volumes the player sets in decibels. Without a sound device everything still works
+// and nothing is heard.
+namespace lumenfort::engine {
+
+enum class VolumeGroup { kEffects, kVoice, kMusic };
+inline constexpr int kVolumeGroupCount = 3;
+
+// Decibels at or below this are silence.
+inline constexpr float kSilentDecibels = -80;
+
+struct Clip {
+  std::uint32_t id = 0;  // 0 for a clip that was not found
+  explicit operator bool() const { return id != 0; }
+};
+
+struct Source {
+  int channel = -1;
+  std::uint32_t generation = 0;
+};
+
+struct AudioState;
+
+class Audio {
+ public:
+  explicit Audio(ResolvePath resolve);
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  bool HasDevice() const;
+
+  // Loaded once and kept. A path without an extension finds the OGG or else the WAV of that name.
+  Clip Load(std::string_view resourcePath);
+  Source Play(Clip clip, VolumeGroup group, bool loop = false, float decibels = 0);
+  void Stop(Source source);
+  void StopAll();
+  bool IsPlaying(Source source) const;
+
+  void SetGroupVolume(VolumeGroup group, float decibels);
+  float GroupVolume(VolumeGroup group) const;
+
+ private:
+  std::unique_ptr<AudioState> state_;
+};
+
+// The factor on the sample values that a gain in decibels gives: 0 dB is 1, -6 dB about a half.
+float LinearGain(float decibels);
+
+}  // namespace lumenfort::engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+
+// Keeps frames to a target rate and lets the loop skip drawing when nothing changed or the window is
+// minimised. Time is handed in, so that a stepped clock drives it as well as the real one.
+namespace lumenfort::engine {
+
+class FramePacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit FramePacer(int framesPerSecond = 60);
+
+  void SetTargetFrameRate(int framesPerSecond);
+  int TargetFrameRate() const { return framesPerSecond_; }
+  Clock::duration FrameLength() const;
+
+  // How long to sleep at `now` before the next frame is due. Called once a frame; a loop that fell behind
+  // starts again from now rather than rushing to catch up.
+  Clock::duration WaitBeforeNextFrame(Clock::time_point now);
+
+  // Something that shows has changed: the next frame is drawn.
+  void Invalidate() { changed_ = true; }
+  // Whether to draw this frame; clears the change. A minimised window draws nothing and keeps the change
+  // for when it is restored.
+  bool TakeDraw(bool minimised);
+
+ private:
+  int framesPerSecond_ = 60;
+  Clock::time_point nextFrame_{};
+  bool started_ = false;
+  bool changed_ = true;
+};
+
+}  // namespace lumenfort::engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/device/input.h"
+#include "engine/render/geometry.h"
+
+// The game's one window, landscape and resizable, drawn at its true pixel size on high-density screens. It
+// turns the system's events into InputEvent values, in true pixels. Headless, it opens an invisible window
+// with SDL's offscreen driver (still drawn by OpenGL), or, where that is unavailable, draws into memory with
+// no window at all, so that tests and the scripted driver draw exactly what a player sees.
+namespace lumenfort::engine {
+
+class Renderer;
+
+struct WindowOptions {
+  std::string title = "Lumenfort";
+  Size size{1280, 720};  // in the system's window units; the drawable may have more pixels
+  bool headless = false;
+};
+
+struct WindowState;
+
+class Window {
+ public:
+  // Throws std::runtime_error with SDL's reason when neither a window nor a drawing surface can be made.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Every event that arrived since the last call, in order.
+  InputEvents PollEvents();
+
+  Renderer& GetRenderer();
+  // Pixels that one frame has.
+  Size DrawableSize() const;
+  // Drawable pixels per window unit: 2 on a typical high-density screen.
+  float PixelScale() const;
+  bool Headless() const;
+  bool Minimised() const;
+  // True once after the system asked for the window to be drawn again (uncovered, resized, restored).
+  bool TakeExposed();
+
+  void SetTitle(const std::string& title);
+  // Headless windows take this size at once; a real window asks the system for it.
+  void Resize(Size size);
+
+  // Text input shows the system's input method near `caret` (drawable pixels); stop it when the field loses
+  // focus.
+  void StartTextInput(const Rect& caret);
+  void StopTextInput();
+
+ private:
+  std::unique_ptr<WindowState> state_;
+};
+
+}  // namespace lumenfort::engine

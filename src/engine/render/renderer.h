@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/render/color.h"
+#include "engine/render/geometry.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
+
+// Immediate-mode drawing. Every call adds triangles to a batch; consecutive draws with the same texture and
+// blending go to the device in one call, and a change of texture, blending, clip or target sends the batch.
+// The renderer knows pixels only: whoever draws decides where things go. It also owns every texture that it
+// makes, by value handles, so that a stale handle draws nothing instead of something freed.
+namespace lumenfort::engine {
+
+enum class Blend { kNormal, kAdditive };
+
+// One corner of a triangle. `u` and `v` run from 0 to 1 across the texture.
+struct Vertex {
+  Point position;
+  Color color;
+  float u = 0;
+  float v = 0;
+};
+
+// How much of an image shows, for bars and cool-down clocks. Radial fills start at twelve o'clock.
+enum class FillMethod {
+  kLeftToRight,
+  kRightToLeft,
+  kBottomToTop,
+  kTopToBottom,
+  kClockwise,
+  kCounterClockwise,
+};
+
+struct Fill {
+  FillMethod method = FillMethod::kLeftToRight;
+  float amount = 1;  // 0 to 1
+};
+
+// A picture drawn into a box.
+struct Sprite {
+  Texture texture;
+  Rect destination;
+  Rect source;  // texture pixels; empty for the whole texture
+  Color tint = kWhite;
+  Blend blend = Blend::kNormal;
+  bool mirrorX = false;
+  bool mirrorY = false;
+};
+
+// The distances from each edge, in texture pixels, that a nine-slice keeps unstretched.
+struct Insets {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+struct NineSlice {
+  Texture texture;
+  Rect destination;
+  Insets border;
+  float borderScale = 1;  // screen pixels per texture pixel at the edges
+  Color tint = kWhite;
+  Blend blend = Blend::kNormal;
+  bool drawCentre = true;
+};
+
+// Counted since the last ResetStats, for benchmarks and for tests of batching.
+struct DrawStats {
+  int drawCalls = 0;
+  int vertices = 0;
+  int textureSwitches = 0;
+};
+
+struct RendererState;
+
+class Renderer {
+ public:
+  // `device` is the SDL_Renderer to draw with; the renderer takes ownership.
+  explicit Renderer(void* device);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Pixels of the current target: the window's drawable or a render target.
+  Size OutputSize() const;
+
+  void Clear(Color color);
+  void FillRect(const Rect& rect, Color color, Blend blend = Blend::kNormal);
+  void Draw(const Sprite& sprite);
+  void Draw(const NineSlice& nineSlice);
+  void DrawFilled(const Sprite& sprite, Fill fill);
+  // Triangles by index into `vertices`; without a texture they are plain colour.
+  void DrawMesh(Texture texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                Blend blend = Blend::kNormal);
+
+  // Drawing stays inside the intersection of every rectangle pushed on the current target.
+  void PushClip(const Rect& rect);
+  void PopClip();
+
+  // Textures. A render target is a texture that can also be drawn into.
+  Texture CreateTexture(const Image& image);
+  Texture CreateTarget(Size size);
+  void Release(Texture texture);
+  bool IsLive(Texture texture) const;
+  int LiveTextureCount() const;
+
+  // Until the matching PopTarget, drawing goes into `target`, with clips of its own.
+  void PushTarget(Texture target);
+  void PopTarget();
+
+  // Sends the batch and reads the current target back.
+  Image ReadPixels();
+  // Sends the batch and shows the frame in the window.
+  void Present();
+  void Flush();
+
+  const DrawStats& Stats() const;
+  void ResetStats();
+
+  // The SDL_Renderer, for the few engine parts that talk to it directly.
+  void* Device() const;
+
+ private:
+  std::unique_ptr<RendererState> state_;
+};
+
+}  // namespace lumenfort::engine

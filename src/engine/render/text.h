@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/color.h"
+#include "engine/render/geometry.h"
+
+// Text drawn with the system's Noto Sans CJK, so that Chinese, Japanese, Korean and English all have glyphs.
+// Lines break where the Unicode line-breaking rules allow, which between most Chinese and Japanese characters
+// is anywhere. Sizes are given in layout units and `pixelScale` turns them into true screen pixels, so that
+// text is sharp at any window size. Each laid-out line is rendered once and kept, so drawing the same label
+// every frame costs one quad a line.
+namespace lumenfort::engine {
+
+class Renderer;
+
+enum class HorizontalAlign { kLeft, kCentre, kRight };
+enum class VerticalAlign { kTop, kMiddle, kBottom };
+
+struct TextStyle {
+  float size = 30;
+  bool bold = false;
+  Color color = kWhite;
+  HorizontalAlign horizontal = HorizontalAlign::kLeft;
+  VerticalAlign vertical = VerticalAlign::kTop;
+  bool wrap = true;
+  float lineSpacing = 1;  // times the font's own line height
+  // Best fit takes the largest size between the two at which the text fits its box.
+  bool bestFit = false;
+  float minimumSize = 10;
+  float maximumSize = 30;
+  float outline = 0;  // thickness in layout units; 0 for none
+  Color outlineColor = kBlack;
+  // Only texts that the game itself writes opt in to `<size=N>...</size>`; players' texts are never parsed.
+  bool markup = false;
+  float pixelScale = 1;  // screen pixels per layout unit
+};
+
+// A piece of one line, in one size.
+struct TextRun {
+  std::string text;
+  float size = 0;  // layout units
+  float x = 0;     // from the line's start, layout units
+  float width = 0;
+};
+
+struct TextLine {
+  std::vector<TextRun> runs;
+  float width = 0;
+  float height = 0;
+  float ascent = 0;
+};
+
+// Where the lines of a text fall in its box, all in layout units from the box's top-left corner.
+struct TextLayout {
+  std::vector<TextLine> lines;
+  std::vector<Point> lineOrigins;
+  float size = 0;  // the size used, after best fit
+  float width = 0;
+  float height = 0;
+  bool overflows = false;  // wider or taller than the box even at the size used
+};
+
+struct FontFiles {
+  std::string regular;
+  std::string bold;
+};
+
+// The system's Noto Sans CJK regular and bold; empty texts when they are not installed.
+FontFiles FindSystemFonts();
+
+struct TextState;
+
+class Text {
+ public:
+  // Throws std::runtime_error when the regular font cannot be opened. A missing bold font falls back to it.
+  Text(Renderer& renderer, const FontFiles& fonts);
+  ~Text();
+  Text(const Text&) = delete;
+  Text& operator=(const Text&) = delete;
+
+  // Lines wrap at `width` and best fit fits `width` by `height`, in layout units.
+  TextLayout Layout(std::string_view text, const TextStyle& style, float width, float height) const;
+  // The height of the laid-out text at a given width, for rows that grow with their text.
+  float MeasuredHeight(std::string_view text, const TextStyle& style, float width) const;
+  // Draws into `box` (layout units, converted by the style's pixelScale).
+  void Draw(std::string_view text, const TextStyle& style, const Rect& box);
+
+  // The characters of the text that the font has no glyph for, each once, in order of first use.
+  std::u32string MissingGlyphs(std::string_view text, bool bold = false) const;
+
+  // Lines rendered and kept; and how many draws found their line already rendered.
+  int CachedLineCount() const;
+  int CacheHits() const;
+  void ClearCache();
+
+ private:
+  std::unique_ptr<TextState> state_;
+};
+
+}  // namespace lumenfort::engine

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/random.h"
+#include "engine/device/input.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/time/frame_time.h"
+#include "engine/time/routines.h"
+
+namespace lumenfort::engine {
+
+// Builds the content of a scene: the top-level nodes it makes with CreateNode belong to that scene.
+using SceneBuilder = std::function<void(World&)>;
+// Fills a new node made from a template; the node is named after the last part of the template's path.
+using TemplateBuilder = std::function<void(Node&)>;
+
+// Additive loads and background unloads take effect at the end of the frame this many frames after the
+// request.
+inline constexpr int kBackgroundSceneFrames = 2;
+
+// Everything that lives in the game's scenes, and the frame that moves it. The clocks and the generator
+// are handed in, so that tests and the scripted driver decide them.
+//
+// One frame (RunFrame) goes: input; the fixed steps that fit into the game time that has passed (the
+// components' fixed step, then routines waiting for a step); updates; routines waiting for a frame or for
+// seconds; pose; late updates; draw; end of frame (the components' hook, then routines waiting for it);
+// then the destruction of what was destroyed during the frame, and last the scene changes.
+class World {
+ public:
+  World(const Clock& wallClock, Random& random);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world most recently made and not yet gone, for code that has no node at hand.
+  static World* Current();
+
+  const Clock& WallClock() const { return wallClock_; }
+  Random& Generator() { return random_; }
+
+  // --- Nodes ---
+  // A new node under `parent`, or at the top level of the scene being built (else the active scene).
+  Node& CreateNode(std::string name, Node* parent = nullptr);
+  // A copy of a live node with its sub-tree: names, active flags, transforms and copied components.
+  // Throws std::logic_error when one of its components cannot be copied.
+  Node& Instantiate(const Node& original, Node* parent = nullptr);
+  void RegisterTemplate(std::string path, TemplateBuilder builder);
+  bool HasTemplate(std::string_view path) const;
+  // A new node from the template of that path (letter case ignored); nullptr when there is none.
+  Node* InstantiateTemplate(std::string_view path, Node* parent = nullptr);
+  // Moves a top-level node (or the top-level ancestor of this one) out of its scene, so that it survives
+  // every scene load until it is destroyed.
+  void KeepAcrossScenes(Node& node);
+
+  // Look-ups over the active nodes of all loaded scenes, persistent ones included.
+  Node* FindNode(std::string_view name) const;
+  // A path of names from a top-level node, "Canvas/Popup/Title", through inactive nodes as well.
+  Node* FindPath(std::string_view path) const;
+  template <typename T>
+  T* FindComponent() const {
+    T* found = nullptr;
+    VisitActiveComponents([&](Component& component) {
+      found = dynamic_cast<T*>(&component);
+      return found != nullptr;
+    });
+    return found;
+  }
+  template <typename T>
+  std::vector<T*> FindComponents() const {
+    std::vector<T*> found;
+    VisitActiveComponents([&](Component& component) {
+      if (auto* typed = dynamic_cast<T*>(&component)) found.push_back(typed);
+      return false;
+    });
+    return found;
+  }
+
+  // --- Scenes ---
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Replaces every loaded scene at the end of this frame; the new one becomes the active scene.
+  void LoadScene(std::string_view name);
+  // Adds a scene beside the loaded ones some frames later; it never becomes the active scene.
+  void LoadSceneAdditive(std::string_view name);
+  // Removes a scene loaded additively, some frames later.
+  void UnloadScene(std::string_view name);
+  const std::string& ActiveSceneName() const;
+  std::vector<const Scene*> LoadedScenes() const;
+
+  // --- Time and the frame ---
+  void RunFrame(float realSecondsElapsed, const InputEvents& input = {});
+  const FrameTime& Time() const { return time_; }
+  // 0 stops game time and the fixed steps; frames, input and real-time routines go on.
+  void SetTimeScale(float scale);
+  // Frames per second that the window loop aims at.
+  int TargetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+
+  void SetInputHandler(std::function<void(const InputEvents&)> handler) { inputHandler_ = std::move(handler); }
+  void SetPoseHandler(std::function<void()> handler) { poseHandler_ = std::move(handler); }
+  void SetDrawHandler(std::function<void()> handler) { drawHandler_ = std::move(handler); }
+
+  Routines& GetRoutines() { return routines_; }
+
+ private:
+  friend class Node;
+  friend class Component;
+
+  struct SceneRequest {
+    std::string name;
+    std::int64_t dueFrame = 0;
+    bool isUnload = false;
+  };
+
+  // Node and component life, kept here so that the order of hooks lives in one place.
+  void Destroy(Node& node);
+  void Destroy(Component& component);
+  void Reparent(Node& node, Node* parent);
+  void RefreshLife(Node& node);
+  void RefreshLife(Component& component);
+  void Created(Component& component);
+  void FlushCreated();
+  void FlushStarts();
+  void DestroyPending();
+  void ChangeScenes();
+  void BuildScene(std::unique_ptr<Scene> scene, const SceneBuilder& builder, bool isActive);
+  void UnloadNodes(Scene& scene);
+  Scene& TargetScene();
+  void ForEachLive(const std::function<void(Component&)>& call);
+  bool VisitActiveComponents(const std::function<bool(Component&)>& visit) const;
+  std::vector<Scene*> AllScenes() const;
+
+  const Clock& wallClock_;
+  Random& random_;
+  FrameTime time_;
+  float nextFixedTime_ = 0;
+  int targetFrameRate_ = 60;
+  Routines routines_{time_};
+
+  std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
+  std::map<std::string, TemplateBuilder, std::less<>> templates_;  // by lower-case path
+  std::vector<std::unique_ptr<Scene>> scenes_;                      // in load order
+  Scene* activeScene_ = nullptr;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<Scene*> building_;
+
+  int buildDepth_ = 0;
+  std::vector<Handle<Component>> pendingCreated_;
+  std::vector<Handle<Component>> pendingStarts_;
+  std::vector<std::unique_ptr<Node>> destroyedNodes_;
+  std::vector<std::unique_ptr<Component>> destroyedComponents_;
+  std::string pendingSingleLoad_;
+  bool hasPendingSingleLoad_ = false;
+  std::vector<SceneRequest> backgroundRequests_;
+
+  std::function<void(const InputEvents&)> inputHandler_;
+  std::function<void()> poseHandler_;
+  std::function<void()> drawHandler_;
+};
+
+}  // namespace lumenfort::engine
