@@ -13,7 +13,17 @@ class Node;
 class World;
 
 // The shape of a tween's progress from 0 to 1.
-enum class Ease { kLinear, kInQuad, kOutQuad, kInOutQuad, kInCubic, kOutCubic, kInOutCubic, kOutBack, kInOutSine };
+enum class Ease {
+  kLinear,
+  kInQuad,
+  kOutQuad,
+  kInOutQuad,
+  kInCubic,
+  kOutCubic,
+  kInOutCubic,
+  kOutBack,
+  kInOutSine
+};
 
 // The eased progress for a linear progress `t` in [0, 1].
 float Eased(Ease ease, float t);

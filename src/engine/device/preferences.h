@@ -51,6 +51,7 @@ class Preferences {
   std::filesystem::path setAside_;
   std::map<std::string, Value, std::less<>> values_;
   bool isChanged_ = false;
+  bool isWritable_ = true;  // false when a damaged file could not be moved aside
 };
 
 // This installation's identifier: 32 hexadecimal digits drawn once and kept in the store.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,9 @@ class Window {
   bool Minimised() const;
   // True once after the system asked for the window to be drawn again (uncovered, resized, restored).
   bool TakeExposed();
+
+  // Writes what has been drawn of the current frame, before it is presented; false when that failed.
+  bool SaveFrame(const std::filesystem::path& path);
 
   void SetTitle(const std::string& title);
   // Headless windows take this size at once; a real window asks the system for it.

@@ -109,6 +109,10 @@ class Renderer {
   bool IsLive(Texture texture) const;
   int LiveTextureCount() const;
 
+  // Where drawing goes when no target is pushed: the window when empty, or a render target that stands for it
+  // in a headless window.
+  void SetBaseTarget(Texture target);
+
   // Until the matching PopTarget, drawing goes into `target`, with clips of its own.
   void PushTarget(Texture target);
   void PopTarget();
@@ -122,8 +126,11 @@ class Renderer {
   const DrawStats& Stats() const;
   void ResetStats();
 
-  // The SDL_Renderer, for the few engine parts that talk to it directly.
+  // For the engine's own loaders: the SDL_Renderer, taking charge of an SDL_Texture made with it, and the
+  // SDL_Texture behind a live texture (null otherwise).
   void* Device() const;
+  Texture Adopt(void* deviceTexture);
+  void* DeviceTexture(Texture texture) const;
 
  private:
   std::unique_ptr<RendererState> state_;

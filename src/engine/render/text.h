@@ -67,9 +67,11 @@ struct TextLayout {
 struct FontFiles {
   std::string regular;
   std::string bold;
+  int face = 0;  // the face to use inside a collection file
 };
 
-// The system's Noto Sans CJK regular and bold; empty texts when they are not installed.
+// The system's Noto Sans CJK regular and bold, in its Simplified Chinese face; empty texts when they are not
+// installed.
 FontFiles FindSystemFonts();
 
 struct TextState;

@@ -40,8 +40,7 @@ class Handle {
   Handle(T* target) : target_(target), life_(target ? static_cast<const Tracked*>(target)->life_ : nullptr) {}
   Handle(T& target) : Handle(&target) {}
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : Handle(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
   // The target, or nullptr once it is destroyed.
   T* Get() const { return life_ && life_->isAlive ? target_ : nullptr; }

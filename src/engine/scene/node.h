@@ -121,6 +121,8 @@ class Node : public Tracked {
 
   Node(World& world, std::string name);
   void Attach(std::unique_ptr<Component> component);
+  // The list that holds this node: its parent's children or its scene's top level.
+  std::vector<std::unique_ptr<Node>>* Siblings() const;
   // Stops at the first component for which `visit` returns true.
   bool VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const;
 

@@ -104,7 +104,9 @@ class World {
   int TargetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
-  void SetInputHandler(std::function<void(const InputEvents&)> handler) { inputHandler_ = std::move(handler); }
+  void SetInputHandler(std::function<void(const InputEvents&)> handler) {
+    inputHandler_ = std::move(handler);
+  }
   void SetPoseHandler(std::function<void()> handler) { poseHandler_ = std::move(handler); }
   void SetDrawHandler(std::function<void()> handler) { drawHandler_ = std::move(handler); }
 
@@ -134,7 +136,8 @@ class World {
   void BuildScene(std::unique_ptr<Scene> scene, const SceneBuilder& builder, bool isActive);
   void UnloadNodes(Scene& scene);
   Scene& TargetScene();
-  void ForEachLive(const std::function<void(Component&)>& call);
+  // Calls the live components, in tree order, that were live when the call began.
+  void ForEachLive(const std::function<void(Component&)>& call, bool onlyStarted = true);
   bool VisitActiveComponents(const std::function<bool(Component&)>& visit) const;
   std::vector<Scene*> AllScenes() const;
 
@@ -147,7 +150,7 @@ class World {
 
   std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
   std::map<std::string, TemplateBuilder, std::less<>> templates_;  // by lower-case path
-  std::vector<std::unique_ptr<Scene>> scenes_;                      // in load order
+  std::vector<std::unique_ptr<Scene>> scenes_;                     // in load order
   Scene* activeScene_ = nullptr;
   std::unique_ptr<Scene> persistent_;
   std::vector<Scene*> building_;

@@ -81,13 +81,23 @@ struct Wait {
 };
 
 // Seconds of game time, which follows the time scale.
-inline Wait Seconds(float seconds) { return {WaitKind::kGameSeconds, seconds}; }
+inline Wait Seconds(float seconds) {
+  return {WaitKind::kGameSeconds, seconds};
+}
 // Seconds of real time, which goes on at time scale 0.
-inline Wait RealSeconds(float seconds) { return {WaitKind::kRealSeconds, seconds}; }
-inline Wait NextFrame() { return {WaitKind::kNextFrame}; }
+inline Wait RealSeconds(float seconds) {
+  return {WaitKind::kRealSeconds, seconds};
+}
+inline Wait NextFrame() {
+  return {WaitKind::kNextFrame};
+}
 // After the draw of this frame.
-inline Wait EndOfFrame() { return {WaitKind::kEndOfFrame}; }
+inline Wait EndOfFrame() {
+  return {WaitKind::kEndOfFrame};
+}
 // Just after the components' next fixed step.
-inline Wait NextFixedStep() { return {WaitKind::kNextFixedStep}; }
+inline Wait NextFixedStep() {
+  return {WaitKind::kNextFixedStep};
+}
 
 }  // namespace lumenfort::engine

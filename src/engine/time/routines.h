@@ -40,7 +40,8 @@ class Routines {
     Handle<Tracked> owner;
     WaitKind waitKind = WaitKind::kNextFrame;
     bool isWaiting = false;  // false while it runs or awaits a child routine
-    double until = 0;        // end of a wait for seconds, on the wait's own clock
+    std::uint64_t waitSerial = 0;
+    double until = 0;  // end of a wait for seconds, on the wait's own clock
     std::int64_t afterFrame = 0;
     std::int64_t afterStep = 0;
     std::uint64_t parent = 0;
@@ -55,11 +56,12 @@ class Routines {
   bool StartChild(std::uint64_t parent, Routine::Frame child);
   void Resume(std::uint64_t id);
   void Finish(std::uint64_t id);
-  void Resume(const std::function<bool(const Entry&)>& isDue);
+  void ResumeDue(const std::function<bool(const Entry&)>& isDue);
 
   const FrameTime& time_;
   std::map<std::uint64_t, Entry> entries_;
   std::uint64_t lastId_ = 0;
+  std::uint64_t lastWait_ = 0;
 };
 
 }  // namespace lumenfort::engine

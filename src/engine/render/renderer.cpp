@@ -1,0 +1,422 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <vector>
+
+namespace lumenfort::engine {
+namespace {
+
+struct TextureSlot {
+  SDL_Texture* texture = nullptr;
+  std::uint32_t generation = 0;
+};
+
+// One entry of the target stack: where drawing goes, and the clips pushed while it was current.
+struct TargetFrame {
+  SDL_Texture* target = nullptr;  // null for the window
+  std::vector<Rect> clips;
+};
+
+SDL_BlendMode DeviceBlend(Blend blend) {
+  return blend == Blend::kAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Vertex DeviceVertex(const Vertex& vertex) {
+  return SDL_Vertex{SDL_FPoint{vertex.position.x, vertex.position.y},
+                    SDL_Color{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+                    SDL_FPoint{vertex.u, vertex.v}};
+}
+
+// Maps points of the unit square onto a sprite's box and its texture coordinates, mirrored as asked.
+class SpriteMapping {
+ public:
+  explicit SpriteMapping(const Sprite& sprite) : sprite_(sprite) {
+    const Rect source = sprite.source.Empty() ? Rect{0, 0, static_cast<float>(sprite.texture.width),
+                                                     static_cast<float>(sprite.texture.height)}
+                                              : sprite.source;
+    const float width = std::max(sprite.texture.width, 1);
+    const float height = std::max(sprite.texture.height, 1);
+    u0_ = source.x / width;
+    u1_ = source.Right() / width;
+    v0_ = source.y / height;
+    v1_ = source.Bottom() / height;
+    if (sprite.mirrorX) std::swap(u0_, u1_);
+    if (sprite.mirrorY) std::swap(v0_, v1_);
+  }
+
+  Vertex At(float s, float t) const {
+    const Rect& box = sprite_.destination;
+    return Vertex{Point{box.x + s * box.width, box.y + t * box.height}, sprite_.tint, u0_ + s * (u1_ - u0_),
+                  v0_ + t * (v1_ - v0_)};
+  }
+
+ private:
+  const Sprite& sprite_;
+  float u0_ = 0, u1_ = 1, v0_ = 0, v1_ = 1;
+};
+
+// The point where a ray from the centre of the unit square, `angle` clockwise from straight up, leaves it.
+Point EdgePoint(float angle) {
+  const float dx = std::sin(angle);
+  const float dy = -std::cos(angle);
+  const float scale = 0.5f / std::max(std::abs(dx), std::abs(dy));
+  return Point{0.5f + dx * scale, 0.5f + dy * scale};
+}
+
+constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+constexpr std::array<float, 4> kCornerAngles = {kTurn / 8, 3 * kTurn / 8, 5 * kTurn / 8, 7 * kTurn / 8};
+
+}  // namespace
+
+struct RendererState {
+  SDL_Renderer* device = nullptr;
+  std::vector<TextureSlot> slots{1};  // slot 0 stands for no texture
+  std::vector<std::uint32_t> freeSlots;
+  std::vector<TargetFrame> targets{1};
+  SDL_Texture* batchTexture = nullptr;
+  Blend batchBlend = Blend::kNormal;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  DrawStats stats;
+
+  SDL_Texture* Find(Texture texture) const {
+    if (texture.slot == 0 || texture.slot >= slots.size()) return nullptr;
+    const TextureSlot& slot = slots[texture.slot];
+    return slot.generation == texture.generation ? slot.texture : nullptr;
+  }
+
+  // Pushed for a target that is gone: nothing reaches any surface until it is popped.
+  bool DeadTarget() const { return targets.size() > 1 && !targets.back().target; }
+
+  bool ClippedAway() const {
+    const std::vector<Rect>& clips = targets.back().clips;
+    return !clips.empty() && clips.back().Empty();
+  }
+
+  void Flush() {
+    if (indices.empty()) return;
+    if (batchTexture) {
+      SDL_SetTextureBlendMode(batchTexture, DeviceBlend(batchBlend));
+    } else {
+      SDL_SetRenderDrawBlendMode(device, DeviceBlend(batchBlend));
+    }
+    SDL_RenderGeometry(device, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+    ++stats.drawCalls;
+    stats.vertices += static_cast<int>(vertices.size());
+    vertices.clear();
+    indices.clear();
+  }
+
+  void Add(SDL_Texture* texture, Blend blend, std::span<const Vertex> added,
+           std::span<const int> addedIndices) {
+    if (ClippedAway() || addedIndices.empty()) return;
+    if (texture != batchTexture || blend != batchBlend) {
+      Flush();
+      if (texture != batchTexture) ++stats.textureSwitches;
+      batchTexture = texture;
+      batchBlend = blend;
+    }
+    const int base = static_cast<int>(vertices.size());
+    for (const Vertex& vertex : added) vertices.push_back(DeviceVertex(vertex));
+    for (int index : addedIndices) indices.push_back(base + index);
+  }
+
+  void AddQuad(SDL_Texture* texture, Blend blend, const std::array<Vertex, 4>& corners) {
+    static constexpr std::array<int, 6> kQuad = {0, 1, 2, 0, 2, 3};
+    Add(texture, blend, corners, kQuad);
+  }
+
+  void ApplyClip() {
+    const std::vector<Rect>& clips = targets.back().clips;
+    if (clips.empty()) {
+      SDL_RenderSetClipRect(device, nullptr);
+      return;
+    }
+    const Rect& clip = clips.back();
+    const int left = static_cast<int>(std::lround(clip.x));
+    const int top = static_cast<int>(std::lround(clip.y));
+    const SDL_Rect rect{left, top, std::max(0, static_cast<int>(std::lround(clip.Right())) - left),
+                        std::max(0, static_cast<int>(std::lround(clip.Bottom())) - top)};
+    SDL_RenderSetClipRect(device, &rect);
+  }
+
+  Texture Adopt(SDL_Texture* texture) {
+    if (!texture) return Texture{};
+    std::uint32_t index = 0;
+    if (freeSlots.empty()) {
+      index = static_cast<std::uint32_t>(slots.size());
+      slots.emplace_back();
+    } else {
+      index = freeSlots.back();
+      freeSlots.pop_back();
+    }
+    TextureSlot& slot = slots[index];
+    slot.texture = texture;
+    ++slot.generation;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return Texture{index, slot.generation, width, height};
+  }
+};
+
+Renderer::Renderer(void* device) : state_(std::make_unique<RendererState>()) {
+  if (!device) throw std::invalid_argument("a renderer needs a device");
+  state_->device = static_cast<SDL_Renderer*>(device);
+}
+
+Renderer::~Renderer() {
+  for (TextureSlot& slot : state_->slots) {
+    if (slot.texture) SDL_DestroyTexture(slot.texture);
+  }
+  SDL_DestroyRenderer(state_->device);
+}
+
+Size Renderer::OutputSize() const {
+  Size size;
+  SDL_GetRendererOutputSize(state_->device, &size.width, &size.height);
+  return size;
+}
+
+void Renderer::Clear(Color color) {
+  state_->Flush();
+  if (state_->DeadTarget()) return;
+  SDL_SetRenderDrawColor(state_->device, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(state_->device);
+}
+
+void Renderer::FillRect(const Rect& rect, Color color, Blend blend) {
+  state_->AddQuad(nullptr, blend,
+                  {Vertex{{rect.x, rect.y}, color}, Vertex{{rect.Right(), rect.y}, color},
+                   Vertex{{rect.Right(), rect.Bottom()}, color}, Vertex{{rect.x, rect.Bottom()}, color}});
+}
+
+void Renderer::Draw(const Sprite& sprite) {
+  DrawFilled(sprite, Fill{FillMethod::kLeftToRight, 1});
+}
+
+void Renderer::Draw(const NineSlice& nineSlice) {
+  SDL_Texture* texture = state_->Find(nineSlice.texture);
+  if (!texture) return;
+  const Rect& box = nineSlice.destination;
+  const float width = static_cast<float>(nineSlice.texture.width);
+  const float height = static_cast<float>(nineSlice.texture.height);
+  const Insets& border = nineSlice.border;
+  // Edges that would overlap shrink together, so that a small box still shows both sides.
+  float left = border.left * nineSlice.borderScale;
+  float right = border.right * nineSlice.borderScale;
+  float top = border.top * nineSlice.borderScale;
+  float bottom = border.bottom * nineSlice.borderScale;
+  if (left + right > box.width && left + right > 0) {
+    const float shrink = box.width / (left + right);
+    left *= shrink;
+    right *= shrink;
+  }
+  if (top + bottom > box.height && top + bottom > 0) {
+    const float shrink = box.height / (top + bottom);
+    top *= shrink;
+    bottom *= shrink;
+  }
+  const std::array<float, 4> xs = {box.x, box.x + left, box.Right() - right, box.Right()};
+  const std::array<float, 4> ys = {box.y, box.y + top, box.Bottom() - bottom, box.Bottom()};
+  const std::array<float, 4> us = {0, border.left / width, 1 - border.right / width, 1};
+  const std::array<float, 4> vs = {0, border.top / height, 1 - border.bottom / height, 1};
+  std::array<Vertex, 16> grid;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      grid[row * 4 + column] = Vertex{{xs[column], ys[row]}, nineSlice.tint, us[column], vs[row]};
+    }
+  }
+  std::vector<int> indices;
+  indices.reserve(54);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (!nineSlice.drawCentre && row == 1 && column == 1) continue;
+      const int corner = row * 4 + column;
+      indices.insert(indices.end(), {corner, corner + 1, corner + 5, corner, corner + 5, corner + 4});
+    }
+  }
+  state_->Add(texture, nineSlice.blend, grid, indices);
+}
+
+void Renderer::DrawFilled(const Sprite& sprite, Fill fill) {
+  SDL_Texture* texture = state_->Find(sprite.texture);
+  if (!texture) return;
+  const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+  if (amount <= 0) return;
+  const SpriteMapping map(sprite);
+  const auto quad = [&](float s0, float t0, float s1, float t1) {
+    state_->AddQuad(texture, sprite.blend, {map.At(s0, t0), map.At(s1, t0), map.At(s1, t1), map.At(s0, t1)});
+  };
+  switch (fill.method) {
+    case FillMethod::kLeftToRight: return quad(0, 0, amount, 1);
+    case FillMethod::kRightToLeft: return quad(1 - amount, 0, 1, 1);
+    case FillMethod::kTopToBottom: return quad(0, 0, 1, amount);
+    case FillMethod::kBottomToTop: return quad(0, 1 - amount, 1, 1);
+    case FillMethod::kClockwise:
+    case FillMethod::kCounterClockwise: break;
+  }
+  // A fan from the centre along the edge, through every corner that the sweep passes.
+  const float sweep = amount * kTurn;
+  const float direction = fill.method == FillMethod::kClockwise ? 1.0f : -1.0f;
+  std::vector<Point> edge{EdgePoint(0)};
+  for (float corner : kCornerAngles) {
+    if (corner < sweep) edge.push_back(EdgePoint(direction * corner));
+  }
+  edge.push_back(EdgePoint(direction * sweep));
+  std::vector<Vertex> fan{map.At(0.5f, 0.5f)};
+  for (const Point& point : edge) fan.push_back(map.At(point.x, point.y));
+  std::vector<int> indices;
+  for (int index = 1; index + 1 < static_cast<int>(fan.size()); ++index)
+    indices.insert(indices.end(), {0, index, index + 1});
+  state_->Add(texture, sprite.blend, fan, indices);
+}
+
+void Renderer::DrawMesh(Texture texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                        Blend blend) {
+  SDL_Texture* device = nullptr;
+  if (texture) {
+    device = state_->Find(texture);
+    if (!device) return;
+  }
+  // A mesh with a broken index draws nothing rather than reading past its vertices.
+  if (indices.size() % 3 != 0) return;
+  for (int index : indices) {
+    if (index < 0 || index >= static_cast<int>(vertices.size())) return;
+  }
+  state_->Add(device, blend, vertices, indices);
+}
+
+void Renderer::PushClip(const Rect& rect) {
+  state_->Flush();
+  std::vector<Rect>& clips = state_->targets.back().clips;
+  clips.push_back(clips.empty() ? Intersection(rect, Rect{-1e9f, -1e9f, 2e9f, 2e9f})
+                                : Intersection(rect, clips.back()));
+  state_->ApplyClip();
+}
+
+void Renderer::PopClip() {
+  std::vector<Rect>& clips = state_->targets.back().clips;
+  if (clips.empty()) return;
+  state_->Flush();
+  clips.pop_back();
+  state_->ApplyClip();
+}
+
+Texture Renderer::CreateTexture(const Image& image) {
+  if (image.width <= 0 || image.height <= 0) return Texture{};
+  SDL_Texture* texture = SDL_CreateTexture(state_->device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
+  if (!texture) return Texture{};
+  SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+  return state_->Adopt(texture);
+}
+
+Texture Renderer::CreateTarget(Size size) {
+  if (size.width <= 0 || size.height <= 0) return Texture{};
+  return state_->Adopt(SDL_CreateTexture(state_->device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         size.width, size.height));
+}
+
+void Renderer::Release(Texture texture) {
+  SDL_Texture* device = state_->Find(texture);
+  if (!device) return;
+  if (device == state_->batchTexture) state_->Flush();
+  for (const TargetFrame& frame : state_->targets) {
+    if (frame.target == device) return;  // still being drawn into
+  }
+  if (device == state_->batchTexture) state_->batchTexture = nullptr;
+  SDL_DestroyTexture(device);
+  state_->slots[texture.slot].texture = nullptr;
+  state_->freeSlots.push_back(texture.slot);
+}
+
+bool Renderer::IsLive(Texture texture) const {
+  return state_->Find(texture) != nullptr;
+}
+
+int Renderer::LiveTextureCount() const {
+  return static_cast<int>(std::count_if(state_->slots.begin(), state_->slots.end(),
+                                        [](const TextureSlot& slot) { return slot.texture != nullptr; }));
+}
+
+void Renderer::SetBaseTarget(Texture target) {
+  state_->Flush();
+  state_->targets.front().target = state_->Find(target);
+  if (state_->targets.size() == 1) {
+    SDL_SetRenderTarget(state_->device, state_->targets.front().target);
+    state_->ApplyClip();
+  }
+}
+
+void Renderer::PushTarget(Texture target) {
+  SDL_Texture* device = state_->Find(target);
+  state_->Flush();
+  // A target that is gone still takes a frame, so that pushes and pops stay paired; it draws nowhere.
+  state_->targets.push_back(TargetFrame{device, {}});
+  if (device) {
+    SDL_SetRenderTarget(state_->device, device);
+  } else {
+    state_->targets.back().clips.push_back(Rect{});
+  }
+  state_->ApplyClip();
+}
+
+void Renderer::PopTarget() {
+  if (state_->targets.size() <= 1) return;
+  state_->Flush();
+  state_->targets.pop_back();
+  SDL_SetRenderTarget(state_->device, state_->targets.back().target);
+  state_->ApplyClip();
+}
+
+Image Renderer::ReadPixels() {
+  state_->Flush();
+  if (state_->DeadTarget()) return Image{};
+  const Size size = OutputSize();
+  Image image(size.width, size.height);
+  if (size.width > 0 && size.height > 0) {
+    SDL_RenderReadPixels(state_->device, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.width * 4);
+  }
+  return image;
+}
+
+void Renderer::Present() {
+  state_->Flush();
+  SDL_RenderPresent(state_->device);
+}
+
+void Renderer::Flush() {
+  state_->Flush();
+}
+
+const DrawStats& Renderer::Stats() const {
+  return state_->stats;
+}
+
+void Renderer::ResetStats() {
+  state_->stats = DrawStats{};
+}
+
+void* Renderer::Device() const {
+  return state_->device;
+}
+
+Texture Renderer::Adopt(void* deviceTexture) {
+  return state_->Adopt(static_cast<SDL_Texture*>(deviceTexture));
+}
+
+void* Renderer::DeviceTexture(Texture texture) const {
+  return state_->Find(texture);
+}
+
+}  // namespace lumenfort::engine

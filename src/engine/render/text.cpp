@@ -1,0 +1,464 @@
+#include "engine/render/text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+#include <linebreak.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+#include <tuple>
+#include <unordered_map>
+
+#include "base/utf8.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_markup.h"
+
+namespace lumenfort::engine {
+namespace {
+
+constexpr int kSmallestPixels = 1;
+constexpr int kLargestPixels = 512;
+constexpr int kGlyphProbePixels = 16;
+constexpr std::size_t kMostCachedLines = 1024;
+constexpr std::size_t kMostCachedLayouts = 512;
+constexpr float kFitTolerance = 0.5f;  // pixels that rounding may add without calling it overflow
+constexpr int kSimplifiedChineseFace = 2;
+
+struct FontPlace {
+  std::string_view folder;
+  std::string_view regular;
+  std::string_view bold;
+  int face;
+};
+
+// Where distributions put Noto Sans CJK: collections first, then the single-language files.
+constexpr std::array<FontPlace, 5> kFontPlaces = {{
+    {"/usr/share/fonts/opentype/noto/", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc",
+     kSimplifiedChineseFace},
+    {"/usr/share/fonts/noto-cjk/", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", kSimplifiedChineseFace},
+    {"/usr/share/fonts/google-noto-cjk/", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc",
+     kSimplifiedChineseFace},
+    {"/usr/share/fonts/truetype/noto/", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc",
+     kSimplifiedChineseFace},
+    {"/usr/share/fonts/opentype/noto/", "NotoSansCJKsc-Regular.otf", "NotoSansCJKsc-Bold.otf", 0},
+}};
+
+// Characters that shape the text without a glyph of their own.
+bool NeedsNoGlyph(char32_t codePoint) {
+  return codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x200B && codePoint <= 0x200F) ||
+         (codePoint >= 0xFE00 && codePoint <= 0xFE0F) || codePoint == 0xFEFF || codePoint == 0x2028 ||
+         codePoint == 0x2029;
+}
+
+bool IsTrailingSpace(char byte) {
+  return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+std::string_view TrimTrailingSpace(std::string_view text) {
+  while (!text.empty() && IsTrailingSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Bytes of the UTF-8 sequence that starts with `lead`.
+int SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x6) return 2;
+  if ((lead >> 4) == 0xE) return 3;
+  if ((lead >> 3) == 0x1E) return 4;
+  return 1;
+}
+
+struct Piece {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  int span = 0;
+};
+
+struct CachedLine {
+  Texture fill;
+  Texture outline;
+  std::uint64_t lastUse = 0;
+};
+
+}  // namespace
+
+FontFiles FindSystemFonts() {
+  for (const FontPlace& place : kFontPlaces) {
+    const std::filesystem::path regular = std::filesystem::path(place.folder) / place.regular;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(regular, error)) continue;
+    const std::filesystem::path bold = std::filesystem::path(place.folder) / place.bold;
+    return FontFiles{regular.string(), std::filesystem::is_regular_file(bold, error) ? bold.string() : "",
+                     place.face};
+  }
+  return FontFiles{};
+}
+
+struct TextState {
+  Renderer& renderer;
+  FontFiles files;
+  mutable std::map<std::tuple<bool, int, int>, TTF_Font*> fonts;
+  std::unordered_map<std::string, CachedLine> lines;
+  mutable std::unordered_map<std::string, TextLayout> layouts;
+  std::uint64_t uses = 0;
+  int hits = 0;
+
+  TextState(Renderer& renderer, FontFiles files) : renderer(renderer), files(std::move(files)) {}
+
+  ~TextState() {
+    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+  }
+
+  // Opened once for each style, size and outline; the size is in pixels.
+  TTF_Font* Font(bool bold, int pixels, int outline = 0) const {
+    pixels = std::clamp(pixels, kSmallestPixels, kLargestPixels);
+    const auto key = std::make_tuple(bold && !files.bold.empty(), pixels, outline);
+    if (auto found = fonts.find(key); found != fonts.end()) return found->second;
+    const std::string& file = std::get<0>(key) ? files.bold : files.regular;
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, files.face);
+    if (!font && files.face != 0) font = TTF_OpenFontIndex(file.c_str(), pixels, 0);
+    if (!font) throw std::runtime_error(fmt::format("cannot open the font {}: {}", file, TTF_GetError()));
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts.emplace(key, font);
+    return font;
+  }
+
+  static float Width(TTF_Font* font, std::string_view text) {
+    if (text.empty()) return 0;
+    int width = 0;
+    TTF_SizeUTF8(font, std::string(text).c_str(), &width, nullptr);
+    return static_cast<float>(width);
+  }
+
+  // Lines in pixels at one size; `maxWidth` is in pixels, and 0 or less means no wrapping.
+  TextLayout Break(const std::vector<MarkupSpan>& spans, bool bold, float pixelScale, float maxWidth,
+                   float lineSpacing) const {
+    std::string whole;
+    std::vector<int> spanOfByte;
+    std::vector<int> spanPixels;
+    for (int index = 0; index < static_cast<int>(spans.size()); ++index) {
+      whole += spans[index].text;
+      spanOfByte.resize(whole.size(), index);
+      spanPixels.push_back(static_cast<int>(std::lround(spans[index].size * pixelScale)));
+    }
+    const int basePixels = spanPixels.empty() ? 1 : spanPixels.front();
+    std::vector<char> breaks(whole.size());
+    if (!whole.empty()) {
+      static std::once_flag initialised;
+      std::call_once(initialised, init_linebreak);
+      set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(whole.data()), whole.size(), "zh", breaks.data());
+    }
+
+    TextLayout layout;
+    std::vector<Piece> line;
+    float lineWidth = 0;
+    const auto pieceFont = [&](const Piece& piece) { return Font(bold, spanPixels[piece.span]); };
+    const auto finishLine = [&] {
+      TextLine finished;
+      // Pieces of one span join into one run, and the spaces at the end of the line are dropped.
+      std::vector<Piece> runs;
+      for (const Piece& piece : line) {
+        if (!runs.empty() && runs.back().span == piece.span && runs.back().end == piece.begin) {
+          runs.back().end = piece.end;
+        } else {
+          runs.push_back(piece);
+        }
+      }
+      float x = 0;
+      for (std::size_t index = 0; index < runs.size(); ++index) {
+        std::string_view text =
+            std::string_view(whole).substr(runs[index].begin, runs[index].end - runs[index].begin);
+        if (index + 1 == runs.size()) text = TrimTrailingSpace(text);
+        TTF_Font* font = pieceFont(runs[index]);
+        const float width = Width(font, text);
+        finished.runs.push_back(
+            TextRun{std::string(text), static_cast<float>(spanPixels[runs[index].span]), x, width});
+        finished.ascent = std::max(finished.ascent, static_cast<float>(TTF_FontAscent(font)));
+        finished.height = std::max(finished.height, static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing);
+        x += width;
+      }
+      if (finished.runs.empty()) {
+        TTF_Font* font = Font(bold, basePixels);
+        finished.ascent = static_cast<float>(TTF_FontAscent(font));
+        finished.height = static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing;
+      }
+      finished.width = x;
+      layout.width = std::max(layout.width, x);
+      layout.height += finished.height;
+      layout.lines.push_back(std::move(finished));
+      line.clear();
+      lineWidth = 0;
+    };
+    const auto fits = [&](float width) { return maxWidth <= 0 || width <= maxWidth + kFitTolerance; };
+
+    std::size_t segmentStart = 0;
+    for (std::size_t byte = 0; byte < whole.size(); ++byte) {
+      const char opportunity = breaks[byte];
+      const bool last = byte + 1 == whole.size();
+      if (opportunity != LINEBREAK_MUSTBREAK && opportunity != LINEBREAK_ALLOWBREAK && !last) continue;
+      // One segment: the text up to a place where the line may or must break, cut where the size changes.
+      std::vector<Piece> segment;
+      for (std::size_t at = segmentStart; at <= byte; ++at) {
+        if (segment.empty() || segment.back().span != spanOfByte[at])
+          segment.push_back(Piece{at, at, spanOfByte[at]});
+        segment.back().end = at + 1;
+      }
+      float width = 0;
+      float visibleWidth = 0;
+      for (std::size_t index = 0; index < segment.size(); ++index) {
+        const std::string_view text =
+            std::string_view(whole).substr(segment[index].begin, segment[index].end - segment[index].begin);
+        const float pieceWidth = Width(pieceFont(segment[index]), text);
+        const bool lastPiece = index + 1 == segment.size();
+        visibleWidth =
+            width + (lastPiece ? Width(pieceFont(segment[index]), TrimTrailingSpace(text)) : pieceWidth);
+        width += pieceWidth;
+      }
+      if (!line.empty() && !fits(lineWidth + visibleWidth)) finishLine();
+      if (line.empty() && !fits(visibleWidth)) {
+        // A word longer than the line: it is cut between characters, as many as fit on each line.
+        for (const Piece& piece : segment) {
+          for (std::size_t at = piece.begin; at < piece.end;) {
+            const std::size_t next =
+                std::min(piece.end, at + SequenceLength(static_cast<unsigned char>(whole[at])));
+            const float characterWidth =
+                Width(pieceFont(piece), std::string_view(whole).substr(at, next - at));
+            const bool space = IsTrailingSpace(whole[at]);
+            if (!line.empty() && !space && !fits(lineWidth + characterWidth)) finishLine();
+            line.push_back(Piece{at, next, piece.span});
+            lineWidth += characterWidth;
+            at = next;
+          }
+        }
+      } else {
+        line.insert(line.end(), segment.begin(), segment.end());
+        lineWidth += width;
+      }
+      if (opportunity == LINEBREAK_MUSTBREAK && !last) finishLine();
+      segmentStart = byte + 1;
+    }
+    finishLine();
+    return layout;
+  }
+
+  TextLayout LayoutAt(const std::string_view text, const TextStyle& style, float size, float reference,
+                      float maxWidth) const {
+    std::vector<MarkupSpan> spans = style.markup
+                                        ? ParseSizeMarkup(text, size)
+                                        : std::vector<MarkupSpan>{MarkupSpan{std::string(text), size}};
+    if (style.markup && reference > 0) {
+      for (MarkupSpan& span : spans) {
+        if (span.size != size) span.size *= size / reference;
+      }
+    }
+    const float scale = std::max(style.pixelScale, 0.01f);
+    TextLayout layout = Break(spans, style.bold, scale, style.wrap ? maxWidth * scale : 0, style.lineSpacing);
+    // Back from pixels to layout units.
+    for (TextLine& line : layout.lines) {
+      for (TextRun& run : line.runs) {
+        run.size /= scale;
+        run.x /= scale;
+        run.width /= scale;
+      }
+      line.width /= scale;
+      line.height /= scale;
+      line.ascent /= scale;
+    }
+    layout.width /= scale;
+    layout.height /= scale;
+    layout.size = size;
+    return layout;
+  }
+
+  TextLayout Compute(std::string_view text, const TextStyle& style, float width, float height) const {
+    const float tolerance = kFitTolerance / std::max(style.pixelScale, 0.01f);
+    const auto overflows = [&](const TextLayout& layout) {
+      return (width > 0 && layout.width > width + tolerance) ||
+             (height > 0 && layout.height > height + tolerance);
+    };
+    TextLayout layout;
+    if (!style.bestFit) {
+      layout = LayoutAt(text, style, style.size, style.size, width);
+    } else {
+      // The largest whole size that fits, searched by halving; the smallest when none does.
+      const float smallest = std::max(1.0f, std::min(style.minimumSize, style.maximumSize));
+      const float largest = std::max(smallest, std::max(style.minimumSize, style.maximumSize));
+      int low = static_cast<int>(std::ceil(smallest));
+      int high = std::max(low, static_cast<int>(std::floor(largest)));
+      layout = LayoutAt(text, style, static_cast<float>(low), largest, width);
+      if (!overflows(layout)) {
+        while (low < high) {
+          const int middle = (low + high + 1) / 2;
+          TextLayout tried = LayoutAt(text, style, static_cast<float>(middle), largest, width);
+          if (overflows(tried)) {
+            high = middle - 1;
+          } else {
+            low = middle;
+            layout = std::move(tried);
+          }
+        }
+      }
+    }
+    layout.overflows = overflows(layout);
+    float y = 0;
+    if (height > 0) {
+      if (style.vertical == VerticalAlign::kMiddle) y = (height - layout.height) / 2;
+      if (style.vertical == VerticalAlign::kBottom) y = height - layout.height;
+    }
+    const float boxWidth = width > 0 ? width : layout.width;
+    for (const TextLine& line : layout.lines) {
+      float x = 0;
+      if (style.horizontal == HorizontalAlign::kCentre) x = (boxWidth - line.width) / 2;
+      if (style.horizontal == HorizontalAlign::kRight) x = boxWidth - line.width;
+      layout.lineOrigins.push_back(Point{x, y});
+      y += line.height;
+    }
+    return layout;
+  }
+
+  const CachedLine& Rendered(const TextRun& run, bool bold, int pixels, int outline) {
+    const std::string key = fmt::format("{}|{}|{}|{}", bold ? 1 : 0, pixels, outline, run.text);
+    ++uses;
+    if (auto found = lines.find(key); found != lines.end()) {
+      ++hits;
+      found->second.lastUse = uses;
+      return found->second;
+    }
+    if (lines.size() >= kMostCachedLines) Evict();
+    CachedLine cached;
+    const std::string text = run.text;
+    const auto render = [&](TTF_Font* font) {
+      SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!surface) return Texture{};
+      const Texture texture = renderer.Adopt(
+          SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer.Device()), surface));
+      SDL_FreeSurface(surface);
+      return texture;
+    };
+    cached.fill = render(Font(bold, pixels));
+    if (outline > 0) cached.outline = render(Font(bold, pixels, outline));
+    cached.lastUse = uses;
+    return lines[key] = cached;
+  }
+
+  // Drops the older half of the rendered lines.
+  void Evict() {
+    std::vector<std::uint64_t> ages;
+    for (const auto& [key, line] : lines) ages.push_back(line.lastUse);
+    std::nth_element(ages.begin(), ages.begin() + ages.size() / 2, ages.end());
+    const std::uint64_t cut = ages[ages.size() / 2];
+    for (auto line = lines.begin(); line != lines.end();) {
+      if (line->second.lastUse <= cut) {
+        renderer.Release(line->second.fill);
+        renderer.Release(line->second.outline);
+        line = lines.erase(line);
+      } else {
+        ++line;
+      }
+    }
+  }
+};
+
+Text::Text(Renderer& renderer, const FontFiles& fonts) {
+  if (TTF_Init() != 0)
+    throw std::runtime_error(std::string("cannot start the font system: ") + TTF_GetError());
+  state_ = std::make_unique<TextState>(renderer, fonts);
+  try {
+    state_->Font(false, kGlyphProbePixels);
+  } catch (...) {
+    state_.reset();
+    TTF_Quit();
+    throw;
+  }
+}
+
+Text::~Text() {
+  ClearCache();
+  state_.reset();
+  TTF_Quit();
+}
+
+TextLayout Text::Layout(std::string_view text, const TextStyle& style, float width, float height) const {
+  const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", style.size, style.bold,
+                                      static_cast<int>(style.horizontal), static_cast<int>(style.vertical),
+                                      style.wrap, style.lineSpacing, style.bestFit, style.minimumSize,
+                                      style.maximumSize, style.markup, style.pixelScale, width, height, text);
+  if (auto found = state_->layouts.find(key); found != state_->layouts.end()) return found->second;
+  if (state_->layouts.size() >= kMostCachedLayouts) state_->layouts.clear();
+  return state_->layouts[key] = state_->Compute(text, style, width, height);
+}
+
+float Text::MeasuredHeight(std::string_view text, const TextStyle& style, float width) const {
+  return Layout(text, style, width, 0).height;
+}
+
+void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) {
+  const TextLayout layout = Layout(text, style, box.width, box.height);
+  const float scale = std::max(style.pixelScale, 0.01f);
+  const int outline =
+      style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
+  Renderer& renderer = state_->renderer;
+  for (std::size_t index = 0; index < layout.lines.size(); ++index) {
+    const TextLine& line = layout.lines[index];
+    const float baseline = (box.y + layout.lineOrigins[index].y + line.ascent) * scale;
+    for (const TextRun& run : line.runs) {
+      if (run.text.empty()) continue;
+      const int pixels =
+          std::clamp(static_cast<int>(std::lround(run.size * scale)), kSmallestPixels, kLargestPixels);
+      const CachedLine& cached = state_->Rendered(run, style.bold, pixels, outline);
+      // Whole pixels keep the glyphs as sharp as the font drew them.
+      const float x = std::round((box.x + layout.lineOrigins[index].x + run.x) * scale);
+      const float top =
+          std::round(baseline - static_cast<float>(TTF_FontAscent(state_->Font(style.bold, pixels))));
+      if (cached.outline) {
+        renderer.Draw(Sprite{cached.outline,
+                             Rect{x - outline, top - outline, static_cast<float>(cached.outline.width),
+                                  static_cast<float>(cached.outline.height)},
+                             {},
+                             Faded(style.outlineColor, style.color.a / 255.0f)});
+      }
+      if (cached.fill) {
+        renderer.Draw(Sprite{
+            cached.fill,
+            Rect{x, top, static_cast<float>(cached.fill.width), static_cast<float>(cached.fill.height)},
+            {},
+            style.color});
+      }
+    }
+  }
+}
+
+std::u32string Text::MissingGlyphs(std::string_view text, bool bold) const {
+  TTF_Font* font = state_->Font(bold, kGlyphProbePixels);
+  std::u32string missing;
+  for (char32_t codePoint : DecodeUtf8(text)) {
+    if (NeedsNoGlyph(codePoint) || missing.find(codePoint) != std::u32string::npos) continue;
+    if (!TTF_GlyphIsProvided32(font, codePoint)) missing.push_back(codePoint);
+  }
+  return missing;
+}
+
+int Text::CachedLineCount() const {
+  return static_cast<int>(state_->lines.size());
+}
+
+int Text::CacheHits() const {
+  return state_->hits;
+}
+
+void Text::ClearCache() {
+  for (auto& [key, line] : state_->lines) {
+    state_->renderer.Release(line.fill);
+    state_->renderer.Release(line.outline);
+  }
+  state_->lines.clear();
+  state_->layouts.clear();
+}
+
+}  // namespace lumenfort::engine

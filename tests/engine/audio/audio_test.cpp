@@ -1,0 +1,102 @@
+#include "engine/audio/audio.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include "support/temporary_folder.h"
+
+namespace lumenfort::engine {
+namespace {
+
+// A tone of the given length as 16-bit mono PCM.
+void WriteWav(const std::filesystem::path& path, float seconds) {
+  constexpr int kRate = 22050;
+  const auto samples = static_cast<std::uint32_t>(seconds * kRate);
+  std::ofstream file(path, std::ios::binary);
+  const auto put = [&](std::uint32_t value, int bytes) {
+    for (int byte = 0; byte < bytes; ++byte) file.put(static_cast<char>((value >> (8 * byte)) & 0xFF));
+  };
+  file << "RIFF";
+  put(36 + samples * 2, 4);
+  file << "WAVEfmt ";
+  put(16, 4), put(1, 2), put(1, 2), put(kRate, 4), put(kRate * 2, 4), put(2, 2), put(16, 2);
+  file << "data";
+  put(samples * 2, 4);
+  for (std::uint32_t sample = 0; sample < samples; ++sample) {
+    put(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(sample * 0.06))), 2);
+  }
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder.Path() / "Sound");
+    WriteWav(folder.Path() / "Sound" / "hit.wav", 2);
+    std::ofstream(folder.Path() / "Sound" / "broken.ogg") << "not a sound";
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(AudioTest, WithoutASoundDeviceEverythingWorksSilently) {
+  ASSERT_EQ(setenv("SDL_AUDIODRIVER", "no-such-device", 1), 0);
+  Audio audio(JoinUnder(folder.Path()));
+  EXPECT_FALSE(audio.HasDevice());
+  const Clip clip = audio.Load("Sound/hit");
+  EXPECT_TRUE(clip);
+  const Source source = audio.Play(clip, VolumeGroup::kEffects, true);
+  EXPECT_FALSE(audio.IsPlaying(source));
+  audio.Stop(source);
+  audio.SetGroupVolume(VolumeGroup::kMusic, -12);
+  EXPECT_EQ(audio.GroupVolume(VolumeGroup::kMusic), -12);
+  EXPECT_FALSE(audio.Load("Sound/none"));
+}
+
+TEST_F(AudioTest, SourcesPlayInTheirGroupsAtTheirVolumes) {
+  ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
+  Audio audio(JoinUnder(folder.Path()));
+  ASSERT_TRUE(audio.HasDevice());
+  const Clip clip = audio.Load("Sound/hit");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(audio.Load("Sound/hit.wav").id, audio.Load("Sound/hit.wav").id);
+  EXPECT_FALSE(audio.Load("Sound/broken"));
+  EXPECT_FALSE(audio.Play(Clip{}, VolumeGroup::kEffects).channel >= 0);
+
+  audio.SetGroupVolume(VolumeGroup::kEffects, -6);
+  const Source effect = audio.Play(clip, VolumeGroup::kEffects);
+  const Source music = audio.Play(clip, VolumeGroup::kMusic, true, -20);
+  ASSERT_TRUE(audio.IsPlaying(effect));
+  ASSERT_TRUE(audio.IsPlaying(music));
+  EXPECT_NEAR(Mix_Volume(effect.channel, -1), 64, 1);
+  EXPECT_NEAR(Mix_Volume(music.channel, -1), 13, 1);
+
+  audio.SetGroupVolume(VolumeGroup::kMusic, kSilentDecibels);
+  EXPECT_EQ(Mix_Volume(music.channel, -1), 0);
+  EXPECT_NEAR(Mix_Volume(effect.channel, -1), 64, 1);
+
+  audio.Stop(effect);
+  EXPECT_FALSE(audio.IsPlaying(effect));
+  EXPECT_TRUE(audio.IsPlaying(music));
+  // The next sound takes the freed channel; the old source there is no longer it.
+  const Source next = audio.Play(clip, VolumeGroup::kVoice);
+  ASSERT_EQ(next.channel, effect.channel);
+  audio.Stop(effect);
+  EXPECT_TRUE(audio.IsPlaying(next));
+  audio.StopAll();
+  EXPECT_FALSE(audio.IsPlaying(music));
+}
+
+TEST(AudioGainTest, DecibelsBecomeFactors) {
+  EXPECT_FLOAT_EQ(LinearGain(0), 1);
+  EXPECT_NEAR(LinearGain(-6), 0.501f, 0.001f);
+  EXPECT_NEAR(LinearGain(-20), 0.1f, 0.0001f);
+  EXPECT_EQ(LinearGain(kSilentDecibels), 0);
+  EXPECT_EQ(LinearGain(6), 1);
+}
+
+}  // namespace
+}  // namespace lumenfort::engine

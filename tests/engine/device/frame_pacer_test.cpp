@@ -1,0 +1,53 @@
+#include "engine/device/frame_pacer.h"
+
+#include <gtest/gtest.h>
+
+namespace lumenfort::engine {
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(FramePacerTest, WaitsForTheNextFrameAndStartsAgainWhenFarBehind) {
+  FramePacer pacer(50);  // 20 ms frames
+  const FramePacer::Clock::time_point start{};
+  const struct {
+    int at;    // ms since start when the loop asks
+    int wait;  // ms it should sleep
+  } frames[] = {
+      {0, 0},    // first frame at once; next due at 20
+      {5, 15},   // early: sleep until 20; next due at 40
+      {45, 0},   // a little late: keeps the schedule, next due at 60
+      {50, 10},  // next due at 80
+      {200, 0},  // far behind: starts again, next due at 220
+      {210, 10},
+  };
+  for (const auto& frame : frames) {
+    EXPECT_EQ(
+        std::chrono::duration_cast<milliseconds>(pacer.WaitBeforeNextFrame(start + milliseconds(frame.at))),
+        milliseconds(frame.wait))
+        << frame.at;
+  }
+}
+
+TEST(FramePacerTest, DrawsOnlyChangedFramesAndNothingWhileMinimised) {
+  FramePacer pacer;
+  EXPECT_TRUE(pacer.TakeDraw(false));  // the first frame
+  EXPECT_FALSE(pacer.TakeDraw(false));
+  pacer.Invalidate();
+  EXPECT_FALSE(pacer.TakeDraw(true));
+  EXPECT_FALSE(pacer.TakeDraw(true));
+  EXPECT_TRUE(pacer.TakeDraw(false));  // the change waited for the restore
+  EXPECT_FALSE(pacer.TakeDraw(false));
+}
+
+TEST(FramePacerTest, KeepsTheRateWithinReason) {
+  FramePacer pacer;
+  pacer.SetTargetFrameRate(30);
+  EXPECT_EQ(pacer.TargetFrameRate(), 30);
+  EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(pacer.FrameLength()).count(), 33333);
+  pacer.SetTargetFrameRate(0);
+  EXPECT_EQ(pacer.TargetFrameRate(), 1);
+}
+
+}  // namespace
+}  // namespace lumenfort::engine

@@ -1,0 +1,216 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/headless_test_window.h"
+
+namespace lumenfort::engine {
+namespace {
+
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kGreen{0, 255, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+constexpr Color kYellow{255, 255, 0, 255};
+constexpr Color kGrey{40, 40, 40, 255};
+
+using RendererTest = HeadlessTest;
+
+Color Opaque(Color color) {
+  color.a = 255;
+  return color;
+}
+
+TEST_F(RendererTest, QuadsAreTintedAndBlendedNormallyOrAdditively) {
+  renderer.Clear(kRed);
+  renderer.FillRect(Rect{0, 0, 16, 16}, kGreen);
+  renderer.FillRect(Rect{16, 0, 16, 16}, kGreen, Blend::kAdditive);
+  renderer.FillRect(Rect{32, 0, 16, 16}, Faded(kBlue, 0.5f));
+  const Texture white = renderer.CreateTexture(Image(2, 2, kWhite));
+  renderer.Draw(Sprite{.texture = white, .destination = {48, 0, 16, 16}, .tint = kBlue});
+  const Image frame = renderer.ReadPixels();
+  EXPECT_EQ(Hex(Opaque(frame.At(8, 8))), Hex(kGreen));
+  EXPECT_EQ(Hex(Opaque(frame.At(24, 8))), Hex(kYellow));
+  const Color half = frame.At(40, 8);
+  EXPECT_NEAR(half.r, 128, 2);
+  EXPECT_NEAR(half.b, 128, 2);
+  EXPECT_EQ(Hex(Opaque(frame.At(56, 8))), Hex(kBlue));
+  EXPECT_EQ(Hex(Opaque(frame.At(8, 40))), Hex(kRed));
+}
+
+// A 12x12 picture: 4-pixel corners in four colours, white edges and a grey centre.
+Image NineSliceImage() {
+  Image image(12, 12, kWhite);
+  image.Fill(0, 0, 4, 4, kRed);
+  image.Fill(8, 0, 4, 4, kGreen);
+  image.Fill(0, 8, 4, 4, kBlue);
+  image.Fill(8, 8, 4, 4, kYellow);
+  image.Fill(4, 4, 4, 4, kGrey);
+  return image;
+}
+
+TEST_F(RendererTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
+  const Texture texture = renderer.CreateTexture(NineSliceImage());
+  renderer.Clear(kBlack);
+  // Borders of 4 texture pixels drawn twice as large: 8-pixel corners on a 60x40 box at (2, 2).
+  renderer.Draw(
+      NineSlice{.texture = texture, .destination = {2, 2, 60, 40}, .border = {4, 4, 4, 4}, .borderScale = 2});
+  const Image frame = renderer.ReadPixels();
+  const struct {
+    int x, y;
+    Color expected;
+  } probes[] = {
+      {3, 3, kRed},      {8, 8, kRed},    {60, 3, kGreen}, {55, 8, kGreen}, {3, 40, kBlue}, {8, 35, kBlue},
+      {60, 40, kYellow}, {32, 22, kGrey}, {32, 4, kWhite}, {4, 22, kWhite}, {1, 1, kBlack}, {63, 43, kBlack},
+  };
+  for (const auto& probe : probes) {
+    EXPECT_EQ(Hex(Opaque(frame.At(probe.x, probe.y))), Hex(probe.expected)) << probe.x << "," << probe.y;
+  }
+
+  renderer.Clear(kBlack);
+  renderer.Draw(NineSlice{.texture = texture,
+                          .destination = {2, 2, 60, 40},
+                          .border = {4, 4, 4, 4},
+                          .borderScale = 2,
+                          .drawCentre = false});
+  const Image hollow = renderer.ReadPixels();
+  EXPECT_EQ(Hex(Opaque(hollow.At(32, 22))), Hex(kBlack));
+  EXPECT_EQ(Hex(Opaque(hollow.At(3, 3))), Hex(kRed));
+}
+
+TEST_F(RendererTest, ClipsNestAndPop) {
+  renderer.Clear(kBlack);
+  renderer.PushClip(Rect{10, 10, 30, 30});
+  renderer.PushClip(Rect{20, 0, 40, 25});  // leaves 20..40 by 10..25
+  renderer.FillRect(Rect{0, 0, 64, 64}, kGreen);
+  renderer.PopClip();
+  renderer.FillRect(Rect{0, 30, 64, 4}, kBlue);  // 10..40 only
+  renderer.PopClip();
+  renderer.FillRect(Rect{0, 60, 64, 4}, kRed);
+  renderer.PushClip(Rect{100, 100, 5, 5});  // outside: nothing at all
+  renderer.FillRect(Rect{0, 0, 64, 64}, kRed);
+  renderer.PopClip();
+  const Image frame = renderer.ReadPixels();
+  EXPECT_EQ(Hex(Opaque(frame.At(25, 15))), Hex(kGreen));
+  EXPECT_EQ(Hex(Opaque(frame.At(15, 15))), Hex(kBlack));
+  EXPECT_EQ(Hex(Opaque(frame.At(25, 27))), Hex(kBlack));
+  EXPECT_EQ(Hex(Opaque(frame.At(12, 31))), Hex(kBlue));
+  EXPECT_EQ(Hex(Opaque(frame.At(5, 31))), Hex(kBlack));
+  EXPECT_EQ(Hex(Opaque(frame.At(5, 61))), Hex(kRed));
+}
+
+TEST_F(RendererTest, RenderTargetsDrawOffscreenAndCanBeDrawnAgain) {
+  const Texture target = renderer.CreateTarget(Size{8, 4});
+  ASSERT_TRUE(target);
+  renderer.PushTarget(target);
+  EXPECT_EQ(renderer.OutputSize(), (Size{8, 4}));
+  renderer.Clear(kBlue);
+  renderer.FillRect(Rect{0, 0, 4, 4}, kRed);
+  const Image offscreen = renderer.ReadPixels();
+  renderer.PopTarget();
+  ASSERT_EQ(offscreen.width, 8);
+  EXPECT_EQ(Hex(offscreen.At(1, 1)), Hex(kRed));
+  EXPECT_EQ(Hex(offscreen.At(6, 1)), Hex(kBlue));
+
+  renderer.Clear(kBlack);
+  renderer.Draw(Sprite{.texture = target, .destination = {0, 0, 32, 16}});
+  renderer.Draw(Sprite{.texture = target, .destination = {0, 32, 32, 16}, .mirrorX = true});
+  const Image frame = renderer.ReadPixels();
+  EXPECT_EQ(renderer.OutputSize(), (Size{kSide, kSide}));
+  EXPECT_EQ(Hex(Opaque(frame.At(4, 8))), Hex(kRed));
+  EXPECT_EQ(Hex(Opaque(frame.At(28, 8))), Hex(kBlue));
+  EXPECT_EQ(Hex(Opaque(frame.At(4, 40))), Hex(kBlue));
+  EXPECT_EQ(Hex(Opaque(frame.At(28, 40))), Hex(kRed));
+}
+
+TEST_F(RendererTest, FillAmountsShowPartOfTheImage) {
+  const Texture white = renderer.CreateTexture(Image(4, 4, kWhite));
+  struct Probe {
+    int x, y;
+    bool filled;
+  };
+  const struct {
+    FillMethod method;
+    float amount;
+    std::vector<Probe> probes;
+  } cases[] = {
+      {FillMethod::kLeftToRight, 0.5f, {{10, 32, true}, {54, 32, false}}},
+      {FillMethod::kRightToLeft, 0.25f, {{60, 32, true}, {40, 32, false}}},
+      {FillMethod::kBottomToTop, 0.5f, {{32, 54, true}, {32, 10, false}}},
+      {FillMethod::kTopToBottom, 0.25f, {{32, 6, true}, {32, 24, false}}},
+      // A clock a quarter gone round from twelve: the top-right quarter only.
+      {FillMethod::kClockwise, 0.25f, {{48, 16, true}, {16, 16, false}, {48, 48, false}, {16, 48, false}}},
+      {FillMethod::kCounterClockwise, 0.25f, {{16, 16, true}, {48, 16, false}, {48, 48, false}}},
+      {FillMethod::kClockwise, 0.75f, {{48, 16, true}, {48, 48, true}, {16, 48, true}, {16, 16, false}}},
+      {FillMethod::kClockwise, 1.0f, {{16, 16, true}, {48, 48, true}, {1, 1, true}}},
+      {FillMethod::kClockwise, 0.0f, {{48, 16, false}, {16, 48, false}}},
+  };
+  for (const auto& fill : cases) {
+    renderer.Clear(kBlack);
+    renderer.DrawFilled(Sprite{.texture = white, .destination = {0, 0, 64, 64}},
+                        Fill{fill.method, fill.amount});
+    const Image frame = renderer.ReadPixels();
+    for (const Probe& probe : fill.probes) {
+      EXPECT_EQ(frame.At(probe.x, probe.y).r == 255, probe.filled)
+          << static_cast<int>(fill.method) << " " << fill.amount << " at " << probe.x << "," << probe.y;
+    }
+  }
+}
+
+TEST_F(RendererTest, ConsecutiveQuadsOfOneTextureAndBlendGoInOneCall) {
+  const Texture first = renderer.CreateTexture(Image(2, 2, kWhite));
+  const Texture second = renderer.CreateTexture(Image(2, 2, kRed));
+  const auto drawn = [&](auto draw) {
+    renderer.ResetStats();
+    draw();
+    renderer.Flush();
+    return renderer.Stats();
+  };
+  const DrawStats same = drawn([&] {
+    for (int index = 0; index < 10; ++index)
+      renderer.Draw(Sprite{.texture = first, .destination = {1.0f * index, 0, 4, 4}});
+  });
+  EXPECT_EQ(same.drawCalls, 1);
+  EXPECT_EQ(same.vertices, 40);
+  const DrawStats alternating = drawn([&] {
+    for (int index = 0; index < 10; ++index) {
+      renderer.Draw(Sprite{.texture = index % 2 ? first : second, .destination = {1.0f * index, 0, 4, 4}});
+    }
+  });
+  EXPECT_EQ(alternating.drawCalls, 10);
+  const DrawStats blends = drawn([&] {
+    renderer.Draw(Sprite{.texture = first, .destination = {0, 0, 4, 4}});
+    renderer.Draw(Sprite{.texture = first, .destination = {0, 0, 4, 4}, .blend = Blend::kAdditive});
+    renderer.Draw(Sprite{.texture = first, .destination = {0, 0, 4, 4}, .blend = Blend::kAdditive});
+  });
+  EXPECT_EQ(blends.drawCalls, 2);
+}
+
+TEST_F(RendererTest, ReleasedTexturesAndBrokenMeshesDrawNothing) {
+  const Texture texture = renderer.CreateTexture(Image(2, 2, kWhite));
+  const int live = renderer.LiveTextureCount();
+  renderer.Release(texture);
+  EXPECT_FALSE(renderer.IsLive(texture));
+  EXPECT_EQ(renderer.LiveTextureCount(), live - 1);
+  // The slot is used again, but the old handle does not reach the new texture.
+  const Texture reused = renderer.CreateTexture(Image(2, 2, kGreen));
+  EXPECT_EQ(reused.slot, texture.slot);
+  EXPECT_FALSE(renderer.IsLive(texture));
+
+  renderer.Clear(kBlack);
+  renderer.Draw(Sprite{.texture = texture, .destination = {0, 0, 64, 64}});
+  const Vertex corners[] = {{{0, 0}, kRed}, {{64, 0}, kRed}, {{64, 64}, kRed}};
+  const int outOfRange[] = {0, 1, 3};
+  const int incomplete[] = {0, 1};
+  renderer.DrawMesh(Texture{}, corners, outOfRange);
+  renderer.DrawMesh(Texture{}, corners, incomplete);
+  EXPECT_EQ(Hex(Opaque(renderer.ReadPixels().At(40, 10))), Hex(kBlack));
+
+  const int triangle[] = {0, 1, 2};
+  renderer.DrawMesh(Texture{}, corners, triangle);
+  EXPECT_EQ(Hex(Opaque(renderer.ReadPixels().At(40, 10))), Hex(kRed));
+}
+
+}  // namespace
+}  // namespace lumenfort::engine

@@ -1,0 +1,69 @@
+#include "engine/render/texture_store.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/headless_test_window.h"
+#include "engine/render/image.h"
+#include "support/temporary_folder.h"
+
+namespace lumenfort::engine {
+namespace {
+
+class TextureStoreTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder.Path() / "Currency");
+    ASSERT_TRUE(SavePng(Image(3, 2, kWhite), folder.Path() / "Currency" / "gold.png"));
+    ASSERT_TRUE(SavePng(Image(5, 5, kBlack), folder.Path() / "frame.png"));
+    std::filesystem::create_directories(folder.Path() / "broken");
+    std::ofstream(folder.Path() / "broken" / "bad.png") << "not a picture";
+  }
+
+  TemporaryFolder folder;
+  TextureStore store{renderer, JoinUnder(folder.Path())};
+};
+
+TEST_F(TextureStoreTest, LoadsOnceByPathWithOrWithoutTheExtension) {
+  const Texture gold = store.Get("Currency/gold", "home");
+  ASSERT_TRUE(gold);
+  EXPECT_EQ(gold.width, 3);
+  EXPECT_EQ(gold.height, 2);
+  EXPECT_EQ(store.Get("Currency/gold", "shop"), gold);
+  EXPECT_EQ(store.Get("frame.png", "home").width, 5);
+  EXPECT_EQ(store.LoadedCount(), 2);
+  EXPECT_TRUE(store.Missing().empty());
+}
+
+TEST_F(TextureStoreTest, MissingAndUnreadablePicturesAreQuietAndListedOnce) {
+  EXPECT_FALSE(store.Get("Currency/gems", "home"));
+  EXPECT_FALSE(store.Get("Currency/gems", "shop"));
+  EXPECT_FALSE(store.Get("broken/bad", "home"));
+  EXPECT_FALSE(store.Get("../outside", "home"));
+  EXPECT_EQ(store.Missing(), (std::vector<std::string>{"Currency/gems", "broken/bad", "../outside"}));
+  EXPECT_EQ(store.LoadedCount(), 0);
+}
+
+TEST_F(TextureStoreTest, AGroupReleasesWhatNoOtherGroupStillUses) {
+  const Texture shared = store.Get("Currency/gold", "home");
+  store.Get("Currency/gold", "battle");
+  const Texture homeOnly = store.Get("frame", "home");
+  const int live = renderer.LiveTextureCount();
+
+  store.ReleaseGroup("home");
+  EXPECT_TRUE(store.IsLoaded("Currency/gold"));
+  EXPECT_TRUE(renderer.IsLive(shared));
+  EXPECT_FALSE(store.IsLoaded("frame"));
+  EXPECT_FALSE(renderer.IsLive(homeOnly));
+  EXPECT_EQ(renderer.LiveTextureCount(), live - 1);
+
+  store.ReleaseGroup("battle");
+  EXPECT_FALSE(renderer.IsLive(shared));
+  EXPECT_EQ(store.LoadedCount(), 0);
+  // Asked for again, it loads again.
+  EXPECT_TRUE(store.Get("frame", "home"));
+}
+
+}  // namespace
+}  // namespace lumenfort::engine
