@@ -28,8 +28,8 @@ struct DrawContext {
 
   // A box of canvas units as a rectangle of screen pixels, y downwards.
   Rect ToScreen(const Box& box) const {
-    return {box.x * pixelsPerUnit, screenHeight - (box.y + box.height) * pixelsPerUnit, box.width * pixelsPerUnit,
-            box.height * pixelsPerUnit};
+    return {box.x * pixelsPerUnit, screenHeight - (box.y + box.height) * pixelsPerUnit,
+            box.width * pixelsPerUnit, box.height * pixelsPerUnit};
   }
 };
 

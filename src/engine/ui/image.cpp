@@ -24,9 +24,9 @@ void DrawShine(const DrawContext& context, const Rect& box, float offset, float 
   const Color bright = Faded(kWhite, std::clamp(strength, 0.0f, 1.0f) * alpha);
   const Color none = kClear;
   const std::array<Vertex, 6> vertices = {
-      Vertex{{centre - half + lean, box.y}, none},  Vertex{{centre + lean, box.y}, bright},
-      Vertex{{centre + half + lean, box.y}, none},  Vertex{{centre - half, box.Bottom()}, none},
-      Vertex{{centre, box.Bottom()}, bright},       Vertex{{centre + half, box.Bottom()}, none},
+      Vertex{{centre - half + lean, box.y}, none}, Vertex{{centre + lean, box.y}, bright},
+      Vertex{{centre + half + lean, box.y}, none}, Vertex{{centre - half, box.Bottom()}, none},
+      Vertex{{centre, box.Bottom()}, bright},      Vertex{{centre + half, box.Bottom()}, none},
   };
   constexpr std::array<int, 12> kIndices = {0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4};
   context.renderer.PushClip(box);
@@ -39,16 +39,16 @@ void DrawShine(const DrawContext& context, const Rect& box, float offset, float 
 void Image::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) {
   const Rect box = context.ToScreen(shown);
   if (box.Empty()) return;
-  const Texture picked = texture ? texture
-                                 : (picture.empty() ? Texture{} : context.textures.Get(picture, context.textureGroup));
+  const Texture picked =
+      texture ? texture : (picture.empty() ? Texture{} : context.textures.Get(picture, context.textureGroup));
   const Color colour = Faded(tint, alpha);
   const Blend blend = additive ? Blend::kAdditive : Blend::kNormal;
   const auto drawWith = [&](Color with, Blend how) {
     if (!picked) {
       context.renderer.FillRect(box, with, how);
     } else if (HasBorder(border) && !fill) {
-      context.renderer.Draw(NineSlice{picked, box, border, context.pixelsPerUnit * scale.y / context.density, with,
-                                      how, drawCentre});
+      context.renderer.Draw(NineSlice{picked, box, border, context.pixelsPerUnit * scale.y / context.density,
+                                      with, how, drawCentre});
     } else if (fill) {
       context.renderer.DrawFilled(Sprite{picked, box, {}, with, how}, *fill);
     } else {

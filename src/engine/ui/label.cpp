@@ -28,7 +28,8 @@ void Label::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float
   style.outlineColor = Faded(style.outlineColor, alpha);
   const Rect pixels = context.ToScreen(shown);
   const float units = context.pixelsPerUnit;
-  context.text->Draw(text, style, Rect{pixels.x / units, pixels.y / units, pixels.width / units, pixels.height / units});
+  context.text->Draw(text, style,
+                     Rect{pixels.x / units, pixels.y / units, pixels.width / units, pixels.height / units});
 }
 
 }  // namespace lumenfort::engine::ui

@@ -126,7 +126,8 @@ void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
     boxes = Arrange(grid->layout, box.Size(), static_cast<int>(placed.size()));
   }
   for (std::size_t i = 0; i < boxes.size(); ++i)
-    if (UiRect* childRect = placed[i]->GetComponent<UiRect>()) ui::Place(childRect->rect, boxes[i], box.Size());
+    if (UiRect* childRect = placed[i]->GetComponent<UiRect>())
+      ui::Place(childRect->rect, boxes[i], box.Size());
 
   for (Node* child : node.Children()) LayOut(*child, place, drawIndex);
 }
