@@ -222,7 +222,8 @@ TEST_F(InterfaceTest, FieldsTakeTypingByCodePointWithinTheirLimit) {
   EXPECT_EQ(field.ShownText(), "龙ㅎ");
   Frame({TextTyped{"한😀"}, TextTyped{"abcdef"}});  // the emoji counts two: room for one more
   EXPECT_EQ(field.Text(), "龙한😀ab");
-  Frame({EditKeyPressed{EditKey::kLeft}, EditKeyPressed{EditKey::kLeft}, EditKeyPressed{EditKey::kBackspace}});
+  Frame(
+      {EditKeyPressed{EditKey::kLeft}, EditKeyPressed{EditKey::kLeft}, EditKeyPressed{EditKey::kBackspace}});
   EXPECT_EQ(field.Text(), "龙한ab");  // the whole emoji goes, never half of it
   EXPECT_EQ(field.Caret(), 2);
   Frame({EditKeyPressed{EditKey::kHome}, EditKeyPressed{EditKey::kDelete}, TextTyped{"\n"}});
