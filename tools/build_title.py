@@ -6,19 +6,24 @@ Written under RESOURCES (the folder named on the command line):
   title/title_data.json   one object: title data key -> text; every value is the text the backend hands out
                           (JSON texts for tables and records, decimal texts for single numbers).
   title/catalog.json      a list of catalogue items, each
-                            {"ItemId": id, "ItemClass": class, "DisplayName": name,
-                             "VirtualCurrencyPrices": {code: amount},           RM is the real-money price in fen
-                             "CustomData": text of a JSON object of texts,      only when the item has custom data
-                             "Bundle": {"BundledItems": [ids, repeats allowed],
-                                        "BundledVirtualCurrencies": {code: amount}}}   only for items that give something
-  title/attendance.json, token_shops.json, ads.json, coupons.json, news.json, new_player.json, progression.json
+                            {"itemId": id, "displayName": name, "customData": text of a JSON object of texts,
+                             "bundleItems": [ids, repeats allowed], "bundleCurrencies": {code: amount},
+                             "prices": {code: amount} (RM is the real-money price in fen),
+                             "uses": uses a unit adds to a stacking consumable (0: held as one instance),
+                             "lifetimeSeconds": how long a held package lasts (0: for ever)}
+  title/coupons.json      the codes a player may type: {"code", "items", "currencies", "until" (0: for ever)}
+  title/news.json         {"id", "time" (seconds since 1970), "title", "body"}, newest first
+  title/account_rules.json what a new account starts with: {"startHeroes", "startCurrencies", "startItems"}
+  title/attendance.json, token_shops.json, ads.json, one_time_rewards.json, progression.json
                           what the backend's scripts hand out or grant; their shapes are in the functions below.
   Balance Sheets/Dummy/*  the six balance texts, for a battle started on its own.
   Dummy Data/dummy_data   a sample battle record.
   nick_name_list          the word lists of the name maker.
 """
+import datetime
 import json
 import math
+import re
 import sys
 from pathlib import Path
 
@@ -369,25 +374,49 @@ def title_data(title):
     return data
 
 
+# Classes whose held units stack their uses on one instance, and packages that last only a while.
+STACKING_CLASSES = {"ticket", "potion"}
+PACKAGE_LIFETIME_DAYS = {"bundle_package_first_purchase_2": 7, "bundle_package_first_purchase_3": 7,
+                         "bundle_package_first_purchase_4": 30}
+
+
 def catalogue(title):
     growth_rewards = {}
     for row in title.growth_support:
         growth_rewards.setdefault(row["Package"], []).append({"ItemId": row["ItemId"], "Amount": int(row["Amount"])})
-    items = [{"ItemId": character_id(row["Id"]), "ItemClass": "character", "DisplayName": row["Role"].split(":")[0],
-              "VirtualCurrencyPrices": {}} for row in title.heroes]
+    items = [{"itemId": character_id(row["Id"]), "displayName": row["Role"].split(":")[0]} for row in title.heroes]
     for row in title.catalogue:
-        item = {"ItemId": row["Id"], "ItemClass": row["Class"], "DisplayName": row["Name"],
-                "VirtualCurrencyPrices": pairs(row["Prices"])}
+        item = {"itemId": row["Id"], "displayName": row["Name"], "prices": pairs(row["Prices"])}
         custom = custom_data(row["Custom"])
         if row["Id"] in growth_rewards:
             custom["growth_reward_list"] = text(growth_rewards[row["Id"]])
         if custom:
-            item["CustomData"] = text(custom)
+            item["customData"] = text(custom)
         if row["Gives"] or row["Items"] or row["Class"] in PACKAGE_CLASSES:
-            item["Bundle"] = {"BundledItems": repeated_items(row["Items"]),
-                              "BundledVirtualCurrencies": pairs(row["Gives"])}
+            item["bundleItems"] = repeated_items(row["Items"])
+            item["bundleCurrencies"] = pairs(row["Gives"])
+        if row["Class"] in STACKING_CLASSES:
+            item["uses"] = 1
+        if row["Id"] in PACKAGE_LIFETIME_DAYS:
+            item["lifetimeSeconds"] = PACKAGE_LIFETIME_DAYS[row["Id"]] * 86400
         items.append(item)
     return items
+
+
+def epoch(moment, end_of_day=False):
+    """Seconds since 1970 of "YYYY-MM-DD" or "YYYY-MM-DD HH:MM", read as UTC; 0 for an empty text."""
+    if not moment:
+        return 0
+    shape = "%Y-%m-%d %H:%M" if " " in moment else "%Y-%m-%d"
+    seconds = int(datetime.datetime.strptime(moment, shape).replace(tzinfo=datetime.timezone.utc).timestamp())
+    return seconds + 86399 if end_of_day and " " not in moment else seconds
+
+
+def split_gives(gives):
+    """Currency codes (two capitals) apart from item ids, which repeat by their amount."""
+    currencies = {code: amount for code, amount in gives.items() if re.fullmatch(r"[A-Z]{2}", code)}
+    items = [item for item, amount in gives.items() if item not in currencies for _ in range(amount)]
+    return items, currencies
 
 
 def backend_files(title):
@@ -400,14 +429,18 @@ def backend_files(title):
                         for shop in ("Arena", "Gacha", "Guild")},
         "ads": {row["AdId"]: {"times": int(row["DailyTimes"]), "cooldown": int(row["Cooldown"]),
                               "reward": row["ItemId"], "amount": int(row["Amount"])} for row in title.ads},
-        "coupons": [{"Code": row["Code"], "Kind": row["Kind"], "Gives": pairs(row["Gives"]), "Until": row["Until"]}
-                    for row in title.coupons],
-        "news": [{"Id": row["Id"], "Time": row["Time"], "Title": row["Title"], "Content": row["Content"]}
-                 for row in title.news],
-        "new_player": {
-            "Currencies": {row["Id"]: int(row["Amount"]) for row in title.new_player if row["Kind"] == "currency"},
-            "Items": {row["Id"]: int(row["Amount"]) for row in title.new_player if row["Kind"] == "item"},
-            "Heroes": [row["Id"] for row in title.new_player if row["Kind"] == "hero"],
+        "coupons": [dict(zip(("items", "currencies"), split_gives(pairs(row["Gives"]))), code=row["Code"],
+                         until=epoch(row["Until"], end_of_day=True))
+                    for row in title.coupons if row["Kind"] == "coupon"],
+        "one_time_rewards": [{"Code": row["Code"], "Kind": row["Kind"], "Gives": pairs(row["Gives"]),
+                              "Until": row["Until"]} for row in title.coupons if row["Kind"] != "coupon"],
+        "news": sorted(({"id": row["Id"], "time": epoch(row["Time"]), "title": row["Title"], "body": row["Content"]}
+                        for row in title.news), key=lambda entry: -entry["time"]),
+        "account_rules": {
+            "startHeroes": [row["Id"] for row in title.new_player if row["Kind"] == "hero"],
+            "startCurrencies": {"FP": 1, "DR": 1, **{row["Id"]: int(row["Amount"]) for row in title.new_player
+                                                     if row["Kind"] == "currency"}},
+            "startItems": {row["Id"]: int(row["Amount"]) for row in title.new_player if row["Kind"] == "item"},
         },
         "progression": {
             "AccountNextExp": [title.curve("account", "NextExp", n) for n in range(1, title.settings["MaxLevel"])],

@@ -70,14 +70,16 @@ class TitleBuildTest(unittest.TestCase):
     def test_catalogue_items_carry_what_the_shop_reads(self):
         self.build()
         items = json.loads((self.folder / "out" / "title" / "catalog.json").read_text(encoding="utf-8"))
-        by_id = {item["ItemId"]: item for item in items}
-        self.assertEqual(sum(item["ItemClass"] == "character" for item in items), 24)
+        by_id = {item["itemId"]: item for item in items}
+        self.assertEqual(sum(item["itemId"].startswith("character_") for item in items), 24)
         package = by_id["bundle_package_monthly_hero"]
-        self.assertIn("character_032", package["Bundle"]["BundledItems"])
-        self.assertEqual(package["Bundle"]["BundledItems"].count("ticket_gacha"), 5)
-        rewards = json.loads(json.loads(by_id["bundle_package_growth_1"]["CustomData"])["growth_reward_list"])
+        self.assertIn("character_032", package["bundleItems"])
+        self.assertEqual(package["bundleItems"].count("ticket_gacha"), 5)
+        rewards = json.loads(json.loads(by_id["bundle_package_growth_1"]["customData"])["growth_reward_list"])
         self.assertEqual(rewards, [{"ItemId": "gem", "Amount": 300}])
-        self.assertEqual(by_id["bundle_skip_02"]["VirtualCurrencyPrices"], {"FE": 160})
+        self.assertEqual(by_id["bundle_skip_02"]["prices"], {"FE": 160})
+        self.assertEqual(by_id["ticket_skip"]["uses"], 1)
+        self.assertEqual(by_id["bundle_package_first_purchase_4"]["lifetimeSeconds"], 30 * 86400)
 
     def test_each_broken_rule_refuses_the_build_and_names_file_and_rule(self):
         for name, good, bad, rule in BROKEN:
