@@ -28,7 +28,7 @@ class CharacterAction {
   int HitCountAfterLastSkill = 0;
   int AutoAttackCount = 0;
 
-  // The pending choice.
+  // The pending choice: a target fighter, a target prop, or neither for a skill on a whole side.
   FighterHandle CurrentTargetAction;
   PropHandle CurrentTargetProp;
   int CurrentTargetSkillIndex = -1;

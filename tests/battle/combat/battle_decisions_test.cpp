@@ -189,6 +189,15 @@ TEST_F(DecisionsTest, ReleasesWaitForMeleeGuardsAndGoInActOrder) {
   EXPECT_EQ(first.Action.CurrentTargetSkillIndex, 0);  // waits for the other melee blow
   EXPECT_TRUE(second.Action.IsUsingSkill);
   EXPECT_EQ(second.Action.CurrentTargetSkillIndex, -1);
+
+  // A fighter under attack holds back its own melee blow, not a ranged one.
+  field.enemies[0]->Action.DecrementDefenceCount(true);
+  first.Action.IncrementDefenceCount(false);
+  ReleaseChosenSkills(field);
+  EXPECT_FALSE(first.Action.IsUsingSkill);
+  first.Action.CurrentTargetSkillIndex = 1;
+  ReleaseChosenSkills(field);
+  EXPECT_TRUE(first.Action.IsUsingSkill);
 }
 
 }  // namespace

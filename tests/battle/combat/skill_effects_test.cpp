@@ -232,6 +232,19 @@ TEST(SkillEffects, CriticalHitsDoubleDamageButNotDebuffs) {
   EXPECT_EQ(receiver->Identity.PDEF, 40);
 }
 
+TEST(SkillEffects, StatsBelowZeroCountAsZero) {
+  // An attack debuffed to -20 has power 1 x 0 = 0 and hits for 0; CRI -5 never crits, FLEE -100 over HIT
+  // -100 gives the lowest odds of a miss.
+  FighterPtr user = MakeTestFighter(true, 0, {.patk = 1, .cri = -5, .hit = -100}, {Skill("Attack")});
+  user->Identity.PATK = -20;
+  FighterPtr receiver = MakeTestFighter(false, 0, {.flee = -100});
+  Random random(kSeed);
+  RecordingStage stage;
+  EffectContext context{random, stage};
+  EXPECT_EQ(ApplySkillEffect(*user, 0, *receiver, context), (SkillResult{true, false, 0, 0}));
+  EXPECT_EQ(receiver->Identity.HP, 1000);
+}
+
 TEST(SkillEffects, EveryLandingDrawsTwiceAndTheDeadDrawNothing) {
   FighterPtr user = MakeTestFighter(true, 0, {.patk = 10}, {Skill("Heal")});
   FighterPtr receiver = MakeTestFighter(true, 1, {});
