@@ -462,7 +462,8 @@ Node& LayoutLoader::Builder::Build(const pugi::xml_node& element, Node& parent) 
     Node& content = node.Child(0);
     scroll->content = content.Name();
     if (UiRect* rect = content.GetComponent<UiRect>())
-      rect->rect = {{0, scroll->vertical ? 1.0f : 0.0f}, {scroll->horizontal ? 0.0f : 1.0f, 1}, {0, 1}, {}, {}};
+      rect->rect = {
+          {0, scroll->vertical ? 1.0f : 0.0f}, {scroll->horizontal ? 0.0f : 1.0f, 1}, {0, 1}, {}, {}};
     ContentFit* fit = content.GetComponent<ContentFit>();
     if (!fit) fit = &content.AddComponent<ContentFit>();
     fit->width = scroll->horizontal ? Fit::kPreferred : Fit::kNone;
