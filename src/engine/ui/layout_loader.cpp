@@ -235,7 +235,7 @@ const std::map<std::string_view, LayoutLoader::Builder::Kind>& LayoutLoader::Bui
         true}},
       {"bar", {{"style", "value"}, &Builder::Bar, {480, 48}, "centre", false}},
       {"dropdown", {{"font"}, &Builder::DropdownWidget, {400, 88}, "centre", true}},
-      {"input", {{"placeholder", "limit", "font"}, &Builder::Field, {560, 88}, "centre", true}},
+      {"input", {{"placeholder", "limit", "font", "text"}, &Builder::Field, {560, 88}, "centre", true}},
       {"scroll", {{"direction", "movement", "inertia"}, &Builder::Scroll, {}, "stretch", true}},
       {"cover", {{}, &Builder::Cover, {}, "stretch", true}},
   };
@@ -451,7 +451,10 @@ Node& LayoutLoader::Builder::Build(const pugi::xml_node& element, Node& parent) 
       source_.Fail(element, fmt::format("takes no {}=\"...\"", attribute.name()));
 
   Node& node = loader_.world_.CreateNode(Attribute(element, "name").value_or(std::string(kindName)), &parent);
-  Place(element, kind->second, node.AddComponent<UiRect>());
+  // In a group the group decides the place, so a child keeps the size it states on every axis.
+  Kind placing = kind->second;
+  if (parent.GetComponent<StackGroup>() || parent.GetComponent<GridGroup>()) placing.anchor = "top-left";
+  Place(element, placing, node.AddComponent<UiRect>());
   Node* inner = &node;
   (this->*kind->second.decorate)(element, node, inner);
   for (const pugi::xml_node& child : element.children())
@@ -645,8 +648,7 @@ void LayoutLoader::Builder::Bar(const pugi::xml_node& element, Node& node, Node*
   if (!style) source_.Fail(element, fmt::format("bar style \"{}\" is not in the theme", styleName));
   AddImage(node, FrameStyle{style->frame, style->border});
   Node& fill = Part(node, "Fill", kFill);
-  Image& fillImage = AddImage(fill, FrameStyle{style->fill, {}});
-  fillImage.fill = Fill{FillMethod::kLeftToRight, 1};
+  AddImage(fill, FrameStyle{style->fill, style->border});
   // A bar is a slider that only shows its value, from 0 to 1.
   Slider& slider = node.AddComponent<Slider>();
   slider.interactable = false;
@@ -688,6 +690,7 @@ void LayoutLoader::Builder::Field(const pugi::xml_node& element, Node& node, Nod
   hint.font = Font(element, "placeholder");
   hint.wrap = false;
   if (const std::optional<std::string> key = Attribute(element, "placeholder")) hint.text = Localised(*key);
+  if (const std::optional<std::string> key = Attribute(element, "text")) field.SetTextWithoutNotify(Localised(*key));
 }
 
 void LayoutLoader::Builder::Scroll(const pugi::xml_node& element, Node& node, Node*& inner) const {
