@@ -56,6 +56,32 @@ bool NeedsNoGlyph(char32_t codePoint) {
          codePoint == 0x2029;
 }
 
+bool IsHangul(char32_t codePoint) {
+  return (codePoint >= 0xAC00 && codePoint <= 0xD7A3) || (codePoint >= 0x1100 && codePoint <= 0x11FF) ||
+         (codePoint >= 0x3130 && codePoint <= 0x318F);
+}
+
+// Korean is written with spaces between words and reads best when lines break only there, so the breaks that
+// the Unicode rules allow between two Hangul letters are taken back. A word longer than the line is still
+// cut.
+void KeepKoreanWordsWhole(std::string_view text, std::vector<char>& breaks) {
+  char32_t previous = 0;
+  std::size_t previousEnd = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t next = at + 1;
+    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+    const std::u32string decoded = DecodeUtf8(text.substr(at, next - at));
+    const char32_t current = decoded.empty() ? 0 : decoded.front();
+    if (at > 0 && IsHangul(previous) && IsHangul(current) &&
+        breaks[previousEnd - 1] == LINEBREAK_ALLOWBREAK) {
+      breaks[previousEnd - 1] = LINEBREAK_NOBREAK;
+    }
+    previous = current;
+    previousEnd = next;
+    at = next;
+  }
+}
+
 bool IsTrailingSpace(char byte) {
   return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
 }
@@ -153,6 +179,7 @@ struct TextState {
       static std::once_flag initialised;
       std::call_once(initialised, init_linebreak);
       set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(whole.data()), whole.size(), "zh", breaks.data());
+      KeepKoreanWordsWhole(whole, breaks);
     }
 
     TextLayout layout;

@@ -12,7 +12,7 @@ class Node;
 class Scene;
 class World;
 
-// A piece of behaviour attached to a node. The world calls the hooks below; for one component they come
+// Behaviour attached to a node. The world calls the hooks below; for one component they come
 // in this order: OnCreated, OnEnabled, OnSceneLoaded, OnStarted, then each frame OnFixedStep (zero or more
 // times), OnUpdate, OnLateUpdate and OnEndOfFrame; OnDisabled and OnDestroyed at the end of its life.
 //

@@ -76,7 +76,8 @@ Node& World::CreateNode(std::string name, Node* parent) {
 Node& World::Instantiate(const Node& original, Node* parent) {
   const std::function<void()> flush = [this] { FlushCreated(); };
   const BuildScope scope(buildDepth_, flush);
-  Node& copy = CreateNode(original.name_, parent);
+  // Made apart and moved in last, so that copying a node into its own sub-tree reads a settled original.
+  Node& copy = CreateNode(original.name_);
   const std::function<void(const Node&, Node&)> copyInto = [&](const Node& from, Node& to) {
     to.isActive_ = from.isActive_;
     to.position_ = from.position_;
@@ -93,11 +94,13 @@ Node& World::Instantiate(const Node& original, Node* parent) {
     for (const auto& child : from.children_) copyInto(*child, CreateNode(child->name_, &to));
   };
   copyInto(original, copy);
+  if (parent) copy.SetParent(parent, false);
   return copy;
 }
 
 void World::RegisterTemplate(std::string path, TemplateBuilder builder) {
-  templates_[Lowered(path)] = std::move(builder);
+  std::string key = Lowered(path);
+  templates_[std::move(key)] = {std::move(path), std::move(builder)};
 }
 
 bool World::HasTemplate(std::string_view path) const {
@@ -109,10 +112,9 @@ Node* World::InstantiateTemplate(std::string_view path, Node* parent) {
   if (found == templates_.end()) return nullptr;
   const std::function<void()> flush = [this] { FlushCreated(); };
   const BuildScope scope(buildDepth_, flush);
-  const std::size_t slash = path.rfind('/');
-  Node& node =
-      CreateNode(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), parent);
-  found->second(node);
+  const std::string& name = found->second.path;
+  Node& node = CreateNode(name.substr(name.rfind('/') + 1), parent);
+  found->second.builder(node);
   return &node;
 }
 
@@ -295,6 +297,7 @@ void World::RunFrame(float realSecondsElapsed, const InputEvents& input) {
   if (poseHandler_) poseHandler_();
   FlushStarts();
   ForEachLive([](Component& component) { component.OnLateUpdate(); });
+  FlushStarts();
   if (drawHandler_) drawHandler_();
   ForEachLive([](Component& component) { component.OnEndOfFrame(); });
   routines_.ResumeEndOfFrame();

@@ -149,8 +149,12 @@ class World {
   Routines routines_{time_};
 
   std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
-  std::map<std::string, TemplateBuilder, std::less<>> templates_;  // by lower-case path
-  std::vector<std::unique_ptr<Scene>> scenes_;                     // in load order
+  struct Template {
+    std::string path;
+    TemplateBuilder builder;
+  };
+  std::map<std::string, Template, std::less<>> templates_;  // by lower-case path
+  std::vector<std::unique_ptr<Scene>> scenes_;              // in load order
   Scene* activeScene_ = nullptr;
   std::unique_ptr<Scene> persistent_;
   std::vector<Scene*> building_;

@@ -116,12 +116,15 @@ TEST_F(RendererTest, RenderTargetsDrawOffscreenAndCanBeDrawnAgain) {
   renderer.Clear(kBlack);
   renderer.Draw(Sprite{.texture = target, .destination = {0, 0, 32, 16}});
   renderer.Draw(Sprite{.texture = target, .destination = {0, 32, 32, 16}, .mirrorX = true});
+  renderer.Draw(Sprite{.texture = target, .destination = {40, 0, 16, 16}, .source = {4, 0, 4, 4}});
   const Image frame = renderer.ReadPixels();
   EXPECT_EQ(renderer.OutputSize(), (Size{kSide, kSide}));
   EXPECT_EQ(Hex(Opaque(frame.At(4, 8))), Hex(kRed));
   EXPECT_EQ(Hex(Opaque(frame.At(28, 8))), Hex(kBlue));
   EXPECT_EQ(Hex(Opaque(frame.At(4, 40))), Hex(kBlue));
   EXPECT_EQ(Hex(Opaque(frame.At(28, 40))), Hex(kRed));
+  EXPECT_EQ(Hex(Opaque(frame.At(42, 2))), Hex(kBlue));
+  EXPECT_EQ(Hex(Opaque(frame.At(53, 13))), Hex(kBlue));
 }
 
 TEST_F(RendererTest, FillAmountsShowPartOfTheImage) {

@@ -65,6 +65,18 @@ TEST_F(TextTest, ChineseBreaksBetweenCharactersButNeverBeforeClosingPunctuation)
   }
 }
 
+TEST_F(TextTest, KoreanBreaksOnlyBetweenWords) {
+  const std::string sentence = "영웅들이 출발할 준비를 합니다 오늘 밤에는 등불이 요새를 밝힙니다";
+  for (float width = 130; width < 500; width += 37) {
+    const TextLayout layout = text.Layout(sentence, TextStyle{}, width, 0);
+    ASSERT_GT(layout.lines.size(), 1u) << width;
+    std::string rejoined;
+    for (const std::string& line : LineTexts(layout)) rejoined += (rejoined.empty() ? "" : " ") + line;
+    EXPECT_EQ(rejoined, sentence) << width;
+    for (const TextLine& line : layout.lines) EXPECT_LE(line.width, width + 0.5f) << width;
+  }
+}
+
 TEST_F(TextTest, NewLinesAndOverlongWordsMakeLinesOfTheirOwn) {
   EXPECT_EQ(LineTexts(text.Layout("one\ntwo", TextStyle{}, 500, 0)),
             (std::vector<std::string>{"one", "two"}));
