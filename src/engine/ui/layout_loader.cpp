@@ -465,7 +465,8 @@ Node& LayoutLoader::Builder::Build(const pugi::xml_node& element, Node& parent) 
     Node& content = node.Child(0);
     scroll->content = content.Name();
     if (UiRect* rect = content.GetComponent<UiRect>())
-      rect->rect = {{0, scroll->vertical ? 1.0f : 0.0f}, {scroll->horizontal ? 0.0f : 1.0f, 1}, {0, 1}, {}, {}};
+      rect->rect = {
+          {0, scroll->vertical ? 1.0f : 0.0f}, {scroll->horizontal ? 0.0f : 1.0f, 1}, {0, 1}, {}, {}};
     ContentFit* fit = content.GetComponent<ContentFit>();
     if (!fit) fit = &content.AddComponent<ContentFit>();
     fit->width = scroll->horizontal ? Fit::kPreferred : Fit::kNone;
@@ -690,7 +691,8 @@ void LayoutLoader::Builder::Field(const pugi::xml_node& element, Node& node, Nod
   hint.font = Font(element, "placeholder");
   hint.wrap = false;
   if (const std::optional<std::string> key = Attribute(element, "placeholder")) hint.text = Localised(*key);
-  if (const std::optional<std::string> key = Attribute(element, "text")) field.SetTextWithoutNotify(Localised(*key));
+  if (const std::optional<std::string> key = Attribute(element, "text"))
+    field.SetTextWithoutNotify(Localised(*key));
 }
 
 void LayoutLoader::Builder::Scroll(const pugi::xml_node& element, Node& node, Node*& inner) const {
