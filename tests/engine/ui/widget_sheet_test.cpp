@@ -37,19 +37,24 @@ Texts ReadTexts(const std::string& language) {
   return texts;
 }
 
-class WidgetSheetTest : public ::testing::TestWithParam<std::string> {
+struct Sheet {
+  std::string language;
+  Size pixels;
+};
+
+class WidgetSheetTest : public ::testing::TestWithParam<Sheet> {
  protected:
   ManualClock clock;
   Random random;
   World world{clock, random};
-  Window window{WindowOptions{.title = "sheet", .size = {1920, 1080}, .headless = true}};
+  Window window{WindowOptions{.title = "sheet", .size = GetParam().pixels, .headless = true}};
   Renderer& renderer = window.GetRenderer();
   TextureStore textures{renderer, JoinUnder(AssetFolder())};
   Text text{renderer, FindSystemFonts()};
 };
 
 TEST_P(WidgetSheetTest, ShowsEveryWidgetWhole) {
-  const Texts texts = ReadTexts(GetParam());
+  const Texts texts = ReadTexts(GetParam().language);
   const Theme theme = Theme::Load(AssetFolder() / "layouts/theme.xml");
   const LayoutLoader loader(world, theme, AssetFolder() / "layouts", [&](std::string_view key) {
     const auto found = texts.find(key);
@@ -59,7 +64,7 @@ TEST_P(WidgetSheetTest, ShowsEveryWidgetWhole) {
   canvas.AddComponent<Canvas>().scaler.match = 1;
   const Layout sheet = loader.Load("widget_sheet.xml", canvas);
   Interface ui(world, {.textures = &textures, .text = &text, .density = theme.Density()});
-  ui.SetScreen({1920, 1080});
+  ui.SetScreen({static_cast<float>(GetParam().pixels.width), static_cast<float>(GetParam().pixels.height)});
   ui.LayOut();
   world.RunFrame(1.0f / 60);  // controls show their state in the frame's late update
 
@@ -68,7 +73,8 @@ TEST_P(WidgetSheetTest, ShowsEveryWidgetWhole) {
   const engine::Image shot = renderer.ReadPixels();
   if (const char* folder = std::getenv("LUMENFORT_SHEET_DIR")) {
     const std::filesystem::path file =
-        std::filesystem::path(folder) / fmt::format("widget_sheet_{}.png", GetParam());
+        std::filesystem::path(folder) /
+        fmt::format("widget_sheet_{}_{}.png", GetParam().language, GetParam().pixels.width);
     EXPECT_TRUE(SavePng(shot, file));
   }
 
@@ -111,12 +117,19 @@ TEST_P(WidgetSheetTest, ShowsEveryWidgetWhole) {
   // The gold action is drawn gold, at the window's own pixels.
   const std::optional<Point> centre = ui.CentreOf(sheet.Find("Primary"));
   ASSERT_TRUE(centre);
-  const Color gold = shot.At(static_cast<int>(centre->x) - 90, static_cast<int>(centre->y));
+  const float pixelsPerUnit = GetParam().pixels.width / 1920.0f;
+  const Color gold = shot.At(static_cast<int>(centre->x - 90 * pixelsPerUnit), static_cast<int>(centre->y));
   EXPECT_TRUE(gold.r > 200 && gold.g > 140 && gold.b < 140)
       << int(gold.r) << " " << int(gold.g) << " " << int(gold.b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WidgetSheetTest, ::testing::Values("zh", "ko", "en"));
+// The reference screen in each language, and a high-density one with twice the pixels.
+INSTANTIATE_TEST_SUITE_P(Languages, WidgetSheetTest,
+                         ::testing::Values(Sheet{"zh", {1920, 1080}}, Sheet{"ko", {1920, 1080}},
+                                           Sheet{"en", {1920, 1080}}, Sheet{"zh", {3840, 2160}}),
+                         [](const auto& info) {
+                           return info.param.language + std::to_string(info.param.pixels.width);
+                         });
 
 }  // namespace
 }  // namespace lumenfort::engine::ui
