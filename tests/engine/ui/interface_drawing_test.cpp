@@ -52,5 +52,35 @@ TEST_F(InterfaceDrawingTest, FadesGroupsClipsScrollViewsAndScalesToThePixels) {
   EXPECT_EQ(view.GetComponent<UiRect>()->LaidOut(), (Box{16, 0, 16, 16}));
 }
 
+TEST_F(InterfaceDrawingTest, ImagesFillWashAndShine) {
+  canvas.AddComponent<Canvas>().scaler = {{64, 64}, 0};
+  // Top half: a blue bar filled a quarter from the left. Bottom half: red, washed halfway to white, and a
+  // shine across its middle.
+  Image& bar = *Fill("Bar", canvas, {{0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {}, {}}, Color{0, 0, 255, 255})
+                    .GetComponent<Image>();
+  bar.fill = engine::Fill{FillMethod::kLeftToRight, 0.25f};
+  Image& washed = *Fill("Washed", canvas, {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {}}, Color{200, 0, 0, 255})
+                       .GetComponent<Image>();
+  washed.wash = 0.5f;
+  washed.shineStrength = 1;
+  washed.shineOffset = 0;
+
+  renderer.Clear(kBlack);
+  ui.Draw(renderer);
+  const engine::Image shot = renderer.ReadPixels();
+  EXPECT_EQ(Hex(shot.At(8, 8)), "#0000FFFF");
+  EXPECT_EQ(Hex(shot.At(24, 8)), "#000000FF");
+  const Color edge = shot.At(2, 40);  // washed, away from the shine
+  EXPECT_NEAR(edge.r, 255, 2);
+  EXPECT_NEAR(edge.g, 128, 3);
+  const Color shine = shot.At(40, 40);  // the band leans right as it rises; this is its centre
+  EXPECT_GT(shine.g, edge.g + 60) << Hex(shine);
+
+  washed.shineOffset = 1;  // swept past the end: no band at all
+  renderer.Clear(kBlack);
+  ui.Draw(renderer);
+  EXPECT_NEAR(renderer.ReadPixels().At(40, 40).g, 128, 3);
+}
+
 }  // namespace
 }  // namespace lumenfort::engine::ui
