@@ -40,6 +40,10 @@ Texts ReadTexts(const std::string& language) {
 struct Sheet {
   std::string language;
   Size pixels;
+
+  friend void PrintTo(const Sheet& sheet, std::ostream* out) {
+    *out << sheet.language << " at " << sheet.pixels.width << "x" << sheet.pixels.height;
+  }
 };
 
 class WidgetSheetTest : public ::testing::TestWithParam<Sheet> {
