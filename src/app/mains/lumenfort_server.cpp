@@ -1,7 +1,26 @@
 // The backend over HTTP, for players who share a world.
 #include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <thread>
 
+#include <unistd.h>
+
+#include "backend/backend.h"
+#include "backend/http_server.h"
 #include "base/installation.h"
+#include "base/log.h"
+
+namespace {
+
+// Waits for the request to stop (Ctrl-C, or a service manager's TERM) without a signal handler.
+void StopOnSignal(lumenfort::backend::HttpServer& server, const sigset_t& signals) {
+  int signal = 0;
+  sigwait(&signals, &signal);
+  server.Stop();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace lumenfort;
@@ -14,8 +33,43 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string(AppVersion()));
   app.add_option("--data-dir", dataDir, "Folder of the world's database")->required();
   app.add_option("--listen", listen, "Address and port to listen on");
-  app.add_option("--cert", cert, "Certificate file, to serve HTTPS");
-  app.add_option("--key", key, "Private key of the certificate");
+  auto* certOption = app.add_option("--cert", cert, "Certificate file, to serve HTTPS");
+  auto* keyOption = app.add_option("--key", key, "Private key of the certificate");
+  certOption->needs(keyOption);
+  keyOption->needs(certOption);
   CLI11_PARSE(app, argc, argv);
+
+  const auto address = backend::ParseListenAddress(listen);
+  if (!address) {
+    std::fprintf(stderr, "--listen: \"%s\" is not an address and a port, such as 127.0.0.1:8640\n",
+                 listen.c_str());
+    return 2;
+  }
+
+  // Every thread started from here on leaves these signals to the waiting one.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  try {
+    std::filesystem::create_directories(dataDir);
+    Log::AlsoWriteTo((std::filesystem::path(dataDir) / "server.log").string());
+    const SystemClock clock;
+    backend::Backend world(std::filesystem::path(dataDir) / "world.db",
+                           backend::LoadTitle(AssetFolder() / "title"), clock);
+    backend::HttpServer server(world, cert, key);
+    const int port = server.Bind(*address);
+    std::printf("Serving on %s://%s:%d\n", cert.empty() ? "http" : "https", address->host.c_str(), port);
+    std::fflush(stdout);
+    std::thread stopper(StopOnSignal, std::ref(server), std::cref(signals));
+    server.Run();
+    kill(getpid(), SIGTERM);  // wakes the waiting thread when the server stopped by itself
+    stopper.join();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
   return 0;
 }

@@ -1,0 +1,109 @@
+#include "backend/backend.h"
+
+#include <SQLiteCpp/Exception.h>
+
+#include <algorithm>
+#include <array>
+
+#include "backend/calls/calls.h"
+#include "backend/errors.h"
+#include "backend/storage/accounts.h"
+#include "base/json.h"
+#include "base/log.h"
+
+namespace lumenfort::backend {
+namespace {
+
+struct Route {
+  std::string_view path;
+  Call call;
+  bool needsSession = true;
+  bool refusalIsResult = false;  // a script's "no" is its result, not a failed call
+};
+
+constexpr std::array<Route, 15> kRoutes = {{
+    {"/login", LoginCall, false},
+    {"/display-name", DisplayNameCall},
+    {"/language", LanguageCall},
+    {"/link", LinkCall},
+    {"/unlink", UnlinkCall},
+    {"/title-data", TitleDataCall},
+    {"/news", NewsCall},
+    {"/player-data", PlayerDataCall},
+    {"/player-data/update", UpdatePlayerDataCall},
+    {"/read-only-data", ReadOnlyDataCall},
+    {"/catalog", CatalogCall},
+    {"/inventory", InventoryCall},
+    {"/purchase", PurchaseCall},
+    {"/coupon", CouponCall},
+    {"/script", RunScriptCall, true, true},
+}};
+
+constexpr std::string_view kBearer = "Bearer ";
+constexpr std::size_t kTokenLength = 64;
+
+HttpResponse Answer(int status, const Json& body) {
+  return {.status = status, .body = DumpJson(body)};
+}
+
+HttpResponse Failure(int status, std::string_view code, std::string_view message) {
+  return Answer(status, {{"error", {{"code", code}, {"message", message}}}});
+}
+
+std::string SessionPlayer(SQLite::Database& connection, const HttpRequest& request) {
+  const auto header = request.headers.find(std::string(kSessionHeader));
+  if (header == request.headers.end() || !header->second.starts_with(kBearer)) {
+    throw CallError(401, "no_session", "sign in first");
+  }
+  const std::string token = header->second.substr(kBearer.size());
+  const bool wellFormed = token.size() == kTokenLength && std::ranges::all_of(token, [](char c) {
+                            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                          });
+  const auto player = wellFormed ? Accounts(connection).FindSession(token) : std::nullopt;
+  if (!player) throw CallError(401, "invalid_session", "the session is not known; sign in again");
+  return *player;
+}
+
+}  // namespace
+
+Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock)
+    : database_(file), title_(std::move(title)), clock_(clock) {}
+
+HttpResponse Backend::Handle(const HttpRequest& request) {
+  const auto route = std::ranges::find(kRoutes, request.path, &Route::path);
+  if (route == kRoutes.end()) return Failure(404, "unknown_call", "there is no such call");
+  if (request.method != "POST") return Failure(405, "wrong_method", "calls are made with POST");
+  if (request.body.size() > kMaxRequestBytes)
+    return Failure(413, "body_too_large", "the request is too large");
+
+  Json body;
+  try {
+    body = request.body.empty() ? Json::object() : ParseJson(request.body);
+  } catch (const JsonError& error) {
+    return Failure(400, "bad_body", error.what());
+  }
+
+  const std::lock_guard lock(mutex_);
+  try {
+    const Arguments arguments(body);
+    const Json answer = database_.Transact([&] {
+      CallContext context{database_.Connection(), title_, clock_.Seconds(), arguments, {}};
+      if (route->needsSession) context.playerId = SessionPlayer(database_.Connection(), request);
+      return route->call(context);
+    });
+    return Answer(200, answer);
+  } catch (const Refusal& refusal) {
+    if (route->refusalIsResult) return Answer(200, ScriptAnswerForRefusal(refusal.Reason()));
+    return Failure(409, refusal.Reason(), "refused");
+  } catch (const CallError& error) {
+    if (route->refusalIsResult && error.Code() == "invalid_argument") {
+      return Answer(200, ScriptAnswerForRefusal(error.Code()));
+    }
+    return Failure(error.Status(), error.Code(), error.what());
+  } catch (const std::exception& error) {
+    Log::Error("Backend {}: {}", request.path, error.what());
+    return Failure(500, "internal", "the call could not be carried out");
+  }
+}
+
+}  // namespace lumenfort::backend

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+
+#include "backend/storage/database.h"
+#include "backend/title/title.h"
+#include "base/clock.h"
+#include "base/http.h"
+
+namespace lumenfort::backend {
+
+// The service behind the game, with one entry point. Each request is one call (its path names it, its
+// JSON body carries the arguments) and runs as one transaction that is on disk before the answer leaves.
+// Every call but the login needs the session token that the login gave, in the header
+// "authorization: Bearer TOKEN". A fault in a request is always answered, never a crash.
+class Backend {
+ public:
+  // Throws StorageError when the file cannot be used.
+  Backend(const std::filesystem::path& file, Title title, const Clock& clock);
+
+  // Any thread may call; calls run one at a time.
+  HttpResponse Handle(const HttpRequest& request);
+
+  const Title& GetTitle() const { return title_; }
+
+ private:
+  std::mutex mutex_;
+  Database database_;
+  Title title_;
+  const Clock& clock_;
+};
+
+// The largest body a request may have.
+inline constexpr std::size_t kMaxRequestBytes = 64 * 1024;
+
+// The header that carries the session token, in lower case.
+inline constexpr std::string_view kSessionHeader = "authorization";
+
+}  // namespace lumenfort::backend

@@ -1,0 +1,129 @@
+#include <array>
+
+#include "backend/calls/calls.h"
+#include "backend/errors.h"
+#include "backend/secrets.h"
+#include "backend/storage/accounts.h"
+#include "base/json.h"
+#include "base/utf8.h"
+
+namespace lumenfort::backend {
+namespace {
+
+constexpr int kMaxKeyUnits = 128;
+constexpr int kMaxDeviceUnits = 64;
+constexpr int kMaxNameUnits = 12;
+constexpr int kMaxLanguageUnits = 16;
+constexpr int kTailLength = 4;
+constexpr int kTailAttempts = 64;
+
+// The kinds of login key: the two that sign in, and the game-services id that can only be linked.
+constexpr std::array<std::string_view, 3> kKeyKinds = {"custom", "device", "services"};
+
+std::string KeyHash(std::string_view kind, std::string_view key) {
+  std::string keyed(kind);
+  keyed += '\n';
+  keyed += key;
+  return HashSecret(keyed);
+}
+
+std::string Kind(const Arguments& body) {
+  const std::string kind = body.Text("kind", kMaxLanguageUnits);
+  if (std::ranges::find(kKeyKinds, kind) == kKeyKinds.end())
+    throw InvalidArgument("\"kind\" is not a kind of key");
+  return kind;
+}
+
+Json Payload(CallContext& call, const std::string& playerId) {
+  PlayerStore player(call.connection, playerId);
+  Json inventory = InventoryJson(player, call.title, call.now);
+  return {
+      {"displayName", Accounts(call.connection).DisplayName(playerId)},
+      {"currencies", std::move(inventory["currencies"])},
+      {"items", std::move(inventory["items"])},
+      {"playerData", player.AllData(DataStore::kPlayer)},
+      {"readOnlyData", player.AllData(DataStore::kReadOnly)},
+      {"titleData", call.title.data},
+      {"tags", player.Tags()},
+  };
+}
+
+}  // namespace
+
+Json LoginCall(CallContext& call) {
+  const Arguments& body = call.body;
+  const bool byDevice = body.Has("deviceId");
+  if (byDevice == body.Has("customId")) throw InvalidArgument("give either \"customId\" or \"deviceId\"");
+  const std::string kind = byDevice ? "device" : "custom";
+  const std::string hash = KeyHash(kind, body.Text(byDevice ? "deviceId" : "customId", kMaxKeyUnits));
+  if (byDevice) {
+    body.OptionalText("deviceModel", kMaxDeviceUnits);
+    body.OptionalText("os", kMaxDeviceUnits);
+  }
+  const bool create = body.OptionalFlag("createAccount").value_or(true);
+
+  Accounts accounts(call.connection);
+  std::optional<std::string> playerId = accounts.FindByKey(hash);
+  const bool created = !playerId;
+  if (created) {
+    if (!create) throw CallError(404, "account_not_found", "no account has this login key");
+    playerId = accounts.Create(call.now);
+    accounts.AddKey(hash, kind, *playerId);
+  }
+  return {
+      {"playerId", *playerId},
+      {"sessionToken", accounts.OpenSession(*playerId, call.now)},
+      {"newlyCreated", created},
+      {"payload", Payload(call, *playerId)},
+  };
+}
+
+Json DisplayNameCall(CallContext& call) {
+  const std::string name = call.body.Text("name", kMaxNameUnits);
+  Accounts accounts(call.connection);
+  // The tail keeps stored names apart, so two players may choose the same name.
+  for (int attempt = 0; attempt < kTailAttempts; ++attempt) {
+    std::string stored = name + '#';
+    while (Utf16Length(stored) < Utf16Length(name) + kTailLength) stored += RandomTailCharacter();
+    if (accounts.IsNameTaken(stored)) continue;
+    accounts.SetDisplayName(call.playerId, stored);
+    return {{"displayName", stored}};
+  }
+  throw Refusal("name_taken");
+}
+
+Json LanguageCall(CallContext& call) {
+  const std::string language = call.body.Text("language", kMaxLanguageUnits);
+  const bool plain = std::ranges::all_of(
+      language, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; });
+  if (!plain) throw InvalidArgument("\"language\" must be a language code");
+  Accounts(call.connection).SetLanguage(call.playerId, language);
+  return Json::object();
+}
+
+Json LinkCall(CallContext& call) {
+  const std::string kind = Kind(call.body);
+  const std::string hash = KeyHash(kind, call.body.Text("id", kMaxKeyUnits));
+  const bool takeOver = call.body.OptionalFlag("takeOver").value_or(false);
+  Accounts accounts(call.connection);
+  const std::optional<std::string> holder = accounts.FindByKey(hash);
+  if (!holder) {
+    accounts.AddKey(hash, kind, call.playerId);
+  } else if (*holder != call.playerId) {
+    if (!takeOver) throw Refusal("linked_to_another_account");
+    accounts.MoveKey(hash, call.playerId);
+  }
+  return Json::object();
+}
+
+Json UnlinkCall(CallContext& call) {
+  const std::string kind = Kind(call.body);
+  Accounts accounts(call.connection);
+  const int removed = accounts.RemoveKeys(kind, call.playerId);
+  // An account without a key could never be opened again.
+  if (removed == 0) throw Refusal("not_linked");
+  if (accounts.KeyCount(call.playerId) == 0) throw Refusal("last_login_key");
+  return Json::object();
+}
+
+}  // namespace lumenfort::backend

@@ -1,0 +1,87 @@
+#include "backend/storage/database.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <fmt/core.h>
+
+#include "backend/storage/schema.h"
+
+namespace lumenfort::backend {
+namespace {
+
+constexpr int kBusyMilliseconds = 5000;
+
+int ReadPragma(SQLite::Database& connection, const char* name) {
+  return connection.execAndGet(fmt::format("PRAGMA {}", name)).getInt();
+}
+
+// Looks at an existing file without writing to it, and says what is wrong with it, if anything.
+void Inspect(const std::filesystem::path& file) {
+  std::string problem;
+  try {
+    SQLite::Database reader(file.string(), SQLite::OPEN_READONLY);
+    const std::string check = reader.execAndGet("PRAGMA quick_check").getString();
+    const int version = ReadPragma(reader, "user_version");
+    const int application = ReadPragma(reader, "application_id");
+    const int tables = reader.execAndGet("SELECT count(*) FROM sqlite_master").getInt();
+    if (check != "ok") {
+      problem = "it is damaged (" + check + ")";
+    } else if (application != kApplicationId && (application != 0 || tables != 0)) {
+      problem = "it is not a world file";
+    } else if (version > SchemaVersion()) {
+      problem =
+          fmt::format("it was written by a newer version of the game (format {}, this one reads up to {})",
+                      version, SchemaVersion());
+    }
+  } catch (const SQLite::Exception& error) {
+    problem = fmt::format("it is damaged or not a world file ({})", error.what());
+  }
+  if (!problem.empty()) {
+    throw StorageError(fmt::format("The world file {} cannot be used: {}. It has been left as it is.",
+                                   file.string(), problem));
+  }
+}
+
+SQLite::Database Open(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) > 0 && !error) Inspect(file);
+  try {
+    return SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+  } catch (const SQLite::Exception& failure) {
+    throw StorageError(fmt::format("The world file {} cannot be opened: {}", file.string(), failure.what()));
+  }
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection_(Open(file)) {
+  try {
+    const std::string journal = connection_.execAndGet("PRAGMA journal_mode=WAL").getString();
+    if (journal != "wal") throw StorageError("the file cannot keep a write-ahead log");
+    connection_.exec("PRAGMA synchronous=FULL");
+    connection_.exec("PRAGMA foreign_keys=ON");
+    const auto steps = SchemaSteps();
+    for (int version = ReadPragma(connection_, "user_version"); version < SchemaVersion(); ++version) {
+      Transact([&] {
+        connection_.exec(std::string(steps[static_cast<std::size_t>(version)]));
+        connection_.exec(fmt::format("PRAGMA user_version={}", version + 1));
+        connection_.exec(fmt::format("PRAGMA application_id={}", kApplicationId));
+      });
+    }
+  } catch (const SQLite::Exception& error) {
+    throw StorageError(fmt::format("The world file {} cannot be opened: {}", file.string(), error.what()));
+  }
+}
+
+void Database::Begin() {
+  connection_.exec("BEGIN IMMEDIATE");
+}
+
+void Database::Commit() {
+  connection_.exec("COMMIT");
+}
+
+void Database::Rollback() noexcept {
+  connection_.tryExec("ROLLBACK");
+}
+
+}  // namespace lumenfort::backend

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+namespace lumenfort::backend {
+
+// A world file that cannot be used; the file is left as it was found.
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The world file. Every change runs inside Transact, which makes it whole and durable on disk before it
+// returns, or undoes all of it. A file written by a newer program, or one that is damaged or not ours, is
+// refused on opening and never written to.
+class Database {
+ public:
+  // Creates the file when it is missing and brings an older one up to the current schema.
+  // Throws StorageError.
+  explicit Database(const std::filesystem::path& file);
+
+  template <typename Work>
+  auto Transact(Work&& work) -> decltype(work()) {
+    Begin();
+    try {
+      if constexpr (std::is_void_v<decltype(work())>) {
+        work();
+        Commit();
+      } else {
+        auto result = work();
+        Commit();
+        return result;
+      }
+    } catch (...) {
+      Rollback();
+      throw;
+    }
+  }
+
+  SQLite::Database& Connection() { return connection_; }
+
+ private:
+  void Begin();
+  void Commit();
+  void Rollback() noexcept;
+
+  SQLite::Database connection_;
+};
+
+}  // namespace lumenfort::backend

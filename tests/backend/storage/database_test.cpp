@@ -1,0 +1,104 @@
+#include "backend/storage/database.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <gmock/gmock.h>
+
+#include "backend/storage/schema.h"
+#include "base/files.h"
+#include "support/temporary_folder.h"
+
+namespace lumenfort::backend {
+namespace {
+
+using ::testing::HasSubstr;
+
+int Count(Database& database) {
+  return database.Connection().execAndGet("SELECT count(*) FROM accounts").getInt();
+}
+
+TEST(Database, CreatesTheCurrentSchemaInDurableMode) {
+  TemporaryFolder folder;
+  Database database(folder.Path() / "world.db");
+  auto& connection = database.Connection();
+  EXPECT_EQ(connection.execAndGet("PRAGMA user_version").getInt(), SchemaVersion());
+  EXPECT_EQ(connection.execAndGet("PRAGMA journal_mode").getString(), "wal");
+  EXPECT_EQ(connection.execAndGet("PRAGMA synchronous").getInt(), 2);  // FULL
+}
+
+TEST(Database, AFailedTransactionLeavesNothingBehind) {
+  TemporaryFolder folder;
+  Database database(folder.Path() / "world.db");
+  EXPECT_THROW(database.Transact([&] {
+    database.Connection().exec("INSERT INTO accounts(player_id, created) VALUES('A', 1)");
+    throw std::runtime_error("refused halfway");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(Count(database), 0);
+  database.Transact(
+      [&] { database.Connection().exec("INSERT INTO accounts(player_id, created) VALUES('B', 1)"); });
+  EXPECT_EQ(Count(database), 1);
+}
+
+TEST(Database, KeepsCommittedWorkAcrossReopening) {
+  TemporaryFolder folder;
+  {
+    Database database(folder.Path() / "world.db");
+    database.Transact(
+        [&] { database.Connection().exec("INSERT INTO accounts(player_id, created) VALUES('A', 1)"); });
+  }
+  Database reopened(folder.Path() / "world.db");
+  EXPECT_EQ(Count(reopened), 1);
+}
+
+// Each file is refused with a message that says why, and its bytes stay as they were.
+TEST(Database, RefusesFilesItCannotUseAndLeavesThemUntouched) {
+  struct Case {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"newer",
+       [](const auto& path) {
+         { Database database(path); }
+         SQLite::Database raw(path.string(), SQLite::OPEN_READWRITE);
+         raw.exec("PRAGMA user_version=99");
+       },
+       "newer version"},
+      {"garbage", [](const auto& path) { WriteFileAtomically(path, std::string(5000, 'x')); }, "damaged"},
+      {"truncated",
+       [](const auto& path) {
+         {
+           Database database(path);
+           database.Connection().exec("PRAGMA wal_checkpoint(TRUNCATE)");
+         }
+         std::string bytes = *ReadFile(path);
+         bytes.replace(100, 4000, std::string(4000, '\x7f'));
+         WriteFileAtomically(path, bytes);
+       },
+       "damaged"},
+      {"foreign",
+       [](const auto& path) {
+         SQLite::Database raw(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+         raw.exec("CREATE TABLE recipes(name TEXT)");
+       },
+       "not a world file"},
+  };
+  for (const Case& test : cases) {
+    TemporaryFolder folder;
+    const auto path = folder.Path() / "world.db";
+    test.make(path);
+    const std::string before = *ReadFile(path);
+    try {
+      Database database(path);
+      ADD_FAILURE() << test.name << " was opened";
+    } catch (const StorageError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(test.reason)) << test.name;
+      EXPECT_THAT(error.what(), HasSubstr("left as it is")) << test.name;
+    }
+    EXPECT_EQ(*ReadFile(path), before) << test.name;
+  }
+}
+
+}  // namespace
+}  // namespace lumenfort::backend
