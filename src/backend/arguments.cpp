@@ -59,6 +59,12 @@ std::string Arguments::Text(std::string_view key, int maxUnits) const {
   return CheckText(key, value.get_ref<const std::string&>(), maxUnits);
 }
 
+std::string Arguments::TextOrEmpty(std::string_view key, int maxUnits) const {
+  const Json& value = Member(key);
+  if (value.is_string() && value.get_ref<const std::string&>().empty()) return "";
+  return Text(key, maxUnits);
+}
+
 std::vector<std::string> Arguments::TextList(std::string_view key, int maxCount, int maxUnits) const {
   const Json& value = Member(key);
   if (!value.is_array() || value.size() > static_cast<std::size_t>(maxCount)) {

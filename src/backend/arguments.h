@@ -21,6 +21,8 @@ class Arguments {
 
   std::int64_t Integer(std::string_view key, std::int64_t low, std::int64_t high) const;
   bool Flag(std::string_view key) const;
+  // As Text, but the empty text is taken too.
+  std::string TextOrEmpty(std::string_view key, int maxUnits) const;
   // At least one and at most `maxUnits` UTF-16 units, without control characters.
   std::string Text(std::string_view key, int maxUnits) const;
   // Up to `maxCount` distinct texts, each as Text would take it.

@@ -85,10 +85,10 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
 
   const std::lock_guard lock(mutex_);
   try {
-    const Arguments arguments(body);
     const Json answer = database_.Transact([&] {
-      CallContext context{database_.Connection(), title_, clock_.Seconds(), arguments, {}};
-      if (route->needsSession) context.playerId = SessionPlayer(database_.Connection(), request);
+      std::string playerId = route->needsSession ? SessionPlayer(database_.Connection(), request) : "";
+      const Arguments arguments(body);
+      CallContext context{database_.Connection(), title_, clock_.Seconds(), arguments, std::move(playerId)};
       return route->call(context);
     });
     return Answer(200, answer);

@@ -53,6 +53,10 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kCalls = {
 const std::map<std::string, std::vector<std::string>> kScripts = {
     {"defaultPlayerSetting", {"5", R"("x")", "[1]"}},
     {"featherRecharging", {"5", "[]", "true"}},
+    {"pushNotificationSetting", {"{}", R"({"isPushOff": 1})", R"({"isPushOff": "true"})"}},
+    {"updateVirtualServer",
+     {"{}", R"({"serverId": 2})", R"({"serverId": "2"})", R"({"serverId": "03"})", R"({"serverId": "01"})",
+      R"({"serverId": "-1"})", R"({"serverId": "002"})"}},
 };
 
 bool IsRefused(const Answer& answer) {

@@ -122,6 +122,17 @@ TEST_F(Login, LetsTheGameWriteOnlyItsTutorialStep) {
   EXPECT_EQ(Call("/player-data/update", R"({"data": {"level": "60"}})", token).status, 403);
 }
 
+TEST_F(Login, KeepsTheServerAndPushSwitchAsProfileTags) {
+  const std::string token = SignIn();
+  EXPECT_EQ(Script(token, "updateVirtualServer", {{"serverId", "02"}})["serverId"], "02");
+  Script(token, "pushNotificationSetting", {{"isPushOff", true}});
+  EXPECT_EQ(Call("/login", R"({"customId": "player-one"})").body["payload"]["tags"],
+            (Json{"Server02", "PushOff"}));
+  Script(token, "updateVirtualServer", {{"serverId", ""}});
+  Script(token, "pushNotificationSetting", {{"isPushOff", false}});
+  EXPECT_EQ(Call("/login", R"({"customId": "player-one"})").body["payload"]["tags"], (Json{"Server"}));
+}
+
 TEST_F(Login, ServesTheNewsNewestFirst) {
   const Json news = Call("/news", R"({"count": 2})", SignIn()).body["news"];
   ASSERT_EQ(news.size(), 2u);

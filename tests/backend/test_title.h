@@ -9,7 +9,7 @@ namespace lumenfort::backend {
 // A small title: five heroes, a summoning level whose feathers recharge every 5 minutes, and a shop with
 // one entry of each kind the tests buy.
 inline const std::string kTestTitleData = R"({
-  "setting_json": "{\"MaxLevel\":60}",
+  "setting_json": "{\"MaxLevel\":60,\"VirtualServerCount\":2}",
   "balance_growth_json": "{\"CharacterGrowthInfo\":[{\"Id\":\"001\",\"SS\":1},{\"Id\":\"002\",\"SS\":2},{\"Id\":\"003\",\"SS\":1},{\"Id\":\"004\",\"SS\":3},{\"Id\":\"005\",\"SS\":1}],\"LevelUpInfo\":[{\"C\":120},{\"C\":300}]}",
   "balance_gacha_bonus_json": {"FeatherChargeSpeed": [5, 4, 3]},
   "price_refresh_token_shop": "50"

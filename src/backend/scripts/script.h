@@ -40,6 +40,7 @@ class ScriptRegistry {
 // Each family of scripts registers itself in its own file.
 void AddLoginScripts(ScriptRegistry& registry);
 void AddInventoryScripts(ScriptRegistry& registry);
+void AddProfileScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

@@ -24,6 +24,7 @@ const ScriptRegistry& AllScripts() {
     ScriptRegistry all;
     AddLoginScripts(all);
     AddInventoryScripts(all);
+    AddProfileScripts(all);
     return all;
   }();
   return registry;

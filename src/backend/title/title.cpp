@@ -30,6 +30,9 @@ void ReadBalance(Title& title) {
     for (const Json& row : tables.value("LevelUpInfo", Json::array()))
       title.levelUpExp.push_back(row.value("C", 0));
   }
+  if (const auto settings = title.data.find("setting_json"); settings != title.data.end()) {
+    title.virtualServerCount = ParseJson(settings->second).value("VirtualServerCount", 1);
+  }
   if (const auto summon = title.data.find("balance_gacha_bonus_json"); summon != title.data.end()) {
     const Json table = ParseJson(summon->second);
     title.featherChargeMinutes = table.value("FeatherChargeSpeed", std::vector<int>{});

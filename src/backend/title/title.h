@@ -71,6 +71,7 @@ struct Title {
   std::vector<HeroRow> heroes;
   std::vector<int> levelUpExp;            // entry L-1: experience that account level L needs
   std::vector<int> featherChargeMinutes;  // entry L-1: minutes per feather at summoning level L
+  int virtualServerCount = 1;             // from the settings
 
   const CatalogEntry* FindItem(const std::string& itemId) const;
   const HeroRow* FindHero(const std::string& characterId) const;
