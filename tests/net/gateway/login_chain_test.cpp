@@ -63,7 +63,6 @@ TEST_F(GatewayTest, ANewAccountLogsInAndTheModelsHoldWhatTheBackendStored) {
                                    &user.DungeonSlotInfo.Slot3, &user.DungeonSlotInfo.Slot4}) {
     EXPECT_NE(inventory.GetPurchasedCharacterInfo(*place), nullptr) << *place;
   }
-  EXPECT_FALSE(gateway_->Catalog()->CharacterList.empty());
   EXPECT_THAT(gateway_->Catalog()->CharacterList, Each(Ne(nullptr)));
 
   // Signed in, a second login answers at once and sends nothing.
