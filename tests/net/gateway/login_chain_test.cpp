@@ -155,6 +155,26 @@ TEST_F(GatewayTest, OverlappingReloadsListNothingTwiceAndAnswerEveryCaller) {
   EXPECT_THAT(answers, Each(1));
 }
 
+TEST_F(GatewayTest, MemoryPiecesGiveSubStarsUpToThreeAndNoneAtTheTopStar) {
+  ASSERT_EQ(Login(), "");
+  InventoryModel& inventory = *gateway_->Inventory();
+  const CharacterPtr hero = inventory.PurchasedCharacterList.front();
+  hero->SetCharacterStar(1);
+  const int quarter = services_.balance.GetStarUpInfo(2).MP / 4;
+  ASSERT_GT(quarter, 0);
+  const std::vector<std::pair<int, int>> piecesAndSubStars = {
+      {quarter - 1, 0}, {quarter, 1}, {2 * quarter + 1, 2}, {4 * quarter, 3}, {20 * quarter, 3}};
+  for (const auto& [pieces, subStars] : piecesAndSubStars) {
+    inventory.OwnedMemoryPieceInfo.MemoryPieceList = {{.Id = hero->CharacterId, .Count = pieces}};
+    gateway_->Stock().ApplySubStars();
+    EXPECT_EQ(hero->CharacterSubStar(), subStars) << pieces;
+  }
+  hero->SetCharacterStar(5);
+  hero->SetCharacterSubStar(2);
+  gateway_->Stock().ApplySubStars();
+  EXPECT_EQ(hero->CharacterSubStar(), 2);
+}
+
 TEST_F(GatewayTest, AnswersFindNothingToCallOnceTheGatewayOrTheCallerHasGone) {
   ASSERT_EQ(Login(), "");
   engine::Node& screen = world_.CreateNode("Screen");
