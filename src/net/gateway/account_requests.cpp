@@ -7,11 +7,12 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/scene/world.h"
 #include "net/backend_client.h"
 #include "net/gateway/script_request.h"
 #include "net/gateway/server_network_manager.h"
-#include "net/gateway/session_requests.h"
+#include "net/gateway/sign_in_requests.h"
 
 namespace lumenfort {
 namespace {
@@ -103,11 +104,12 @@ void AccountRequests::GetTitleData(Reply<> onSuccess, Reply<std::string> onFailu
       isTooOld = *order < 0;
     }
     const auto maintenance = data.find("in_maintenance");
-    if (maintenance != data.end() && maintenance->second == "1") return onFailure("in_maintenance");
+    if (maintenance != data.end() && ParseNumber<int>(Trim(maintenance->second)) == 1)
+      return onFailure("in_maintenance");
     if (isTooOld) return onFailure("below_min_version");
     onSuccess();
   }),
-                                 gateway_.WhileAlive(OnBackendError(std::move(onFailure), "network")));
+                                 gateway_.WhileAlive(OnBackendError(onFailure, "network")));
 }
 
 void AccountRequests::SetPushNotificationOff(bool isPushOff, Reply<> onSuccess, Reply<> onFailure) {

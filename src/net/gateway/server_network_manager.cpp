@@ -7,7 +7,7 @@
 #include "net/backend_client.h"
 #include "net/gateway/account_requests.h"
 #include "net/gateway/inventory_requests.h"
-#include "net/gateway/session_requests.h"
+#include "net/gateway/sign_in_requests.h"
 #include "rules/balance/balance_tables.h"
 
 namespace lumenfort {
@@ -26,7 +26,7 @@ ServerNetworkManager::ServerNetworkManager(BackendClient& client, GatewayService
                                            std::string titleId)
     : client_(client),
       services_(services),
-      session_(std::make_unique<SessionRequests>(*this)),
+      signIn_(std::make_unique<SignInRequests>(*this)),
       account_(std::make_unique<AccountRequests>(*this)),
       stock_(std::make_unique<InventoryRequests>(*this)) {
   client_.SetTitleId(std::move(titleId));

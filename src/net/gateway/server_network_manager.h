@@ -26,7 +26,7 @@ namespace lumenfort {
 class BackendClient;
 class AccountRequests;
 class InventoryRequests;
-class SessionRequests;
+class SignInRequests;
 struct DungeonRewardPatternInfoModel;
 
 // A date-time that every real one follows: the first moment of year 1, in seconds since 1970.
@@ -37,7 +37,7 @@ inline constexpr double kSmallestDateTime = -62'135'596'800.0;
 // models; the request families below change them when answers arrive, each answer in a later frame.
 //
 // The gateway is small on purpose: it owns the cached state and hands out one object per family of
-// requests (`ServerNetworkManager::Instance()->Session().Login(...)`). How a request is sent, logged and
+// requests (`ServerNetworkManager::Instance()->SignIn().Login(...)`). How a request is sent, logged and
 // answered is written once, in script_request.h. Answers that arrive after the gateway is gone are dropped.
 class ServerNetworkManager : public engine::Component {
  public:
@@ -48,7 +48,7 @@ class ServerNetworkManager : public engine::Component {
   // The gateway of the loaded scenes, found once and then kept; none when there is none.
   static ServerNetworkManager* Instance();
 
-  SessionRequests& Session() { return *session_; }
+  SignInRequests& SignIn() { return *signIn_; }
   AccountRequests& Account() { return *account_; }
   InventoryRequests& Stock() { return *stock_; }
 
@@ -187,7 +187,7 @@ class ServerNetworkManager : public engine::Component {
 
   BackendClient& client_;
   GatewayServices& services_;
-  std::unique_ptr<SessionRequests> session_;
+  std::unique_ptr<SignInRequests> signIn_;
   std::unique_ptr<AccountRequests> account_;
   std::unique_ptr<InventoryRequests> stock_;
 };

@@ -21,7 +21,7 @@ class AccountTest : public GatewayTest {
   }
   // Signs in again on a new gateway, to see what the backend kept.
   void Relogin() {
-    gateway_->Session().Logout();
+    gateway_->SignIn().Logout();
     MakeGateway();
     ASSERT_EQ(Login(), "");
   }

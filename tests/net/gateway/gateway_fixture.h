@@ -17,7 +17,7 @@
 #include "net/backend_client.h"
 #include "net/gateway/gateway_services.h"
 #include "net/gateway/server_network_manager.h"
-#include "net/gateway/session_requests.h"
+#include "net/gateway/sign_in_requests.h"
 #include "net/transport_direct.h"
 #include "net/transport_faults.h"
 #include "rules/balance/balance_tables.h"
@@ -88,7 +88,7 @@ class GatewayTest : public ::testing::Test {
   // The chain's outcome: "" for success, else the reason.
   std::string Login() {
     std::optional<std::string> outcome;
-    gateway_->Session().Login([&] { outcome = ""; }, [&](const std::string& reason) { outcome = reason; });
+    gateway_->SignIn().Login([&] { outcome = ""; }, [&](const std::string& reason) { outcome = reason; });
     EXPECT_TRUE(Pump([&] { return outcome.has_value(); }));
     return outcome.value_or("no answer");
   }

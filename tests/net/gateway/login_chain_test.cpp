@@ -68,7 +68,7 @@ TEST_F(GatewayTest, ANewAccountLogsInAndTheModelsHoldWhatTheBackendStored) {
   // Signed in, a second login answers at once and sends nothing.
   faults_.Hold(true);
   bool answered = false;
-  gateway_->Session().Login([&] { answered = true; }, nullptr);
+  gateway_->SignIn().Login([&] { answered = true; }, nullptr);
   EXPECT_TRUE(answered);
   EXPECT_EQ(faults_.HeldCount(), 0u);
 }
@@ -84,7 +84,7 @@ TEST_F(GatewayTest, AReloadChangesNoBalance) {
     EXPECT_EQ(Balances(*gateway_->Inventory()), before) << "skip " << skipUserInfo;
   }
   // A later login of the same account reads the same holdings and runs no default settings again.
-  gateway_->Session().Logout();
+  gateway_->SignIn().Logout();
   MakeGateway();
   ASSERT_EQ(Login(), "");
   EXPECT_EQ(Balances(*gateway_->Inventory()), before);

@@ -7,11 +7,12 @@
 #include "base/random.h"
 #include "engine/scene/world.h"
 #include "net/backend_client.h"
+#include "net/gateway/account_requests.h"
 #include "net/gateway/catalog_reader.h"
 #include "net/gateway/gateway_fixture.h"
 #include "net/gateway/login_data_reader.h"
 #include "net/gateway/script_request.h"
-#include "net/gateway/session_requests.h"
+#include "net/gateway/sign_in_requests.h"
 
 namespace lumenfort {
 namespace {
@@ -120,6 +121,24 @@ TEST_F(ConventionTest, ComputedPropertiesFollowTheClockAndTheHeldTickets) {
   clock_.Advance(gateway_->setting->SupplyBoxPeriod);
   EXPECT_EQ(gateway_->SupplyBoxLeftSecond(), 0);
   EXPECT_LT(gateway_->LeftAvailableMonthlyPackageTimeSeconds(), 0);
+}
+
+TEST_F(ConventionTest, TheTitleCheckPutsMaintenanceBeforeAnOldVersion) {
+  const std::vector<std::pair<HttpResponse, std::string>> cases = {
+      {{.status = 200, .body = R"({"data": {"min_version": "2.0", "in_maintenance": "1"}})"},
+       "in_maintenance"},
+      {{.status = 200, .body = R"({"data": {"min_version": "1.0.0", "in_maintenance": "0"}})"}, ""},
+      {{.status = 200, .body = R"({"data": {"min_version": "1.0.1"}})"}, "below_min_version"},
+      {{.status = 200, .body = R"({"data": {}})"}, ""},
+      {{.status = 500, .body = "{}"}, "network"},
+  };
+  for (const auto& [answer, outcome] : cases) {
+    transport_.answer = answer;
+    std::optional<std::string> got;
+    gateway_->Account().GetTitleData([&] { got = ""; }, [&](const std::string& reason) { got = reason; });
+    client_.DeliverAnswers();
+    EXPECT_EQ(got, outcome) << answer.body;
+  }
 }
 
 TEST(DottedVersions, CompareByTheirPartsWithAMissingPartBelowAnyPresentOne) {

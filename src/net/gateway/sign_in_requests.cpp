@@ -1,4 +1,4 @@
-#include "net/gateway/session_requests.h"
+#include "net/gateway/sign_in_requests.h"
 
 #include <memory>
 #include <vector>
@@ -41,7 +41,7 @@ std::optional<int> CompareDottedVersions(std::string_view a, std::string_view b)
   return *first == *second ? 0 : 1;
 }
 
-void SessionRequests::Login(Reply<> onSuccess, Reply<std::string> onFailure) {
+void SignInRequests::Login(Reply<> onSuccess, Reply<std::string> onFailure) {
   if (gateway_.isLoggedIn) return onSuccess();
 
   // However its steps end, the chain answers its caller once, and a failed chain leaves the gateway
@@ -73,7 +73,7 @@ void SessionRequests::Login(Reply<> onSuccess, Reply<std::string> onFailure) {
   }
 }
 
-void SessionRequests::OnLogin(const BackendLogin& login, Reply<> onSuccess, Reply<std::string> onFailure) {
+void SignInRequests::OnLogin(const BackendLogin& login, Reply<> onSuccess, Reply<std::string> onFailure) {
   constexpr std::string_view kMethod = "ServerNetworkManager.OnLogin";
   Log::Info("{}", kMethod);
   if (gateway_.Client().IsLoggedIn()) gateway_.isLoggedIn = true;
@@ -108,7 +108,7 @@ void SessionRequests::OnLogin(const BackendLogin& login, Reply<> onSuccess, Repl
   ApplyDefaultSettings(onSuccess, failLater);
 }
 
-void SessionRequests::ApplyDefaultSettings(Reply<> onSuccess, Reply<> onFailure) {
+void SignInRequests::ApplyDefaultSettings(Reply<> onSuccess, Reply<> onFailure) {
   gateway_.SetLoginPhase("server_default");
   RunScript(
       gateway_,
@@ -132,12 +132,12 @@ void SessionRequests::ApplyDefaultSettings(Reply<> onSuccess, Reply<> onFailure)
       DropReason(onFailure));
 }
 
-void SessionRequests::Logout() {
+void SignInRequests::Logout() {
   gateway_.isLoggedIn = false;
   gateway_.isDefaultSettingsAppplied = false;
 }
 
-void SessionRequests::GetPlayerInfo(Reply<> onSuccess, Reply<> onFailure) {
+void SignInRequests::GetPlayerInfo(Reply<> onSuccess, Reply<> onFailure) {
   auto onAnswer = gateway_.WhileAlive([this, onSuccess, onFailure](const TextMap& data) {
     const std::string method = "ServerNetworkManager.GetPlayerInfo";
     Log::Info("{}", method);

@@ -18,9 +18,9 @@ class ServerNetworkManager;
 // the combined payload, reading the payload, the version and maintenance gate, the default settings while
 // the account has none yet, the catalogue and the inventory. A chain that fails leaves the gateway signed
 // out, so that the next Login runs it again.
-class SessionRequests {
+class SignInRequests {
  public:
-  explicit SessionRequests(ServerNetworkManager& gateway) : gateway_(gateway) {}
+  explicit SignInRequests(ServerNetworkManager& gateway) : gateway_(gateway) {}
 
   // Failure reasons: "network", "in_maintenance", "below_min_version". Answers at once when signed in.
   void Login(Reply<> onSuccess, Reply<std::string> onFailure);
