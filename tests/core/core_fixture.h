@@ -10,6 +10,7 @@
 
 #include "base/clock.h"
 #include "base/random.h"
+#include "core/fake_controllers.h"
 #include "core/managers/balance_info_manager.h"
 #include "core/managers/inter_scene_manager.h"
 #include "core/managers/language_manager.h"
@@ -82,29 +83,6 @@ class FakeGateway final : public engine::Component, public GatewayState {
   std::optional<TempleListModel> temples;
   int guildLevel = 0;
 };
-
-// A scene controller that writes down what it was asked.
-template <typename Base>
-class FakeController : public Base {
- public:
-  FakeController() { Base::SetInstance(this); }
-  ~FakeController() override { Base::ClearInstance(this); }
-  void PushPopupInStack(UIPopup&) override {}
-  void PopPopupInStack(UIPopup&) override {}
-  void ShowToast(std::string_view text, bool) override { calls.push_back("toast " + std::string(text)); }
-  void ShowTutorial(int index) override { calls.push_back("tutorial " + std::to_string(index)); }
-
-  std::vector<std::string> calls;
-};
-
-class FakeMenu final : public FakeController<MenuController> {
- public:
-  void AskTutorialReward() override { calls.push_back("reward"); }
-  void ShowDialogue(std::string_view key) override { calls.push_back("dialogue " + std::string(key)); }
-  void ShowGenericInfo(std::string_view text) override { calls.push_back("info " + std::string(text)); }
-};
-
-using FakeBattle = FakeController<BattleController>;
 
 // A world with the persistent managers' template, the menu and battle scenes (each with a loader) and a
 // few map scenes, on fake devices.

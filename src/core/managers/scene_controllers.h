@@ -4,39 +4,38 @@
 #include <string_view>
 
 #include "core/managers/instance.h"
+#include "core/ui/popup_stack.h"
+#include "engine/scene/component.h"
 #include "rules/models/temple_model.h"
 
 namespace lumenfort {
 
-class UIPopup;
-
 // What core asks of the controller of the scene that is running: its popup stack, its toast and its
 // tutorial dialogue. The menu and battle controllers implement it and store themselves as the instance
 // of their kind while they exist.
-class SceneController {
+class SceneController : public engine::Component {
  public:
-  virtual ~SceneController() = default;
-  virtual void PushPopupInStack(UIPopup& popup) = 0;
-  // Pops the top of the stack only when it is `popup`.
-  virtual void PopPopupInStack(UIPopup& popup) = 0;
+  // The scene's open popups, so that the back key closes the one on top.
+  virtual PopupStack& Popups() = 0;
   virtual void ShowToast(std::string_view text, bool isImportant) = 0;
   // Plays the dialogue "tutorial_" and the index in two digits, even when it was seen before.
   virtual void ShowTutorial(int tutorialIndex) = 0;
 };
 
-// Holds the one controller of a kind that exists, set by the controller itself.
+// Holds the one controller of a kind that exists, set by the controller itself. It reads as empty from
+// the moment that controller is destroyed.
 template <typename T>
 class ControllerSlot {
  public:
-  static T* Instance() { return instance_; }
+  static T* Instance() { return instance_.Get(); }
   static void SetInstance(T* controller) { instance_ = controller; }
   // Forgets `controller` only when it is the one held, so that a newer controller stays.
   static void ClearInstance(const T* controller) {
-    if (instance_ == controller) instance_ = nullptr;
+    if (instance_.Get() == controller) instance_ = nullptr;
   }
 
  private:
-  static inline T* instance_ = nullptr;
+  static inline engine::Handle<T> instance_;
 };
 
 // The menu scene's controller.
@@ -52,6 +51,12 @@ class MenuController : public SceneController, public ControllerSlot<MenuControl
 
 // The battle scene's controller.
 class BattleController : public SceneController, public ControllerSlot<BattleController> {};
+
+// The menu scene's controller when one exists, otherwise the battle scene's, otherwise nullptr.
+inline SceneController* CurrentSceneController() {
+  if (MenuController* menu = MenuController::Instance()) return menu;
+  return BattleController::Instance();
+}
 
 // What core reads and writes of the player state that the backend gateway caches. The gateway, a
 // component of the persistent managers, implements it and is found like any manager.

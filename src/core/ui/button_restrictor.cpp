@@ -4,7 +4,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "core/ui/scene_controller.h"
+#include "core/managers/scene_controllers.h"
 #include "core/ui/shell_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -60,7 +60,7 @@ void ButtonRestrictor::OnClick() {
     onClick.Invoke();
     return;
   }
-  if (SceneController* menu = FindSceneController(GetWorld(), SceneController::Kind::kMenu))
+  if (MenuController* menu = MenuController::Instance())
     menu->ShowToast(Format(ShellText(TextTable::kUi, "message_avail_after_level"), requiredUserLevel), true);
 }
 

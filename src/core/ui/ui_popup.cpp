@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/managers/scene_controllers.h"
 #include "core/ui/aspect_ratio_modifier.h"
-#include "core/ui/scene_controller.h"
 #include "core/ui/shell_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -47,7 +47,7 @@ void UIPopup::Open() {
   if (showWhitecard) AddWhitecard();
   isOpening_ = true;
   closeWhenOpen_ = false;
-  if (SceneController* controller = FindSceneController(GetWorld())) controller->Popups().Push(*this);
+  if (SceneController* controller = CurrentSceneController()) controller->Popups().Push(*this);
   StopRoutine(animation_);
   animation_ = StartRoutine(OpenRoutine());
 }
@@ -55,7 +55,7 @@ void UIPopup::Open() {
 bool UIPopup::Close() {
   if (isOpening_ || isClosing_ || !GetNode().IsActiveSelf()) return false;
   isClosing_ = true;
-  if (SceneController* controller = FindSceneController(GetWorld())) controller->Popups().Remove(*this);
+  if (SceneController* controller = CurrentSceneController()) controller->Popups().Remove(*this);
   animation_ = StartRoutine(CloseRoutine());
   return true;
 }

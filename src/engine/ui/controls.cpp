@@ -147,8 +147,13 @@ void Slider::Follow(const PointerEvent& event) {
 }
 
 void Slider::OnLateUpdate() {
+  // A fill drawn as a nine-slice keeps its rounded ends by growing its box; any other fills its picture.
   if (Image* image = Part<Image>(GetNode(), fill)) {
-    if (image->fill) image->fill->amount = Normalized();
+    if (image->fill) {
+      image->fill->amount = Normalized();
+    } else if (UiRect* rect = image->GetNode().GetComponent<UiRect>()) {
+      rect->rect.anchorMax.x = rect->rect.anchorMin.x + (1 - rect->rect.anchorMin.x) * Normalized();
+    }
   }
   SetHorizontalAnchor(Part<UiRect>(GetNode(), knob), Normalized());
 }

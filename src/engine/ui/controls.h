@@ -87,7 +87,8 @@ class Slider : public Copyable<Slider>, public PointerTarget {
  public:
   bool interactable = true;
   bool wholeNumbers = false;
-  // Children by path: the fill's amount and the knob's horizontal anchor follow the value.
+  // Children by path: the fill (its amount, or else its width) and the knob's horizontal anchor follow the
+  // value.
   std::string fill = "Fill";
   std::string knob = "Knob";
   Listeners<float> onChanged;

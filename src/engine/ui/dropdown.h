@@ -20,6 +20,20 @@ namespace lumenfort::engine::ui {
 // `onChanged` once.
 class Dropdown : public Copyable<Dropdown>, public PointerTarget {
  public:
+  Dropdown() = default;
+  // A copy starts closed: the open list belongs to the original.
+  Dropdown(const Dropdown& other)
+      : Copyable(other),
+        PointerTarget(other),
+        interactable(other.interactable),
+        label(other.label),
+        listFrame(other.listFrame),
+        font(other.font),
+        rowHeight(other.rowHeight),
+        onChanged(other.onChanged),
+        options_(other.options_),
+        value_(other.value_) {}
+
   bool interactable = true;
   std::string label = "Label";  // child by path that shows the chosen text
   FrameStyle listFrame;

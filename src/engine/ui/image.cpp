@@ -13,6 +13,19 @@ namespace {
 constexpr float kShineWidth = 0.35f;
 constexpr float kShineLean = 0.5f;
 
+// The part of a box that a linear fill shows; a plain colour cannot show a radial fill, so that shows whole.
+Rect FilledPart(Rect box, const Fill& fill) {
+  const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+  switch (fill.method) {
+    case FillMethod::kLeftToRight: box.width *= amount; break;
+    case FillMethod::kRightToLeft: box.x += box.width * (1 - amount), box.width *= amount; break;
+    case FillMethod::kTopToBottom: box.height *= amount; break;
+    case FillMethod::kBottomToTop: box.y += box.height * (1 - amount), box.height *= amount; break;
+    default: break;
+  }
+  return box;
+}
+
 bool HasBorder(const Insets& border) {
   return border.left > 0 || border.top > 0 || border.right > 0 || border.bottom > 0;
 }
@@ -45,7 +58,7 @@ void Image::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float
   const Blend blend = additive ? Blend::kAdditive : Blend::kNormal;
   const auto drawWith = [&](Color with, Blend how) {
     if (!picked) {
-      context.renderer.FillRect(box, with, how);
+      context.renderer.FillRect(fill ? FilledPart(box, *fill) : box, with, how);
     } else if (HasBorder(border) && !fill) {
       context.renderer.Draw(NineSlice{picked, box, border, context.pixelsPerUnit * scale.y / context.density,
                                       with, how, drawCentre});

@@ -191,13 +191,15 @@ int Interface::TopCoverIndex() const {
     const Canvas* canvas = CanvasAbove(cover->GetNode());
     if (!cover->IsLive() || !canvas || !canvas->IsLive()) continue;
     const UiRect* rect = cover->GetNode().GetComponent<UiRect>();
-    top = std::max(top, rect ? rect->DrawIndex() : INT_MAX);
+    // A cover not laid out yet is taken to be on top: it covers from the frame it appears in.
+    top = std::max(top, rect && rect->DrawIndex() >= 0 ? rect->DrawIndex() : INT_MAX);
   }
   return top;
 }
 
 void Interface::HandleInput(const InputEvents& events) {
   backPressed_ = false;
+  if (events.empty()) return;
   LayOut();
   for (const InputEvent& event : events) {
     if (const auto* down = std::get_if<engine::PointerDown>(&event); down && down->pointer == 0) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -154,6 +155,9 @@ class LayoutLoader::Builder {
   bool Flag(const pugi::xml_node& node, const char* name, bool fallback) const;
   Vec2 Pair(const pugi::xml_node& node, const char* name, Vec2 fallback) const;
   Padding Sides(const pugi::xml_node& node, const char* name) const;
+  // Gaps and paddings go in the theme's spacing steps.
+  float Spacing(const pugi::xml_node& node, const char* name) const;
+  Padding SpacingSides(const pugi::xml_node& node, const char* name) const;
   template <typename T>
   T Choice(const pugi::xml_node& node, const char* name, const std::map<std::string_view, T>& choices,
            T fallback) const;
@@ -235,7 +239,7 @@ const std::map<std::string_view, LayoutLoader::Builder::Kind>& LayoutLoader::Bui
         true}},
       {"bar", {{"style", "value"}, &Builder::Bar, {480, 48}, "centre", false}},
       {"dropdown", {{"font"}, &Builder::DropdownWidget, {400, 88}, "centre", true}},
-      {"input", {{"placeholder", "limit", "font"}, &Builder::Field, {560, 88}, "centre", true}},
+      {"input", {{"placeholder", "limit", "font", "text"}, &Builder::Field, {560, 88}, "centre", true}},
       {"scroll", {{"direction", "movement", "inertia"}, &Builder::Scroll, {}, "stretch", true}},
       {"cover", {{}, &Builder::Cover, {}, "stretch", true}},
   };
@@ -317,6 +321,31 @@ Padding LayoutLoader::Builder::Sides(const pugi::xml_node& node, const char* nam
   if (isValid && n.size() == 2) return {n[0], n[0], n[1], n[1]};
   if (isValid && n.size() == 4) return {n[0], n[2], n[1], n[3]};  // left top right bottom
   source_.Fail(node, fmt::format("{}=\"{}\" needs 1, 2 or 4 numbers", name, *value));
+}
+
+namespace {
+
+bool InSteps(float value, float step) {
+  return step <= 0 || std::fmod(value, step) == 0;
+}
+
+}  // namespace
+
+float LayoutLoader::Builder::Spacing(const pugi::xml_node& node, const char* name) const {
+  const float value = Number(node, name, 0);
+  const float step = loader_.theme_.SpacingStep();
+  if (!InSteps(value, step))
+    source_.Fail(node, fmt::format("{}=\"{}\" is not in steps of {}", name, value, step));
+  return value;
+}
+
+Padding LayoutLoader::Builder::SpacingSides(const pugi::xml_node& node, const char* name) const {
+  const Padding sides = Sides(node, name);
+  const float step = loader_.theme_.SpacingStep();
+  for (const float side : {sides.left, sides.right, sides.top, sides.bottom})
+    if (!InSteps(side, step))
+      source_.Fail(node, fmt::format("{}=\"{}\" is not in steps of {}", name, Required(node, name), step));
+  return sides;
 }
 
 template <typename T>
@@ -451,7 +480,10 @@ Node& LayoutLoader::Builder::Build(const pugi::xml_node& element, Node& parent) 
       source_.Fail(element, fmt::format("takes no {}=\"...\"", attribute.name()));
 
   Node& node = loader_.world_.CreateNode(Attribute(element, "name").value_or(std::string(kindName)), &parent);
-  Place(element, kind->second, node.AddComponent<UiRect>());
+  // In a group the group decides the place, so a child keeps the size it states on every axis.
+  Kind placing = kind->second;
+  if (parent.GetComponent<StackGroup>() || parent.GetComponent<GridGroup>()) placing.anchor = "top-left";
+  Place(element, placing, node.AddComponent<UiRect>());
   Node* inner = &node;
   (this->*kind->second.decorate)(element, node, inner);
   for (const pugi::xml_node& child : element.children())
@@ -462,7 +494,8 @@ Node& LayoutLoader::Builder::Build(const pugi::xml_node& element, Node& parent) 
     Node& content = node.Child(0);
     scroll->content = content.Name();
     if (UiRect* rect = content.GetComponent<UiRect>())
-      rect->rect = {{0, scroll->vertical ? 1.0f : 0.0f}, {scroll->horizontal ? 0.0f : 1.0f, 1}, {0, 1}, {}, {}};
+      rect->rect = {
+          {0, scroll->vertical ? 1.0f : 0.0f}, {scroll->horizontal ? 0.0f : 1.0f, 1}, {0, 1}, {}, {}};
     ContentFit* fit = content.GetComponent<ContentFit>();
     if (!fit) fit = &content.AddComponent<ContentFit>();
     fit->width = scroll->horizontal ? Fit::kPreferred : Fit::kNone;
@@ -525,8 +558,8 @@ void LayoutLoader::Builder::Stack(const pugi::xml_node& element, Node& node, Nod
   const Axes expanded = Choice(element, "expand", kAxes, Axes{});
   node.AddComponent<StackGroup>(StackLayout{
       .axis = isRow ? Axis::kHorizontal : Axis::kVertical,
-      .padding = Sides(element, "padding"),
-      .spacing = Number(element, "gap", 0),
+      .padding = SpacingSides(element, "padding"),
+      .spacing = Spacing(element, "gap"),
       .childAlignment =
           Choice(element, "align", kAlignments, isRow ? Alignment::kMiddleLeft : Alignment::kUpperCentre),
       .sizeWidth = sized.width || expanded.width,
@@ -539,7 +572,7 @@ void LayoutLoader::Builder::Stack(const pugi::xml_node& element, Node& node, Nod
 
 void LayoutLoader::Builder::Grid(const pugi::xml_node& element, Node& node, Node*&) const {
   GridLayout grid{
-      .padding = Sides(element, "padding"),
+      .padding = SpacingSides(element, "padding"),
       .cellSize = Pair(element, "cell", {100, 100}),
       .spacing = Pair(element, "gap", {}),
       .startCorner = Choice(element, "start", kCorners, Corner::kUpperLeft),
@@ -645,8 +678,7 @@ void LayoutLoader::Builder::Bar(const pugi::xml_node& element, Node& node, Node*
   if (!style) source_.Fail(element, fmt::format("bar style \"{}\" is not in the theme", styleName));
   AddImage(node, FrameStyle{style->frame, style->border});
   Node& fill = Part(node, "Fill", kFill);
-  Image& fillImage = AddImage(fill, FrameStyle{style->fill, {}});
-  fillImage.fill = Fill{FillMethod::kLeftToRight, 1};
+  AddImage(fill, FrameStyle{style->fill, style->border});
   // A bar is a slider that only shows its value, from 0 to 1.
   Slider& slider = node.AddComponent<Slider>();
   slider.interactable = false;
@@ -688,6 +720,8 @@ void LayoutLoader::Builder::Field(const pugi::xml_node& element, Node& node, Nod
   hint.font = Font(element, "placeholder");
   hint.wrap = false;
   if (const std::optional<std::string> key = Attribute(element, "placeholder")) hint.text = Localised(*key);
+  if (const std::optional<std::string> key = Attribute(element, "text"))
+    field.SetTextWithoutNotify(Localised(*key));
 }
 
 void LayoutLoader::Builder::Scroll(const pugi::xml_node& element, Node& node, Node*& inner) const {

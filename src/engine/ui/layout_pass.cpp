@@ -53,17 +53,25 @@ const T* Live(const Node& node) {
 
 }  // namespace
 
+// What the children of a stack ask of it: on an axis whose sizes the stack leaves alone, the size they have.
+std::vector<ItemSize> LayoutPass::ChildrenAsked(Node& node, const StackLayout& layout, Vec2 size) const {
+  const Box own{0, 0, size.x, size.y};
+  std::vector<ItemSize> sizes;
+  for (Node* child : node.Children()) {
+    if (!TakesPart(*child)) continue;
+    const Vec2 current = ResolvedIn(*child, own).Size();
+    ItemSize asked = AskedOf(*child, current);
+    if (!layout.sizeWidth) asked.preferred.x = asked.minimum.x = current.x;
+    if (!layout.sizeHeight) asked.preferred.y = asked.minimum.y = current.y;
+    sizes.push_back(asked);
+  }
+  return sizes;
+}
+
 ItemSize LayoutPass::AskedOf(Node& node, Vec2 size) const {
   ItemSize asked{{}, size, {}};
-  const auto childrenAsked = [&](const Box& own) {
-    std::vector<ItemSize> sizes;
-    for (Node* child : node.Children())
-      if (TakesPart(*child)) sizes.push_back(AskedOf(*child, ResolvedIn(*child, own).Size()));
-    return sizes;
-  };
-  const Box own{0, 0, size.x, size.y};
   if (const StackGroup* stack = Live<StackGroup>(node)) {
-    asked = ContentSize(stack->layout, childrenAsked(own));
+    asked = ContentSize(stack->layout, ChildrenAsked(node, stack->layout, size));
   } else if (const GridGroup* grid = Live<GridGroup>(node)) {
     int count = 0;
     for (Node* child : node.Children()) count += TakesPart(*child) ? 1 : 0;
@@ -116,12 +124,9 @@ void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
   std::vector<Node*> placed;
   for (Node* child : node.Children())
     if (TakesPart(*child)) placed.push_back(child);
-  const Box own{0, 0, box.width, box.height};
   std::vector<Box> boxes;
   if (const StackGroup* stack = Live<StackGroup>(node)) {
-    std::vector<ItemSize> asked;
-    for (Node* child : placed) asked.push_back(AskedOf(*child, ResolvedIn(*child, own).Size()));
-    boxes = Arrange(stack->layout, box.Size(), asked);
+    boxes = Arrange(stack->layout, box.Size(), ChildrenAsked(node, stack->layout, box.Size()));
   } else if (const GridGroup* grid = Live<GridGroup>(node)) {
     boxes = Arrange(grid->layout, box.Size(), static_cast<int>(placed.size()));
   }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/layout_groups.h"
 
@@ -36,6 +37,7 @@ class LayoutPass {
   void LayOut(Node& node, const Place& parent, int& drawIndex) const;
   // What the node asks of a group, given the size it has now.
   ItemSize AskedOf(Node& node, Vec2 size) const;
+  std::vector<ItemSize> ChildrenAsked(Node& node, const StackLayout& layout, Vec2 size) const;
 
   MeasureText measure_;
 };

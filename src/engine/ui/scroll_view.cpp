@@ -183,8 +183,12 @@ void ScrollView::OnUpdate() {
     }
   }
   if (movement == Movement::kClamped) {
+    // A flick that reaches an end stops there.
     geometry.content = Resolve(geometry.contentRect->rect, geometry.view);
-    position = position - Overshoot(geometry, {});
+    const Vec2 beyond = Overshoot(geometry, {});
+    position = position - beyond;
+    if (beyond.x != 0) velocity_.x = 0;
+    if (beyond.y != 0) velocity_.y = 0;
   }
   previousContent_ = position;
 }

@@ -9,8 +9,8 @@
 #include "base/clock.h"
 #include "base/installation.h"
 #include "base/random.h"
+#include "core/fake_controllers.h"
 #include "core/ui/popup_layout.h"
-#include "core/ui/scene_controller.h"
 #include "core/ui/shell_services.h"
 #include "core/ui/shell_templates.h"
 #include "core/ui/ui_manager.h"
@@ -22,23 +22,6 @@
 #include "support/temporary_folder.h"
 
 namespace lumenfort {
-
-// A scene controller that keeps its popup stack and writes down its toasts.
-class FakeController : public SceneController {
- public:
-  explicit FakeController(Kind kind) : kind_(kind) {}
-  Kind SceneKind() const override { return kind_; }
-  PopupStack& Popups() override { return popups; }
-  void ShowToast(std::string_view text, bool isImportant) override {
-    toasts.push_back(std::string(text) + (isImportant ? " (important)" : ""));
-  }
-
-  PopupStack popups;
-  std::vector<std::string> toasts;
-
- private:
-  Kind kind_;
-};
 
 // The menu scene with its popup canvas, its controller and a manager, built from the real layout files
 // and theme, with texts from a small table: "<table>:<key>" rows, tags under "tag:<key>".
@@ -60,12 +43,12 @@ class ShellTest : public ::testing::Test {
       engine::Node& canvas = w.CreateNode(std::string(kPopupCanvas));
       canvas.AddComponent<engine::ui::Canvas>();
       popupCanvas = &canvas;
-      w.CreateNode("Controller").AddComponent<FakeController>(SceneController::Kind::kMenu);
+      w.CreateNode("Controller").AddComponent<FakeMenu>();
       w.CreateNode("UI Manager").AddComponent<UIManager>();
     });
     world.LoadScene(kMenuScene);
     world.RunFrame(0);
-    controller = world.FindComponent<FakeController>();
+    controller = world.FindComponent<FakeMenu>();
   }
   ~ShellTest() override { SetShell({}); }
 
@@ -115,7 +98,7 @@ class ShellTest : public ::testing::Test {
   engine::ui::Vec2 screen{1920, 1080};
 
   engine::Node* popupCanvas = nullptr;
-  FakeController* controller = nullptr;
+  FakeMenu* controller = nullptr;
 };
 
 }  // namespace lumenfort

@@ -54,9 +54,11 @@ class InterfaceTest : public ::testing::Test {
 
   static Point Pixels(Vec2 canvasPoint) { return {canvasPoint.x, 1080 - canvasPoint.y}; }
 
+  // One frame as the game runs it; the layout at the end stands for the draw.
   void Frame(const InputEvents& events = {}) {
     ui.HandleInput(events);
     world.RunFrame(1.0f / 60);
+    ui.LayOut();
   }
   void Tap(Vec2 at) {
     Frame({PointerDown{Pixels(at).x, Pixels(at).y}, PointerUp{Pixels(at).x, Pixels(at).y}});

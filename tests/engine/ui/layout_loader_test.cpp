@@ -101,6 +101,8 @@ TEST_F(LayoutLoaderTest, NamesTheFileAndPlaceOfEachFault) {
       {"<button style=\"gold\"/>", "button style \"gold\" is not in the theme"},
       {"<button size=\"200 60\"/>", "is 60 high; a touch target needs at least 88"},
       {"<column gap=\"wide\"/>", "gap=\"wide\" is not a number"},
+      {"<row gap=\"12\"/>", "gap=\"12\" is not in steps of 8"},
+      {"<grid padding=\"8 4\"/>", "padding=\"8 4\" is not in steps of 8"},
       {"<column align=\"middle\"/>", "align=\"middle\" is none of"},
       {"<image size=\"1 2 3\"/>", "size=\"1 2 3\" needs one or two numbers"},
       {"<image tint=\"mauve\"/>", "tint=\"mauve\" is no colour"},
