@@ -103,9 +103,10 @@ TEST_F(DecisionsTest, AFailedSecondSkillEndsTheEnemyPassOnlyOutsideThePlayerMode
     battle->allies = Team(true, 1);
     battle->allies[0]->Identity.HP = 0;
     battle->enemies[0]->Action.skillPoint = 500;
-    for (int i = 0; i < 100; ++i) ChooseEnemySkill(*battle);
+    for (int i = 0; i < 150; ++i) ChooseEnemySkill(*battle);
   }
   EXPECT_EQ(field.enemies[0]->Action.CurrentTargetSkillIndex, -1);
+  EXPECT_LT(field.aiSkillChoosePassed, 2);  // it did try, every two seconds
   EXPECT_EQ(arena.enemies[0]->Action.CurrentTargetSkillIndex, 1);
   EXPECT_EQ(arena.enemies[0]->Action.skillPoint, 400);
 }
@@ -198,6 +199,32 @@ TEST_F(DecisionsTest, ReleasesWaitForMeleeGuardsAndGoInActOrder) {
   first.Action.CurrentTargetSkillIndex = 1;
   ReleaseChosenSkills(field);
   EXPECT_TRUE(first.Action.IsUsingSkill);
+}
+
+// Remembers who started a skill, in order.
+class StartStage : public FixedStage {
+ public:
+  StartStage() : FixedStage(0, 1) {}
+  void OnSkillStarted(const Fighter& user, int) override { started.push_back(&user); }
+  std::vector<const Fighter*> started;
+};
+
+TEST(ReleaseOrder, MostAimedAtFirstThenEarliestChoice) {
+  StartStage stage;
+  Battlefield field({}, 1, 10, stage);
+  field.allies = Team(true, 3, {Skill("Attack", 1, 4)});
+  field.enemies = Team(false, 1, {Skill("Attack", 1, 4)});
+  const float chosenAt[] = {3, 1, 2};
+  for (int slot = 0; slot < 3; ++slot) {
+    field.allies[slot]->Action.CurrentTargetSkillIndex = 0;
+    field.allies[slot]->Action.TargetSetTime = chosenAt[slot];
+  }
+  field.enemies[0]->Action.CurrentTargetSkillIndex = 0;
+  field.enemies[0]->Action.HitCountAfterLastSkill = 2;
+  field.allies[2]->Action.HitCountAfterLastSkill = 1;
+  ReleaseChosenSkills(field);
+  EXPECT_EQ(stage.started, (std::vector<const Fighter*>{field.enemies[0].get(), field.allies[2].get(),
+                                                        field.allies[1].get(), field.allies[0].get()}));
 }
 
 }  // namespace
