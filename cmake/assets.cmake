@@ -22,7 +22,16 @@ lumenfort_asset_step(files copy_files.py assets/layouts/* assets/effects/* asset
 
 lumenfort_asset_step(sprites build_sprites.py assets/art/*.svg)
 
+lumenfort_asset_step(figures build_figures.py assets/art/figures/* assets/rigs/*)
+
 lumenfort_asset_step(texts build_texts.py assets/text/*.tsv)
 
 lumenfort_asset_step(title build_title.py title/* assets/text/nick_names.tsv)
 add_test(NAME title_tables COMMAND ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/test_build_title.py)
+
+lumenfort_asset_step(audio build_audio.py assets/audio/* tools/audio_*.py)
+
+# The resource builders' own tests, run by CTest with the rest.
+add_test(NAME audio_tools COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${PROJECT_SOURCE_DIR}/tools
+         ${PYTHON} -B -m unittest audio_test)
+set_tests_properties(audio_tools PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tools)
