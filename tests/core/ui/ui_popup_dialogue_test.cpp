@@ -18,6 +18,7 @@ class UIPopupDialogueTest : public ShellTest {
                   {"entity:character_002_name", "Liora"},
                   {"entity:character_001_name", "Brannoc"},
                   {"narrative:other_01", "Again"}});
+    ReloadTexts();
     for (const char* name : {"Skill Overlay", "SKILL_ARROW", "Menu Overlay"}) {
       engine::Node& overlay = world.CreateNode(name, &dialogue.GetNode());
       overlay.SetActive(false);
@@ -54,6 +55,7 @@ TEST_F(UIPopupDialogueTest, PlaysLineByLineWithSpeakerAndOverlays) {
 
 TEST_F(UIPopupDialogueTest, ALastTapDuringTheOpeningStillClosesIt) {
   texts.erase("narrative:talk_02");
+  ReloadTexts();
   dialogue.ShowDialogue("talk");
   dialogue.OnShowNextButtonClicked();
   Frames(20);
