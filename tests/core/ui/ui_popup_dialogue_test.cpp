@@ -53,6 +53,15 @@ TEST_F(UIPopupDialogueTest, PlaysLineByLineWithSpeakerAndOverlays) {
   EXPECT_EQ(Overlays(), (std::vector<bool>{true, true, false}));  // the menu keeps them
 }
 
+TEST_F(UIPopupDialogueTest, ABackKeyRefusedDuringTheOpeningKeepsTheLines) {
+  dialogue.ShowDialogue("talk");
+  EXPECT_FALSE(dialogue.Close());
+  EXPECT_EQ(dialogue.textQueue.size(), 2u);
+  Frames(10);
+  dialogue.OnShowNextButtonClicked();
+  EXPECT_EQ(dialogue.dialogueText->text, "Look here");
+}
+
 TEST_F(UIPopupDialogueTest, ALastTapDuringTheOpeningStillClosesIt) {
   texts.erase("narrative:talk_02");
   ReloadTexts();
