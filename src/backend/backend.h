@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "backend/publisher/publisher.h"
 #include "backend/storage/database.h"
 #include "backend/title/title.h"
 #include "base/clock.h"
@@ -17,7 +18,7 @@ namespace lumenfort::backend {
 class Backend {
  public:
   // Throws StorageError when the file cannot be used.
-  Backend(const std::filesystem::path& file, Title title, const Clock& clock);
+  Backend(const std::filesystem::path& file, Title title, const Clock& clock, PublisherSetup publisher = {});
 
   // Any thread may call; calls run one at a time.
   HttpResponse Handle(const HttpRequest& request);
@@ -29,6 +30,7 @@ class Backend {
   Database database_;
   Title title_;
   const Clock& clock_;
+  Publisher publisher_;
 };
 
 // The largest body a request may have.

@@ -41,6 +41,7 @@ class ScriptRegistry {
 void AddLoginScripts(ScriptRegistry& registry);
 void AddInventoryScripts(ScriptRegistry& registry);
 void AddProfileScripts(ScriptRegistry& registry);
+void AddPublisherScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

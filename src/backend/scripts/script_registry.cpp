@@ -25,6 +25,7 @@ const ScriptRegistry& AllScripts() {
     AddLoginScripts(all);
     AddInventoryScripts(all);
     AddProfileScripts(all);
+    AddPublisherScripts(all);
     return all;
   }();
   return registry;
