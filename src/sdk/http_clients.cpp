@@ -237,7 +237,8 @@ std::optional<TextDictionary> HttpClients::JsonToDict(std::string_view json) {
   if (json.size() < 2) throw HttpClientError("the answer is not an object");
   TextDictionary dictionary;
   for (std::string_view piece : SplitAt(json.substr(1, json.size() - 2), ',')) {
-    const std::vector<std::string_view> parts = SplitAt(WithoutQuotes(piece), ':');
+    const std::string plain = WithoutQuotes(piece);
+    const std::vector<std::string_view> parts = SplitAt(plain, ':');
     if (parts.size() < 2) throw HttpClientError("an answer's entry has no colon");
     Add(dictionary, std::string(parts[0]), std::string(parts[1]));
   }
