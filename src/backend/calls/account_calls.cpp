@@ -1,6 +1,7 @@
 #include <array>
 
 #include "backend/calls/calls.h"
+#include "backend/economy/day_turn.h"
 #include "backend/errors.h"
 #include "backend/publisher/login_proofs.h"
 #include "backend/secrets.h"
@@ -38,6 +39,7 @@ std::string Kind(const Arguments& body) {
 
 Json Payload(CallContext& call, const std::string& playerId) {
   PlayerStore player(call.connection, playerId);
+  TurnDays(player, call.title, call.now);
   Json inventory = InventoryJson(player, call.title, call.now);
   return {
       {"displayName", Accounts(call.connection).DisplayName(playerId)},

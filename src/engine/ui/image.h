@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/graphic.h"
+
+namespace lumenfort::engine::ui {
+
+// A picture in a node's box: stretched, or as a nine-slice that keeps its border unstretched; tinted,
+// partly filled for bars and cool-downs, drawn additively for glows, swept by a shine and washed towards
+// a colour (a hit flash, a fade to white).
+class Image : public Copyable<Image, Graphic> {
+ public:
+  std::string picture;  // resource path
+  Texture texture;      // drawn instead of the picture when set, for pictures made at run time
+  Insets border;        // picture pixels; all zero stretches the whole picture
+  bool drawCentre = true;
+  bool additive = false;
+  std::optional<Fill> fill;
+  // A bright diagonal band that crosses the picture as the offset runs from -1 to 1; 0 strength shows none.
+  float shineOffset = -1;
+  float shineStrength = 0;
+  // How far the picture is washed towards `washColour`, 0 to 1.
+  float wash = 0;
+  Color washColour = kWhite;
+
+  void Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) override;
+};
+
+}  // namespace lumenfort::engine::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/text.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/theme.h"
+
+namespace lumenfort::engine::ui {
+
+// A text in a node's box, in one of the theme's fonts. Lines wrap where the language allows (between
+// most Chinese characters, at spaces in English); best fit shrinks the text until it fits. Only a label
+// that opts in reads `<size=N>` markup, so a text a player wrote is shown exactly as written.
+class Label : public Copyable<Label, Graphic> {
+ public:
+  std::string text;
+  FontStyle font;
+  HorizontalAlign horizontal = HorizontalAlign::kLeft;
+  VerticalAlign vertical = VerticalAlign::kMiddle;
+  bool wrap = true;
+  bool bestFit = false;
+  float minimumSize = 16;
+  float lineSpacing = 1;
+  bool markup = false;
+
+  Label() { catchesInput = false; }
+
+  // The text style for drawing at `scale` times the layout size, on a screen of `pixelsPerUnit`.
+  TextStyle StyleFor(float scale, float pixelsPerUnit) const;
+
+  void Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) override;
+};
+
+}  // namespace lumenfort::engine::ui

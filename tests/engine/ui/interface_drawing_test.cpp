@@ -1,0 +1,86 @@
+#include "engine/device/resolve_path.h"
+#include "engine/headless_test_window.h"
+#include "engine/render/texture_store.h"
+#include "engine/ui/scroll_view.h"
+#include "interface_fixture.h"
+
+namespace lumenfort::engine::ui {
+namespace {
+
+// A 64-pixel window showing a 32-unit canvas: two pixels to a unit, as on a high-density screen.
+class InterfaceDrawingTest : public HeadlessTest {
+ protected:
+  ManualClock clock;
+  Random random;
+  World world{clock, random};
+  TextureStore textures{renderer, JoinUnder(std::filesystem::temp_directory_path())};
+  Interface ui{world, {.textures = &textures}};
+  Node& canvas = world.CreateNode("Canvas");
+
+  Node& Fill(const std::string& name, Node& parent, const LayoutRect& rect, Color colour) {
+    Node& node = world.CreateNode(name, &parent);
+    node.AddComponent<UiRect>(rect);
+    node.AddComponent<Image>().tint = colour;
+    return node;
+  }
+};
+
+TEST_F(InterfaceDrawingTest, FadesGroupsClipsScrollViewsAndScalesToThePixels) {
+  canvas.AddComponent<Canvas>().scaler = {{32, 32}, 0};
+  const LayoutRect whole{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}};
+  Fill("Back", canvas, whole, Color{255, 0, 0, 255});
+  // The left half in white at half opacity.
+  Node& faded = Fill("Faded", canvas, {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {}, {}}, kWhite);
+  faded.AddComponent<GroupOpacity>().alpha = 0.5f;
+  // A view on the right half, over its lower half, holding content as wide as the whole canvas.
+  Node& view = world.CreateNode("View", &canvas);
+  view.AddComponent<UiRect>(LayoutRect{{0.5f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {}});
+  view.AddComponent<ScrollView>();
+  Fill("Content", view, {{0, 0}, {0, 1}, {0, 0.5f}, {-16, 0}, {32, 0}}, Color{0, 255, 0, 255});
+
+  renderer.Clear(kBlack);
+  ui.Draw(renderer);
+  const engine::Image shot = renderer.ReadPixels();
+  const auto near = [](Color a, Color b) {
+    return std::abs(a.r - b.r) < 4 && std::abs(a.g - b.g) < 4 && std::abs(a.b - b.b) < 4;
+  };
+  EXPECT_TRUE(near(shot.At(10, 10), Color{255, 128, 128, 255})) << Hex(shot.At(10, 10));
+  EXPECT_TRUE(near(shot.At(40, 10), Color{255, 0, 0, 255})) << Hex(shot.At(40, 10));  // above the view
+  EXPECT_TRUE(near(shot.At(40, 50), Color{0, 255, 0, 255})) << Hex(shot.At(40, 50));  // inside it
+  // The content reaches left of the view, where it is clipped away: the faded half shows there.
+  EXPECT_TRUE(near(shot.At(20, 50), Color{255, 128, 128, 255})) << Hex(shot.At(20, 50));
+  EXPECT_EQ(view.GetComponent<UiRect>()->LaidOut(), (Box{16, 0, 16, 16}));
+}
+
+TEST_F(InterfaceDrawingTest, ImagesFillWashAndShine) {
+  canvas.AddComponent<Canvas>().scaler = {{64, 64}, 0};
+  // Top half: a blue bar filled a quarter from the left. Bottom half: red, washed halfway to white, and a
+  // shine across its middle.
+  Image& bar = *Fill("Bar", canvas, {{0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {}, {}}, Color{0, 0, 255, 255})
+                    .GetComponent<Image>();
+  bar.fill = engine::Fill{FillMethod::kLeftToRight, 0.25f};
+  Image& washed = *Fill("Washed", canvas, {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {}}, Color{200, 0, 0, 255})
+                       .GetComponent<Image>();
+  washed.wash = 0.5f;
+  washed.shineStrength = 1;
+  washed.shineOffset = 0;
+
+  renderer.Clear(kBlack);
+  ui.Draw(renderer);
+  const engine::Image shot = renderer.ReadPixels();
+  EXPECT_EQ(Hex(shot.At(8, 8)), "#0000FFFF");
+  EXPECT_EQ(Hex(shot.At(24, 8)), "#000000FF");
+  const Color edge = shot.At(2, 40);  // washed, away from the shine
+  EXPECT_NEAR(edge.r, 255, 2);
+  EXPECT_NEAR(edge.g, 128, 3);
+  const Color shine = shot.At(40, 40);  // the band leans right as it rises; this is its centre
+  EXPECT_GT(shine.g, edge.g + 60) << Hex(shine);
+
+  washed.shineOffset = 1;  // swept past the end: no band at all
+  renderer.Clear(kBlack);
+  ui.Draw(renderer);
+  EXPECT_NEAR(renderer.ReadPixels().At(40, 40).g, 128, 3);
+}
+
+}  // namespace
+}  // namespace lumenfort::engine::ui

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "backend/backend.h"
+#include "base/clock.h"
+#include "base/installation.h"
+#include "base/random.h"
+#include "engine/scene/world.h"
+#include "net/backend_client.h"
+#include "net/gateway/gateway_services.h"
+#include "net/gateway/server_network_manager.h"
+#include "net/gateway/sign_in_requests.h"
+#include "net/transport_direct.h"
+#include "net/transport_faults.h"
+#include "rules/balance/balance_tables.h"
+#include "support/temporary_folder.h"
+
+namespace lumenfort {
+
+// The managers and the device as the gateway sees them, with settings that a test may change.
+class TestServices final : public GatewayServices {
+ public:
+  BalanceTables& Balance() override { return balance; }
+  std::string PublisherText(std::string_view key) const override { return "text of " + std::string(key); }
+  bool IsGameServicesLogin() const override { return isGameServicesLogin; }
+  bool IsPushOff() const override { return isPushOff; }
+  void SetPushOff(bool off) override { isPushOff = off; }
+  bool IsIPhone() const override { return false; }
+  std::string DeviceModel() const override { return "test device"; }
+  std::string OperatingSystem() const override { return "test system"; }
+  std::string AppVersion() const override { return appVersion; }
+
+  BalanceTables balance;
+  bool isGameServicesLogin = false;
+  bool isPushOff = false;
+  std::string appVersion = "1.0.0";
+};
+
+// The real gateway on a node of a world, talking to the embedded backend with the game's own title over
+// the direct transport, which answers on a worker thread. Requests can be failed or held on the way.
+class GatewayTest : public ::testing::Test {
+ protected:
+  GatewayTest()
+      : backend_(std::make_unique<backend::Backend>(folder_.Path() / "world.db",
+                                                    backend::LoadTitle(AssetFolder() / "title"), clock_)),
+        direct_([this](const HttpRequest& request) { return backend_->Handle(request); }),
+        faults_(direct_),
+        client_(faults_) {
+    MakeGateway();
+  }
+
+  // A new gateway, as after an account switch; the backend keeps what it stored.
+  void MakeGateway() {
+    if (node_) node_->Destroy();
+    world_.RunFrame(0.02f);
+    node_ = &world_.CreateNode("Managers");
+    gateway_ = &node_->AddComponent<ServerNetworkManager>(client_, services_, "lumenfort");
+    gateway_->AuthKey = "device-one";
+  }
+
+  // Runs frames, handing out answers, until `done` holds or some seconds have passed.
+  bool Pump(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      client_.DeliverAnswers();
+      world_.RunFrame(0.02f);
+    }
+    return true;
+  }
+  // Hands out every answer to what was sent so far: the worker answers in order, so once a request sent
+  // now is answered, so are all before it.
+  void Drain() {
+    bool done = false;
+    client_.GetTitleData([&](const TextMap&) { done = true; }, [&](const BackendFailure&) { done = true; });
+    EXPECT_TRUE(Pump([&] { return done; }));
+  }
+
+  // The chain's outcome: "" for success, else the reason.
+  std::string Login() {
+    std::optional<std::string> outcome;
+    gateway_->SignIn().Login([&] { outcome = ""; }, [&](const std::string& reason) { outcome = reason; });
+    EXPECT_TRUE(Pump([&] { return outcome.has_value(); }));
+    return outcome.value_or("no answer");
+  }
+
+  // What the backend holds right now, read past the gateway.
+  BackendInventory StoredInventory() {
+    std::optional<BackendInventory> stored;
+    client_.GetInventory([&](const BackendInventory& answer) { stored = answer; }, nullptr);
+    EXPECT_TRUE(Pump([&] { return stored.has_value(); }));
+    return stored.value_or(BackendInventory{});
+  }
+
+  TemporaryFolder folder_;
+  ManualClock clock_;
+  std::unique_ptr<backend::Backend> backend_;
+  DirectTransport direct_;
+  FaultyTransport faults_;
+  BackendClient client_;
+  TestServices services_;
+  Random random_{3};
+  engine::World world_{clock_, random_};
+  engine::Node* node_ = nullptr;
+  ServerNetworkManager* gateway_ = nullptr;
+};
+
+}  // namespace lumenfort
