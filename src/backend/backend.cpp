@@ -6,7 +6,9 @@
 #include <array>
 
 #include "backend/calls/calls.h"
+#include "backend/economy/day_turn.h"
 #include "backend/errors.h"
+#include "backend/secrets.h"
 #include "backend/storage/accounts.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -67,7 +69,10 @@ std::string SessionPlayer(SQLite::Database& connection, const HttpRequest& reque
 }  // namespace
 
 Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock)
-    : database_(file), title_(std::move(title)), clock_(clock) {}
+    : Backend(file, std::move(title), clock, Random(RandomSeed())) {}
+
+Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random)
+    : database_(file), title_(std::move(title)), clock_(clock), random_(random) {}
 
 HttpResponse Backend::Handle(const HttpRequest& request) {
   const auto route = std::ranges::find(kRoutes, request.path, &Route::path);
@@ -86,9 +91,14 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
   const std::lock_guard lock(mutex_);
   try {
     const Json answer = database_.Transact([&] {
+      const std::int64_t now = clock_.Seconds();
       std::string playerId = route->needsSession ? SessionPlayer(database_.Connection(), request) : "";
+      if (!playerId.empty()) {
+        PlayerStore player(database_.Connection(), playerId);
+        TurnDays(player, title_, now);
+      }
       const Arguments arguments(body);
-      CallContext context{database_.Connection(), title_, clock_.Seconds(), arguments, std::move(playerId)};
+      CallContext context{database_.Connection(), title_, now, arguments, random_, std::move(playerId)};
       return route->call(context);
     });
     return Answer(200, answer);

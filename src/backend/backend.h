@@ -7,6 +7,7 @@
 #include "backend/title/title.h"
 #include "base/clock.h"
 #include "base/http.h"
+#include "base/random.h"
 
 namespace lumenfort::backend {
 
@@ -16,8 +17,10 @@ namespace lumenfort::backend {
 // "authorization: Bearer TOKEN". A fault in a request is always answered, never a crash.
 class Backend {
  public:
-  // Throws StorageError when the file cannot be used.
+  // Throws StorageError when the file cannot be used. Chance (summons) draws from `random`, which tests
+  // seed; without one it is seeded unpredictably.
   Backend(const std::filesystem::path& file, Title title, const Clock& clock);
+  Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random);
 
   // Any thread may call; calls run one at a time.
   HttpResponse Handle(const HttpRequest& request);
@@ -29,6 +32,7 @@ class Backend {
   Database database_;
   Title title_;
   const Clock& clock_;
+  Random random_;
 };
 
 // The largest body a request may have.

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "backend/calls/calls.h"
+#include "backend/economy/day_turn.h"
 #include "backend/errors.h"
 #include "backend/secrets.h"
 #include "backend/storage/accounts.h"
@@ -36,6 +37,7 @@ std::string Kind(const Arguments& body) {
 
 Json Payload(CallContext& call, const std::string& playerId) {
   PlayerStore player(call.connection, playerId);
+  TurnDays(player, call.title, call.now);
   Json inventory = InventoryJson(player, call.title, call.now);
   return {
       {"displayName", Accounts(call.connection).DisplayName(playerId)},

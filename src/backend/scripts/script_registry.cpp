@@ -25,6 +25,9 @@ const ScriptRegistry& AllScripts() {
     AddLoginScripts(all);
     AddInventoryScripts(all);
     AddProfileScripts(all);
+    AddDungeonScripts(all);
+    AddGrowthScripts(all);
+    AddSummonScripts(all);
     return all;
   }();
   return registry;
