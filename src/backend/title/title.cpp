@@ -37,7 +37,7 @@ void ReadBalance(Title& title) {
   }
   if (const auto summon = title.data.find("balance_gacha_bonus_json"); summon != title.data.end()) {
     const Json table = ParseJson(summon->second);
-    title.featherChargeMinutes = table.value("FeatherChargeSpeed", std::vector<int>{});
+    title.featherChargeSeconds = table.value("FeatherChargeSpeed", std::vector<int>{});
     title.summonLevels.FromJson(summon->second);
   }
   const auto text = [&](const char* key) -> std::optional<std::string_view> {

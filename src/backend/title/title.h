@@ -76,7 +76,7 @@ struct Title {
 
   std::vector<HeroRow> heroes;
   std::vector<int> levelUpExp;            // entry L-1: experience that account level L needs
-  std::vector<int> featherChargeMinutes;  // entry L-1: minutes per feather at summoning level L
+  std::vector<int> featherChargeSeconds;  // entry L-1: seconds per feather at summoning level L
   int virtualServerCount = 1;             // from the settings
 
   // The balance tables, loaded only when the title data carries all six of their texts, and the other
