@@ -45,6 +45,8 @@ struct ScriptCall {
   std::optional<std::string> arguments;  // the JSON text of the argument object; none sends none
   std::string entryLine;                 // "ServerNetworkManager.Method", logged first; empty for none
   std::string label;                     // names the result line ("Report Dungeon End"); empty for none
+  std::string resultLine;                // a result line's whole text before the result, when it is not
+                                         // the label followed by " Result: "
   std::string noResultLine;              // logged when nothing came back; by default the entry line's
 };
 

@@ -6,8 +6,11 @@
 #include "engine/scene/world.h"
 #include "net/backend_client.h"
 #include "net/gateway/account_requests.h"
+#include "net/gateway/dungeon_requests.h"
+#include "net/gateway/growth_requests.h"
 #include "net/gateway/inventory_requests.h"
 #include "net/gateway/sign_in_requests.h"
+#include "net/gateway/summon_requests.h"
 #include "rules/balance/balance_tables.h"
 
 namespace lumenfort {
@@ -28,7 +31,10 @@ ServerNetworkManager::ServerNetworkManager(BackendClient& client, GatewayService
       services_(services),
       signIn_(std::make_unique<SignInRequests>(*this)),
       account_(std::make_unique<AccountRequests>(*this)),
-      stock_(std::make_unique<InventoryRequests>(*this)) {
+      stock_(std::make_unique<InventoryRequests>(*this)),
+      dungeon_(std::make_unique<DungeonRequests>(*this)),
+      growth_(std::make_unique<GrowthRequests>(*this)),
+      summon_(std::make_unique<SummonRequests>(*this)) {
   client_.SetTitleId(std::move(titleId));
 }
 

@@ -25,8 +25,11 @@ namespace lumenfort {
 
 class BackendClient;
 class AccountRequests;
+class DungeonRequests;
+class GrowthRequests;
 class InventoryRequests;
 class SignInRequests;
+class SummonRequests;
 struct DungeonRewardPatternInfoModel;
 
 // A date-time that every real one follows: the first moment of year 1, in seconds since 1970.
@@ -51,6 +54,9 @@ class ServerNetworkManager : public engine::Component {
   SignInRequests& SignIn() { return *signIn_; }
   AccountRequests& Account() { return *account_; }
   InventoryRequests& Stock() { return *stock_; }
+  DungeonRequests& Dungeon() { return *dungeon_; }
+  GrowthRequests& Growth() { return *growth_; }
+  SummonRequests& Summon() { return *summon_; }
 
   BackendClient& Client() { return client_; }
   GatewayServices& Services() { return services_; }
@@ -190,6 +196,9 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<SignInRequests> signIn_;
   std::unique_ptr<AccountRequests> account_;
   std::unique_ptr<InventoryRequests> stock_;
+  std::unique_ptr<DungeonRequests> dungeon_;
+  std::unique_ptr<GrowthRequests> growth_;
+  std::unique_ptr<SummonRequests> summon_;
 };
 
 }  // namespace lumenfort
