@@ -133,3 +133,28 @@ INSTANTIATE_TEST_SUITE_P(AtEverySpeed, BattleRunTest, ::testing::Values(0, 1, 2)
 
 }  // namespace
 }  // namespace lumenfort::testing
+
+namespace lumenfort::testing {
+namespace {
+
+// A battle scene of its own, on a fresh world.
+struct FreshStage : StageTest {
+  void TestBody() override {}
+  std::pair<std::string, int> Run() {
+    SetAuto(true);
+    handOver->BattleData = BattleModel{.DungeonIndex = 3, .FloorIndex = 4};
+    handOver->BattleData.CharacterList = {Team(kHeroes, 12, 3)};
+    handOver->BattleData.BuildEnemyLists(balance->Tables());
+    EXPECT_EQ(RunToMenu(), 1);
+    return {handOver->BattleResult.ToJson(), log.numbers};
+  }
+};
+
+// Two runs of one record from a fresh start, at one frame time, end alike to the last number shown.
+TEST(StageRunTest, SameRecordFightsTheSameBattleTwice) {
+  const auto first = FreshStage().Run();
+  EXPECT_EQ(FreshStage().Run(), first);
+}
+
+}  // namespace
+}  // namespace lumenfort::testing
