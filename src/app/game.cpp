@@ -43,25 +43,8 @@ constexpr std::string_view kWorldFile = "world.db";
 // Behind everything, where no backdrop reaches: the night of the interface.
 constexpr engine::Color kBackground{0x17, 0x1B, 0x36, 0xFF};
 
-std::string ManagerText(TextTable table, std::string_view key, bool askTag) {
-  const LanguageManager* language = LanguageManager::Instance();
-  return language ? language->GetTextData(static_cast<LanguageDataType>(table), key, askTag) : std::string();
-}
-
-ShellServices MakeShell(engine::Preferences& preferences, const engine::ui::Interface& ui) {
-  return {.text = [](TextTable table, std::string_view key) { return ManagerText(table, key, false); },
-          .tag = [](TextTable table, std::string_view key) { return ManagerText(table, key, true); },
-          .language =
-              [] {
-                OptionManager* options = OptionManager::Instance();
-                return options ? std::string(LanguageName(options->Language())) : std::string();
-              },
-          .preferences = &preferences,
-          .playSound =
-              [](std::string_view sound) {
-                if (SoundManager* manager = SoundManager::Instance()) manager->PlaySound(sound);
-              },
-          .screen = [&ui] { return ui.Screen(); }};
+ShellServices MakeShell(const engine::ui::Interface& ui) {
+  return {.screen = [&ui] { return ui.Screen(); }};
 }
 
 }  // namespace
@@ -93,7 +76,7 @@ Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
   world_ = std::make_unique<engine::World>(clock, random_);
   layouts_ = std::make_unique<engine::ui::LayoutLoader>(
       *world_, *theme_, AssetFolder() / "layouts",
-      [](std::string_view key) { return ShellText(TextTable::kUi, key); });
+      [](std::string_view key) { return ShellText(LanguageDataType::UI, key); });
   kit_ = std::make_unique<SceneKit>(SceneKit{*layouts_});
   ui_ = std::make_unique<engine::ui::Interface>(
       *world_, engine::ui::InterfaceServices{
@@ -105,7 +88,7 @@ Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
                    .stopTextInput = [this] { window_->StopTextInput(); }});
   const engine::Size drawable = window_->DrawableSize();
   ui_->SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
-  SetShell(MakeShell(*preferences_, *ui_));
+  SetShell(MakeShell(*ui_));
 
   world_->SetInputHandler([this](const engine::InputEvents& events) { OnInput(events); });
   world_->SetDrawHandler([this] { OnDraw(); });
