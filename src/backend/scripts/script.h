@@ -41,6 +41,11 @@ class ScriptRegistry {
 void AddLoginScripts(ScriptRegistry& registry);
 void AddInventoryScripts(ScriptRegistry& registry);
 void AddProfileScripts(ScriptRegistry& registry);
+void AddMailScripts(ScriptRegistry& registry);
+void AddShopScripts(ScriptRegistry& registry);
+void AddRewardScripts(ScriptRegistry& registry);
+void AddDailyScripts(ScriptRegistry& registry);
+void AddAdventureScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

@@ -25,6 +25,11 @@ const ScriptRegistry& AllScripts() {
     AddLoginScripts(all);
     AddInventoryScripts(all);
     AddProfileScripts(all);
+    AddMailScripts(all);
+    AddShopScripts(all);
+    AddRewardScripts(all);
+    AddDailyScripts(all);
+    AddAdventureScripts(all);
     return all;
   }();
   return registry;

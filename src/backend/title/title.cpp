@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "base/files.h"
 #include "base/json.h"
 
 namespace lumenfort::backend {
 namespace {
+
+constexpr std::array kContentFiles = {"attendance", "token_shops", "one_time_rewards", "progression", "ads"};
 
 // Title data values are texts; a value written as JSON in the file is handed out as its text.
 std::map<std::string, std::string> ReadTitleData(const std::string& text) {
@@ -88,9 +91,13 @@ Title ReadTitle(const std::string& titleData, const std::string& catalog,
 }
 
 Title LoadTitle(const std::filesystem::path& folder) {
-  return ReadTitle(Required(folder, "title_data.json"), Required(folder, "catalog.json"),
-                   ReadFile(folder / "news.json"), ReadFile(folder / "coupons.json"),
-                   ReadFile(folder / "account_rules.json"));
+  Title title = ReadTitle(Required(folder, "title_data.json"), Required(folder, "catalog.json"),
+                          ReadFile(folder / "news.json"), ReadFile(folder / "coupons.json"),
+                          ReadFile(folder / "account_rules.json"));
+  for (const char* name : kContentFiles) {
+    if (auto text = ReadFile(folder / (std::string(name) + ".json"))) title.content[name] = std::move(*text);
+  }
+  return title;
 }
 
 }  // namespace lumenfort::backend

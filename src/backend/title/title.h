@@ -74,6 +74,9 @@ struct Title {
   std::vector<int> levelUpExp;            // entry L-1: experience that account level L needs
   std::vector<int> featherChargeMinutes;  // entry L-1: minutes per feather at summoning level L
   int virtualServerCount = 1;             // from the settings
+  // What the reward scripts hand out (attendance, token shops, one-time rewards, progression, ads): the
+  // JSON text of each optional content file by its name without ".json"; a file left out is absent.
+  std::map<std::string, std::string> content;
 
   const CatalogEntry* FindItem(const std::string& itemId) const;
   const HeroRow* FindHero(const std::string& characterId) const;
@@ -85,7 +88,8 @@ class TitleError : public std::runtime_error {
 };
 
 // The files under `folder`: title_data.json (an object from title-data key to text) and catalog.json (a
-// list of entries) are required; news.json, coupons.json and account_rules.json may be left out.
+// list of entries) are required; news.json, coupons.json, account_rules.json and the content files may be
+// left out.
 // Throws TitleError naming the file and the fault.
 Title LoadTitle(const std::filesystem::path& folder);
 

@@ -46,6 +46,7 @@ struct ScriptCall {
   std::string entryLine;                 // "ServerNetworkManager.Method", logged first; empty for none
   std::string label;                     // names the result line ("Report Dungeon End"); empty for none
   std::string noResultLine;              // logged when nothing came back; by default the entry line's
+  std::string resultLine;                // the result line's words when they are not "{label} Result: "
 };
 
 // Runs a server script by the gateway's one convention. The answer logs the entry line, every line that the

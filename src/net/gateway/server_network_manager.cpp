@@ -6,8 +6,14 @@
 #include "engine/scene/world.h"
 #include "net/backend_client.h"
 #include "net/gateway/account_requests.h"
+#include "net/gateway/adventure_requests.h"
+#include "net/gateway/daily_requests.h"
 #include "net/gateway/inventory_requests.h"
+#include "net/gateway/mail_requests.h"
+#include "net/gateway/purchase_requests.h"
+#include "net/gateway/reward_requests.h"
 #include "net/gateway/sign_in_requests.h"
+#include "net/gateway/token_shop_requests.h"
 #include "rules/balance/balance_tables.h"
 
 namespace lumenfort {
@@ -28,7 +34,13 @@ ServerNetworkManager::ServerNetworkManager(BackendClient& client, GatewayService
       services_(services),
       signIn_(std::make_unique<SignInRequests>(*this)),
       account_(std::make_unique<AccountRequests>(*this)),
-      stock_(std::make_unique<InventoryRequests>(*this)) {
+      stock_(std::make_unique<InventoryRequests>(*this)),
+      mail_(std::make_unique<MailRequests>(*this)),
+      purchase_(std::make_unique<PurchaseRequests>(*this)),
+      tokenShop_(std::make_unique<TokenShopRequests>(*this)),
+      rewards_(std::make_unique<RewardRequests>(*this)),
+      daily_(std::make_unique<DailyRequests>(*this)),
+      adventure_(std::make_unique<AdventureRequests>(*this)) {
   client_.SetTitleId(std::move(titleId));
 }
 

@@ -25,8 +25,14 @@ namespace lumenfort {
 
 class BackendClient;
 class AccountRequests;
+class AdventureRequests;
+class DailyRequests;
 class InventoryRequests;
+class MailRequests;
+class PurchaseRequests;
+class RewardRequests;
 class SignInRequests;
+class TokenShopRequests;
 struct DungeonRewardPatternInfoModel;
 
 // A date-time that every real one follows: the first moment of year 1, in seconds since 1970.
@@ -51,6 +57,12 @@ class ServerNetworkManager : public engine::Component {
   SignInRequests& SignIn() { return *signIn_; }
   AccountRequests& Account() { return *account_; }
   InventoryRequests& Stock() { return *stock_; }
+  MailRequests& Mail() { return *mail_; }
+  PurchaseRequests& Purchase() { return *purchase_; }
+  TokenShopRequests& TokenShop() { return *tokenShop_; }
+  RewardRequests& Rewards() { return *rewards_; }
+  DailyRequests& Daily() { return *daily_; }
+  AdventureRequests& Adventure() { return *adventure_; }
 
   BackendClient& Client() { return client_; }
   GatewayServices& Services() { return services_; }
@@ -190,6 +202,12 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<SignInRequests> signIn_;
   std::unique_ptr<AccountRequests> account_;
   std::unique_ptr<InventoryRequests> stock_;
+  std::unique_ptr<MailRequests> mail_;
+  std::unique_ptr<PurchaseRequests> purchase_;
+  std::unique_ptr<TokenShopRequests> tokenShop_;
+  std::unique_ptr<RewardRequests> rewards_;
+  std::unique_ptr<DailyRequests> daily_;
+  std::unique_ptr<AdventureRequests> adventure_;
 };
 
 }  // namespace lumenfort
