@@ -53,7 +53,8 @@ Json GrantTitleReward(ScriptCall& call, const Json& row) {
     throw Refusal("not_due_yet");
   }
   Json answer = Json::object();
-  for (const auto& [key, amount] : row.value("Gives", Json::object()).items()) {
+  const Json gives = row.value("Gives", Json::object());
+  for (const auto& [key, amount] : gives.items()) {
     const Mirrored* reward = ByKey(key);
     if (!reward || !amount.is_number_integer()) throw Refusal("unknown_reward");
     Grant(call, *reward, amount.get<std::int64_t>(), answer);
