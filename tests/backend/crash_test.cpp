@@ -65,6 +65,8 @@ TEST_F(BackendTest, AKilledBackendLeavesASoundFileWithEveryAnsweredCall) {
                   ::testing::AnyOf(std::to_string(answered), std::to_string((answered + 1) % (kMaxStep + 1))))
           << "kill " << kill;
     }
+    // The next child goes on from what is stored, which may be the step that was in flight.
+    if (stored != "-1") answered = std::stoi(stored);
     backend_.reset();
   }
   SQLite::Database reader(File().string(), SQLite::OPEN_READONLY);
