@@ -49,7 +49,7 @@ void MailRequests::GetUserMailList(Reply<> onSuccess, Reply<> onFailure) {
     }
     onSuccess();
   }),
-                                    gateway_.WhileAlive(OnBackendError(DropReason(std::move(onFailure)))));
+                                    gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
 }
 
 void MailRequests::RequestAttachedItem(int mailId, Reply<bool, std::string, int> onSuccess,

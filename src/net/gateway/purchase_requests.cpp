@@ -41,7 +41,7 @@ void PurchaseRequests::PurchaseNonInAppProduct(const std::string& itemId, GoodsP
         Log::Info("ServerNetworkManager.PurchaseItem: {}", granted.front().itemId);
         onSuccess(granted.front().instanceId);
       }),
-      gateway_.WhileAlive(OnBackendError(DropReason(std::move(onFailure)))));
+      gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
 }
 
 void PurchaseRequests::SubtractPurchaseToken(const std::string& purchaseTokenId, int amount,
