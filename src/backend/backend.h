@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <mutex>
 
+#include "backend/publisher/publisher.h"
 #include "backend/storage/database.h"
 #include "backend/title/title.h"
 #include "base/clock.h"
 #include "base/http.h"
+#include "base/random.h"
 
 namespace lumenfort::backend {
 
@@ -16,8 +18,11 @@ namespace lumenfort::backend {
 // "authorization: Bearer TOKEN". A fault in a request is always answered, never a crash.
 class Backend {
  public:
-  // Throws StorageError when the file cannot be used.
-  Backend(const std::filesystem::path& file, Title title, const Clock& clock);
+  // Throws StorageError when the file cannot be used. Chance (summons) draws from `random`, which tests
+  // seed; without one it is seeded unpredictably. `publisher` sets up the publisher's endpoints.
+  Backend(const std::filesystem::path& file, Title title, const Clock& clock, PublisherSetup publisher = {});
+  Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random,
+          PublisherSetup publisher = {});
 
   // Any thread may call; calls run one at a time.
   HttpResponse Handle(const HttpRequest& request);
@@ -29,6 +34,8 @@ class Backend {
   Database database_;
   Title title_;
   const Clock& clock_;
+  Random random_;
+  Publisher publisher_;
 };
 
 // The largest body a request may have.

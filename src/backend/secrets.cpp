@@ -29,6 +29,13 @@ std::string RandomHex(int bytes) {
   return ToHex(buffer.data(), buffer.size());
 }
 
+std::uint64_t RandomSeed() {
+  EnsureReady();
+  std::uint64_t seed = 0;
+  randombytes_buf(&seed, sizeof seed);
+  return seed;
+}
+
 char RandomTailCharacter() {
   static constexpr std::string_view kAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   EnsureReady();

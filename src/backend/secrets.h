@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ std::string RandomHex(int bytes);
 
 // A digit or capital letter, drawn evenly.
 char RandomTailCharacter();
+
+// A seed for the generator of chance, from the system's generator.
+std::uint64_t RandomSeed();
 
 // A one-way hash of the text, as hex. The same text always gives the same hash.
 std::string HashSecret(std::string_view text);

@@ -22,12 +22,16 @@ struct Answer {
 // A backend on a fresh file with the test title and a clock that the test moves.
 class BackendTest : public ::testing::Test {
  protected:
-  BackendTest() { Reopen(); }
+  BackendTest() : BackendTest(TestTitle()) {}
+  // On another title; draws of chance follow the seed.
+  explicit BackendTest(Title title, std::uint64_t seed = 1) : title_(std::move(title)), seed_(seed) {
+    Reopen();
+  }
 
   std::filesystem::path File() const { return folder_.Path() / "world.db"; }
   void Reopen() {
     backend_.reset();
-    backend_ = std::make_unique<Backend>(File(), TestTitle(), clock_);
+    backend_ = std::make_unique<Backend>(File(), title_, clock_, Random(seed_));
   }
 
   Answer Call(const std::string& path, const std::string& body, const std::string& token = "") {
@@ -82,6 +86,8 @@ class BackendTest : public ::testing::Test {
     return state;
   }
 
+  Title title_;
+  std::uint64_t seed_;
   TemporaryFolder folder_;
   ManualClock clock_;
   std::unique_ptr<Backend> backend_;

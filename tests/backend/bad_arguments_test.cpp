@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "backend/backend_fixture.h"
+#include "backend/progress_fixture.h"
 #include "backend/scripts/script.h"
 
 namespace lumenfort::backend {
@@ -9,6 +12,10 @@ namespace {
 using BadArguments = BackendTest;
 
 const std::string kLong(200, 'x');
+// A dungeon start of the first floor, open for one more member.
+const std::string kStart = R"({"currentCharacterSlotInfo": "{\"Slot1\":\"character_001\"}",
+  "selectedDungeonIndex": 1, "selectedFloorIndex": 1, "isHard": false, "isSkip": false,
+  "isNewWingPolicy": true)";
 
 // Bodies that each call must refuse. Negative, huge, missing and mistyped values, and texts that are
 // empty, too long or hold control characters.
@@ -51,9 +58,70 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kCalls = {
 
 // Arguments that each script must refuse. Every script of the registry has its row.
 const std::map<std::string, std::vector<std::string>> kScripts = {
+    {"checkRebate", {"{}", R"({"id": 5})", R"({"id": ""})"}},
     {"defaultPlayerSetting", {"5", R"("x")", "[1]"}},
+    {"dailyAllowedCountAndUsedCounts", {"{}", R"({"name": "dungeon_normal"})", R"({"name": 1})"}},
+    {"dungeonStart",
+     {"{}", kStart, kStart + R"(, "playCount": 0})", kStart + R"(, "playCount": 26})",
+      kStart + R"(, "playCount": -1})", kStart + R"(, "playCount": 1e3})",
+      R"({"currentCharacterSlotInfo": "{", "selectedDungeonIndex": 1,
+      "selectedFloorIndex": 1, "isHard": false, "isSkip": false, "playCount": 1, "isNewWingPolicy": true})",
+      R"({"currentCharacterSlotInfo": "{}", "selectedDungeonIndex": 9, "selectedFloorIndex": 1,
+      "isHard": false, "isSkip": false, "playCount": 1, "isNewWingPolicy": true})",
+      R"({"currentCharacterSlotInfo": "{}", "selectedDungeonIndex": 1, "selectedFloorIndex": 4,
+      "isHard": true, "isSkip": false, "playCount": 1, "isNewWingPolicy": true})"}},
+    {"dungeonEnd",
+     {"{}", R"({"clearedDungeonIndex": 1, "clearedFloorIndex": 1, "isHard": false, "isClear": true,
+      "isUseBooster": false, "star": 3})",
+      R"({"clearedDungeonIndex": 1, "clearedFloorIndex": 1, "isHard": false, "isClear": true,
+      "isUseBooster": false, "star": 4})",
+      R"({"clearedDungeonIndex": 1, "clearedFloorIndex": 16, "isHard": false, "isClear": true,
+      "isUseBooster": false, "star": 3})",
+      R"({"clearedDungeonIndex": "1", "clearedFloorIndex": 1, "isHard": false, "isClear": true,
+      "isUseBooster": false, "star": 3})"}},
+    {"dungeonEndSkipped",
+     {"{}", R"({"selectedDungeonIndex": 1, "selectedFloorIndex": 1, "playCount": 3, "isHard": false,
+      "isUseBooster": false})",
+      R"({"selectedDungeonIndex": 1, "selectedFloorIndex": 1, "playCount": 99999999999, "isHard": false,
+      "isUseBooster": false})"}},
+    {"dungeonSpecialStart",
+     {"{}", R"({"currentCharacterSlotInfo": "{\"Slot1\":\"character_001\"}", "selectedDungeonIndex": 3,
+      "selectedFloorIndex": 1, "isSkip": false, "playCount": 1})",
+      R"({"currentCharacterSlotInfo": "{\"Slot1\":\"character_001\"}", "selectedDungeonIndex": 1,
+      "selectedFloorIndex": 8, "isSkip": false, "playCount": 1})"}},
+    {"dungeonSpecialEnd",
+     {"{}", R"({"clearedDungeonIndex": 1, "clearedFloorIndex": 1, "isClear": true, "star": 3})",
+      R"({"clearedDungeonIndex": 1, "clearedFloorIndex": 1, "isClear": "yes", "star": 3})"}},
+    {"dungeonSpecialEndSkipped",
+     {"{}", R"({"selectedDungeonIndex": 1, "selectedFloorIndex": 1, "playCount": 1})",
+      R"({"selectedDungeonIndex": -1, "selectedFloorIndex": 1, "playCount": 1})"}},
+    {"unlockCharacter",
+     {"{}", R"({"characterId": ""})", R"({"characterId": "character_001"})",
+      R"({"characterId": "character_999"})"}},
+    {"upgradeGear",
+     {"{}", R"({"characterId": "character_001", "itemSlotKey": "Slot7", "itemId": "x", "itemNextLevel": 1})",
+      R"({"characterId": "character_001", "itemSlotKey": "Slot1", "itemId": "x", "itemNextLevel": -1})",
+      R"({"characterId": "character_005", "itemSlotKey": "Slot1", "itemId": "x", "itemNextLevel": 1})"}},
+    {"upgradeSkill",
+     {"{}", R"({"characterId": "character_001", "skillSlotId": "Skill4Level", "upgradeCount": 1})",
+      R"({"characterId": "character_001", "skillSlotId": "Skill1Level", "upgradeCount": 0})",
+      R"({"characterId": "character_001", "skillSlotId": "Skill1Level", "upgradeCount": 5000000000})"}},
+    {"autoUpgradeSkill", {"{}", R"({"characterId": 1})", R"({"characterId": "character_005"})"}},
+    {"upgradeStar", {"{}", R"({"characterId": []})", R"({"characterId": "character_005"})"}},
+    {"usePotion",
+     {"{}", R"({"characterId": "character_001", "potionId": "exp_potion_huge", "usedCount": 1})",
+      R"({"characterId": "character_001", "potionId": "exp_potion_small", "usedCount": 0})",
+      R"({"characterId": "character_001", "potionId": "exp_potion_small", "usedCount": 100001})"}},
+    {"autoUsePotion", {"{}", R"({"characterId": "character_005"})", R"({"characterId": null})"}},
+    {"gacha",
+     {"{}", R"({"gachaId": "bundle_gacha_normal_05"})", R"({"gachaId": 1})",
+      R"({"gachaId": "bundle_gold_01"})"}},
+    {"gainCharacter", {"5", "[]"}},
+    {"registerGemCashback", {"5", R"({"extra": 1})"}},
     {"featherRecharging", {"5", "[]", "true"}},
+    {"getDungeonData", {"5", R"({"param": 5})"}},
     {"pushNotificationSetting", {"{}", R"({"isPushOff": 1})", R"({"isPushOff": "true"})"}},
+    {"upgradeGuestRebate", {"{}", R"({"id": 5})", R"({"id": ""})"}},
     {"updateVirtualServer",
      {"{}", R"({"serverId": 2})", R"({"serverId": "2"})", R"({"serverId": "03"})", R"({"serverId": "01"})",
       R"({"serverId": "-1"})", R"({"serverId": "002"})"}},
@@ -131,6 +199,39 @@ TEST_F(BadArguments, AreRefusedAndChangeNothing) {
     for (const std::string& args : arguments) {
       const std::string body = R"({"name": ")" + name + R"(", "args": )" + args + "}";
       EXPECT_TRUE(IsRefused(Call("/script", body, token))) << name << " " << args;
+    }
+  }
+  EXPECT_EQ(StoredState(), before);
+}
+
+// The scripts of dungeons, growth and summons refuse the same rows on the title that the game ships, whose
+// tables they would otherwise act on.
+using BadArgumentsOnTheBuiltTitle = ProgressTest;
+
+TEST_F(BadArgumentsOnTheBuiltTitle, AreRefusedAndChangeNothing) {
+  const std::set<std::string> families = {"dailyAllowedCountAndUsedCounts",
+                                          "dungeonStart",
+                                          "dungeonEnd",
+                                          "dungeonEndSkipped",
+                                          "dungeonSpecialStart",
+                                          "dungeonSpecialEnd",
+                                          "dungeonSpecialEndSkipped",
+                                          "unlockCharacter",
+                                          "upgradeGear",
+                                          "upgradeSkill",
+                                          "autoUpgradeSkill",
+                                          "upgradeStar",
+                                          "usePotion",
+                                          "autoUsePotion",
+                                          "gacha",
+                                          "gainCharacter",
+                                          "registerGemCashback"};
+  const std::string before = StoredState();
+  for (const std::string& name : families) {
+    ASSERT_TRUE(kScripts.contains(name)) << name;
+    for (const std::string& args : kScripts.at(name)) {
+      const std::string body = R"({"name": ")" + name + R"(", "args": )" + args + "}";
+      EXPECT_TRUE(IsRefused(Call("/script", body, token_))) << name << " " << args;
     }
   }
   EXPECT_EQ(StoredState(), before);

@@ -10,7 +10,7 @@
 namespace lumenfort::backend {
 namespace {
 
-constexpr int kKills = 30;
+constexpr int kKills = 200;
 constexpr int kMaxStep = 1000;
 
 // In a child process: writes one tutorial step after another, telling the parent each one that was
@@ -38,6 +38,9 @@ TEST_F(BackendTest, AKilledBackendLeavesASoundFileWithEveryAnsweredCall) {
   backend_.reset();
   std::mt19937 random(7);
   int answered = -1;
+  // What the file held before this child ran: the child starts from it, so a step it wrote but could not
+  // report counts from here.
+  std::string before = "-1";
   for (int kill = 0; kill < kKills; ++kill) {
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
@@ -52,21 +55,25 @@ TEST_F(BackendTest, AKilledBackendLeavesASoundFileWithEveryAnsweredCall) {
     ::kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    for (int step = 0; read(pipeEnds[0], &step, sizeof step) == sizeof step;) answered = step;
+    bool answeredNow = false;
+    for (int step = 0; read(pipeEnds[0], &step, sizeof step) == sizeof step;) {
+      answered = step;
+      answeredNow = true;
+    }
     close(pipeEnds[0]);
 
-    // The answered step is stored; the one in flight may be too.
+    // The last answered step is stored; the one in flight may be too.
     Reopen();
     const std::string token = SignIn("p");
     const std::string stored =
         Call("/player-data", "{}", token).body["data"].value("tutorial_progress", "-1");
-    if (answered >= 0) {
-      EXPECT_THAT(stored,
-                  ::testing::AnyOf(std::to_string(answered), std::to_string((answered + 1) % (kMaxStep + 1))))
+    const int reference = answeredNow ? answered : std::stoi(before);
+    if (reference >= 0) {
+      EXPECT_THAT(stored, ::testing::AnyOf(std::to_string(reference),
+                                           std::to_string((reference + 1) % (kMaxStep + 1))))
           << "kill " << kill;
     }
-    // The next child goes on from what is stored, which may be the step that was in flight.
-    if (stored != "-1") answered = std::stoi(stored);
+    before = stored;
     backend_.reset();
   }
   SQLite::Database reader(File().string(), SQLite::OPEN_READONLY);

@@ -36,7 +36,7 @@ TEST_F(Login, GivesTheWholePayloadOfTheAccount) {
     EXPECT_TRUE(payload.contains(key)) << key;
   }
   EXPECT_EQ(payload["titleData"]["price_refresh_token_shop"], "50");
-  EXPECT_EQ(payload["titleData"]["balance_gacha_bonus_json"], R"({"FeatherChargeSpeed":[5,4,3]})");
+  EXPECT_EQ(payload["titleData"]["balance_gacha_bonus_json"], R"({"FeatherChargeSpeed":[300,240,180]})");
 }
 
 TEST_F(Login, EveryOtherCallNeedsTheSessionTokenAndNotThePlayerId) {

@@ -11,7 +11,7 @@ namespace lumenfort::backend {
 inline const std::string kTestTitleData = R"({
   "setting_json": "{\"MaxLevel\":60,\"VirtualServerCount\":2}",
   "balance_growth_json": "{\"CharacterGrowthInfo\":[{\"Id\":\"001\",\"SS\":1},{\"Id\":\"002\",\"SS\":2},{\"Id\":\"003\",\"SS\":1},{\"Id\":\"004\",\"SS\":3},{\"Id\":\"005\",\"SS\":1}],\"LevelUpInfo\":[{\"C\":120},{\"C\":300}]}",
-  "balance_gacha_bonus_json": {"FeatherChargeSpeed": [5, 4, 3]},
+  "balance_gacha_bonus_json": {"FeatherChargeSpeed": [300, 240, 180]},
   "price_refresh_token_shop": "50"
 })";
 

@@ -7,6 +7,7 @@
 #include "backend/storage/player_store.h"
 #include "backend/title/title.h"
 #include "base/json_fwd.h"
+#include "base/random.h"
 
 namespace SQLite {
 class Database;
@@ -21,6 +22,7 @@ struct CallContext {
   const Title& title;
   std::int64_t now;
   const Arguments& body;
+  Random& random;
   std::string playerId;
 
   PlayerStore Player() const { return PlayerStore(connection, playerId); }

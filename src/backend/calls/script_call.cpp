@@ -23,7 +23,7 @@ Json RunScriptCall(CallContext& call) {
   PlayerStore player = call.Player();
   if (call.body.OptionalFlag("record").value_or(false)) player.RecordEvent(name, call.now);
   std::vector<std::string> log;
-  ScriptCall context{player, call.title, call.now, arguments, log};
+  ScriptCall context{player, call.title, call.now, arguments, call.random, log};
   Json result = script(context);
   return {{"result", std::move(result)}, {"log", std::move(log)}};
 }

@@ -2,7 +2,6 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "backend/calls/calls.h"
-#include "backend/economy/day_turn.h"
 #include "backend/economy/feathers.h"
 #include "backend/economy/grants.h"
 #include "backend/errors.h"
@@ -31,7 +30,6 @@ Json ItemsJson(const std::vector<ItemInstance>& items) {
 }
 
 Json InventoryJson(PlayerStore& player, const Title& title, std::int64_t now) {
-  TurnDay(player, title, now);
   AccrueFeathers(player, title, now);
   Json recharge = Json::object();
   if (const auto seconds = SecondsToNextFeather(player, title, now)) recharge["FR"] = *seconds;

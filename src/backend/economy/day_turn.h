@@ -7,10 +7,13 @@
 
 namespace lumenfort::backend {
 
-// The turn of the day at midnight UTC, brought about by the first call of a new day: a daily-reward
-// ticket ("DR") and a first-purchase token ("FP") up to one each, the day's skip tickets of the summoning
-// level by mail, a day off a running 30-day pass ("DT") with its gems by mail, and fresh daily quests.
-// The first call of an account only notes the day, which its starting values already cover.
-void TurnDay(PlayerStore& player, const Title& title, std::int64_t now);
+// The day turns at 00:00 UTC. The first call of an account on a new day brings a daily-reward ticket ("DR",
+// one held at most), refills the first-purchase token ("FP") to 1, and mails the daily skip tickets of the
+// summoning level. Each day that has passed takes one day of the 30-day pass ("DT") while it runs, and
+// mails that day's pass gems. An account's first day is its own and brings nothing more.
+void TurnDays(PlayerStore& player, const Title& title, std::int64_t now);
+
+// The day number of a time: whole days since 1970-01-01 UTC.
+std::int64_t DayOf(std::int64_t seconds);
 
 }  // namespace lumenfort::backend

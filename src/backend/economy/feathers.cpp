@@ -15,10 +15,10 @@ const std::string kClockKey = "feather_clock";  // when the period now running b
 
 std::int64_t ChargePeriod(PlayerStore& player, const Title& title) {
   const std::int64_t summonLevel = player.Number(DataStore::kReadOnly, "gacha_level", 1);
-  const auto& minutes = title.featherChargeMinutes;
-  if (summonLevel < 1 || minutes.empty()) return 0;
-  const auto index = static_cast<std::size_t>(std::min<std::int64_t>(summonLevel, std::ssize(minutes)) - 1);
-  return std::int64_t{minutes[index]} * kSecondsPerMinute;
+  const auto& seconds = title.featherChargeSeconds;
+  if (summonLevel < 1 || seconds.empty()) return 0;
+  const auto index = static_cast<std::size_t>(std::min<std::int64_t>(summonLevel, std::ssize(seconds)) - 1);
+  return seconds[index];
 }
 
 std::int64_t Limit(PlayerStore& player, const Title& title) {

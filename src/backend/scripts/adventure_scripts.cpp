@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "backend/economy/day_turn.h"
 #include "backend/economy/holdings.h"
+#include "backend/economy/reward_grants.h"
 #include "backend/errors.h"
 #include "backend/scripts/script.h"
 #include "base/json.h"
@@ -135,7 +137,7 @@ Json TempleLevelUp(ScriptCall& call) {
   call.player.AddCurrency("GE", -balance.value("RequireGem", 0));
   const std::int64_t chance =
       chances[next] + std::int64_t{tries} * (next < bonuses.size() ? bonuses[next] : 0);
-  const bool isLevelUp = RandomBelow(kChanceScale) < chance;
+  const bool isLevelUp = call.random.Range(0, kChanceScale) < chance;
   (*statue)["Level"] = isLevelUp ? level + 1 : level;
   (*statue)["TryCount"] = isLevelUp ? 0 : tries + 1;
   const Json answer = {{"level", (*statue)["Level"]}, {"isLevelUp", isLevelUp}};
@@ -220,7 +222,7 @@ Json RequestGrowthSupportSecond(ScriptCall& call) {
           amount * (itemId == "exp_potion_big"
                         ? 1
                         : ParseNumber<std::int64_t>(custom.value("ItemCount", "1")).value_or(1));
-      AddUses(call.player, call.title, "exp_potion_big", potions, call.now);
+      AddConsumable(call.player, call.title, "exp_potion_big", potions, call.now);
       add("rewardBigPotionAmount", potions);
     } else {
       throw Refusal("unknown_reward");

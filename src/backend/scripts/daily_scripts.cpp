@@ -2,6 +2,7 @@
 
 #include "backend/economy/day_turn.h"
 #include "backend/economy/holdings.h"
+#include "backend/economy/reward_grants.h"
 #include "backend/errors.h"
 #include "backend/scripts/script.h"
 #include "base/json.h"
@@ -13,6 +14,7 @@ constexpr int kMaxIdUnits = 64;
 constexpr std::int64_t kMaxProgressStep = 1000;
 const std::string kCountKey = "daily_reward_count";
 const std::string kProgressKey = "daily_quest_progress";
+const std::string kProgressDayKey = "daily_quest_day";
 // A memory-piece day whose pieces would be of no use gives summon tickets instead.
 const std::string kSubstituteHero = "character_002";
 constexpr std::int64_t kSubstituteTickets = 5;
@@ -26,14 +28,12 @@ Json Calendar(const Title& title) {
 // after the last day. The count is the position last claimed, -1 before the first. ---
 
 Json RequestDailyRewardInfo(ScriptCall& call) {
-  TurnDay(call.player, call.title, call.now);
   return {{"dailyRewardTable", DumpJson(Calendar(call.title))},
           {"userDailyRewardCount", call.player.Number(DataStore::kReadOnly, kCountKey, -1)}};
 }
 
 Json RequestDailyReward(ScriptCall& call) {
   call.arguments.Flag("isMemoryPieceFull");  // the backend decides this itself
-  TurnDay(call.player, call.title, call.now);
   const Json days = Calendar(call.title)["DailyRewardList"];
   if (days.empty()) throw Refusal("no_calendar");
   call.player.AddCurrency("DR", -1);
@@ -76,11 +76,13 @@ const Json& FindQuest(const Json& quests, const std::string& questId) {
   return *quest;
 }
 
-// Every quest's progress, in the title's order.
+// Every quest's progress today, in the title's order; what is stored from an earlier day counts for nothing.
 Json Progress(ScriptCall& call) {
-  TurnDay(call.player, call.title, call.now);
+  const bool isToday = call.player.Number(DataStore::kInternal, kProgressDayKey, -1) == DayOf(call.now);
   const Json stored =
-      ReadOnlyJson(call.player, kProgressKey, Json::object()).value("DailyProgressList", Json::array());
+      isToday
+          ? ReadOnlyJson(call.player, kProgressKey, Json::object()).value("DailyProgressList", Json::array())
+          : Json::array();
   Json list = Json::array();
   for (const Json& quest : Quests(call.title)) {
     const std::string id = quest.value("QuestId", "");
@@ -93,6 +95,7 @@ Json Progress(ScriptCall& call) {
 }
 
 void SaveProgress(ScriptCall& call, const Json& list) {
+  call.player.SetData(DataStore::kInternal, kProgressDayKey, std::to_string(DayOf(call.now)));
   SetReadOnlyJson(call.player, kProgressKey, Json{{"DailyProgressList", list}});
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "backend/economy/account_level.h"
 #include "backend/economy/feathers.h"
 #include "backend/economy/grants.h"
 #include "backend/errors.h"
@@ -64,8 +65,7 @@ Json DefaultPlayerSetting(ScriptCall& call) {
   for (const std::string& hero : heroes) GrantHero(player, call.title, hero);
 
   for (const auto& [key, value] : kStartingValues) player.SetData(DataStore::kReadOnly, key, value);
-  const int nextExp = call.title.levelUpExp.empty() ? 0 : call.title.levelUpExp.front();
-  player.SetData(DataStore::kReadOnly, "next_exp", std::to_string(nextExp));
+  player.SetData(DataStore::kReadOnly, "next_exp", std::to_string(AccountNextExp(call.title, 1)));
   const std::string team = TeamText(heroes);
   player.SetData(DataStore::kReadOnly, "character_slot_dungeon", team);
   player.SetData(DataStore::kReadOnly, "character_slot_arena", team);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "backend/economy/holdings.h"
+#include "backend/economy/reward_grants.h"
 #include "backend/errors.h"
 #include "backend/scripts/script.h"
 #include "base/json.h"

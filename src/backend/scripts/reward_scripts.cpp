@@ -3,6 +3,7 @@
 
 #include "backend/economy/grants.h"
 #include "backend/economy/holdings.h"
+#include "backend/economy/reward_grants.h"
 #include "backend/errors.h"
 #include "backend/scripts/script.h"
 #include "base/json.h"
@@ -36,7 +37,7 @@ const Mirrored* ByKey(std::string_view key) {
 void Grant(ScriptCall& call, const Mirrored& reward, std::int64_t amount, Json& answer) {
   if (amount <= 0) return;
   if (reward.currency.empty()) {
-    AddUses(call.player, call.title, std::string(reward.ticket), amount, call.now);
+    AddConsumable(call.player, call.title, std::string(reward.ticket), amount, call.now);
   } else {
     call.player.AddCurrency(std::string(reward.currency), amount);
   }

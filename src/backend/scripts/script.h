@@ -9,16 +9,18 @@
 #include "backend/storage/player_store.h"
 #include "backend/title/title.h"
 #include "base/json_fwd.h"
+#include "base/random.h"
 
 namespace lumenfort::backend {
 
 // What a script is handed: the caller's stored state inside the call's transaction, the title, the time,
-// its validated arguments, and a log that travels back with the answer.
+// its validated arguments, the backend's generator of chance, and a log that travels back with the answer.
 struct ScriptCall {
   PlayerStore& player;
   const Title& title;
   std::int64_t now;
   const Arguments& arguments;
+  Random& random;
   std::vector<std::string>& log;
 };
 
@@ -41,6 +43,10 @@ class ScriptRegistry {
 void AddLoginScripts(ScriptRegistry& registry);
 void AddInventoryScripts(ScriptRegistry& registry);
 void AddProfileScripts(ScriptRegistry& registry);
+void AddDungeonScripts(ScriptRegistry& registry);
+void AddGrowthScripts(ScriptRegistry& registry);
+void AddSummonScripts(ScriptRegistry& registry);
+void AddPublisherScripts(ScriptRegistry& registry);
 void AddMailScripts(ScriptRegistry& registry);
 void AddShopScripts(ScriptRegistry& registry);
 void AddRewardScripts(ScriptRegistry& registry);

@@ -25,6 +25,10 @@ const ScriptRegistry& AllScripts() {
     AddLoginScripts(all);
     AddInventoryScripts(all);
     AddProfileScripts(all);
+    AddDungeonScripts(all);
+    AddGrowthScripts(all);
+    AddSummonScripts(all);
+    AddPublisherScripts(all);
     AddMailScripts(all);
     AddShopScripts(all);
     AddRewardScripts(all);

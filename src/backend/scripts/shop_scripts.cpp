@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "backend/economy/holdings.h"
+#include "backend/economy/reward_grants.h"
 #include "backend/errors.h"
 #include "backend/scripts/script.h"
 #include "base/json.h"
@@ -88,7 +89,7 @@ Json Draw(ScriptCall& call, const ShopRule& rule) {
     int total = 0;
     for (const Json& row : stock) total += std::max(0, row.value("Weight", 0));
     if (total <= 0) break;
-    int pick = RandomBelow(total);
+    int pick = call.random.Range(0, total);
     auto chosen = stock.begin();
     for (; chosen != stock.end(); ++chosen) {
       pick -= std::max(0, chosen->value("Weight", 0));
@@ -154,7 +155,7 @@ Json TokenShopPurchaseItem(ScriptCall& call) {
     if (!call.title.FindHero(itemId)) throw Refusal("unknown_item");
     AddMemoryPieces(call.player, itemId, amount);
   } else if (Contains(itemId, "ingredient")) {
-    AddIngredients(call.player, itemId, 1);
+    AddIngredient(call.player, itemId, 1);
   } else {
     throw Refusal("not_sold_here");
   }

@@ -164,6 +164,16 @@ void PlayerStore::SetUses(const std::string& instanceId, int uses) {
   write.exec();
 }
 
+void PlayerStore::SetCustomData(const std::string& instanceId,
+                                const std::map<std::string, std::string>& customData) {
+  SQLite::Statement write(connection_,
+                          "UPDATE items SET custom_data = ? WHERE player_id = ? AND instance_id = ?");
+  write.bind(1, ToJsonText(customData));
+  write.bind(2, playerId_);
+  write.bind(3, instanceId);
+  write.exec();
+}
+
 std::vector<std::string> PlayerStore::Tags() {
   SQLite::Statement query(connection_, "SELECT tag FROM tags WHERE player_id = ? ORDER BY rowid");
   query.bind(1, playerId_);

@@ -55,6 +55,7 @@ class PlayerStore {
   std::optional<ItemInstance> FindItem(const std::string& itemId, std::int64_t now);
   ItemInstance AddItem(const ItemInstance& item);  // a new instance id is given
   void SetUses(const std::string& instanceId, int uses);
+  void SetCustomData(const std::string& instanceId, const std::map<std::string, std::string>& customData);
 
   std::vector<std::string> Tags();
   void SetTag(const std::string& tag, bool present);

@@ -7,6 +7,8 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "base/text.h"
+#include "rules/models/notice_models.h"
 
 namespace lumenfort::backend {
 namespace {
@@ -38,7 +40,29 @@ void ReadBalance(Title& title) {
   }
   if (const auto summon = title.data.find("balance_gacha_bonus_json"); summon != title.data.end()) {
     const Json table = ParseJson(summon->second);
-    title.featherChargeMinutes = table.value("FeatherChargeSpeed", std::vector<int>{});
+    title.featherChargeSeconds = table.value("FeatherChargeSpeed", std::vector<int>{});
+    title.summonLevels.FromJson(summon->second);
+  }
+  const auto text = [&](const char* key) -> std::optional<std::string_view> {
+    const auto found = title.data.find(key);
+    if (found == title.data.end()) return std::nullopt;
+    return found->second;
+  };
+  if (auto settings = text("setting_json")) title.settings.FromJson(*settings);
+  if (auto events = text("hot_time_event_info"))
+    title.hotTimeEvents = FromJsonText<std::vector<HotTimeEventInfoModel>>(*events);
+  if (auto hidden = text("hidden_characters"); hidden && !hidden->empty())
+    title.hiddenHeroes = FromJsonText<HiddenCharacterModel>(*hidden).HiddenCharacterList;
+  if (auto price = text("price_exchange_pickup_character"))
+    title.pickupPrice = ParseNumber<int>(std::string(*price)).value_or(0);
+  const auto growth = text("balance_growth_json");
+  const auto main = text("balance_dungeon_normal_json");
+  const auto special = text("balance_dungeon_special_json");
+  const auto character = text("balance_character_json");
+  const auto skill = text("balance_skill_json");
+  const auto monster = text("balance_dungeon_monster_json");
+  if (growth && main && special && character && skill && monster) {
+    title.balance.LoadDataFromServer({*growth, *main, *special, *character, *skill, *monster});
   }
 }
 
@@ -94,6 +118,13 @@ Title LoadTitle(const std::filesystem::path& folder) {
   Title title = ReadTitle(Required(folder, "title_data.json"), Required(folder, "catalog.json"),
                           ReadFile(folder / "news.json"), ReadFile(folder / "coupons.json"),
                           ReadFile(folder / "account_rules.json"));
+  if (const auto progression = ReadFile(folder / "progression.json")) {
+    try {
+      title.accountNextExp = ParseJson(*progression).value("AccountNextExp", std::vector<int>{});
+    } catch (const std::exception& error) {
+      throw TitleError(fmt::format("title/progression.json: {}", error.what()));
+    }
+  }
   for (const char* name : kContentFiles) {
     if (auto text = ReadFile(folder / (std::string(name) + ".json"))) title.content[name] = std::move(*text);
   }

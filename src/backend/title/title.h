@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "base/record.h"
+#include "rules/balance/balance_tables.h"
+#include "rules/balance/title_tables.h"
+#include "rules/models/dungeon_models.h"
+#include "rules/models/setting_model.h"
 
 namespace lumenfort::backend {
 
@@ -72,11 +76,21 @@ struct Title {
 
   std::vector<HeroRow> heroes;
   std::vector<int> levelUpExp;            // entry L-1: experience that account level L needs
-  std::vector<int> featherChargeMinutes;  // entry L-1: minutes per feather at summoning level L
+  std::vector<int> featherChargeSeconds;  // entry L-1: seconds per feather at summoning level L
   int virtualServerCount = 1;             // from the settings
   // What the reward scripts hand out (attendance, token shops, one-time rewards, progression, ads): the
   // JSON text of each optional content file by its name without ".json"; a file left out is absent.
   std::map<std::string, std::string> content;
+
+  // The balance tables, loaded only when the title data carries all six of their texts, and the other
+  // tables that dungeons, growth and summons follow.
+  BalanceTables balance;
+  SettingModel settings;
+  SummonLevelBenefitModel summonLevels;
+  std::vector<HotTimeEventInfoModel> hotTimeEvents;
+  std::vector<std::string> hiddenHeroes;  // never summoned
+  int pickupPrice = 0;                    // summoning points for the pick-up hero
+  std::vector<int> accountNextExp;        // entry L-1: experience from account level L to L+1
 
   const CatalogEntry* FindItem(const std::string& itemId) const;
   const HeroRow* FindHero(const std::string& characterId) const;
@@ -88,8 +102,8 @@ class TitleError : public std::runtime_error {
 };
 
 // The files under `folder`: title_data.json (an object from title-data key to text) and catalog.json (a
-// list of entries) are required; news.json, coupons.json, account_rules.json and the content files may be
-// left out.
+// list of entries) are required; news.json, coupons.json, account_rules.json, progression.json (the
+// account's "AccountNextExp") and the content files may be left out.
 // Throws TitleError naming the file and the fault.
 Title LoadTitle(const std::filesystem::path& folder);
 

@@ -75,6 +75,8 @@ class OptionManager : public engine::Component, public Reachable<OptionManager> 
   // True once a language has ever been chosen on this device.
   bool IsLanguageSelected() const;
   const std::optional<BuildManifestData>& ManifestData();
+  // The device's preference store that the options live in, for the few other values kept there.
+  engine::Preferences* PreferenceStore() const { return services_.preferences; }
 
   // Kept in memory only.
   bool IsPushOff = false;

@@ -61,7 +61,8 @@ void ButtonRestrictor::OnClick() {
     return;
   }
   if (MenuController* menu = MenuController::Instance())
-    menu->ShowToast(Format(ShellText(TextTable::kUi, "message_avail_after_level"), requiredUserLevel), true);
+    menu->ShowToast(Format(ShellText(LanguageDataType::UI, "message_avail_after_level"), requiredUserLevel),
+                    true);
 }
 
 }  // namespace lumenfort

@@ -9,9 +9,7 @@ namespace lumenfort {
 
 void ButtonSoundSetter::OnCreated() {
   if (auto* button = GetNode().GetComponent<engine::ui::Button>())
-    button->onClick.AddListener([] {
-      if (Shell().playSound) Shell().playSound(kClickSound);
-    });
+    button->onClick.AddListener([] { ShellPlaySound(kClickSound); });
 }
 
 void ButtonSoundSetter::PreventMultipleSetters() const {

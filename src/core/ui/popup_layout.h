@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "core/ui/ui_popup.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_loader.h"
@@ -34,7 +36,8 @@ inline engine::Node* FindOptional(engine::Node& root, std::string_view name) {
 }
 
 // Fills `holder`, a node that covers its canvas, with the screen of a layout file and gives it the
-// behaviour T, which binds its widgets by name (T::Bind). The holder is what opens, scales and closes.
+// behaviour T, which binds its widgets by name (T::Bind). The holder is what opens, scales and closes; a
+// popup starts closed, so that its first showing opens it with its background and its place on the stack.
 template <typename T>
 T& BuildScreen(const engine::ui::LayoutLoader& loader, std::string_view file, engine::Node& holder) {
   if (!holder.GetComponent<engine::ui::UiRect>())
@@ -42,6 +45,7 @@ T& BuildScreen(const engine::ui::LayoutLoader& loader, std::string_view file, en
   const engine::ui::Layout layout = loader.Load(file, holder);
   T& screen = holder.AddComponent<T>();
   screen.Bind(engine::ui::Layout(std::string(file), holder));
+  if constexpr (std::is_base_of_v<UIPopup, T>) holder.SetActive(false);
   return screen;
 }
 

@@ -1,5 +1,8 @@
 #include "core/ui/shell_services.h"
 
+#include "core/managers/option_manager.h"
+#include "core/managers/sound_manager.h"
+
 namespace lumenfort {
 
 namespace {
@@ -21,16 +24,28 @@ void SetShell(ShellServices services) {
   Services() = std::move(services);
 }
 
-std::string ShellText(TextTable table, std::string_view key) {
-  return Shell().text ? Shell().text(table, key) : std::string();
+std::string ShellText(LanguageDataType table, std::string_view key) {
+  const LanguageManager* texts = LanguageManager::Instance();
+  return texts ? texts->GetTextData(table, key) : std::string();
 }
 
-std::string ShellTag(TextTable table, std::string_view key) {
-  return Shell().tag ? Shell().tag(table, key) : std::string();
+std::string ShellTag(LanguageDataType table, std::string_view key) {
+  const LanguageManager* texts = LanguageManager::Instance();
+  return texts ? texts->GetTextData(table, key, true) : std::string();
 }
 
 std::string ShellLanguage() {
-  return Shell().language ? Shell().language() : std::string();
+  OptionManager* options = OptionManager::Instance();
+  return options ? std::string(LanguageName(options->Language())) : std::string();
+}
+
+void ShellPlaySound(std::string_view sound) {
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(sound);
+}
+
+engine::Preferences* ShellPreferences() {
+  OptionManager* options = OptionManager::Instance();
+  return options ? options->PreferenceStore() : nullptr;
 }
 
 float ShellScreenRatio() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/managers/language_manager.h"
 #include "engine/ui/geometry.h"
 
 namespace lumenfort::engine {
@@ -16,21 +17,11 @@ class Image;
 
 namespace lumenfort {
 
-// The tables of localised texts: names of things, screen texts, dialogue lines, the publisher's own.
-enum class TextTable { kEntity, kUi, kNarrative, kVantoric };
-
-// What the interface shell uses of the managers beside it and of the rooms above it: texts and the
-// language, the preference store, sounds, the player's level, the login step and the publisher's panel.
-// The scene assembly fills it in; any part may be left out, and the shell then does without it (no text,
-// no sound, no user).
+// What the interface shell needs of the rooms above core, which core cannot reach itself: the signed-in
+// player's level and the login's step from the gateway, the publisher's logo and settings panel, and the
+// drawable's size. The scene assembly fills it in; any part may be left out, and the shell then does
+// without it (no user, no step, no panel, the reference screen).
 struct ShellServices {
-  // The text of a key, or the free data (tag) of its row; empty for an unknown key.
-  std::function<std::string(TextTable table, std::string_view key)> text;
-  std::function<std::string(TextTable table, std::string_view key)> tag;
-  // The interface language's code: "en", "ko", "ja", "zh_chs", "zh_cht".
-  std::function<std::string()> language;
-  engine::Preferences* preferences = nullptr;
-  std::function<void(std::string_view sound)> playSound;
   // The level of the signed-in player; nothing before the account has been read.
   std::function<std::optional<int>()> userLevel;
   // The step the login is in, as the player reads it.
@@ -47,10 +38,14 @@ struct ShellServices {
 const ShellServices& Shell();
 void SetShell(ShellServices services);
 
-// Shorthands over Shell(): the empty text, no sound and no user when the service is missing.
-std::string ShellText(TextTable table, std::string_view key);
-std::string ShellTag(TextTable table, std::string_view key);
+// Shorthands over the managers, for the shell's widgets: the empty text, no sound and no store when the
+// manager is not there.
+std::string ShellText(LanguageDataType table, std::string_view key);
+std::string ShellTag(LanguageDataType table, std::string_view key);
+// The interface language's code: "en", "ko", "ja", "zh_chs", "zh_cht".
 std::string ShellLanguage();
+void ShellPlaySound(std::string_view sound);
+engine::Preferences* ShellPreferences();
 // Width divided by height of the screen; the reference 16:9 when it is unknown.
 float ShellScreenRatio();
 

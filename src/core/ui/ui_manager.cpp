@@ -84,7 +84,8 @@ void UIManager::ShowAlert(std::string_view text, Action onSuccess, Action onCanc
 
 void UIManager::ShowAlertLocalized(std::string_view key, Action onSuccess, Action onCancel, bool isOverFade,
                                    bool showYesNo) const {
-  ShowAlert(ShellText(TextTable::kUi, key), std::move(onSuccess), std::move(onCancel), isOverFade, showYesNo);
+  ShowAlert(ShellText(LanguageDataType::UI, key), std::move(onSuccess), std::move(onCancel), isOverFade,
+            showYesNo);
 }
 
 std::optional<float> UIManager::GetHolographicPower(int rank) const {

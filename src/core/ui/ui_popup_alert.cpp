@@ -29,12 +29,13 @@ void UIPopupAlert::OpenWithValues(std::string_view textToUse, bool showYesNo, Ac
   hasAnswered_ = false;
   isWaitingToClose_ = false;
   UIPopup::Open();
-  if (titleText) titleText->text = ShellText(TextTable::kUi, "title_alert");
+  if (titleText) titleText->text = ShellText(LanguageDataType::UI, "title_alert");
   if (acceptButtonText)
-    acceptButtonText->text = ShellText(TextTable::kUi, showYesNo ? "button_common_yes" : "button_common_ok");
+    acceptButtonText->text =
+        ShellText(LanguageDataType::UI, showYesNo ? "button_common_yes" : "button_common_ok");
   if (cancelButtonText)
     cancelButtonText->text =
-        ShellText(TextTable::kUi, showYesNo ? "button_common_no" : "button_common_cancel");
+        ShellText(LanguageDataType::UI, showYesNo ? "button_common_no" : "button_common_cancel");
   if (contentText) contentText->text = std::string(textToUse);
   OnAcceptAction = std::move(onAccept);
   OnCancelAction = std::move(onCancel);

@@ -36,7 +36,7 @@ void UIPopupDialogue::Bind(const engine::ui::Layout& layout) {
 }
 
 void UIPopupDialogue::ShowDialogueWithChecking(std::string_view dialogueMainKey) {
-  engine::Preferences* preferences = Shell().preferences;
+  engine::Preferences* preferences = ShellPreferences();
   const std::string shown = ShownDialogueKey(dialogueMainKey);
   if (preferences && preferences->Has(shown)) return;
   ShowDialogue(dialogueMainKey);
@@ -46,16 +46,16 @@ void UIPopupDialogue::ShowDialogueWithChecking(std::string_view dialogueMainKey)
 void UIPopupDialogue::ShowDialogue(std::string_view dialogueMainKey) {
   for (int n = 1; n <= kMostLines; ++n) {
     const std::string lineKey = std::string(dialogueMainKey) + "_" + TwoDigits(n);
-    std::string text = ShellText(TextTable::kNarrative, lineKey);
+    std::string text = ShellText(LanguageDataType::NARRATIVE, lineKey);
     if (text.empty()) break;
     textQueue.push_back(std::move(text));
-    const std::string tag = ShellTag(TextTable::kNarrative, lineKey);
+    const std::string tag = ShellTag(LanguageDataType::NARRATIVE, lineKey);
     const std::size_t slash = tag.find('/');
     const std::string portraitId = tag.substr(0, slash);
     portraitQueue.push_back(portraitId.empty() ? std::string() : std::string(kFacePrefix) + portraitId);
-    portraitTextQueue.push_back(portraitId.empty()
-                                    ? std::string()
-                                    : ShellText(TextTable::kEntity, portraitId + std::string(kNameSuffix)));
+    portraitTextQueue.push_back(
+        portraitId.empty() ? std::string()
+                           : ShellText(LanguageDataType::ENTITY, portraitId + std::string(kNameSuffix)));
     commandQueue.push_back(slash == std::string::npos ? std::string() : tag.substr(slash + 1));
   }
   ShowNextLine();

@@ -20,7 +20,7 @@ void UIPopupGenericInfo::Open() {
 
 void UIPopupGenericInfo::OpenWithValues(std::string_view textToUse) {
   UIPopup::Open();
-  if (titleText) titleText->text = ShellText(TextTable::kUi, "title_alert");
+  if (titleText) titleText->text = ShellText(LanguageDataType::UI, "title_alert");
   if (contentText) contentText->text = std::string(textToUse);
 }
 

@@ -35,7 +35,7 @@ void UIViewOutgameLoadingInitial::Bind(const engine::ui::Layout& layout) {
 
 void UIViewOutgameLoadingInitial::OnStarted() {
   if (loadingMenu) loadingMenu->SetActive(true);
-  if (loadingText) loadingText->text = ShellText(TextTable::kUi, "loading_loading");
+  if (loadingText) loadingText->text = ShellText(LanguageDataType::UI, "loading_loading");
   if (logo) {
     logo->picture = logoList[LogoIndex(ShellLanguage())];
     if (Shell().setPublisherLogo) Shell().setPublisherLogo(*logo, true);

@@ -8,8 +8,8 @@ namespace lumenfort {
 class BalanceTables;
 
 // What the gateway needs of the game's managers and of the device: the balance tables that the login fills,
-// the publisher's texts that name the login's steps, the login and push options, and what the device and
-// the build say about themselves.
+// the publisher's texts that name the login's steps, the login and push options, the device's preference
+// store, and what the device and the build say about themselves.
 class GatewayServices {
  public:
   virtual ~GatewayServices() = default;
@@ -22,6 +22,8 @@ class GatewayServices {
   virtual bool IsGameServicesLogin() const = 0;
   virtual bool IsPushOff() const = 0;
   virtual void SetPushOff(bool isPushOff) = 0;
+  virtual bool HasPreference(std::string_view key) const = 0;
+  virtual void DeletePreference(std::string_view key) = 0;
 
   virtual bool IsIPhone() const = 0;
   virtual std::string DeviceModel() const = 0;

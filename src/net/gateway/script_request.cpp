@@ -107,11 +107,10 @@ void RunScript(ServerNetworkManager& gateway, ScriptCall call,
       [call = std::move(call), onResult = std::move(onResult), onFailure](const BackendScriptAnswer& answer) {
         if (!call.entryLine.empty()) Log::Info("{}", call.entryLine);
         for (const std::string& line : answer.log) Log::Info("{}{}", kServerLinePrefix, line);
-        if (!call.resultLine.empty()) {
+        if (!call.resultLine.empty())
           Log::Info("{}{}{}", kServerLinePrefix, call.resultLine, answer.result.value_or(""));
-        } else if (!call.label.empty()) {
+        else if (!call.label.empty())
           Log::Info("{}{} Result: {}", kServerLinePrefix, call.label, answer.result.value_or(""));
-        }
         if (!answer.result) {
           Log::Info("{}",
                     call.noResultLine.empty() ? call.entryLine + std::string(kNoResult) : call.noResultLine);

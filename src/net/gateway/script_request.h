@@ -45,8 +45,9 @@ struct ScriptCall {
   std::optional<std::string> arguments;  // the JSON text of the argument object; none sends none
   std::string entryLine;                 // "ServerNetworkManager.Method", logged first; empty for none
   std::string label;                     // names the result line ("Report Dungeon End"); empty for none
+  std::string resultLine;                // a result line's whole text before the result, when it is not
+                                         // the label followed by " Result: "
   std::string noResultLine;              // logged when nothing came back; by default the entry line's
-  std::string resultLine;                // the result line's words when they are not "{label} Result: "
 };
 
 // Runs a server script by the gateway's one convention. The answer logs the entry line, every line that the

@@ -25,6 +25,8 @@ namespace lumenfort {
 
 class BackendClient;
 class AccountRequests;
+class DungeonRequests;
+class GrowthRequests;
 class AdventureRequests;
 class DailyRequests;
 class InventoryRequests;
@@ -32,6 +34,7 @@ class MailRequests;
 class PurchaseRequests;
 class RewardRequests;
 class SignInRequests;
+class SummonRequests;
 class TokenShopRequests;
 struct DungeonRewardPatternInfoModel;
 
@@ -57,6 +60,9 @@ class ServerNetworkManager : public engine::Component {
   SignInRequests& SignIn() { return *signIn_; }
   AccountRequests& Account() { return *account_; }
   InventoryRequests& Stock() { return *stock_; }
+  DungeonRequests& Dungeon() { return *dungeon_; }
+  GrowthRequests& Growth() { return *growth_; }
+  SummonRequests& Summon() { return *summon_; }
   MailRequests& Mail() { return *mail_; }
   PurchaseRequests& Purchase() { return *purchase_; }
   TokenShopRequests& TokenShop() { return *tokenShop_; }
@@ -202,6 +208,9 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<SignInRequests> signIn_;
   std::unique_ptr<AccountRequests> account_;
   std::unique_ptr<InventoryRequests> stock_;
+  std::unique_ptr<DungeonRequests> dungeon_;
+  std::unique_ptr<GrowthRequests> growth_;
+  std::unique_ptr<SummonRequests> summon_;
   std::unique_ptr<MailRequests> mail_;
   std::unique_ptr<PurchaseRequests> purchase_;
   std::unique_ptr<TokenShopRequests> tokenShop_;

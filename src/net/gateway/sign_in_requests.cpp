@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "net/backend_client.h"
+#include "net/gateway/dungeon_requests.h"
 #include "net/gateway/inventory_requests.h"
 #include "net/gateway/login_data_reader.h"
 #include "net/gateway/script_request.h"
@@ -80,7 +81,12 @@ void SignInRequests::OnLogin(const BackendLogin& login, Reply<> onSuccess, Reply
 
   gateway_.SetLoginPhase("server_setting");
   if (!ReadSafely(
-          kMethod, [&] { ReadTitleData(gateway_, login.payload.titleData); }, onFailure, kNetwork))
+          kMethod,
+          [&] {
+            ReadTitleData(gateway_, login.payload.titleData);
+            gateway_.Dungeon().BuildHelperModels();
+          },
+          onFailure, kNetwork))
     return;
   gateway_.user = std::make_shared<UserModel>();
   gateway_.guild = std::make_shared<GuildModel>();

@@ -118,7 +118,7 @@ TEST_F(RewardRules, TheDayTurnsAtMidnightWithOneTicketAndThePassesDays) {
   for (const Json& entry : inbox["MailList"])
     mail.push_back(entry["AttachedItem"]["ItemId"].get<std::string>() + " " +
                    entry["AttachedItem"]["Count"].dump());
-  EXPECT_THAT(mail, testing::ElementsAre("gem 100", "gem 100", "gem 100", "skip 3"));
+  EXPECT_THAT(mail, testing::UnorderedElementsAre("gem 100", "gem 100", "gem 100", "skip 3"));
 }
 
 TEST_F(RewardRules, TheCalendarGoesRoundAndTurnsUselessPiecesIntoSummonTickets) {

@@ -22,7 +22,7 @@ TEST(Title, ReadsTheFilesOfTheTitleFolder) {
   EXPECT_EQ(title.FindItem("ticket_skip")->uses, 1);
   EXPECT_EQ(title.heroes.size(), 5u);
   EXPECT_EQ(title.FindHero("character_004")->startStar, 3);
-  EXPECT_EQ(title.featherChargeMinutes, (std::vector<int>{5, 4, 3}));
+  EXPECT_EQ(title.featherChargeSeconds, (std::vector<int>{300, 240, 180}));
   EXPECT_EQ(title.accountRules.featherLimitBase, 80);
   EXPECT_TRUE(title.news.empty());
 }

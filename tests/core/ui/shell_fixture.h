@@ -9,7 +9,12 @@
 #include "base/clock.h"
 #include "base/installation.h"
 #include "base/random.h"
+#include "core/core_fixture.h"
 #include "core/fake_controllers.h"
+#include "core/managers/language_manager.h"
+#include "core/managers/option_manager.h"
+#include "core/managers/sound_manager.h"
+#include "core/models/language_data_model.h"
 #include "core/ui/popup_layout.h"
 #include "core/ui/shell_services.h"
 #include "core/ui/shell_templates.h"
@@ -23,17 +28,20 @@
 
 namespace lumenfort {
 
-// The menu scene with its popup canvas, its controller and a manager, built from the real layout files
-// and theme, with texts from a small table: "<table>:<key>" rows, tags under "tag:<key>".
+// The menu scene with its popup canvas, its controller, a manager and the managers of texts, options and
+// sounds, built from the real layout files and theme, with texts from a small table: "<table>:<key>" rows,
+// tags under "tag:<key>"; ReloadTexts after changing it.
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
-    SetShell({.text = [this](TextTable table, std::string_view key) { return Look(table, key, false); },
-              .tag = [this](TextTable table, std::string_view key) { return Look(table, key, true); },
-              .language = [this] { return language; },
-              .preferences = &preferences,
-              .playSound = [this](std::string_view sound) { sounds.emplace_back(sound); },
-              .userLevel = [this] { return userLevel; },
+    services.preferences = &preferences;
+    services.sound = &sound;
+    services.startLanguage = "en";
+    services.texts = [this](std::string_view path) -> std::optional<std::string> {
+      if (path != LanguageManager::kLanguageSheet) return std::nullopt;
+      return Sheet();
+    };
+    SetShell({.userLevel = [this] { return userLevel; },
               .loginPhaseText = [this] { return loginPhase; },
               .openPublisherSettings = [this] { publisher.push_back("open"); },
               .closePublisherSettings = [this] { publisher.push_back("close"); },
@@ -45,6 +53,11 @@ class ShellTest : public ::testing::Test {
       popupCanvas = &canvas;
       w.CreateNode("Controller").AddComponent<FakeMenu>();
       w.CreateNode("UI Manager").AddComponent<UIManager>();
+      engine::Node& managers = w.CreateNode("Managers");
+      w.KeepAcrossScenes(managers);
+      managers.AddComponent<SoundManager>(services);
+      managers.AddComponent<OptionManager>(services);
+      languages = &managers.AddComponent<LanguageManager>(services);
     });
     world.LoadScene(kMenuScene);
     world.RunFrame(0);
@@ -52,13 +65,22 @@ class ShellTest : public ::testing::Test {
   }
   ~ShellTest() override { SetShell({}); }
 
-  std::string Look(TextTable table, std::string_view key, bool isTag) const {
-    static const char* const kTables[] = {"entity", "ui", "narrative", "vantoric"};
-    const std::string name =
-        (isTag ? std::string("tag") : kTables[static_cast<int>(table)]) + ":" + std::string(key);
-    const auto found = texts.find(name);
-    return found == texts.end() ? std::string() : found->second;
+  // The text sheet of the table above, every text in English.
+  std::string Sheet() const {
+    LanguageDataModel sheet;
+    const std::pair<std::string_view, std::vector<LocalizationModel>*> tables[] = {
+        {"entity:", &sheet.Entity}, {"ui:", &sheet.UI}, {"narrative:", &sheet.Narrative}};
+    for (const auto& [name, text] : texts)
+      for (const auto& [prefix, rows] : tables)
+        if (name.starts_with(prefix)) {
+          const std::string key = name.substr(prefix.size());
+          const auto tag = texts.find("tag:" + key);
+          rows->push_back(
+              {.Id = key, .Tag = tag == texts.end() ? std::string() : tag->second, .English = text});
+        }
+    return sheet.ToJson();
   }
+  void ReloadTexts() { languages->LoadData(); }
 
   // Frames of real time; game time follows the world's time scale.
   void Frames(int count, float seconds = 0.02f) {
@@ -78,6 +100,8 @@ class ShellTest : public ::testing::Test {
   engine::World world{clock, random};
   TemporaryFolder folder;
   engine::Preferences preferences{folder.Path() / "preferences.json"};
+  FakeSound sound;
+  CoreServices services;
   engine::ui::Theme theme = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
   engine::ui::LayoutLoader loader{world, theme, AssetFolder() / "layouts",
                                   [](std::string_view) { return ""; }};
@@ -90,8 +114,6 @@ class ShellTest : public ::testing::Test {
       {"ui:button_common_cancel", "Cancel"},
       {"ui:loading_loading", "Loading"},
       {"ui:message_avail_after_level", "From level {0}"}};
-  std::string language = "en";
-  std::vector<std::string> sounds;
   std::optional<int> userLevel;
   std::string loginPhase;
   std::vector<std::string> publisher;
@@ -99,6 +121,7 @@ class ShellTest : public ::testing::Test {
 
   engine::Node* popupCanvas = nullptr;
   FakeMenu* controller = nullptr;
+  LanguageManager* languages = nullptr;
 };
 
 }  // namespace lumenfort

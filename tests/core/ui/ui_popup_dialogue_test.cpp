@@ -18,6 +18,7 @@ class UIPopupDialogueTest : public ShellTest {
                   {"entity:character_002_name", "Liora"},
                   {"entity:character_001_name", "Brannoc"},
                   {"narrative:other_01", "Again"}});
+    ReloadTexts();
     for (const char* name : {"Skill Overlay", "SKILL_ARROW", "Menu Overlay"}) {
       engine::Node& overlay = world.CreateNode(name, &dialogue.GetNode());
       overlay.SetActive(false);
@@ -52,8 +53,18 @@ TEST_F(UIPopupDialogueTest, PlaysLineByLineWithSpeakerAndOverlays) {
   EXPECT_EQ(Overlays(), (std::vector<bool>{true, true, false}));  // the menu keeps them
 }
 
+TEST_F(UIPopupDialogueTest, ABackKeyRefusedDuringTheOpeningKeepsTheLines) {
+  dialogue.ShowDialogue("talk");
+  EXPECT_FALSE(dialogue.Close());
+  EXPECT_EQ(dialogue.textQueue.size(), 2u);
+  Frames(10);
+  dialogue.OnShowNextButtonClicked();
+  EXPECT_EQ(dialogue.dialogueText->text, "Look here");
+}
+
 TEST_F(UIPopupDialogueTest, ALastTapDuringTheOpeningStillClosesIt) {
   texts.erase("narrative:talk_02");
+  ReloadTexts();
   dialogue.ShowDialogue("talk");
   dialogue.OnShowNextButtonClicked();
   Frames(20);

@@ -34,7 +34,7 @@ TEST_F(ViewsTest, TabsShowOneContentAndOnlyTheOptionsFirstTabIsThePublishersPane
 }
 
 TEST_F(ViewsTest, TheLoadingScreenFollowsTheLoginOnlyWhileShown) {
-  language = "zh_chs";
+  OptionManager::Instance()->SetLanguage(LanguageModeType::zh_chs);
   engine::Node& canvas = world.CreateNode(std::string(kLoadingInitialCanvas));
   canvas.AddComponent<engine::ui::Canvas>();
   auto& loading = BuildScreen<UIViewOutgameLoadingInitial>(loader, popup_files::kLoadingInitial, canvas);

@@ -119,7 +119,8 @@ TEST_F(WidgetsTest, AButtonWithASoundSetterClicks) {
   node.AddComponent<ButtonSoundSetter>();
   Frames(1);
   node.GetComponent<engine::ui::Button>()->Click();
-  EXPECT_EQ(sounds, std::vector<std::string>{"Button"});
+  ASSERT_EQ(sound.played.size(), 1u);
+  EXPECT_EQ(sound.played[0].clip, InterfaceSounds().clips[0]);
 }
 
 class FadeTest : public ShellTest {

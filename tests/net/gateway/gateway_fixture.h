@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -33,6 +36,8 @@ class TestServices final : public GatewayServices {
   bool IsGameServicesLogin() const override { return isGameServicesLogin; }
   bool IsPushOff() const override { return isPushOff; }
   void SetPushOff(bool off) override { isPushOff = off; }
+  bool HasPreference(std::string_view key) const override { return preferences.contains(std::string(key)); }
+  void DeletePreference(std::string_view key) override { preferences.erase(std::string(key)); }
   bool IsIPhone() const override { return false; }
   std::string DeviceModel() const override { return "test device"; }
   std::string OperatingSystem() const override { return "test system"; }
@@ -41,6 +46,7 @@ class TestServices final : public GatewayServices {
   BalanceTables balance;
   bool isGameServicesLogin = false;
   bool isPushOff = false;
+  std::set<std::string> preferences;
   std::string appVersion = "1.0.0";
 };
 
@@ -51,7 +57,7 @@ class GatewayTest : public ::testing::Test {
   GatewayTest()
       : backend_(std::make_unique<backend::Backend>(folder_.Path() / "world.db",
                                                     backend::LoadTitle(AssetFolder() / "title"), clock_)),
-        direct_([this](const HttpRequest& request) { return backend_->Handle(request); }),
+        direct_([this](const HttpRequest& request) { return Answer(request); }),
         faults_(direct_),
         client_(faults_) {
     MakeGateway();
@@ -93,6 +99,17 @@ class GatewayTest : public ::testing::Test {
     return outcome.value_or("no answer");
   }
 
+  // Runs on the transport's worker.
+  HttpResponse Answer(const HttpRequest& request) {
+    {
+      const std::lock_guard lock(mutex_);
+      sent_.push_back(request);
+      if (const auto canned = canned_.find(CallName(request)); canned != canned_.end())
+        return {.status = 200, .body = "{\"result\": " + canned->second + "}"};
+    }
+    return backend_->Handle(request);
+  }
+
   // What the backend holds right now, read past the gateway.
   BackendInventory StoredInventory() {
     std::optional<BackendInventory> stored;
@@ -101,7 +118,31 @@ class GatewayTest : public ::testing::Test {
     return stored.value_or(BackendInventory{});
   }
 
+  // From now on the script of that name is answered with this result object and never reaches the
+  // backend; the other calls still do.
+  void CannedScript(const std::string& script, const std::string& result) {
+    const std::lock_guard lock(mutex_);
+    canned_[script] = result;
+  }
+  // The requests that reached the backend or a canned answer, in the order sent.
+  std::vector<HttpRequest> Sent() const {
+    const std::lock_guard lock(mutex_);
+    return sent_;
+  }
+  std::vector<std::string> SentNames() const {
+    std::vector<std::string> names;
+    for (const HttpRequest& request : Sent()) names.push_back(CallName(request));
+    return names;
+  }
+  void ForgetSent() {
+    const std::lock_guard lock(mutex_);
+    sent_.clear();
+  }
+
   TemporaryFolder folder_;
+  mutable std::mutex mutex_;
+  std::map<std::string, std::string> canned_;
+  std::vector<HttpRequest> sent_;
   ManualClock clock_;
   std::unique_ptr<backend::Backend> backend_;
   DirectTransport direct_;

@@ -63,7 +63,12 @@ TEST_F(GatewayTest, ANewAccountLogsInAndTheModelsHoldWhatTheBackendStored) {
                                    &user.DungeonSlotInfo.Slot3, &user.DungeonSlotInfo.Slot4}) {
     EXPECT_NE(inventory.GetPurchasedCharacterInfo(*place), nullptr) << *place;
   }
-  EXPECT_THAT(gateway_->Catalog()->CharacterList, Each(Ne(nullptr)));
+  const CatalogModel& catalog = *gateway_->Catalog();
+  EXPECT_THAT(catalog.CharacterList, Each(Ne(nullptr)));
+  EXPECT_GE(catalog.CharacterList.size(), 24u);
+  EXPECT_FALSE(catalog.NormalPackageList.empty());
+  EXPECT_FALSE(catalog.GoldBundleList.empty());
+  EXPECT_EQ(catalog.PotionList.size(), 3u);
 
   // Signed in, a second login answers at once and sends nothing.
   faults_.Hold(true);

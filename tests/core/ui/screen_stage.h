@@ -1,0 +1,174 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/installation.h"
+#include "base/random.h"
+#include "core/core_fixture.h"
+#include "core/managers/language_manager.h"
+#include "core/managers/option_manager.h"
+#include "core/managers/sound_manager.h"
+#include "core/ui/aspect_ratio_modifier.h"
+#include "core/ui/screen_registry.h"
+#include "core/ui/shell_services.h"
+#include "core/ui/shell_templates.h"
+#include "core/ui/ui_manager.h"
+#include "engine/device/preferences.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text.h"
+#include "engine/render/texture_store.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_loader.h"
+#include "engine/ui/theme.h"
+#include "engine/ui/ui_rect.h"
+#include "support/temporary_folder.h"
+
+namespace lumenfort {
+
+// The languages and the screen shapes that every screen must look right in.
+inline const std::vector<std::string> kScreenLanguages = {"en", "ko", "zh_chs", "zh_cht", "ja"};
+struct ScreenShape {
+  std::string name;
+  engine::Size pixels;
+};
+inline const std::vector<ScreenShape> kScreenShapes = {
+    {"16x9", {1920, 1080}}, {"4x3", {1440, 1080}}, {"20x9", {2400, 1080}}};
+
+// The built resource at a path, as the managers read it.
+inline std::optional<std::string> ReadResource(std::string_view path) {
+  std::ifstream in(AssetFolder() / (std::string(path) + ".json"), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One screen opened as a player would see it: the menu scene with the managers in a language, on a
+// screen of a size, drawn with the real pictures and fonts. It lists what a person looking at the picture
+// would call broken: a text or picture that is missing, a character without a glyph, a text that spills
+// out of its box, a control too small to touch or off the screen.
+class ScreenStageRig {
+ public:
+  // How long a screen is given to open before it is looked at.
+  static constexpr float kOpeningSeconds = 0.5f;
+  static constexpr float kFrameSeconds = 1.0f / 60;
+
+  ScreenStageRig(std::string language, engine::Size pixels, engine::Renderer& renderer,
+                 engine::TextureStore& textures, engine::Text& text)
+      : pixels_(pixels), renderer_(renderer), textures_(textures), text_(text) {
+    services_.preferences = &preferences_;
+    services_.texts = ReadResource;
+    services_.startLanguage = std::move(language);
+    screen_ = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    ui_.SetScreen(screen_);
+    SetShell({.userLevel = [] { return 12; },
+              .loginPhaseText = [] { return ShellText(LanguageDataType::UI, "login_phase_catalogue"); },
+              .screen = [this] { return screen_; }});
+    RegisterShellTemplates(world_, loader_);
+    world_.RegisterScene(std::string(kMenuScene), [this](engine::World& w) {
+      engine::Node& managers = w.CreateNode("Managers");
+      managers.AddComponent<SoundManager>(services_);
+      managers.AddComponent<OptionManager>(services_);
+      managers.AddComponent<LanguageManager>(services_);
+      // What lies behind the popups: the scene's own backdrop.
+      engine::Node& scene = w.CreateNode("Scene Canvas");
+      scene.AddComponent<engine::ui::Canvas>().order = -1;
+      engine::Node& backdrop = w.CreateNode("Backdrop", &scene);
+      backdrop.AddComponent<engine::ui::UiRect>(
+          engine::ui::LayoutRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {2560, 1440}});
+      backdrop.AddComponent<engine::ui::Image>().picture = "ui/loading_backdrop";
+      engine::Node& canvas = w.CreateNode(std::string(kPopupCanvas));
+      canvas.AddComponent<engine::ui::Canvas>();
+      popupCanvas_ = &canvas;
+      w.CreateNode("UI Manager").AddComponent<UIManager>();
+    });
+    world_.LoadScene(kMenuScene);
+    world_.RunFrame(0);
+  }
+  ~ScreenStageRig() { SetShell({}); }
+
+  void Open(const ScreenEntry& screen) {
+    const std::size_t missingBefore = textures_.Missing().size();
+    screen.open(ScreenStage{world_, loader_, *popupCanvas_});
+    // The canvases fit the screen as the scene's aspect-ratio fitter makes them.
+    const float ratio = screen_.x / screen_.y;
+    for (engine::ui::Canvas* canvas : world_.FindComponents<engine::ui::Canvas>())
+      canvas->scaler.match = ratio >= AspectRatioModifier::kMatchHeightRatio ? 1 : 0;
+    for (float t = 0; t < kOpeningSeconds; t += kFrameSeconds) {
+      ui_.LayOut();
+      world_.RunFrame(kFrameSeconds);
+    }
+    ui_.LayOut();
+    renderer_.Clear(engine::kBlack);
+    ui_.Draw(renderer_);
+    shot_ = renderer_.ReadPixels();
+    for (std::size_t i = missingBefore; i < textures_.Missing().size(); ++i)
+      faults_.push_back("no picture " + textures_.Missing()[i]);
+    for (const std::string& key : missingKeys_) faults_.push_back("no text for the key " + key);
+    for (engine::ui::Canvas* canvas : ui_.CanvasesInOrder()) Check(canvas->GetNode(), *canvas);
+  }
+
+  const std::vector<std::string>& Faults() const { return faults_; }
+  const engine::Image& Shot() const { return shot_; }
+
+ private:
+  void Check(engine::Node& node, const engine::ui::Canvas& canvas) {
+    if (!node.IsActiveSelf()) return;
+    const engine::ui::UiRect* rect = node.GetComponent<engine::ui::UiRect>();
+    const std::string where = node.Name();
+    if (const auto* label = node.GetComponent<engine::ui::Label>(); label && label->IsEnabled() && rect) {
+      if (label->text.empty()) faults_.push_back(where + " shows no text");
+      if (!text_.MissingGlyphs(label->text, label->font.bold).empty())
+        faults_.push_back(where + " has characters without a glyph: " + label->text);
+      if (text_.Layout(label->text, label->StyleFor(1, 1), rect->Size().x, rect->Size().y).overflows)
+        faults_.push_back(where + " overflows: " + label->text);
+    }
+    if (rect && (node.GetComponent<engine::ui::Button>() || node.GetComponent<engine::ui::Label>())) {
+      const engine::ui::Box box = rect->ShownBox();
+      const engine::ui::Vec2 size = canvas.Size();
+      if (box.x < -0.5f || box.y < -0.5f || box.Max().x > size.x + 0.5f || box.Max().y > size.y + 0.5f)
+        faults_.push_back(where + " is off the screen");
+    }
+    if (rect && node.GetComponent<engine::ui::Button>() && rect->Size().y < theme_.TouchTarget() - 16)
+      faults_.push_back(where + " is too small to touch");
+    for (engine::Node* child : node.Children()) Check(*child, canvas);
+  }
+
+  engine::Size pixels_;
+  engine::Renderer& renderer_;
+  engine::TextureStore& textures_;
+  engine::Text& text_;
+  engine::ui::Vec2 screen_;
+  TemporaryFolder folder_;
+  engine::Preferences preferences_{folder_.Path() / "preferences.json"};
+  CoreServices services_;
+  ManualClock clock_;
+  Random random_{5};
+  engine::World world_{clock_, random_};
+  engine::ui::Theme theme_ = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
+  std::set<std::string> missingKeys_;
+  engine::ui::LayoutLoader loader_{world_, theme_, AssetFolder() / "layouts", [this](std::string_view key) {
+                                     std::string found = ShellText(LanguageDataType::UI, key);
+                                     if (found.empty()) missingKeys_.emplace(key);
+                                     return found;
+                                   }};
+  engine::ui::Interface ui_{world_, {.textures = &textures_, .text = &text_, .density = theme_.Density()}};
+  engine::Node* popupCanvas_ = nullptr;
+  std::vector<std::string> faults_;
+  engine::Image shot_;
+};
+
+}  // namespace lumenfort

@@ -1,0 +1,129 @@
+#include <fmt/format.h>
+#include <cstdlib>
+
+#include "base/text.h"
+#include "core/ui/screen_stage.h"
+#include "engine/device/resolve_path.h"
+#include "engine/device/window.h"
+
+namespace lumenfort {
+namespace {
+
+ScreenRegistry AllScreens() {
+  ScreenRegistry registry;
+  AddShellScreens(registry);
+  return registry;
+}
+
+// A window of one size with its renderer, pictures and fonts, for drawing screens one after another.
+struct Drawing {
+  explicit Drawing(engine::Size pixels)
+      : window(engine::WindowOptions{.title = "screens", .size = pixels, .headless = true}) {}
+  engine::Window window;
+  engine::Renderer& renderer = window.GetRenderer();
+  engine::TextureStore textures{renderer, engine::JoinUnder(AssetFolder())};
+  engine::Text text{renderer, engine::FindSystemFonts()};
+};
+
+struct Case {
+  std::string language;
+  ScreenShape shape;
+  friend void PrintTo(const Case& c, std::ostream* out) { *out << c.language << " " << c.shape.name; }
+};
+
+std::vector<Case> EveryCase() {
+  std::vector<Case> cases;
+  for (const std::string& language : kScreenLanguages)
+    for (const ScreenShape& shape : kScreenShapes) cases.push_back({language, shape});
+  return cases;
+}
+
+class ScreensTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ScreensTest, EveryScreenShowsWhole) {
+  Drawing drawing(GetParam().shape.pixels);
+  const ScreenRegistry screens = AllScreens();
+  for (const ScreenEntry& screen : screens.Entries()) {
+    ScreenStageRig rig(GetParam().language, GetParam().shape.pixels, drawing.renderer, drawing.textures,
+                       drawing.text);
+    rig.Open(screen);
+    EXPECT_EQ(rig.Faults(), std::vector<std::string>{}) << screen.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, ScreensTest, ::testing::ValuesIn(EveryCase()),
+                         [](const auto& info) { return info.param.language + "_" + info.param.shape.name; });
+
+TEST(ScreenRegistryTest, RefusesTwoScreensOfOneName) {
+  ScreenRegistry registry = AllScreens();
+  EXPECT_NE(registry.Find("Alert"), nullptr);
+  EXPECT_THROW(registry.Add("Alert", [](const ScreenStage&) {}), std::logic_error);
+}
+
+// The file name of a screen's picture: "Alert Yes No" is alert_yes_no.png.
+std::string PictureName(std::string_view screen) {
+  std::string name = ToLower(screen);
+  std::ranges::replace(name, ' ', '_');
+  return name + ".png";
+}
+
+// Screens side by side at a quarter of their size, a few to a sheet.
+void WriteContactSheets(const std::vector<engine::Image>& shots, const std::filesystem::path& folder) {
+  constexpr int kColumns = 3;
+  constexpr int kRows = 3;
+  constexpr int kShrink = 3;
+  constexpr int kGap = 16;
+  const engine::Color kSheetColour{23, 27, 54, 255};
+  if (shots.empty()) return;
+  const int width = shots[0].width / kShrink;
+  const int height = shots[0].height / kShrink;
+  for (std::size_t first = 0, sheet = 1; first < shots.size(); first += kColumns * kRows, ++sheet) {
+    const int count = static_cast<int>(std::min<std::size_t>(shots.size() - first, kColumns * kRows));
+    const int rows = (count + kColumns - 1) / kColumns;
+    engine::Image out(kColumns * (width + kGap) + kGap, rows * (height + kGap) + kGap, kSheetColour);
+    for (std::size_t i = first; i < std::min(shots.size(), first + kColumns * kRows); ++i) {
+      const int cell = static_cast<int>(i - first);
+      const int left = kGap + (cell % kColumns) * (width + kGap);
+      const int top = kGap + (cell / kColumns) * (height + kGap);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          int sum[4] = {};
+          for (int dy = 0; dy < kShrink; ++dy)
+            for (int dx = 0; dx < kShrink; ++dx) {
+              const engine::Color c = shots[i].At(x * kShrink + dx, y * kShrink + dy);
+              sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+            }
+          const auto mean = [&](int k) { return static_cast<std::uint8_t>(sum[k] / (kShrink * kShrink)); };
+          out.Set(left + x, top + y, {mean(0), mean(1), mean(2), 255});
+        }
+    }
+    EXPECT_TRUE(engine::SavePng(out, folder / fmt::format("contact_sheet_{}.png", sheet)));
+  }
+}
+
+// The gallery: with LUMENFORT_GALLERY_DIR set, one picture of every screen in LUMENFORT_GALLERY_LANGUAGE
+// (Simplified Chinese by default) at LUMENFORT_GALLERY_SIZE (1920x1080 by default), and contact sheets.
+TEST(ScreenGallery, DrawsEveryScreen) {
+  const char* folder = std::getenv("LUMENFORT_GALLERY_DIR");
+  if (!folder) GTEST_SKIP() << "LUMENFORT_GALLERY_DIR names no folder";
+  const char* language = std::getenv("LUMENFORT_GALLERY_LANGUAGE");
+  const char* size = std::getenv("LUMENFORT_GALLERY_SIZE");
+  engine::Size pixels{1920, 1080};
+  if (size && std::sscanf(size, "%dx%d", &pixels.width, &pixels.height) != 2) FAIL() << "not WxH: " << size;
+  std::filesystem::create_directories(folder);
+  Drawing drawing(pixels);
+  std::vector<engine::Image> shots;
+  const ScreenRegistry screens = AllScreens();
+  for (const ScreenEntry& screen : screens.Entries()) {
+    ScreenStageRig rig(language ? language : "zh_chs", pixels, drawing.renderer, drawing.textures,
+                       drawing.text);
+    rig.Open(screen);
+    for (const std::string& fault : rig.Faults()) ADD_FAILURE() << screen.name << ": " << fault;
+    EXPECT_TRUE(engine::SavePng(rig.Shot(), std::filesystem::path(folder) / PictureName(screen.name)));
+    shots.push_back(rig.Shot());
+  }
+  WriteContactSheets(shots, folder);
+}
+
+}  // namespace
+}  // namespace lumenfort
