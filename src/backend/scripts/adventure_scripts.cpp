@@ -101,8 +101,8 @@ Json RequestMasterCharacterReward(ScriptCall& call) {
   const auto heroes = Heroes(call);
   const auto hero = std::ranges::find(heroes, characterId, &std::pair<std::string, Growth>::first);
   if (hero == heroes.end()) throw Refusal("hero_not_owned");
-  const int maxLevel = TitleJson(call.title, "setting_json", Json::object()).value("MaxLevel", 0);
-  if (hero->second.level < maxLevel || hero->second.rank < kMasteryRank) throw Refusal("not_mastered");
+  if (hero->second.level < call.title.settings.MaxLevel || hero->second.rank < kMasteryRank)
+    throw Refusal("not_mastered");
   Json state = GroupState(call);
   Json& mastered = state["MasterCharacterIdList"];
   if (std::ranges::find(mastered, Json(characterId)) != mastered.end()) throw Refusal("already_received");
@@ -166,7 +166,7 @@ std::vector<std::pair<std::string, std::int64_t>> ClaimGrowthSupport(ScriptCall&
   const auto level = rewardId.starts_with(prefix) && rewardId.size() == prefix.size() + 2
                          ? ParseNumber<int>(rewardId.substr(prefix.size()))
                          : std::nullopt;
-  const int top = TitleJson(call.title, "setting_json", Json::object()).value("MaxGrowthSupportLevel", 0);
+  const int top = call.title.settings.MaxGrowthSupportLevel;
   if (!level || *level < kGrowthSupportStep || *level % kGrowthSupportStep != 0 || *level > top)
     throw Refusal("unknown_reward");
   if (!call.player.FindItem(std::string(package.packageId), call.now)) throw Refusal("package_not_bought");
@@ -240,9 +240,9 @@ Json RequestSupplyBox(ScriptCall& call) {
   const bool isGold = call.arguments.Flag("isGold");
   const bool isFeather = call.arguments.Flag("isFeather");
   if (isGold == isFeather) throw Refusal("choose_gold_or_feathers");
-  const Json settings = TitleJson(call.title, "setting_json", Json::object());
+  const SettingModel& settings = call.title.settings;
   const std::int64_t last = call.player.Number(DataStore::kReadOnly, "last_supply_box_timestamp", 0);
-  if (call.now < last + settings.value("SupplyBoxPeriod", 0)) throw Refusal("not_ready");
+  if (call.now < last + settings.SupplyBoxPeriod) throw Refusal("not_ready");
   if (isAds) {
     const std::int64_t dailyViews = ContentJson(call.title, "ads", Json::object())
                                         .value("ads_supply_box", Json::object())
@@ -255,12 +255,12 @@ Json RequestSupplyBox(ScriptCall& call) {
     call.player.SetData(DataStore::kInternal, "supply_box_ads_day", std::to_string(DayOf(call.now)));
     call.player.SetData(DataStore::kInternal, "supply_box_ads_seen", std::to_string(seen + 1));
   }
-  const std::int64_t gold =
-      isGold ? settings.value(isAds ? "SupplyBoxGoldAdsRewardAmount" : "SupplyBoxGoldRewardAmount", 0) : 0;
-  const std::int64_t feathers =
-      isFeather
-          ? settings.value(isAds ? "SupplyBoxFeatherAdsRewardAmount" : "SupplyBoxFeatherRewardAmount", 0)
-          : 0;
+  const int gold = !isGold ? 0
+                   : isAds ? settings.SupplyBoxGoldAdsRewardAmount
+                           : settings.SupplyBoxGoldRewardAmount;
+  const int feathers = !isFeather ? 0
+                       : isAds    ? settings.SupplyBoxFeatherAdsRewardAmount
+                                  : settings.SupplyBoxFeatherRewardAmount;
   if (gold > 0) call.player.AddCurrency("GD", gold);
   if (feathers > 0) call.player.AddCurrency("FE", feathers);
   call.player.SetData(DataStore::kReadOnly, "last_supply_box_timestamp", std::to_string(call.now));

@@ -56,11 +56,11 @@ Json RequestGemBonus(ScriptCall& call) {
 
 struct ShopRule {
   std::string_view shop;
-  std::string_view cooldownColumn;  // of the summoning levels' benefits
+  std::vector<int> SummonLevelBenefitModel::*cooldowns;  // seconds, by summoning level
 };
-constexpr std::array<ShopRule, 3> kShops = {{{"Arena", "ArenaTokenChopCooltime"},
-                                             {"Gacha", "HeroTokenChopCooltime"},
-                                             {"Guild", "GuildTokenShopCooltime"}}};
+constexpr std::array<ShopRule, 3> kShops = {{{"Arena", &SummonLevelBenefitModel::ArenaTokenChopCooltime},
+                                             {"Gacha", &SummonLevelBenefitModel::HeroTokenChopCooltime},
+                                             {"Guild", &SummonLevelBenefitModel::GuildTokenShopCooltime}}};
 constexpr std::int64_t kDefaultCooldown = 6 * 60 * 60;
 
 const ShopRule& Shop(const std::string& tokenId) {
@@ -74,11 +74,10 @@ std::string StateKey(std::string_view shop) {
 }
 
 std::int64_t Cooldown(ScriptCall& call, const ShopRule& rule) {
-  const Json column = TitleJson(call.title, "balance_gacha_bonus_json", Json::object())
-                          .value(std::string(rule.cooldownColumn), Json::array());
+  const std::vector<int>& column = call.title.summonLevels.*(rule.cooldowns);
   const std::int64_t level = call.player.Number(DataStore::kReadOnly, "gacha_level", 1);
   if (level < 1 || static_cast<std::size_t>(level) > column.size()) return kDefaultCooldown;
-  return std::max<std::int64_t>(1, column[static_cast<std::size_t>(level - 1)].get<std::int64_t>());
+  return std::max(1, column[static_cast<std::size_t>(level - 1)]);
 }
 
 Json Draw(ScriptCall& call, const ShopRule& rule) {
