@@ -105,6 +105,7 @@ TEST_F(RewardRules, AFeatherAttachmentWaitsWhileTheFeathersHaveNoRoom) {
 TEST_F(RewardRules, TheDayTurnsAtMidnightWithOneTicketAndThePassesDays) {
   StoreCurrency("DT", 3);
   StoreCurrency("FP", 0);
+  StoreReadOnly("daily_quest_progress", R"({"DailyProgressList":[{"QuestId":"quest_001","Progress":3}]})");
   const std::int64_t midnight = (clock_.Seconds() / kSecondsPerDay + 1) * kSecondsPerDay;
   clock_.Advance(static_cast<double>(midnight - clock_.Seconds() - 1));
   EXPECT_EQ(Currencies(token_)["FP"], 0) << "a second before midnight";
@@ -113,6 +114,7 @@ TEST_F(RewardRules, TheDayTurnsAtMidnightWithOneTicketAndThePassesDays) {
   EXPECT_EQ(held["DR"], 1) << "daily-reward tickets do not pile up";
   EXPECT_EQ(held["FP"], 1);
   EXPECT_EQ(held["DT"], 0);
+  EXPECT_EQ(ReadOnly("daily_quest_progress")["DailyProgressList"], Json::array()) << "a new day's quests";
   std::vector<std::string> mail;
   const Json inbox = ReadOnly("inbox");
   for (const Json& entry : inbox["MailList"])
