@@ -68,13 +68,29 @@ std::string SessionPlayer(SQLite::Database& connection, const HttpRequest& reque
 
 }  // namespace
 
-Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock)
-    : Backend(file, std::move(title), clock, Random(RandomSeed())) {}
+Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, PublisherSetup publisher)
+    : Backend(file, std::move(title), clock, Random(RandomSeed()), std::move(publisher)) {}
 
-Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random)
-    : database_(file), title_(std::move(title)), clock_(clock), random_(random) {}
+Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random,
+                 PublisherSetup publisher)
+    : database_(file),
+      title_(std::move(title)),
+      clock_(clock),
+      random_(random),
+      publisher_(std::move(publisher)) {}
 
 HttpResponse Backend::Handle(const HttpRequest& request) {
+  if (request.body.size() > kMaxRequestBytes)
+    return Failure(413, "body_too_large", "the request is too large");
+  {
+    const std::lock_guard lock(mutex_);
+    try {
+      if (auto answer = publisher_.Handle(request, database_, title_, clock_.Seconds())) return *answer;
+    } catch (const std::exception& error) {
+      Log::Error("Backend {}: {}", request.path, error.what());
+      return Failure(500, "internal", "the call could not be carried out");
+    }
+  }
   const auto route = std::ranges::find(kRoutes, request.path, &Route::path);
   if (route == kRoutes.end()) return Failure(404, "unknown_call", "there is no such call");
   if (request.method != "POST") return Failure(405, "wrong_method", "calls are made with POST");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "backend/publisher/publisher.h"
 #include "backend/storage/database.h"
 #include "backend/title/title.h"
 #include "base/clock.h"
@@ -18,9 +19,10 @@ namespace lumenfort::backend {
 class Backend {
  public:
   // Throws StorageError when the file cannot be used. Chance (summons) draws from `random`, which tests
-  // seed; without one it is seeded unpredictably.
-  Backend(const std::filesystem::path& file, Title title, const Clock& clock);
-  Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random);
+  // seed; without one it is seeded unpredictably. `publisher` sets up the publisher's endpoints.
+  Backend(const std::filesystem::path& file, Title title, const Clock& clock, PublisherSetup publisher = {});
+  Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random,
+          PublisherSetup publisher = {});
 
   // Any thread may call; calls run one at a time.
   HttpResponse Handle(const HttpRequest& request);
@@ -33,6 +35,7 @@ class Backend {
   Title title_;
   const Clock& clock_;
   Random random_;
+  Publisher publisher_;
 };
 
 // The largest body a request may have.

@@ -17,6 +17,7 @@ struct HttpResponse {
   int status = 0;  // 0: no answer came
   std::string contentType = "application/json";
   std::string body;
+  std::map<std::string, std::string> headers;  // names in lower case; a repeated header keeps its last value
 
   bool IsOk() const { return status == 200; }
 };

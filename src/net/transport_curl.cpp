@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/log.h"
+#include "base/text.h"
 
 namespace lumenfort {
 namespace {
@@ -15,8 +16,25 @@ constexpr std::size_t kMaxAnswerBytes = 16 * 1024 * 1024;
 
 struct Received {
   std::string body;
+  std::map<std::string, std::string> headers;
   bool tooLarge = false;
 };
+
+// One header line of the answer; the lines of an earlier answer (a "100 Continue") are replaced.
+std::size_t CollectHeader(char* data, std::size_t size, std::size_t count, void* target) {
+  auto& received = *static_cast<Received*>(target);
+  const std::string_view line(data, size * count);
+  if (line.starts_with("HTTP/")) received.headers.clear();
+  const std::size_t colon = line.find(':');
+  if (colon != std::string_view::npos) {
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' '))
+      value.remove_suffix(1);
+    received.headers[ToLower(line.substr(0, colon))] = std::string(value);
+  }
+  return size * count;
+}
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target) {
   auto& received = *static_cast<Received*>(target);
@@ -53,6 +71,8 @@ HttpResponse Perform(const std::string& url, const HttpRequest& request) {
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Collect);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, CollectHeader);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &received);
 
   const CURLcode result = curl_easy_perform(handle);
   if (result != CURLE_OK) {
@@ -64,8 +84,10 @@ HttpResponse Perform(const std::string& url, const HttpRequest& request) {
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
   char* type = nullptr;
   curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &type);
-  return {
-      .status = static_cast<int>(status), .contentType = type ? type : "", .body = std::move(received.body)};
+  return {.status = static_cast<int>(status),
+          .contentType = type ? type : "",
+          .body = std::move(received.body),
+          .headers = std::move(received.headers)};
 }
 
 }  // namespace

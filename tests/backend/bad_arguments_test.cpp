@@ -58,6 +58,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kCalls = {
 
 // Arguments that each script must refuse. Every script of the registry has its row.
 const std::map<std::string, std::vector<std::string>> kScripts = {
+    {"checkRebate", {"{}", R"({"id": 5})", R"({"id": ""})"}},
     {"defaultPlayerSetting", {"5", R"("x")", "[1]"}},
     {"dailyAllowedCountAndUsedCounts", {"{}", R"({"name": "dungeon_normal"})", R"({"name": 1})"}},
     {"dungeonStart",
@@ -118,7 +119,9 @@ const std::map<std::string, std::vector<std::string>> kScripts = {
     {"gainCharacter", {"5", "[]"}},
     {"registerGemCashback", {"5", R"({"extra": 1})"}},
     {"featherRecharging", {"5", "[]", "true"}},
+    {"getDungeonData", {"5", R"({"param": 5})"}},
     {"pushNotificationSetting", {"{}", R"({"isPushOff": 1})", R"({"isPushOff": "true"})"}},
+    {"upgradeGuestRebate", {"{}", R"({"id": 5})", R"({"id": ""})"}},
     {"updateVirtualServer",
      {"{}", R"({"serverId": 2})", R"({"serverId": "2"})", R"({"serverId": "03"})", R"({"serverId": "01"})",
       R"({"serverId": "-1"})", R"({"serverId": "002"})"}},

@@ -8,6 +8,7 @@
 
 #include "backend/backend.h"
 #include "backend/http_server.h"
+#include "backend/publisher/program_sms_delivery.h"
 #include "base/installation.h"
 #include "base/log.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   std::string listen = "127.0.0.1:8640";
   std::string cert;
   std::string key;
+  std::string smsProgram;
 
   CLI::App app{"Serves one shared Lumenfort world over HTTP."};
   app.set_version_flag("--version", std::string(AppVersion()));
@@ -35,6 +37,10 @@ int main(int argc, char** argv) {
   app.add_option("--listen", listen, "Address and port to listen on");
   auto* certOption = app.add_option("--cert", cert, "Certificate file, to serve HTTPS");
   auto* keyOption = app.add_option("--key", key, "Private key of the certificate");
+  app.add_option(
+      "--sms-program", smsProgram,
+      "Program that sends each sign-in code, run with the phone number and the code as its arguments; "
+      "without it, phone sign-in is refused");
   certOption->needs(keyOption);
   keyOption->needs(certOption);
   CLI11_PARSE(app, argc, argv);
@@ -57,8 +63,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir);
     Log::AlsoWriteTo((std::filesystem::path(dataDir) / "server.log").string());
     const SystemClock clock;
+    backend::PublisherSetup publisher;
+    if (!smsProgram.empty()) publisher.sms = std::make_shared<backend::ProgramSmsDelivery>(smsProgram);
     backend::Backend world(std::filesystem::path(dataDir) / "world.db",
-                           backend::LoadTitle(AssetFolder() / "title"), clock);
+                           backend::LoadTitle(AssetFolder() / "title"), clock, std::move(publisher));
     backend::HttpServer server(world, cert, key);
     const int port = server.Bind(*address);
     std::printf("Serving on %s://%s:%d\n", cert.empty() ? "http" : "https", address->host.c_str(), port);

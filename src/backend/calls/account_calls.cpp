@@ -3,6 +3,7 @@
 #include "backend/calls/calls.h"
 #include "backend/economy/day_turn.h"
 #include "backend/errors.h"
+#include "backend/publisher/login_proofs.h"
 #include "backend/secrets.h"
 #include "backend/storage/accounts.h"
 #include "base/json.h"
@@ -12,6 +13,7 @@ namespace lumenfort::backend {
 namespace {
 
 constexpr int kMaxKeyUnits = 128;
+constexpr int kMaxProofUnits = 128;
 constexpr int kMaxDeviceUnits = 64;
 constexpr int kMaxNameUnits = 12;
 constexpr int kMaxLanguageUnits = 16;
@@ -57,7 +59,9 @@ Json LoginCall(CallContext& call) {
   const bool byDevice = body.Has("deviceId");
   if (byDevice == body.Has("customId")) throw InvalidArgument("give either \"customId\" or \"deviceId\"");
   const std::string kind = byDevice ? "device" : "custom";
-  const std::string hash = KeyHash(kind, body.Text(byDevice ? "deviceId" : "customId", kMaxKeyUnits));
+  const std::string key = body.Text(byDevice ? "deviceId" : "customId", kMaxKeyUnits);
+  RequireProof(call.connection, key, body.OptionalText("proof", kMaxProofUnits));
+  const std::string hash = KeyHash(kind, key);
   if (byDevice) {
     body.OptionalText("deviceModel", kMaxDeviceUnits);
     body.OptionalText("os", kMaxDeviceUnits);
@@ -105,7 +109,9 @@ Json LanguageCall(CallContext& call) {
 
 Json LinkCall(CallContext& call) {
   const std::string kind = Kind(call.body);
-  const std::string hash = KeyHash(kind, call.body.Text("id", kMaxKeyUnits));
+  const std::string id = call.body.Text("id", kMaxKeyUnits);
+  RequireProof(call.connection, id, call.body.OptionalText("proof", kMaxProofUnits));
+  const std::string hash = KeyHash(kind, id);
   const bool takeOver = call.body.OptionalFlag("takeOver").value_or(false);
   Accounts accounts(call.connection);
   const std::optional<std::string> holder = accounts.FindByKey(hash);

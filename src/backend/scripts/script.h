@@ -46,6 +46,7 @@ void AddProfileScripts(ScriptRegistry& registry);
 void AddDungeonScripts(ScriptRegistry& registry);
 void AddGrowthScripts(ScriptRegistry& registry);
 void AddSummonScripts(ScriptRegistry& registry);
+void AddPublisherScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

@@ -28,6 +28,7 @@ const ScriptRegistry& AllScripts() {
     AddDungeonScripts(all);
     AddGrowthScripts(all);
     AddSummonScripts(all);
+    AddPublisherScripts(all);
     return all;
   }();
   return registry;

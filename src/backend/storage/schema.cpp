@@ -5,7 +5,7 @@
 namespace lumenfort::backend {
 namespace {
 
-constexpr std::array<std::string_view, 1> kSteps = {
+constexpr std::array<std::string_view, 2> kSteps = {
     R"(
 CREATE TABLE accounts(
   player_id TEXT PRIMARY KEY,
@@ -75,6 +75,13 @@ CREATE TABLE events(
   player_id TEXT NOT NULL REFERENCES accounts(player_id),
   time INTEGER NOT NULL,
   name TEXT NOT NULL);
+)",
+    R"(
+CREATE TABLE login_proofs(
+  proof_hash TEXT PRIMARY KEY,
+  id_hash TEXT NOT NULL,
+  created INTEGER NOT NULL);
+CREATE INDEX login_proofs_by_id ON login_proofs(id_hash);
 )",
 };
 
