@@ -245,14 +245,16 @@ void DungeonActions::DungeonEnd(int dungeonIndex, int floorIndex, bool isHard, b
     ShowDungeonResult(result);
     Redraw(root_.views.home, [](HomeView& home) { home.Refresh(); });
   };
-  const auto failed = root_.Shell().Alive(
-      [](OutgameController& root) { root.Trip().LandedWithFailure(OutgameShell::kFailureKey); });
-  root_.Shell().ShowLoading();
+  const auto failed = [this](const auto&...) { root_.Trip().LandedWithFailure(OutgameShell::kFailureKey); };
+  const OutgameShell& shell = root_.Shell();
   if (isSpecial) {
-    gateway.Dungeon().ReportDungeonSpecialEnd(
-        dungeonIndex, floorIndex, isClear, star,
-        root_.Shell().Alive([outcome, show](OutgameController&, const int& gold, const int& gem,
-                                            const int& big, const int& normal, const int& small) mutable {
+    shell.Request(
+        [=, this](auto ok, auto fail) {
+          root_.Gateway().Dungeon().ReportDungeonSpecialEnd(dungeonIndex, floorIndex, isClear, star,
+                                                            std::move(ok), std::move(fail));
+        },
+        [outcome, show](const int& gold, const int& gem, const int& big, const int& normal,
+                        const int& small) mutable {
           outcome.rewardGold = gold;
           outcome.rewardGem = gem;
           outcome.rewardBigPotion = big;
@@ -260,23 +262,28 @@ void DungeonActions::DungeonEnd(int dungeonIndex, int floorIndex, bool isHard, b
           outcome.rewardSmallPotion = small;
           // The reward popup offers the level-up reward when it closes; it is not opened here as well.
           show(outcome);
-        }),
+        },
         failed);
     return;
   }
-  gateway.Dungeon().ReportDungeonEnd(
-      dungeonIndex, floorIndex, isHard, isClear, gateway.IsUseRewardBoosterTicket(), star,
-      root_.Shell().Alive([outcome, show, isClear](OutgameController& root, const int& exp, const int& gold,
-                                                   const int& gem, const IngredientListModel& ingredients,
-                                                   const MemoryPieceListModel& pieces) mutable {
+  shell.Request(
+      [=, this](auto ok, auto fail) {
+        ServerNetworkManager& gateway = root_.Gateway();
+        gateway.Dungeon().ReportDungeonEnd(dungeonIndex, floorIndex, isHard, isClear,
+                                           gateway.IsUseRewardBoosterTicket(), star, std::move(ok),
+                                           std::move(fail));
+      },
+      [this, outcome, show, isClear](const int& exp, const int& gold, const int& gem,
+                                     const IngredientListModel& ingredients,
+                                     const MemoryPieceListModel& pieces) mutable {
         outcome.addedExp = exp;
         outcome.rewardGold = gold;
         outcome.rewardGem = gem;
         outcome.ingredientItems = ingredients;
         outcome.memoryPieceItems = pieces;
         show(outcome);
-        if (isClear) Achieve(root, sdk::AchievemenType::FIRST_DUNGEON_CLEAR);
-      }),
+        if (isClear) Achieve(root_, sdk::AchievemenType::FIRST_DUNGEON_CLEAR);
+      },
       failed);
 }
 

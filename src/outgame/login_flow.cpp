@@ -98,6 +98,15 @@ void LoginFlow::LogIn() {
                                  shell.Alive([](OutgameController& root, const std::string& reason) {
                                    root.Login().OnLogInFailure(reason);
                                  }));
+  OptionManager* options = OptionManager::Instance();
+  if (!options || options->BGMVolume() != 0) PlayMusic(root_.loadingSound, false);
+}
+
+void LoginFlow::PlayMusic(const std::string& clip, bool loop) {
+  SoundOutput* sound = root_.Services().sound;
+  if (!sound) return;
+  if (music_) sound->Stop(*music_);
+  music_ = sound->Play(clip, engine::VolumeGroup::kMusic, loop);
 }
 
 void LoginFlow::OnLogInFailure(const std::string& reason) {
@@ -136,6 +145,7 @@ void LoginFlow::OnLogInComplete() {
     home.StartUpdateTime();
     home.ShowMainMenu();
   });
+  PlayMusic(root_.bgmSound, true);
 
   const int level = gateway.user ? gateway.user->Level : 1;
   sdk::SocialPlatformManager* social = root_.Services().social;

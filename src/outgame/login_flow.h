@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "core/managers/platform.h"
 
 namespace lumenfort {
 
@@ -45,7 +48,10 @@ class LoginFlow {
   void SetExplicitSocialSignout(bool value) { explicitSocialSignout_ = value; }
 
  private:
+  void PlayMusic(const std::string& clip, bool loop);
+
   OutgameController& root_;
+  std::optional<SoundId> music_;
   bool explicitSocialSignout_ = false;
   bool isLoggingIn_ = false;
 };

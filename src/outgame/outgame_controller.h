@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/managers/scene_controllers.h"
@@ -34,6 +35,9 @@ class OutgameController : public MenuController {
   static OutgameController* Instance();
 
   OutgameViews views;
+  // Played once while the login runs, and looped from the home screen on.
+  std::string loadingSound = "Audio/Music/loading";
+  std::string bgmSound = "Audio/Music/menu";
 
   const OutgameServices& Services() const { return services_; }
   OutgameShell& Shell() { return shell_; }

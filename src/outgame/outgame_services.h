@@ -13,6 +13,7 @@ class Preferences;
 namespace sdk {
 class SocialPlatformManager;
 }
+class SoundOutput;
 
 // What the menu asks of the publisher's sign-in panel, which lives in the room that signs the player in.
 class PublisherPanel {
@@ -56,6 +57,8 @@ struct OutgameServices {
   PublisherPanel* publisher = nullptr;
   TowerReports* tower = nullptr;
   sdk::SocialPlatformManager* social = nullptr;
+  // The scene's music source; no music without it.
+  SoundOutput* sound = nullptr;
   // Whether the back key came in this frame and no cover took it.
   std::function<bool()> backPressed;
   std::function<void()> quit;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/scene/handle.h"
@@ -51,7 +52,8 @@ class OutgameShell {
   // `send(onSuccess, onFailure)` hands the two answers to one gateway request. Both answers hide the
   // cover first; `onFailure` gets what the gateway's failure carries.
   template <typename Send, typename OnSuccess, typename OnFailure>
-  bool Request(Send send, OnSuccess onSuccess, OnFailure onFailure, std::optional<Cost> cost = {}) const {
+  requires(!std::is_convertible_v<OnFailure, std::string_view>) bool Request(
+      Send send, OnSuccess onSuccess, OnFailure onFailure, std::optional<Cost> cost = {}) const {
     if (cost && !Affordable(*cost)) return false;
     ShowLoading();
     send(Covered(std::move(onSuccess)), Covered(std::move(onFailure)));
