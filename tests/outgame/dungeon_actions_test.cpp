@@ -84,6 +84,26 @@ TEST_F(DungeonActionsTest, AfterTheResultAReplayedFloorReopensWithItsMapAndTheBa
   EXPECT_EQ(preferences.GetInt("stat_play_count"), 2);
 }
 
+TEST_F(DungeonActionsTest, ASweepReportsTheStartThenTheSkippedRunsAndShowsTheirTotals) {
+  CannedScript("dungeonStart", "{}");
+  CannedScript(
+      "dungeonEndSkipped",
+      R"({"rewardTotalExp": 5, "rewardTotalGold": 300, "rewardItemsList": {"DungeonClearRewardList": []}})");
+  bool done = false;
+  Dungeons().DungeonSkip(2, 3, true, false, 4, [&] { done = true; });
+  EXPECT_TRUE(Covered());
+  ASSERT_TRUE(Pump([&] { return done || !Alerts().empty(); }));
+  EXPECT_FALSE(Covered());
+  EXPECT_THAT(calls, Contains("skip.Open tickets 4 gold 300"));
+  EXPECT_EQ(preferences.GetInt("recent_hard_dungeon"), 2);
+  const std::vector<std::string> sent = SentNames();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0], "dungeonStart");
+  EXPECT_THAT(sent, Contains("dungeonEndSkipped"));
+  EXPECT_EQ(sent.back(), "dailyAllowedCountAndUsedCounts");  // the hard limits, redrawn after the sweep
+  EXPECT_THAT(Alerts(), IsEmpty());
+}
+
 TEST_F(DungeonActionsTest, TheBoosterTurnsOnOnlyWithATicket) {
   gateway_->inventory->BoosterTicket.Count = 0;
   Dungeons().SetRewardBooster(true);

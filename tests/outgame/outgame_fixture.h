@@ -86,6 +86,13 @@ class FakeResult final : public FakePopup<DungeonResultView> {
   }
 };
 
+class FakeSkipResult final : public FakePopup<DungeonSkipResultView> {
+ public:
+  void OpenWithValues(const DungeonSkipOutcome& outcome) override {
+    Record(fmt::format("skip.Open tickets {} gold {}", outcome.usedSkipTicket, outcome.rewardTotalGold));
+  }
+};
+
 class FakeTower final : public FakePopup<TowerView> {
  public:
   void OpenWithValues(int floor, int maxFloor, std::optional<Characters> enemies) override {
@@ -174,6 +181,7 @@ class OutgameTest : public GatewayTest {
     views.dungeonMap = &Popup<FakeMap>("map");
     views.dungeonInfo = &Popup<FakeFloor>("floor");
     views.dungeonResult = result = &Popup<FakeResult>("result");
+    views.dungeonSkipResult = &Popup<FakeSkipResult>("skip");
     views.tower = &Popup<FakeTower>("tower");
     views.arena = &Popup<FakeArena>("arena");
   }
