@@ -170,6 +170,7 @@ class OutgameTest : public GatewayTest {
                              .publisher = &publisher,
                              .tower = tower,
                              .social = social_,
+                             .gameServices = gameServices_,
                              .backPressed = [this] { return std::exchange(backKey, false); },
                              .quit = [this] { Record("quit"); }};
     controller = &w.CreateNode("Outgame Controller").AddComponent<OutgameController>(std::move(services));
@@ -214,6 +215,7 @@ class OutgameTest : public GatewayTest {
   FakePublisher publisher;
   TowerReports* tower = nullptr;
   sdk::SocialPlatformManager* social_ = nullptr;
+  sdk::GameServices* gameServices_ = nullptr;
   bool backKey = false;
   BalanceInfoManager* balance_ = nullptr;
   engine::Node* popupCanvas_ = nullptr;
