@@ -37,7 +37,7 @@ TEST_F(DungeonActionsTest, ANormalMapOpensAtOnceAndHardAndSpecialMapsLoadTheirDa
   Dungeons().ShowDungeonWorldMapPopup(1, true, false, [&] { completed = true; });
   EXPECT_TRUE(Covered());
   ASSERT_TRUE(Pump([&] { return completed; }));
-  EXPECT_THAT(calls, ElementsAre("map.Open 1 hard", "home.HideMainMenu"));
+  EXPECT_THAT(Screens(), ElementsAre("map.Open 1 hard", "home.HideMainMenu"));
   EXPECT_THAT(SentNames(), ElementsAre("dailyAllowedCountAndUsedCounts"));
 
   calls.clear();
@@ -46,7 +46,7 @@ TEST_F(DungeonActionsTest, ANormalMapOpensAtOnceAndHardAndSpecialMapsLoadTheirDa
   Dungeons().ShowDungeonWorldMapPopup(1, false, true, [&] { completed = true; });
   ASSERT_TRUE(Pump([&] { return completed; }));
   EXPECT_THAT(Alerts(), ElementsAre("message_dungeon_init_fail"));
-  EXPECT_THAT(calls, ElementsAre("home.ShowMainMenu"));  // no map: the menu stays usable
+  EXPECT_THAT(Screens(), ElementsAre("home.ShowMainMenu"));  // no map: the menu stays usable
 }
 
 TEST_F(DungeonActionsTest, AStartRefusedForTheDailyLimitReloadsTheLimitsAndRedrawsTheMap) {

@@ -203,6 +203,13 @@ class OutgameTest : public GatewayTest {
       if (alert->IsOpen() && alert->contentText) texts.push_back(alert->contentText->text);
     return texts;
   }
+  // The calls without the redraws of the per-second routine, which come whenever a second has passed.
+  CallLog Screens() const {
+    CallLog screens;
+    for (const std::string& call : calls)
+      if (call != "home.RefreshSupplyBox" && call != "arena.RefreshCooldown") screens.push_back(call);
+    return screens;
+  }
   bool Covered() const { return IsCanvasShowing(world_, kLoadingCanvas); }
 
   CallLog calls;
