@@ -7,6 +7,8 @@
 
 #include "backend/calls/calls.h"
 #include "backend/errors.h"
+#include "backend/leaderboards.h"
+#include "backend/rivals/rivals.h"
 #include "backend/storage/accounts.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -21,7 +23,7 @@ struct Route {
   bool refusalIsResult = false;  // a script's "no" is its result, not a failed call
 };
 
-constexpr std::array<Route, 15> kRoutes = {{
+constexpr std::array<Route, 17> kRoutes = {{
     {"/login", LoginCall, false},
     {"/display-name", DisplayNameCall},
     {"/language", LanguageCall},
@@ -36,6 +38,8 @@ constexpr std::array<Route, 15> kRoutes = {{
     {"/inventory", InventoryCall},
     {"/purchase", PurchaseCall},
     {"/coupon", CouponCall},
+    {"/leaderboard", LeaderboardCall},
+    {"/leaderboard/around", LeaderboardAroundCall},
     {"/script", RunScriptCall, true, true},
 }};
 
@@ -66,8 +70,10 @@ std::string SessionPlayer(SQLite::Database& connection, const HttpRequest& reque
 
 }  // namespace
 
-Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock)
-    : database_(file), title_(std::move(title)), clock_(clock) {}
+Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, bool withRivals)
+    : database_(file), title_(std::move(title)), clock_(clock) {
+  if (withRivals) database_.Transact([&] { SeedRivals(database_.Connection(), title_, clock_.Seconds()); });
+}
 
 HttpResponse Backend::Handle(const HttpRequest& request) {
   const auto route = std::ranges::find(kRoutes, request.path, &Route::path);

@@ -16,8 +16,9 @@ namespace lumenfort::backend {
 // "authorization: Bearer TOKEN". A fault in a request is always answered, never a crash.
 class Backend {
  public:
-  // Throws StorageError when the file cannot be used.
-  Backend(const std::filesystem::path& file, Title title, const Clock& clock);
+  // Throws StorageError when the file cannot be used. `withRivals` seeds a new world with simulated
+  // players (rivals/rivals.h).
+  Backend(const std::filesystem::path& file, Title title, const Clock& clock, bool withRivals = false);
 
   // Any thread may call; calls run one at a time.
   HttpResponse Handle(const HttpRequest& request);

@@ -65,6 +65,8 @@ TEST_F(BackendTest, AKilledBackendLeavesASoundFileWithEveryAnsweredCall) {
                   ::testing::AnyOf(std::to_string(answered), std::to_string((answered + 1) % (kMaxStep + 1))))
           << "kill " << kill;
     }
+    // A step in flight that was stored is where the next child goes on from, answered or not.
+    if (stored != "-1") answered = std::stoi(stored);
     backend_.reset();
   }
   SQLite::Database reader(File().string(), SQLite::OPEN_READONLY);

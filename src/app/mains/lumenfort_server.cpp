@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   std::string listen = "127.0.0.1:8640";
   std::string cert;
   std::string key;
+  bool noRivals = false;
 
   CLI::App app{"Serves one shared Lumenfort world over HTTP."};
   app.set_version_flag("--version", std::string(AppVersion()));
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   app.add_option("--listen", listen, "Address and port to listen on");
   auto* certOption = app.add_option("--cert", cert, "Certificate file, to serve HTTPS");
   auto* keyOption = app.add_option("--key", key, "Private key of the certificate");
+  app.add_flag("--no-rivals", noRivals, "Start a new world without simulated players");
   certOption->needs(keyOption);
   keyOption->needs(certOption);
   CLI11_PARSE(app, argc, argv);
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
     Log::AlsoWriteTo((std::filesystem::path(dataDir) / "server.log").string());
     const SystemClock clock;
     backend::Backend world(std::filesystem::path(dataDir) / "world.db",
-                           backend::LoadTitle(AssetFolder() / "title"), clock);
+                           backend::LoadTitle(AssetFolder() / "title"), clock, !noRivals);
     backend::HttpServer server(world, cert, key);
     const int port = server.Bind(*address);
     std::printf("Serving on %s://%s:%d\n", cert.empty() ? "http" : "https", address->host.c_str(), port);

@@ -41,6 +41,10 @@ class ScriptRegistry {
 void AddLoginScripts(ScriptRegistry& registry);
 void AddInventoryScripts(ScriptRegistry& registry);
 void AddProfileScripts(ScriptRegistry& registry);
+void AddArenaScripts(ScriptRegistry& registry);
+void AddChampionArenaScripts(ScriptRegistry& registry);
+void AddRankingScripts(ScriptRegistry& registry);
+void AddTowerScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

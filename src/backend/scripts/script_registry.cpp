@@ -25,6 +25,10 @@ const ScriptRegistry& AllScripts() {
     AddLoginScripts(all);
     AddInventoryScripts(all);
     AddProfileScripts(all);
+    AddArenaScripts(all);
+    AddChampionArenaScripts(all);
+    AddRankingScripts(all);
+    AddTowerScripts(all);
     return all;
   }();
   return registry;

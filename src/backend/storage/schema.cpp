@@ -5,7 +5,7 @@
 namespace lumenfort::backend {
 namespace {
 
-constexpr std::array<std::string_view, 1> kSteps = {
+constexpr std::array<std::string_view, 2> kSteps = {
     R"(
 CREATE TABLE accounts(
   player_id TEXT PRIMARY KEY,
@@ -75,6 +75,18 @@ CREATE TABLE events(
   player_id TEXT NOT NULL REFERENCES accounts(player_id),
   time INTEGER NOT NULL,
   name TEXT NOT NULL);
+)",
+    R"(
+CREATE TABLE statistics(
+  name TEXT NOT NULL,
+  player_id TEXT NOT NULL REFERENCES accounts(player_id),
+  value INTEGER NOT NULL,
+  PRIMARY KEY(name, player_id));
+CREATE INDEX statistics_by_value ON statistics(name, value DESC, player_id);
+
+CREATE TABLE world(
+  key TEXT PRIMARY KEY,
+  value TEXT NOT NULL);
 )",
 };
 
