@@ -6,8 +6,12 @@
 #include "engine/scene/world.h"
 #include "net/backend_client.h"
 #include "net/gateway/account_requests.h"
+#include "net/gateway/arena_requests.h"
+#include "net/gateway/champion_arena_requests.h"
 #include "net/gateway/inventory_requests.h"
+#include "net/gateway/ranking_requests.h"
 #include "net/gateway/sign_in_requests.h"
+#include "net/gateway/tower_requests.h"
 #include "rules/balance/balance_tables.h"
 
 namespace lumenfort {
@@ -28,7 +32,11 @@ ServerNetworkManager::ServerNetworkManager(BackendClient& client, GatewayService
       services_(services),
       signIn_(std::make_unique<SignInRequests>(*this)),
       account_(std::make_unique<AccountRequests>(*this)),
-      stock_(std::make_unique<InventoryRequests>(*this)) {
+      stock_(std::make_unique<InventoryRequests>(*this)),
+      arena_(std::make_unique<ArenaRequests>(*this)),
+      championArena_(std::make_unique<ChampionArenaRequests>(*this)),
+      rankings_(std::make_unique<RankingRequests>(*this)),
+      tower_(std::make_unique<TowerRequests>(*this)) {
   client_.SetTitleId(std::move(titleId));
 }
 

@@ -25,8 +25,12 @@ namespace lumenfort {
 
 class BackendClient;
 class AccountRequests;
+class ArenaRequests;
+class ChampionArenaRequests;
 class InventoryRequests;
+class RankingRequests;
 class SignInRequests;
+class TowerRequests;
 struct DungeonRewardPatternInfoModel;
 
 // A date-time that every real one follows: the first moment of year 1, in seconds since 1970.
@@ -51,6 +55,10 @@ class ServerNetworkManager : public engine::Component {
   SignInRequests& SignIn() { return *signIn_; }
   AccountRequests& Account() { return *account_; }
   InventoryRequests& Stock() { return *stock_; }
+  ArenaRequests& ArenaBattles() { return *arena_; }
+  ChampionArenaRequests& ChampionBattles() { return *championArena_; }
+  RankingRequests& Rankings() { return *rankings_; }
+  TowerRequests& Tower() { return *tower_; }
 
   BackendClient& Client() { return client_; }
   GatewayServices& Services() { return services_; }
@@ -190,6 +198,10 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<SignInRequests> signIn_;
   std::unique_ptr<AccountRequests> account_;
   std::unique_ptr<InventoryRequests> stock_;
+  std::unique_ptr<ArenaRequests> arena_;
+  std::unique_ptr<ChampionArenaRequests> championArena_;
+  std::unique_ptr<RankingRequests> rankings_;
+  std::unique_ptr<TowerRequests> tower_;
 };
 
 }  // namespace lumenfort
