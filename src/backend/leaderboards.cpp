@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <array>
 
 #include "backend/calls/calls.h"
 #include "backend/errors.h"
@@ -13,6 +14,23 @@ namespace {
 
 constexpr const char* kRow =
     "SELECT s.player_id, s.value, a.display_name FROM statistics s JOIN accounts a USING(player_id) ";
+
+// The bucket widths, as shifts, coarsest first; the finest holds one value, so that only ties are ever
+// walked row by row.
+constexpr std::array<int, 4> kShifts = {18, 12, 6, 0};
+
+std::int64_t SumOfBuckets(SQLite::Database& connection, const std::string& name, int shift, std::int64_t low,
+                          std::int64_t high) {
+  SQLite::Statement sum(connection,
+                        "SELECT COALESCE(SUM(count), 0) FROM statistic_counts "
+                        "WHERE name = ? AND level = ? AND bucket BETWEEN ? AND ?");
+  sum.bind(1, name);
+  sum.bind(2, shift);
+  sum.bind(3, low);
+  sum.bind(4, high);
+  sum.executeStep();
+  return sum.getColumn(0).getInt64();
+}
 
 LeaderboardEntry ReadEntry(SQLite::Statement& row, int position) {
   return {.displayName = row.getColumn(2).getString(),
@@ -65,7 +83,25 @@ std::optional<std::int64_t> Leaderboards::Value(const std::string& name, const s
   return row.getColumn(0).getInt64();
 }
 
+void Leaderboards::AddToCounts(const std::string& name, std::int64_t value, int delta) {
+  SQLite::Statement add(connection_,
+                        "INSERT INTO statistic_counts(name, level, bucket, count) VALUES(?, ?, ?, ?) "
+                        "ON CONFLICT(name, level, bucket) DO UPDATE SET count = count + excluded.count");
+  for (const int shift : kShifts) {
+    add.bind(1, name);
+    add.bind(2, shift);
+    add.bind(3, value >> shift);
+    add.bind(4, delta);
+    add.exec();
+    add.reset();
+  }
+}
+
 void Leaderboards::SetValue(const std::string& name, const std::string& playerId, std::int64_t value) {
+  value = std::max<std::int64_t>(value, 0);
+  const std::optional<std::int64_t> old = Value(name, playerId);
+  if (old == value) return;
+  if (old) AddToCounts(name, *old, -1);
   SQLite::Statement write(connection_,
                           "INSERT INTO statistics(name, player_id, value) VALUES(?, ?, ?) "
                           "ON CONFLICT(name, player_id) DO UPDATE SET value = excluded.value");
@@ -73,42 +109,103 @@ void Leaderboards::SetValue(const std::string& name, const std::string& playerId
   write.bind(2, playerId);
   write.bind(3, value);
   write.exec();
+  AddToCounts(name, value, 1);
 }
 
 void Leaderboards::Remove(const std::string& name, const std::string& playerId) {
+  const std::optional<std::int64_t> old = Value(name, playerId);
+  if (!old) return;
   SQLite::Statement remove(connection_, "DELETE FROM statistics WHERE name = ? AND player_id = ?");
   remove.bind(1, name);
   remove.bind(2, playerId);
   remove.exec();
+  AddToCounts(name, *old, -1);
+}
+
+void Leaderboards::Recount(const std::string& name) {
+  SQLite::Statement clear(connection_, "DELETE FROM statistic_counts WHERE name = ?");
+  clear.bind(1, name);
+  clear.exec();
+  SQLite::Statement count(connection_,
+                          "INSERT INTO statistic_counts(name, level, bucket, count) "
+                          "SELECT name, ?1, value >> ?1, COUNT(*) FROM statistics WHERE name = ?2 "
+                          "GROUP BY value >> ?1");
+  for (const int shift : kShifts) {
+    count.bind(1, shift);
+    count.bind(2, name);
+    count.exec();
+    count.reset();
+  }
 }
 
 int Leaderboards::Count(const std::string& name) {
-  SQLite::Statement count(connection_, "SELECT COUNT(*) FROM statistics WHERE name = ?");
-  count.bind(1, name);
-  count.executeStep();
-  return count.getColumn(0).getInt();
+  return static_cast<int>(SumOfBuckets(connection_, name, kShifts.front(), 0, INT64_MAX));
+}
+
+// Whole buckets above the value at each width, from the coarsest down.
+int Leaderboards::CountAbove(const std::string& name, std::int64_t value) {
+  std::int64_t above =
+      SumOfBuckets(connection_, name, kShifts.front(), (value >> kShifts.front()) + 1, INT64_MAX);
+  for (std::size_t level = 1; level < kShifts.size(); ++level) {
+    const int shift = kShifts[level];
+    const int step = kShifts[level - 1] - shift;
+    const std::int64_t parentEnd = (((value >> kShifts[level - 1]) + 1) << step) - 1;
+    above += SumOfBuckets(connection_, name, shift, (value >> shift) + 1, parentEnd);
+  }
+  return static_cast<int>(above);
 }
 
 int Leaderboards::Position(const std::string& name, const std::string& playerId) {
   const std::optional<std::int64_t> value = Value(name, playerId);
   if (!value) return Count(name);
-  SQLite::Statement count(connection_,
-                          "SELECT COUNT(*) FROM statistics WHERE name = ?1 AND "
-                          "(value > ?2 OR (value = ?2 AND player_id < ?3))");
-  count.bind(1, name);
-  count.bind(2, *value);
-  count.bind(3, playerId);
-  count.executeStep();
-  return count.getColumn(0).getInt();
+  SQLite::Statement ties(connection_,
+                         "SELECT COUNT(*) FROM statistics WHERE name = ? AND value = ? AND player_id < ?");
+  ties.bind(1, name);
+  ties.bind(2, *value);
+  ties.bind(3, playerId);
+  ties.executeStep();
+  return CountAbove(name, *value) + ties.getColumn(0).getInt();
 }
 
 std::vector<LeaderboardEntry> Leaderboards::Top(const std::string& name, int start, int count) {
-  SQLite::Statement rows(connection_, std::string(kRow) +
-                                          "WHERE s.name = ? ORDER BY s.value DESC, s.player_id ASC "
-                                          "LIMIT ? OFFSET ?");
+  // Skips whole buckets, widest first, to the finest one that holds the place `start`.
+  std::int64_t skipped = 0;
+  std::int64_t low = 0;
+  std::int64_t high = INT64_MAX;
+  std::optional<std::int64_t> below;  // the rows to read lie below this value
+  for (std::size_t level = 0; level < kShifts.size(); ++level) {
+    const int shift = kShifts[level];
+    const int step = level + 1 < kShifts.size() ? shift - kShifts[level + 1] : 0;
+    SQLite::Statement buckets(connection_,
+                              "SELECT bucket, count FROM statistic_counts WHERE name = ? AND level = ? "
+                              "AND bucket BETWEEN ? AND ? AND count > 0 ORDER BY bucket DESC");
+    buckets.bind(1, name);
+    buckets.bind(2, shift);
+    buckets.bind(3, low);
+    buckets.bind(4, high);
+    bool found = false;
+    while (buckets.executeStep()) {
+      const std::int64_t bucket = buckets.getColumn(0).getInt64();
+      const std::int64_t inside = buckets.getColumn(1).getInt64();
+      if (skipped + inside > start) {
+        below = (bucket + 1) << shift;
+        low = bucket << step;
+        high = ((bucket + 1) << step) - 1;
+        found = true;
+        break;
+      }
+      skipped += inside;
+    }
+    if (!found) return {};
+  }
+  SQLite::Statement rows(connection_,
+                         std::string(kRow) +
+                             "WHERE s.name = ? AND s.value < ? ORDER BY s.value DESC, s.player_id ASC "
+                             "LIMIT ? OFFSET ?");
   rows.bind(1, name);
-  rows.bind(2, count);
-  rows.bind(3, start);
+  rows.bind(2, below.value_or(INT64_MAX));
+  rows.bind(3, count);
+  rows.bind(4, static_cast<std::int64_t>(start) - skipped);
   std::vector<LeaderboardEntry> entries;
   while (rows.executeStep()) entries.push_back(ReadEntry(rows, start + static_cast<int>(entries.size())));
   return entries;

@@ -25,6 +25,10 @@ struct LeaderboardEntry {
 
 // The rankings: one board per statistic name, the highest value first and, on equal values, the lower
 // player id. A player stands on a board once the backend gives them a value; the game never writes one.
+//
+// Values are never negative. Beside each board the backend counts its players by value in buckets of
+// four widths, the finest a single value, so that a player's place and a page far down a long board are found
+// without walking every row above them.
 class Leaderboards {
  public:
   explicit Leaderboards(SQLite::Database& connection) : connection_(connection) {}
@@ -42,7 +46,14 @@ class Leaderboards {
   // stands last, with 0, so that a newcomer still sees the board around where they will start.
   std::vector<LeaderboardEntry> Around(const std::string& name, const std::string& playerId, int count);
 
+  // Counts a board's buckets afresh, after its rows were written other than through SetValue.
+  void Recount(const std::string& name);
+
  private:
+  // How many players stand above `value`, ties not counted.
+  int CountAbove(const std::string& name, std::int64_t value);
+  void AddToCounts(const std::string& name, std::int64_t value, int delta);
+
   SQLite::Database& connection_;
 };
 

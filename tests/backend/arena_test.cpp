@@ -193,6 +193,12 @@ TEST_F(Rated, AChampionSeasonPaysItsRewardExactlyOnce) {
   EXPECT_FALSE(Arena(attacker_, "championArenaRefresh").contains("lastSeasonReceivedGem"));
   EXPECT_EQ(Gems(attacker_), before + 1000);
   EXPECT_EQ(Arena(defender_, "championArenaRefresh")["lastSeasonReceivedGem"], 800);
+
+  clock_.Advance(14 * 86'400);
+  const Json away = Arena(attacker_, "championArenaRefresh");
+  EXPECT_EQ(away["lastSeasonEloRating"], 1500) << "the defence stood in the season the player was away";
+  EXPECT_TRUE(away.contains("lastSeasonReceivedGem"));
+  EXPECT_FALSE(Arena(attacker_, "championArenaRefresh").contains("lastSeasonReceivedGem"));
 }
 
 TEST_F(Rated, AChampionBattleNeedsItsSeasonAndTheHouseStandsInForEveryone) {

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "backend/backend_fixture.h"
+#include "backend/leaderboards.h"
+#include "backend/storage/database.h"
+#include "base/random.h"
 
 namespace lumenfort::backend {
 namespace {
@@ -85,6 +88,54 @@ TEST_F(Board, EachServerHasItsOwnBoard) {
             std::vector<int>{5000});
   EXPECT_EQ(Values(Around(tokens_[1], 1)), std::vector<int>{200})
       << "the first server's board keeps its values";
+}
+
+// Places and pages read from the bucket counts agree with a plain sort of the whole board, through
+// values that cross every bucket width, ties, moves and removals.
+TEST(BoardCounts, AgreeWithASortOfTheWholeBoard) {
+  TemporaryFolder folder;
+  Database database(folder.Path() / "world.db");
+  SQLite::Database& connection = database.Connection();
+  Leaderboards boards(connection);
+  Random random(11);
+  std::map<std::string, std::int64_t> values;
+  const std::vector<std::int64_t> spans = {20, 2'000, 300'000, 2'000'000'000};
+  for (int player = 0; player < 400; ++player) {
+    const std::string id = fmt::format("P{:03}", player);
+    connection.exec(fmt::format("INSERT INTO accounts(player_id, created) VALUES('{}', 0)", id));
+    values[id] = random.Range(0, static_cast<int>(spans[player % spans.size()]));
+    boards.SetValue("board", id, values[id]);
+  }
+  for (int change = 0; change < 100; ++change) {
+    const std::string id = fmt::format("P{:03}", random.Range(0, 400));
+    if (change % 4 == 0) {
+      boards.Remove("board", id);
+      values.erase(id);
+    } else {
+      values[id] = random.Range(0, 5'000);
+      boards.SetValue("board", id, values[id]);
+    }
+  }
+  std::vector<std::pair<std::int64_t, std::string>> sorted;
+  for (const auto& [id, value] : values) sorted.emplace_back(-value, id);
+  std::ranges::sort(sorted);
+
+  EXPECT_EQ(boards.Count("board"), static_cast<int>(sorted.size()));
+  for (int place = 0; place < static_cast<int>(sorted.size()); ++place) {
+    ASSERT_EQ(boards.Position("board", sorted[place].second), place) << sorted[place].second;
+  }
+  for (const int start :
+       {0, 1, 57, 150, static_cast<int>(sorted.size()) - 3, static_cast<int>(sorted.size())}) {
+    const std::vector<LeaderboardEntry> page = boards.Top("board", start, 7);
+    const int expected = std::clamp(static_cast<int>(sorted.size()) - start, 0, 7);
+    ASSERT_EQ(static_cast<int>(page.size()), expected) << start;
+    for (int row = 0; row < expected; ++row) {
+      EXPECT_EQ(page[row].playerId, sorted[start + row].second) << start;
+      EXPECT_EQ(page[row].position, start + row);
+    }
+  }
+  boards.Recount("board");
+  EXPECT_EQ(boards.Position("board", sorted.back().second), static_cast<int>(sorted.size()) - 1);
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ constexpr int kRivalsConsidered = 10;
 constexpr int kMaxTeamUnits = 4000;
 constexpr int kMaxIdUnits = 64;
 constexpr int kDaysPerWeek = 7;
-constexpr int kEpochWeekday = 4;  // 1970-01-01 was a Thursday
+constexpr int kEpochWeekday = 4;               // 1970-01-01 was a Thursday
+constexpr std::int64_t kSeasonsPaidBack = 52;  // a player away longer than a year forfeits the older ones
 
 const std::string kStateKey = "champion_arena_state";
 const std::string kAttackKey = "character_slot_champion_arena";
@@ -89,6 +90,9 @@ void CloseEndedSeasons(SQLite::Database& connection, std::int64_t season) {
     restart.bind(2, kStartRating);
     restart.bind(3, BoardOfSeason(last));
     restart.exec();
+    Leaderboards boards(connection);
+    boards.Recount(BoardOfSeason(last));
+    boards.Recount(kBoard);
     RerateRivals(connection, kBoard, season);
   }
   world.Set(kSeasonKey, std::to_string(season));
@@ -225,18 +229,24 @@ Json ChampionArenaRefresh(ScriptCall& call) {
       {"eloRating", state.rating},
       {"recentEloChange", std::exchange(state.unreportedChange, 0)},
   };
-  // The last season's reward, paid once.
+  // The rewards of the seasons ended since the last payment, each paid once; the answer names the latest.
   const std::int64_t lastSeason = season - 1;
-  if (state.paidSeason < lastSeason) {
-    state.paidSeason = lastSeason;
-    if (const auto rating = boards.Value(BoardOfSeason(lastSeason), player.Id())) {
-      const int position = boards.Position(BoardOfSeason(lastSeason), player.Id());
-      const int gems = BandGems(call.title, position);
-      player.AddCurrency("GE", gems);
-      answer["lastSeasonEloRating"] = *rating;
-      answer["lastSeasonPosition"] = position;
-      answer["lastSeasonReceivedGem"] = gems;
-    }
+  int gems = 0;
+  bool hasStood = false;
+  for (std::int64_t ended = std::max(state.paidSeason + 1, lastSeason - kSeasonsPaidBack);
+       ended <= lastSeason; ++ended) {
+    const auto rating = boards.Value(BoardOfSeason(ended), player.Id());
+    if (!rating) continue;
+    const int position = boards.Position(BoardOfSeason(ended), player.Id());
+    gems += BandGems(call.title, position);
+    hasStood = true;
+    answer["lastSeasonEloRating"] = *rating;
+    answer["lastSeasonPosition"] = position;
+  }
+  state.paidSeason = std::max(state.paidSeason, lastSeason);
+  if (hasStood) {
+    player.AddCurrency("GE", gems);
+    answer["lastSeasonReceivedGem"] = gems;
   }
   answer["battleRecord"] = ToJsonText(state.records);
   Save(player, state);
@@ -282,6 +292,7 @@ Json ChampionArenaStart(ScriptCall& call) {
   if (!state.opponent.empty()) throw Refusal("unfinished_last_battle");
   if (state.used >= kDailyBattles) throw Refusal("exceeded_daily_limit");
   if (!IsOpponent(player, opponentId)) throw Refusal("unknown_opponent");
+  if (opponentId == kHousePlayerId) SeedHouseAccount(player.Connection(), call.title, call.now);
 
   player.SetData(DataStore::kReadOnly, kAttackKey, TeamText(team));
   const std::vector<std::string> defence = StoredTeam(player, kDefenceKey, kChampionPlaces);

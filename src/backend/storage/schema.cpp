@@ -84,6 +84,13 @@ CREATE TABLE statistics(
   PRIMARY KEY(name, player_id));
 CREATE INDEX statistics_by_value ON statistics(name, value DESC, player_id);
 
+CREATE TABLE statistic_counts(
+  name TEXT NOT NULL,
+  level INTEGER NOT NULL,
+  bucket INTEGER NOT NULL,
+  count INTEGER NOT NULL,
+  PRIMARY KEY(name, level, bucket));
+
 CREATE TABLE world(
   key TEXT PRIMARY KEY,
   value TEXT NOT NULL);
