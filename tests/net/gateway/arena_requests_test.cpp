@@ -139,6 +139,42 @@ TEST_F(ArenaTest, TwoPlayersFightInBothArenasAndCollectTheSeasonOnce) {
   EXPECT_TRUE(gateway_->ChampionArenaBattleRecord.front().IsDefense);
 }
 
+TEST_F(ArenaTest, ABoughtOffCooldownRefreshesTheArenaAndThenTheGems) {
+  SignInAs("defender");
+  FieldStartingHeroes();
+  const std::string defenderId = gateway_->user->BackendId;
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Arena().SetArenaDefenceSlotCharacters(ok, fail); }));
+  SignInAs("attacker");
+  FieldStartingHeroes();
+  ASSERT_EQ(Started([&](auto ok, auto fail) { Arena().ReportArenaStart(defenderId, ok, fail); }), "");
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) {
+    Arena().ReportArenaEnd(
+        true, [ok](const auto&) { ok(); }, fail);
+  }));
+  EXPECT_EQ(Started([&](auto ok, auto fail) { Arena().ReportArenaStart(defenderId, ok, fail); }),
+            "left_cooldown");
+
+  const int gems = gateway_->Inventory()->Gem;
+  ASSERT_TRUE(
+      Succeeds([&](auto ok, auto fail) { Arena().ResetArenaCooldown([ok](const auto&) { ok(); }, fail); }));
+  EXPECT_EQ(gateway_->Arena().CooldownLeft, 0);
+  EXPECT_EQ(gateway_->Inventory()->Gem, gems - gateway_->Arena().ResetPriceCooldown);
+  EXPECT_GT(gateway_->Arena().ResetPriceCooldown, 0);
+
+  ASSERT_EQ(Started([&](auto ok, auto fail) { Arena().ReportArenaStart(defenderId, ok, fail); }), "");
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) {
+    Arena().ReportArenaEnd(
+        false, [ok](const auto&) { ok(); }, fail);
+  }));
+  faults_.FailNext("inventory");
+  EXPECT_FALSE(
+      Succeeds([&](auto ok, auto fail) { Arena().ResetArenaCooldown([ok](const auto&) { ok(); }, fail); }));
+  EXPECT_EQ(gateway_->Arena().CooldownLeft, 0) << "the refresh before the failed reload stays";
+  EXPECT_FALSE(Succeeds([&](auto ok, auto fail) {
+    Arena().ResetArenaDailyLimit([ok](const auto&) { ok(); }, fail);
+  })) << "tries are left, so there is nothing to buy";
+}
+
 TEST_F(ArenaTest, ASearchThatFindsNobodyFailsOnceAndALateOneIsDropped) {
   SignInAs("alone");
   FieldStartingHeroes();
