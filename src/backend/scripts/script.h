@@ -56,6 +56,7 @@ void AddArenaScripts(ScriptRegistry& registry);
 void AddChampionArenaScripts(ScriptRegistry& registry);
 void AddRankingScripts(ScriptRegistry& registry);
 void AddTowerScripts(ScriptRegistry& registry);
+void AddGuildScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

@@ -38,6 +38,7 @@ const ScriptRegistry& AllScripts() {
     AddChampionArenaScripts(all);
     AddRankingScripts(all);
     AddTowerScripts(all);
+    AddGuildScripts(all);
     return all;
   }();
   return registry;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/json_fwd.h"
+
+namespace lumenfort::backend {
+
+// The guilds of a world, shared by their members. A guild is keyed by its master's player id, so handing
+// the guild over moves it to a new key and rewrites what members and applicants hold of the old one.
+//
+// A guild is kept as one JSON object: "name", "isPrivate", "notice", "exp", "members" (rows by player id
+// with what the guild counts of them), "applicants" (player ids, oldest first) and "messages" (the chat).
+class GuildStore {
+ public:
+  explicit GuildStore(SQLite::Database& connection) : connection_(connection) {}
+
+  std::optional<Json> Find(const std::string& guildId);
+  void Save(const std::string& guildId, const Json& guild);
+  void Remove(const std::string& guildId);
+  // Every guild's id, in no promised order.
+  std::vector<std::string> Ids();
+
+ private:
+  SQLite::Database& connection_;
+};
+
+}  // namespace lumenfort::backend

@@ -1,0 +1,468 @@
+#include <algorithm>
+
+#include "backend/economy/day_turn.h"
+#include "backend/economy/reward_grants.h"
+#include "backend/errors.h"
+#include "backend/guild/guild_store.h"
+#include "backend/scripts/script.h"
+#include "backend/storage/accounts.h"
+#include "base/json.h"
+#include "base/utf8.h"
+
+namespace lumenfort::backend {
+namespace {
+
+// --- Membership and administration. A player's guild is the read-only "guild_id"; the guilds they have
+// asked to join are "apply_guild_list"; "last_guild_leave_timestamp" starts the wait before a new guild. ---
+
+constexpr int kMaxIdUnits = 64;
+constexpr int kMinNameUnits = 3;
+constexpr int kMaxNameUnits = 16;
+constexpr int kMaxNoticeUnits = 100;
+constexpr int kMaxMessageUnits = 100;
+constexpr std::size_t kMaxMembers = 15;
+constexpr std::size_t kMaxApplications = 5;
+constexpr std::size_t kMaxApplicants = 30;
+constexpr std::size_t kKeptMessages = 50;
+constexpr std::size_t kRecommended = 10;
+constexpr std::int64_t kDefaultFoundingGems = 500;
+constexpr std::int64_t kExpPerLevel = 100'000;
+constexpr int kLikesPerDay = 5;
+constexpr std::int64_t kFeathersPerLike = 2;
+constexpr std::int64_t kSecondsPerHour = 3600;
+
+const std::string kGuildKey = "guild_id";
+const std::string kApplyKey = "apply_guild_list";
+const std::string kLeaveKey = "last_guild_leave_timestamp";
+
+std::string GuildOf(PlayerStore& player) {
+  return player.Data(DataStore::kReadOnly, kGuildKey).value_or("");
+}
+
+std::vector<std::string> Applications(PlayerStore& player) {
+  return ReadOnlyJson(player, kApplyKey, Json::object()).value("ApplyGuildList", std::vector<std::string>{});
+}
+void SetApplications(PlayerStore& player, const std::vector<std::string>& guildIds) {
+  SetReadOnlyJson(player, kApplyKey, Json{{"ApplyGuildList", guildIds}});
+}
+std::string ApplicationsText(PlayerStore& player) {
+  return DumpJson(Json{{"ApplyGuildList", Applications(player)}});
+}
+
+Json NewMemberRow(std::int64_t now) {
+  return {{"TotalDonate", 0}, {"Score", 0}, {"RaidScore", 0}, {"LastTimeStamp", now / kSecondsPerHour}};
+}
+
+std::int64_t Level(const Json& guild, const Title& title) {
+  return std::min<std::int64_t>(1 + guild.value("exp", std::int64_t{0}) / kExpPerLevel,
+                                std::max(1, title.settings.GuildMaxLevel));
+}
+
+// A member or applicant row as the guild screens read it; the day counts read 0 once their day is over.
+Json PersonRow(SQLite::Database& connection, const std::string& id, const Json& counts, std::int64_t now) {
+  PlayerStore person(connection, id);
+  Json row = {{"Id", id},
+              {"Name", Accounts(connection).DisplayName(id)},
+              {"Level", person.Number(DataStore::kReadOnly, "level", 1)}};
+  for (const char* key : {"Score", "LastTimeStamp", "TotalDonate", "RaidScore", "ScoreCount",
+                          "ScoreTimeStamp", "RaidCount", "RaidTimeStamp"})
+    row[key] = counts.value(key, std::int64_t{0});
+  const std::int64_t today = DayOf(now);
+  if (row["ScoreTimeStamp"] != today) row["ScoreCount"] = 0;
+  if (row["RaidTimeStamp"] != today) row["RaidCount"] = 0;
+  return row;
+}
+
+std::string MemberListText(SQLite::Database& connection, const Json& guild, std::int64_t now) {
+  Json rows = Json::array();
+  for (const auto& [id, counts] : guild["members"].items())
+    rows.push_back(PersonRow(connection, id, counts, now));
+  return DumpJson(Json{{"GuildMemberList", rows}});
+}
+
+std::string ApplicantListText(SQLite::Database& connection, const Json& guild, std::int64_t now) {
+  Json rows = Json::array();
+  for (const Json& id : guild["applicants"])
+    rows.push_back(PersonRow(connection, id.get<std::string>(), Json::object(), now));
+  return DumpJson(Json{{"ApplicantList", rows}});
+}
+
+struct Held {
+  std::string id;
+  Json guild;
+};
+
+Held RequireGuild(ScriptCall& call) {
+  const std::string id = GuildOf(call.player);
+  auto guild = GuildStore(call.player.Connection()).Find(id);
+  if (!guild) throw Refusal("not_in_guild");
+  return {id, std::move(*guild)};
+}
+
+// Every action of the master's checks the role first.
+Held RequireMaster(ScriptCall& call) {
+  Held held = RequireGuild(call);
+  if (held.id != call.player.Id()) throw Refusal("not_master");
+  return held;
+}
+
+void Save(ScriptCall& call, const Held& held) {
+  GuildStore(call.player.Connection()).Save(held.id, held.guild);
+}
+
+// Takes a player into a guild: their applications elsewhere are withdrawn.
+void AddMember(ScriptCall& call, Held& held, const std::string& playerId) {
+  if (held.guild["members"].size() >= kMaxMembers) throw Refusal("guild_full");
+  PlayerStore joiner(call.player.Connection(), playerId);
+  GuildStore store(call.player.Connection());
+  for (const std::string& appliedId : Applications(joiner)) {
+    if (appliedId == held.id) continue;
+    auto applied = store.Find(appliedId);
+    if (!applied) continue;
+    Json& applicants = (*applied)["applicants"];
+    applicants.erase(std::remove(applicants.begin(), applicants.end(), Json(playerId)), applicants.end());
+    store.Save(appliedId, *applied);
+  }
+  SetApplications(joiner, {});
+  Json& applicants = held.guild["applicants"];
+  applicants.erase(std::remove(applicants.begin(), applicants.end(), Json(playerId)), applicants.end());
+  held.guild["members"][playerId] = NewMemberRow(call.now);
+  joiner.SetData(DataStore::kReadOnly, kGuildKey, held.id);
+}
+
+void RemoveMember(ScriptCall& call, Held& held, const std::string& playerId) {
+  held.guild["members"].erase(playerId);
+  PlayerStore leaver(call.player.Connection(), playerId);
+  leaver.SetData(DataStore::kReadOnly, kGuildKey, "");
+  leaver.SetData(DataStore::kReadOnly, kLeaveKey, std::to_string(call.now));
+}
+
+void RequireFreeToJoin(ScriptCall& call) {
+  if (!GuildOf(call.player).empty()) throw Refusal("already_in_guild");
+  const std::int64_t left = call.player.Number(DataStore::kReadOnly, kLeaveKey, 0);
+  if (left > 0 && call.now < left + call.title.settings.GuildReJoinCoolTime) throw Refusal("rejoin_wait");
+}
+
+std::string GuildName(ScriptCall& call) {
+  const std::string name = call.arguments.Text("guildName", kMaxNameUnits);
+  if (Utf16Length(name) < kMinNameUnits) throw Refusal("name_too_short");
+  return name;
+}
+
+Json GuildCreate(ScriptCall& call) {
+  const std::string name = GuildName(call);
+  const bool isPrivate = call.arguments.Flag("isPrivate");
+  RequireFreeToJoin(call);
+  GuildStore store(call.player.Connection());
+  for (const std::string& id : store.Ids())
+    if (store.Find(id)->value("name", "") == name) throw Refusal("name_taken");
+  const std::int64_t price =
+      TitleJson(call.title, "guild_create_price", Json(kDefaultFoundingGems)).get<std::int64_t>();
+  call.player.AddCurrency("GE", -price);
+  Held held{call.player.Id(),
+            {{"name", name},
+             {"isPrivate", isPrivate},
+             {"notice", ""},
+             {"exp", 0},
+             {"members", Json::object()},
+             {"applicants", Json::array()},
+             {"messages", Json::array()}}};
+  AddMember(call, held, call.player.Id());
+  Save(call, held);
+  return {{"guildId", held.id},
+          {"memberList", MemberListText(call.player.Connection(), held.guild, call.now)},
+          {"currentGemCount", call.player.Currency("GE")}};
+}
+
+// The master dissolves the guild once alone in it.
+Json GuildDelete(ScriptCall& call) {
+  Held held = RequireMaster(call);
+  if (held.guild["members"].size() > 1) throw Refusal("guild_has_members");
+  for (const Json& applicant : held.guild["applicants"]) {
+    PlayerStore person(call.player.Connection(), applicant.get<std::string>());
+    std::vector<std::string> applied = Applications(person);
+    std::erase(applied, held.id);
+    SetApplications(person, applied);
+  }
+  call.player.SetData(DataStore::kReadOnly, kGuildKey, "");
+  GuildStore(call.player.Connection()).Remove(held.id);
+  return Json::object();
+}
+
+// The guild moves to the new master's id: every member's guild and every applicant's application follow.
+Json GuildMasterTransfer(ScriptCall& call) {
+  const std::string newMaster = call.arguments.Text("newGuildMasterId", kMaxIdUnits);
+  Held held = RequireMaster(call);
+  if (newMaster == held.id || !held.guild["members"].contains(newMaster)) throw Refusal("not_a_member");
+  SQLite::Database& connection = call.player.Connection();
+  for (const auto& [id, counts] : held.guild["members"].items())
+    PlayerStore(connection, id).SetData(DataStore::kReadOnly, kGuildKey, newMaster);
+  for (const Json& applicant : held.guild["applicants"]) {
+    PlayerStore person(connection, applicant.get<std::string>());
+    std::vector<std::string> applied = Applications(person);
+    std::ranges::replace(applied, held.id, newMaster);
+    SetApplications(person, applied);
+  }
+  GuildStore store(connection);
+  store.Remove(held.id);
+  store.Save(newMaster, held.guild);
+  return {{"guildId", newMaster}};
+}
+
+Json GuildPrivateSet(ScriptCall& call) {
+  const bool isPrivate = call.arguments.Flag("isPrivate");
+  Held held = RequireMaster(call);
+  held.guild["isPrivate"] = isPrivate;
+  Save(call, held);
+  return Json::object();
+}
+
+std::string RequireApplicant(ScriptCall& call, const Held& held) {
+  const std::string applicant = call.arguments.Text("applicantId", kMaxIdUnits);
+  const Json& applicants = held.guild["applicants"];
+  if (std::ranges::find(applicants, Json(applicant)) == applicants.end()) throw Refusal("not_an_applicant");
+  return applicant;
+}
+
+Json GuildApplicantAccept(ScriptCall& call) {
+  Held held = RequireMaster(call);
+  const std::string applicant = RequireApplicant(call, held);
+  PlayerStore person(call.player.Connection(), applicant);
+  if (!GuildOf(person).empty()) throw Refusal("applicant_in_guild");
+  AddMember(call, held, applicant);
+  Save(call, held);
+  return {{"applicantList", ApplicantListText(call.player.Connection(), held.guild, call.now)},
+          {"memberList", MemberListText(call.player.Connection(), held.guild, call.now)}};
+}
+
+Json GuildApplicantRefuse(ScriptCall& call) {
+  Held held = RequireMaster(call);
+  const std::string applicant = RequireApplicant(call, held);
+  Json& applicants = held.guild["applicants"];
+  applicants.erase(std::remove(applicants.begin(), applicants.end(), Json(applicant)), applicants.end());
+  PlayerStore person(call.player.Connection(), applicant);
+  std::vector<std::string> applied = Applications(person);
+  std::erase(applied, held.id);
+  SetApplications(person, applied);
+  Save(call, held);
+  return {{"applicantList", ApplicantListText(call.player.Connection(), held.guild, call.now)}};
+}
+
+Json GetGuildApplicantList(ScriptCall& call) {
+  const Held held = RequireMaster(call);
+  return {{"applicantList", ApplicantListText(call.player.Connection(), held.guild, call.now)}};
+}
+
+Json KickGuildMember(ScriptCall& call) {
+  const std::string member = call.arguments.Text("memberId", kMaxIdUnits);
+  Held held = RequireMaster(call);
+  if (member == held.id || !held.guild["members"].contains(member)) throw Refusal("not_a_member");
+  RemoveMember(call, held, member);
+  Save(call, held);
+  return {{"memberList", MemberListText(call.player.Connection(), held.guild, call.now)}};
+}
+
+Json GuildNoticeUpdate(ScriptCall& call) {
+  const std::string notice = call.arguments.Text("content", kMaxNoticeUnits);
+  Held held = RequireMaster(call);
+  held.guild["notice"] = notice;
+  Save(call, held);
+  return Json::object();
+}
+
+Json RecommendationRow(const std::string& id, const Json& guild) {
+  return {{"GuildId", id},
+          {"GuildNotice", guild.value("notice", "")},
+          {"GuildName", guild.value("name", "")},
+          {"GuildRanking", guild.value("ranking", -1)},
+          {"GuildScore", guild.value("score", 0)},
+          {"IsPrivate", guild.value("isPrivate", false)},
+          {"GuildMemberCount", guild["members"].size()}};
+}
+
+Json GetGuildWithId(ScriptCall& call) {
+  const std::string guildId = call.arguments.Text("guildId", kMaxIdUnits);
+  Json rows = Json::array();
+  if (const auto guild = GuildStore(call.player.Connection()).Find(guildId))
+    rows.push_back(RecommendationRow(guildId, *guild));
+  return {{"guildList", DumpJson(Json{{"GuildList", rows}})},
+          {"applyGuildList", ApplicationsText(call.player)}};
+}
+
+Json GuildJoin(ScriptCall& call) {
+  const std::string guildId = call.arguments.Text("guildId", kMaxIdUnits);
+  RequireFreeToJoin(call);
+  auto guild = GuildStore(call.player.Connection()).Find(guildId);
+  if (!guild) throw Refusal("guild_not_found");
+  if (guild->value("isPrivate", false)) throw Refusal("guild_is_private");
+  Held held{guildId, std::move(*guild)};
+  AddMember(call, held, call.player.Id());
+  Save(call, held);
+  return {{"guildName", held.guild["name"]},
+          {"guildId", held.id},
+          {"memberList", MemberListText(call.player.Connection(), held.guild, call.now)},
+          {"guildLevel", Level(held.guild, call.title)},
+          {"guildExp", held.guild.value("exp", 0)},
+          {"guildNextExp", Level(held.guild, call.title) * kExpPerLevel},
+          {"notice", held.guild.value("notice", "")},
+          {"dailyLimitLikeLeft", kLikesPerDay},
+          {"dailyLimitDonateLeft", call.title.settings.LimitGuildDonate}};
+}
+
+// An application to a private guild, which its master accepts or refuses later.
+Json PrivateGuildJoin(ScriptCall& call) {
+  const std::string guildId = call.arguments.Text("guildId", kMaxIdUnits);
+  RequireFreeToJoin(call);
+  GuildStore store(call.player.Connection());
+  auto guild = store.Find(guildId);
+  if (!guild) throw Refusal("guild_not_found");
+  std::vector<std::string> applied = Applications(call.player);
+  if (std::ranges::find(applied, guildId) != applied.end()) throw Refusal("already_applied");
+  if (applied.size() >= kMaxApplications) throw Refusal("too_many_applications");
+  Json& applicants = (*guild)["applicants"];
+  if (applicants.size() >= kMaxApplicants) throw Refusal("guild_full");
+  applicants.push_back(call.player.Id());
+  store.Save(guildId, *guild);
+  applied.push_back(guildId);
+  SetApplications(call.player, applied);
+  return {{"applyGuildList", ApplicationsText(call.player)}};
+}
+
+Json GuildLeave(ScriptCall& call) {
+  Held held = RequireGuild(call);
+  if (held.id == call.player.Id()) throw Refusal("master_cannot_leave");
+  RemoveMember(call, held, call.player.Id());
+  Save(call, held);
+  return {{"lastGuildLeaveTimeStamp", call.now}};
+}
+
+// Guilds with room, open ones first.
+Json GetGuildRecommendation(ScriptCall& call) {
+  const std::string own = GuildOf(call.player);
+  GuildStore store(call.player.Connection());
+  std::vector<Json> rows;
+  for (const std::string& id : store.Ids()) {
+    const Json guild = *store.Find(id);
+    if (id == own || guild["members"].size() >= kMaxMembers) continue;
+    rows.push_back(RecommendationRow(id, guild));
+  }
+  std::ranges::stable_sort(rows, {}, [](const Json& row) { return row["IsPrivate"].get<bool>(); });
+  if (rows.size() > kRecommended) rows.resize(kRecommended);
+  return {{"myGuildId", own},
+          {"guildList", DumpJson(Json{{"GuildList", rows}})},
+          {"applyGuildList", ApplicationsText(call.player)}};
+}
+
+// --- The guild as a whole, likes, donations and chat. Each member's daily likes and donations are counted
+// in their row with the day they were made. ---
+
+int LeftToday(const Json& row, const std::string& key, int perDay, std::int64_t now) {
+  return row.value(key + "Day", std::int64_t{-1}) == DayOf(now) ? perDay - row.value(key, 0) : perDay;
+}
+void CountToday(Json& row, const std::string& key, std::int64_t now) {
+  const bool today = row.value(key + "Day", std::int64_t{-1}) == DayOf(now);
+  row[key] = (today ? row.value(key, 0) : 0) + 1;
+  row[key + "Day"] = DayOf(now);
+}
+
+Json& OwnRow(ScriptCall& call, Held& held) {
+  Json& row = held.guild["members"][call.player.Id()];
+  row["LastTimeStamp"] = call.now / kSecondsPerHour;
+  return row;
+}
+
+Json GetGuildDataAndReward(ScriptCall& call) {
+  Held held = RequireGuild(call);
+  Json& row = OwnRow(call, held);
+  const int likes = LeftToday(row, "likes", kLikesPerDay, call.now);
+  const int donations = LeftToday(row, "donations", call.title.settings.LimitGuildDonate, call.now);
+  Save(call, held);
+  return {{"guildName", held.guild["name"]},
+          {"guildId", held.id},
+          {"memberList", MemberListText(call.player.Connection(), held.guild, call.now)},
+          {"applicantList", ApplicantListText(call.player.Connection(), held.guild, call.now)},
+          {"guildLevel", Level(held.guild, call.title)},
+          {"guildExp", held.guild.value("exp", 0)},
+          {"guildNextExp", Level(held.guild, call.title) * kExpPerLevel},
+          {"isPrivate", held.guild.value("isPrivate", false)},
+          {"notice", held.guild.value("notice", "")},
+          {"dailyLimitLikeLeft", likes},
+          {"dailyLimitDonateLeft", donations},
+          {"serverTimeStamp", call.now},
+          {"lastGuildLeaveTimeStamp", call.player.Number(DataStore::kReadOnly, kLeaveKey, 0)}};
+}
+
+Json GuildSendLikeToMember(ScriptCall& call) {
+  const std::string member = call.arguments.Text("memberId", kMaxIdUnits);
+  Held held = RequireGuild(call);
+  if (member == call.player.Id() || !held.guild["members"].contains(member)) throw Refusal("not_a_member");
+  Json& row = OwnRow(call, held);
+  if (LeftToday(row, "likes", kLikesPerDay, call.now) <= 0) throw Refusal("exceeded_daily_limit");
+  CountToday(row, "likes", call.now);
+  call.player.AddCurrency("FE", kFeathersPerLike);
+  Save(call, held);
+  return {{"addedFeather", kFeathersPerLike}};
+}
+
+Json GuildDonate(ScriptCall& call) {
+  const std::int64_t amount =
+      call.arguments.Integer("donateAmount", 1, call.title.settings.MaxGuildDonateValue);
+  Held held = RequireGuild(call);
+  Json& row = OwnRow(call, held);
+  if (LeftToday(row, "donations", call.title.settings.LimitGuildDonate, call.now) <= 0)
+    throw Refusal("exceeded_daily_limit");
+  CountToday(row, "donations", call.now);
+  row["TotalDonate"] = row.value("TotalDonate", std::int64_t{0}) + amount;
+  call.player.AddCurrency("GD", -amount);
+  held.guild["exp"] = held.guild.value("exp", std::int64_t{0}) + amount;
+  Save(call, held);
+  return {{"guildLevel", Level(held.guild, call.title)},
+          {"guildExp", held.guild["exp"]},
+          {"guildNextExp", Level(held.guild, call.title) * kExpPerLevel}};
+}
+
+Json GuildMessageRefresh(ScriptCall& call) {
+  const Held held = RequireGuild(call);
+  return {{"messageRecord", DumpJson(held.guild["messages"])}, {"serverTimeStamp", call.now}};
+}
+
+// A chat line is kept as written; the oldest go once the chat is full.
+Json GuildMessageAdd(ScriptCall& call) {
+  const std::string message = call.arguments.Text("message", kMaxMessageUnits);
+  Held held = RequireGuild(call);
+  Json& messages = held.guild["messages"];
+  messages.push_back({{"Id", call.player.Id()},
+                      {"Name", Accounts(call.player.Connection()).DisplayName(call.player.Id())},
+                      {"Message", message},
+                      {"TimeStamp", call.now}});
+  if (messages.size() > kKeptMessages) messages.erase(messages.begin());
+  OwnRow(call, held);
+  Save(call, held);
+  return {{"messageRecord", DumpJson(messages)}};
+}
+
+}  // namespace
+
+void AddGuildScripts(ScriptRegistry& registry) {
+  registry.Add("guildCreate", GuildCreate);
+  registry.Add("guildDelete", GuildDelete);
+  registry.Add("guildMasterTransfer", GuildMasterTransfer);
+  registry.Add("guildPrivateSet", GuildPrivateSet);
+  registry.Add("guildApplicantAccept", GuildApplicantAccept);
+  registry.Add("guildApplicantRefuse", GuildApplicantRefuse);
+  registry.Add("getGuildApplicantList", GetGuildApplicantList);
+  registry.Add("kickGuildMember", KickGuildMember);
+  registry.Add("guildNoticeUpdate", GuildNoticeUpdate);
+  registry.Add("getGuildWithId", GetGuildWithId);
+  registry.Add("guildJoin", GuildJoin);
+  registry.Add("privateGuildJoin", PrivateGuildJoin);
+  registry.Add("guildLeave", GuildLeave);
+  registry.Add("getGuildRecommendation", GetGuildRecommendation);
+  registry.Add("getGuildDataAndReward", GetGuildDataAndReward);
+  registry.Add("guildSendLikeToMember", GuildSendLikeToMember);
+  registry.Add("guildDonate", GuildDonate);
+  registry.Add("guildMessageRefresh", GuildMessageRefresh);
+  registry.Add("guildMessageAdd", GuildMessageAdd);
+}
+
+}  // namespace lumenfort::backend
