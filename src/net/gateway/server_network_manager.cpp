@@ -21,6 +21,7 @@
 #include "net/gateway/champion_arena_requests.h"
 #include "net/gateway/ranking_requests.h"
 #include "net/gateway/tower_requests.h"
+#include "net/gateway/guild_requests.h"
 #include "rules/balance/balance_tables.h"
 
 namespace lumenfort {
@@ -54,7 +55,8 @@ ServerNetworkManager::ServerNetworkManager(BackendClient& client, GatewayService
       arena_(std::make_unique<ArenaRequests>(*this)),
       championArena_(std::make_unique<ChampionArenaRequests>(*this)),
       rankings_(std::make_unique<RankingRequests>(*this)),
-      tower_(std::make_unique<TowerRequests>(*this)) {
+      tower_(std::make_unique<TowerRequests>(*this)),
+      guilds_(std::make_unique<GuildRequests>(*this)) {
   client_.SetTitleId(std::move(titleId));
 }
 

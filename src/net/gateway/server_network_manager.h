@@ -40,6 +40,7 @@ class ArenaRequests;
 class ChampionArenaRequests;
 class RankingRequests;
 class TowerRequests;
+class GuildRequests;
 struct DungeonRewardPatternInfoModel;
 
 // A date-time that every real one follows: the first moment of year 1, in seconds since 1970.
@@ -77,6 +78,7 @@ class ServerNetworkManager : public engine::Component {
   ChampionArenaRequests& ChampionBattles() { return *championArena_; }
   RankingRequests& Rankings() { return *rankings_; }
   TowerRequests& Tower() { return *tower_; }
+  GuildRequests& Guilds() { return *guilds_; }
 
   BackendClient& Client() { return client_; }
   GatewayServices& Services() { return services_; }
@@ -229,6 +231,7 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<ChampionArenaRequests> championArena_;
   std::unique_ptr<RankingRequests> rankings_;
   std::unique_ptr<TowerRequests> tower_;
+  std::unique_ptr<GuildRequests> guilds_;
 };
 
 }  // namespace lumenfort

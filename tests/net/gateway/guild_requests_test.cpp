@@ -1,0 +1,112 @@
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+#include "net/gateway/gateway_fixture.h"
+#include "net/gateway/guild_requests.h"
+
+namespace lumenfort {
+namespace {
+
+class GuildTest : public GatewayTest {
+ protected:
+  void SignInAs(const std::string& key) {
+    if (gateway_->IsLoggedIn()) gateway_->SignIn().Logout();
+    MakeGateway();
+    gateway_->AuthKey = key;
+    ASSERT_EQ(Login(), "");
+  }
+  bool Succeeds(const std::function<void(Reply<>, Reply<>)>& request) {
+    std::optional<bool> outcome;
+    request([&] { outcome = true; }, [&] { outcome = false; });
+    EXPECT_TRUE(Pump([&] { return outcome.has_value(); }));
+    return outcome.value_or(false);
+  }
+  std::string Joined(const std::function<void(Reply<>, Reply<std::string>)>& request) {
+    std::optional<std::string> outcome;
+    request([&] { outcome = ""; }, [&](const std::string& reason) { outcome = reason; });
+    EXPECT_TRUE(Pump([&] { return outcome.has_value(); }));
+    return outcome.value_or("no answer");
+  }
+  // Every account can pay for a founding.
+  void GiveGems() {
+    SQLite::Database raw((folder_.Path() / "world.db").string(), SQLite::OPEN_READWRITE);
+    raw.exec(
+        "INSERT INTO currencies SELECT player_id, 'GE', 5000 FROM accounts WHERE true "
+        "ON CONFLICT(player_id, code) DO UPDATE SET amount = excluded.amount");
+  }
+  GuildRequests& Guilds() { return gateway_->Guilds(); }
+  GuildModel& Guild() { return *gateway_->guild; }
+};
+
+TEST_F(GuildTest, TwoPlayersFoundJoinHandOverChatAndLeave) {
+  SignInAs("member");
+  const std::string memberId = gateway_->user->BackendId;
+  SignInAs("founder");
+  GiveGems();
+  SignInAs("founder");
+  const std::string founderId = gateway_->user->BackendId;
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().GuildCreate("Lanterns", true, ok, fail); }));
+  EXPECT_EQ(Guild().GuildId, founderId);
+  EXPECT_TRUE(Guild().IsPrivate);
+  EXPECT_EQ(Guild().GuildMasterId, founderId);
+
+  SignInAs("member");
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().GetGuildRecommendation(ok, fail); }));
+  ASSERT_EQ(Guild().RecommendGuildInfo.GuildList.size(), 1u);
+  EXPECT_EQ(Joined([&](auto ok, auto fail) { Guilds().GuildJoin(founderId, ok, fail); }), "guild_is_private");
+  EXPECT_EQ(Joined([&](auto ok, auto fail) { Guilds().PrivateGuildJoin(founderId, ok, fail); }), "");
+  EXPECT_EQ(Guild().ApplyGuildInfo.ApplyGuildList, std::vector<std::string>{founderId});
+
+  SignInAs("founder");
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().GetGuildApplicantList(ok, fail); }));
+  EXPECT_EQ(services_.preferences["applicant_list_count"], "1");
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().GuildApplicantAccept(memberId, ok, fail); }));
+  EXPECT_EQ(Guild().GuildMemberData.GuildMemberList.size(), 2u);
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().AddGuildMessage("hi <all>", ok, fail); }));
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().GuildMasterTransfer(memberId, ok, fail); }));
+  EXPECT_EQ(Guild().GuildId, memberId);
+  EXPECT_EQ(Guild().GuildMasterId, memberId);
+
+  SignInAs("member");
+  std::optional<int> position;
+  Guilds().GetGuildData([&](int p, int, int, int) { position = p; }, nullptr);
+  ASSERT_TRUE(Pump([&] { return position.has_value(); }));
+  EXPECT_EQ(Guild().GuildMasterId, gateway_->user->BackendId);
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().RefreshGuildMessage(ok, fail); }));
+  ASSERT_EQ(Guild().GuildMessageList.size(), 1u);
+  EXPECT_EQ(Guild().GuildMessageList[0].Message, "hi <all>");
+  EXPECT_EQ(Guild().GuildMessageList[0].Id, founderId);
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().AddGuildMessage("hello", ok, fail); }));
+  EXPECT_EQ(Guild().GuildMessageList.size(), 2u);
+  EXPECT_FALSE(Succeeds([&](auto ok, auto fail) { Guilds().LeaveGuild(ok, fail); }));
+
+  SignInAs("founder");
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().LeaveGuild(ok, fail); }));
+  EXPECT_EQ(Guild().GuildId, "");
+  EXPECT_GT(Guild().LastLeaveGuildTimeStamp, 0);
+}
+
+TEST_F(GuildTest, AnAnswerWithoutARequiredKeyFailsAndKeepsWhatCameBefore) {
+  SignInAs("founder");
+  CannedScript("guildApplicantAccept", R"({"applicantList": "{\"ApplicantList\": [{\"Id\": \"a\"}]}"})");
+  EXPECT_FALSE(Succeeds([&](auto ok, auto fail) { Guilds().GuildApplicantAccept("a", ok, fail); }));
+  EXPECT_EQ(Guild().ApplicantData.ApplicantList.size(), 1u);
+  EXPECT_EQ(services_.preferences["applicant_list_count"], "1");
+
+  CannedScript("guildJoin", R"({"guildId": "g", "memberList": "{}"})");
+  EXPECT_EQ(Joined([&](auto ok, auto fail) { Guilds().GuildJoin("g", ok, fail); }), "unknown");
+  CannedScript("guildJoin", R"({"guildName": "G", "guildId": "g", "memberList": "{}"})");
+  EXPECT_EQ(Joined([&](auto ok, auto fail) { Guilds().GuildJoin("g", ok, fail); }), "");
+  EXPECT_EQ(Guild().GuildNextExp, 100000);
+  EXPECT_EQ(Guild().GuildLevel, 1);
+
+  const int gems = gateway_->inventory->Gem;
+  CannedScript("getGuildDataAndReward", R"({"guildName": "", "guildId": "", "memberList": "{}",
+    "applicantList": "{}", "lastWeekRewardGem": 30})");
+  EXPECT_FALSE(
+      Succeeds([&](auto ok, auto fail) { Guilds().GetGuildData([ok](int, int, int, int) { ok(); }, fail); }));
+  EXPECT_EQ(gateway_->inventory->Gem, gems + 30);
+}
+
+}  // namespace
+}  // namespace lumenfort
