@@ -29,6 +29,10 @@ void GuildStore::Remove(const std::string& guildId) {
   remove.exec();
 }
 
+std::string GuildOf(PlayerStore& player) {
+  return player.Data(DataStore::kReadOnly, "guild_id").value_or("");
+}
+
 std::vector<std::string> GuildStore::Ids() {
   SQLite::Statement select(connection_, "SELECT substr(key, ?) FROM world WHERE key >= ? AND key < ?");
   select.bind(1, static_cast<int>(kPrefix.size()) + 1);

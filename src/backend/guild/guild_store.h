@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/storage/player_store.h"
 #include "base/json_fwd.h"
 
 namespace lumenfort::backend {
@@ -29,5 +30,8 @@ class GuildStore {
  private:
   SQLite::Database& connection_;
 };
+
+// The guild a player belongs to, "" for none; kept in the player's read-only "guild_id".
+std::string GuildOf(PlayerStore& player);
 
 }  // namespace lumenfort::backend

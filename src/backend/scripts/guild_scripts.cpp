@@ -35,10 +35,6 @@ const std::string kGuildKey = "guild_id";
 const std::string kApplyKey = "apply_guild_list";
 const std::string kLeaveKey = "last_guild_leave_timestamp";
 
-std::string GuildOf(PlayerStore& player) {
-  return player.Data(DataStore::kReadOnly, kGuildKey).value_or("");
-}
-
 std::vector<std::string> Applications(PlayerStore& player) {
   return ReadOnlyJson(player, kApplyKey, Json::object()).value("ApplyGuildList", std::vector<std::string>{});
 }

@@ -57,6 +57,7 @@ void AddChampionArenaScripts(ScriptRegistry& registry);
 void AddRankingScripts(ScriptRegistry& registry);
 void AddTowerScripts(ScriptRegistry& registry);
 void AddGuildScripts(ScriptRegistry& registry);
+void AddGuildRaidScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

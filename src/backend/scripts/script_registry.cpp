@@ -39,6 +39,7 @@ const ScriptRegistry& AllScripts() {
     AddRankingScripts(all);
     AddTowerScripts(all);
     AddGuildScripts(all);
+    AddGuildRaidScripts(all);
     return all;
   }();
   return registry;
