@@ -21,6 +21,7 @@
 #include "net/gateway/champion_arena_requests.h"
 #include "net/gateway/ranking_requests.h"
 #include "net/gateway/tower_requests.h"
+#include "net/gateway/guild_raid_requests.h"
 #include "net/gateway/guild_requests.h"
 #include "rules/balance/balance_tables.h"
 
@@ -56,7 +57,8 @@ ServerNetworkManager::ServerNetworkManager(BackendClient& client, GatewayService
       championArena_(std::make_unique<ChampionArenaRequests>(*this)),
       rankings_(std::make_unique<RankingRequests>(*this)),
       tower_(std::make_unique<TowerRequests>(*this)),
-      guilds_(std::make_unique<GuildRequests>(*this)) {
+      guilds_(std::make_unique<GuildRequests>(*this)),
+      guildRaid_(std::make_unique<GuildRaidRequests>(*this)) {
   client_.SetTitleId(std::move(titleId));
 }
 

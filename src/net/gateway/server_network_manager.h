@@ -41,6 +41,7 @@ class ChampionArenaRequests;
 class RankingRequests;
 class TowerRequests;
 class GuildRequests;
+class GuildRaidRequests;
 struct DungeonRewardPatternInfoModel;
 
 // A date-time that every real one follows: the first moment of year 1, in seconds since 1970.
@@ -79,6 +80,7 @@ class ServerNetworkManager : public engine::Component {
   RankingRequests& Rankings() { return *rankings_; }
   TowerRequests& Tower() { return *tower_; }
   GuildRequests& Guilds() { return *guilds_; }
+  GuildRaidRequests& GuildRaid() { return *guildRaid_; }
 
   BackendClient& Client() { return client_; }
   GatewayServices& Services() { return services_; }
@@ -232,6 +234,7 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<RankingRequests> rankings_;
   std::unique_ptr<TowerRequests> tower_;
   std::unique_ptr<GuildRequests> guilds_;
+  std::unique_ptr<GuildRaidRequests> guildRaid_;
 };
 
 }  // namespace lumenfort

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "net/gateway/gateway_fixture.h"
+#include "net/gateway/guild_raid_requests.h"
 #include "net/gateway/guild_requests.h"
 
 namespace lumenfort {
@@ -106,6 +107,41 @@ TEST_F(GuildTest, AnAnswerWithoutARequiredKeyFailsAndKeepsWhatCameBefore) {
   EXPECT_FALSE(
       Succeeds([&](auto ok, auto fail) { Guilds().GetGuildData([ok](int, int, int, int) { ok(); }, fail); }));
   EXPECT_EQ(gateway_->inventory->Gem, gems + 30);
+}
+
+TEST_F(GuildTest, AMemberKillsTheRaidBossAndCollectsTheChests) {
+  SignInAs("founder");
+  GiveGems();
+  SignInAs("founder");
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().GuildCreate("Lanterns", false, ok, fail); }));
+  GuildRaidRequests& raid = gateway_->GuildRaid();
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { raid.GetGuildRaidData(ok, fail); }));
+  const GuildRaidModel boss = Guild().GuildRaidData;
+  EXPECT_EQ(boss.BossTier, 1);
+  EXPECT_EQ(boss.BossHP, boss.BossMaxHP);
+  EXPECT_EQ(Guild().DailyLimitRaidLeft, 3);
+
+  gateway_->user->GuildRaidSlotInfo = gateway_->user->ArenaSlotInfo;
+  gateway_->recentMatchList = {"someone"};
+  ASSERT_EQ(Joined([&](auto ok, auto fail) { raid.ReportGuildRaidStart(ok, fail); }), "");
+  EXPECT_TRUE(gateway_->recentMatchList.empty());
+  EXPECT_EQ(Guild().GuildRaidData.UsedCharacterIdList.size(), 4u);
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { raid.ReportGuildRaidEnd(boss.BossMaxHP, ok, fail); }));
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { raid.GetGuildRaidData(ok, fail); }));
+  EXPECT_EQ(Guild().GuildRaidData.BossHP, 0);
+  EXPECT_EQ(Guild().GuildRaidData.GuildRaidLogList.size(), 1u);
+  EXPECT_EQ(Guild().GuildRaidData.LastBossRewardGold, boss.BossRewardGold);
+
+  const int gold = gateway_->inventory->Gold;
+  std::optional<int> kill;
+  raid.GuildRaidReceiveReward([&](int full, int, int, int, int, int) { kill = full; }, nullptr);
+  ASSERT_TRUE(Pump([&] { return kill.has_value(); }));
+  EXPECT_EQ(*kill, boss.BossRewardGold);
+  EXPECT_EQ(gateway_->inventory->Gold, gold + boss.BossRewardGold * 13 / 10);
+  EXPECT_EQ(gateway_->inventory->Gold, StoredInventory().currencies["GD"]);
+  EXPECT_EQ(Guild().GuildRaidData.LastBossRewardQuarterGold, 0);
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { raid.UpgradeNextBossTier(true, ok, fail); }));
+  EXPECT_TRUE(Guild().DidAskUpgradeBossTier);
 }
 
 }  // namespace
