@@ -4,6 +4,7 @@
 #include "backend/economy/reward_grants.h"
 #include "backend/errors.h"
 #include "backend/guild/guild_store.h"
+#include "backend/leaderboards.h"
 #include "backend/scripts/script.h"
 #include "backend/storage/accounts.h"
 #include "base/json.h"
@@ -181,6 +182,8 @@ Json GuildDelete(ScriptCall& call) {
     SetApplications(person, applied);
   }
   call.player.SetData(DataStore::kReadOnly, kGuildKey, "");
+  if (held.guild.contains("board"))
+    Leaderboards(call.player.Connection()).Remove(held.guild["board"], held.id);
   GuildStore(call.player.Connection()).Remove(held.id);
   return Json::object();
 }
@@ -198,6 +201,11 @@ Json GuildMasterTransfer(ScriptCall& call) {
     std::vector<std::string> applied = Applications(person);
     std::ranges::replace(applied, held.id, newMaster);
     SetApplications(person, applied);
+  }
+  if (held.guild.contains("board")) {
+    Leaderboards boards(connection);
+    boards.Remove(held.guild["board"], held.id);
+    boards.SetValue(held.guild["board"], newMaster, held.guild.value("score", std::int64_t{0}));
   }
   GuildStore store(connection);
   store.Remove(held.id);

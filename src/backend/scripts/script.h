@@ -58,6 +58,7 @@ void AddRankingScripts(ScriptRegistry& registry);
 void AddTowerScripts(ScriptRegistry& registry);
 void AddGuildScripts(ScriptRegistry& registry);
 void AddGuildRaidScripts(ScriptRegistry& registry);
+void AddGuildBattleScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

@@ -40,6 +40,7 @@ const ScriptRegistry& AllScripts() {
     AddTowerScripts(all);
     AddGuildScripts(all);
     AddGuildRaidScripts(all);
+    AddGuildBattleScripts(all);
     return all;
   }();
   return registry;
