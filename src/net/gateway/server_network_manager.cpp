@@ -21,6 +21,7 @@
 #include "net/gateway/champion_arena_requests.h"
 #include "net/gateway/ranking_requests.h"
 #include "net/gateway/tower_requests.h"
+#include "net/gateway/guild_battle_requests.h"
 #include "net/gateway/guild_raid_requests.h"
 #include "net/gateway/guild_requests.h"
 #include "rules/balance/balance_tables.h"
@@ -58,7 +59,8 @@ ServerNetworkManager::ServerNetworkManager(BackendClient& client, GatewayService
       rankings_(std::make_unique<RankingRequests>(*this)),
       tower_(std::make_unique<TowerRequests>(*this)),
       guilds_(std::make_unique<GuildRequests>(*this)),
-      guildRaid_(std::make_unique<GuildRaidRequests>(*this)) {
+      guildRaid_(std::make_unique<GuildRaidRequests>(*this)),
+      guildBattles_(std::make_unique<GuildBattleRequests>(*this)) {
   client_.SetTitleId(std::move(titleId));
 }
 

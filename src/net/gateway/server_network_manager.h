@@ -42,6 +42,7 @@ class RankingRequests;
 class TowerRequests;
 class GuildRequests;
 class GuildRaidRequests;
+class GuildBattleRequests;
 struct DungeonRewardPatternInfoModel;
 
 // A date-time that every real one follows: the first moment of year 1, in seconds since 1970.
@@ -81,6 +82,7 @@ class ServerNetworkManager : public engine::Component {
   TowerRequests& Tower() { return *tower_; }
   GuildRequests& Guilds() { return *guilds_; }
   GuildRaidRequests& GuildRaid() { return *guildRaid_; }
+  GuildBattleRequests& GuildBattles() { return *guildBattles_; }
 
   BackendClient& Client() { return client_; }
   GatewayServices& Services() { return services_; }
@@ -235,6 +237,7 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<TowerRequests> tower_;
   std::unique_ptr<GuildRequests> guilds_;
   std::unique_ptr<GuildRaidRequests> guildRaid_;
+  std::unique_ptr<GuildBattleRequests> guildBattles_;
 };
 
 }  // namespace lumenfort

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "net/gateway/gateway_fixture.h"
+#include "net/gateway/guild_battle_requests.h"
 #include "net/gateway/guild_raid_requests.h"
 #include "net/gateway/guild_requests.h"
 
@@ -142,6 +143,49 @@ TEST_F(GuildTest, AMemberKillsTheRaidBossAndCollectsTheChests) {
   EXPECT_EQ(Guild().GuildRaidData.LastBossRewardQuarterGold, 0);
   ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { raid.UpgradeNextBossTier(true, ok, fail); }));
   EXPECT_TRUE(Guild().DidAskUpgradeBossTier);
+}
+
+TEST_F(GuildTest, AGuildBattleFindsAnotherGuildsMemberAndCountsTheDamage) {
+  SignInAs("attacker");
+  SignInAs("defender");
+  GiveGems();
+  const auto battles = [&]() -> GuildBattleRequests& { return gateway_->GuildBattles(); };
+  const auto fight = [&](int damage) {
+    gateway_->user->ArenaGuildSlotInfo = gateway_->user->ArenaSlotInfo;
+    std::optional<bool> refreshed;
+    battles().RefreshGuildArena([&](int, int, int, int) { refreshed = true; }, [&] { refreshed = false; });
+    ASSERT_TRUE(Pump([&] { return refreshed.has_value(); }));
+    ASSERT_TRUE(*refreshed);
+    ASSERT_EQ(Joined([&](auto ok, auto fail) { battles().ReportGuildArenaStart(ok, fail); }), "");
+    ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { battles().ReportGuildArenaEnd(damage, ok, fail); }));
+  };
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().GuildCreate("Keepers", false, ok, fail); }));
+  const std::string defenderId = gateway_->user->BackendId;
+  fight(500);
+
+  SignInAs("attacker");
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().GuildCreate("Lanterns", false, ok, fail); }));
+  std::vector<int> offered;
+  int failures = 0;
+  battles().GetGuildArenaOpponentList([&](const int& index) { offered.push_back(index); },
+                                      [&] { ++failures; });
+  Drain();
+  Drain();
+  ASSERT_EQ(offered, std::vector<int>{0});
+  EXPECT_EQ(failures, 0);
+  const LeaderboardParticipantModel& opponent = Guild().ArenaOpponentList[0];
+  EXPECT_EQ(opponent.BackendId, defenderId);
+  EXPECT_EQ(opponent.GuildName, "Keepers");
+  EXPECT_EQ(opponent.GuildScore, 500);
+  EXPECT_EQ(opponent.GuildPosition, 1);
+  EXPECT_EQ(opponent.CharacterInstanceList.size(), 4u);
+  fight(800);
+  std::optional<int> left;
+  battles().RefreshGuildArena([&](int, int, int, int) { left = Guild().DailyLimitLeft; }, nullptr);
+  ASSERT_TRUE(Pump([&] { return left.has_value(); }));
+  EXPECT_EQ(*left, 2);
+  EXPECT_EQ(Guild().Score, 800);
+  EXPECT_EQ(Guild().Position, 1);
 }
 
 }  // namespace
