@@ -59,6 +59,7 @@ void AddTowerScripts(ScriptRegistry& registry);
 void AddGuildScripts(ScriptRegistry& registry);
 void AddGuildRaidScripts(ScriptRegistry& registry);
 void AddGuildBattleScripts(ScriptRegistry& registry);
+void AddMineScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

@@ -41,6 +41,7 @@ const ScriptRegistry& AllScripts() {
     AddGuildScripts(all);
     AddGuildRaidScripts(all);
     AddGuildBattleScripts(all);
+    AddMineScripts(all);
     return all;
   }();
   return registry;
