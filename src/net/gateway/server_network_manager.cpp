@@ -24,6 +24,7 @@
 #include "net/gateway/guild_battle_requests.h"
 #include "net/gateway/guild_raid_requests.h"
 #include "net/gateway/guild_requests.h"
+#include "net/gateway/mine_requests.h"
 #include "rules/balance/balance_tables.h"
 
 namespace lumenfort {
@@ -60,7 +61,8 @@ ServerNetworkManager::ServerNetworkManager(BackendClient& client, GatewayService
       tower_(std::make_unique<TowerRequests>(*this)),
       guilds_(std::make_unique<GuildRequests>(*this)),
       guildRaid_(std::make_unique<GuildRaidRequests>(*this)),
-      guildBattles_(std::make_unique<GuildBattleRequests>(*this)) {
+      guildBattles_(std::make_unique<GuildBattleRequests>(*this)),
+      mine_(std::make_unique<MineRequests>(*this)) {
   client_.SetTitleId(std::move(titleId));
 }
 

@@ -43,6 +43,7 @@ class TowerRequests;
 class GuildRequests;
 class GuildRaidRequests;
 class GuildBattleRequests;
+class MineRequests;
 struct DungeonRewardPatternInfoModel;
 
 // A date-time that every real one follows: the first moment of year 1, in seconds since 1970.
@@ -83,6 +84,7 @@ class ServerNetworkManager : public engine::Component {
   GuildRequests& Guilds() { return *guilds_; }
   GuildRaidRequests& GuildRaid() { return *guildRaid_; }
   GuildBattleRequests& GuildBattles() { return *guildBattles_; }
+  MineRequests& Mine() { return *mine_; }
 
   BackendClient& Client() { return client_; }
   GatewayServices& Services() { return services_; }
@@ -238,6 +240,7 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<GuildRequests> guilds_;
   std::unique_ptr<GuildRaidRequests> guildRaid_;
   std::unique_ptr<GuildBattleRequests> guildBattles_;
+  std::unique_ptr<MineRequests> mine_;
 };
 
 }  // namespace lumenfort

@@ -5,6 +5,7 @@
 #include "net/gateway/guild_battle_requests.h"
 #include "net/gateway/guild_raid_requests.h"
 #include "net/gateway/guild_requests.h"
+#include "net/gateway/mine_requests.h"
 
 namespace lumenfort {
 namespace {
@@ -186,6 +187,60 @@ TEST_F(GuildTest, AGuildBattleFindsAnotherGuildsMemberAndCountsTheDamage) {
   EXPECT_EQ(*left, 2);
   EXPECT_EQ(Guild().Score, 800);
   EXPECT_EQ(Guild().Position, 1);
+}
+
+TEST_F(GuildTest, TwoPlayersDeployAdvanceFightAndCollectInTheMine) {
+  const auto mine = [&]() -> MineRequests& { return gateway_->Mine(); };
+  const auto place = [&] {
+    gateway_->user->MineSlot1Info = gateway_->user->ArenaSlotInfo;
+    ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().SetMineTeam(1, ok, fail); }));
+    ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().RefreshMine(true, ok, fail); }));
+  };
+  SignInAs("defender");
+  const std::string defenderId = gateway_->user->BackendId;
+  place();
+  EXPECT_EQ(gateway_->MineList()[0].Floor, 1);
+  EXPECT_TRUE(gateway_->MineList()[0].IsDeployed);
+  EXPECT_TRUE(gateway_->MineList()[2].IsLocked);
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().AdvanceMineWithNoBattle(1, ok, fail); }));
+
+  SignInAs("attacker");
+  place();
+  bool counted = false;
+  mine().RefreshMineFloors(2, [&] { counted = true; });
+  ASSERT_TRUE(Pump([&] { return counted; }));
+  EXPECT_EQ(gateway_->MineFloorList[1].CurrentTeamNumber, 1);
+  std::vector<int> arrivals;
+  mine().GetMineOpponentList(
+      1, [&](const int& count) { arrivals.push_back(count); }, nullptr);
+  Drain();
+  Drain();
+  ASSERT_EQ(arrivals, std::vector<int>{1});
+  const auto& opponents = gateway_->MineList()[0].MineBattleOpponentList;
+  ASSERT_EQ(opponents.size(), 1u);
+  EXPECT_EQ(opponents[0].BackendId, defenderId);
+  EXPECT_EQ(opponents[0].Floor, 2);
+  EXPECT_EQ(opponents[0].CharacterInstanceList.size(), 4u);
+
+  ASSERT_EQ(Joined([&](auto ok, auto fail) { mine().ReportMineBattleStart(1, defenderId, 1, ok, fail); }),
+            "");
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().ReportMineBattleEnd(true, ok, fail); }));
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().RefreshMine(true, ok, fail); }));
+  EXPECT_EQ(gateway_->MineList()[0].Floor, 2);
+  EXPECT_GT(gateway_->MineCooldownLeft, 0);
+
+  // A refresh that is not urgent is held back for a while after the last one.
+  const std::size_t sent = Sent().size();
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().RefreshMine(false, ok, fail); }));
+  EXPECT_EQ(Sent().size(), sent);
+
+  clock_.Advance(13 * 3600);
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().RefreshMine(true, ok, fail); }));
+  EXPECT_TRUE(gateway_->MineList()[0].IsCompleted);
+  const int gems = gateway_->inventory->Gem;
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().RetreatMineTeam(1, ok, fail); }));
+  EXPECT_GT(gateway_->inventory->Gem, gems);
+  EXPECT_EQ(gateway_->inventory->Gem, StoredInventory().currencies["GE"]);
 }
 
 }  // namespace
