@@ -8,9 +8,10 @@
 #include "backend/calls/calls.h"
 #include "backend/economy/day_turn.h"
 #include "backend/errors.h"
-#include "backend/secrets.h"
+#include "backend/guild/rival_guilds.h"
 #include "backend/leaderboards.h"
 #include "backend/rivals/rivals.h"
+#include "backend/secrets.h"
 #include "backend/storage/accounts.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -83,7 +84,12 @@ Backend::Backend(const std::filesystem::path& file, Title title, const Clock& cl
       clock_(clock),
       random_(random),
       publisher_(std::move(publisher)) {
-  if (withRivals) database_.Transact([&] { SeedRivals(database_.Connection(), title_, clock_.Seconds()); });
+  if (withRivals) {
+    database_.Transact([&] {
+      SeedRivals(database_.Connection(), title_, clock_.Seconds());
+      SeedRivalGuildsAndMine(database_.Connection(), title_, clock_.Seconds());
+    });
+  }
 }
 
 Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, bool withRivals)

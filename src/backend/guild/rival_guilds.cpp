@@ -1,0 +1,107 @@
+#include "backend/guild/rival_guilds.h"
+
+#include <algorithm>
+#include <array>
+
+#include "backend/guild/guild_store.h"
+#include "backend/leaderboards.h"
+#include "backend/rivals/world_values.h"
+#include "backend/storage/accounts.h"
+#include "backend/storage/player_store.h"
+#include "base/json.h"
+
+namespace lumenfort::backend {
+namespace {
+
+const std::string kSeededKey = "rival_guilds_seeded";
+constexpr std::int64_t kSecondsPerHour = 3600;
+constexpr std::int64_t kMiningSeconds = 12 * kSecondsPerHour;
+
+struct RivalGuild {
+  const char* name;
+  bool isPrivate;
+  int members;  // with the master
+  const char* notice;
+  const char* line;
+};
+constexpr std::array<RivalGuild, 5> kGuilds = {{
+    {"Lantern Keepers", false, 12, "Raid every day!", "Boss is down to half, keep going"},
+    {"Dusk Wardens", false, 6, "New members welcome", "Who is up for the guild battle?"},
+    {"Ember Hall", false, 14, "Donate gold each day", "Thanks for the donations"},
+    {"Silver Oath", true, 9, "Apply and tell us your level", "Accepted two more today"},
+    {"Night Crowns", true, 15, "Top guild. Full for now", "Good fight everyone"},
+}};
+// Rival teams per floor from 1 to 5; the top floor is filled to its size below.
+constexpr std::array<int, 5> kMineTeams = {8, 4, 3, 2, -1};
+
+std::vector<std::string> HeroesOf(PlayerStore& player) {
+  const Json team = ParseJson(player.Data(DataStore::kReadOnly, "character_slot_arena").value_or("{}"));
+  std::vector<std::string> heroes;
+  for (const char* slot : {"Slot1", "Slot2", "Slot3", "Slot4"}) heroes.push_back(team.value(slot, ""));
+  return heroes;
+}
+
+}  // namespace
+
+void SeedRivalGuildsAndMine(SQLite::Database& connection, const Title& title, std::int64_t now) {
+  WorldValues world(connection);
+  if (world.Get(kSeededKey)) return;
+  world.Set(kSeededKey, "1");
+  Leaderboards boards(connection);
+  std::vector<std::string> rivals;
+  for (const LeaderboardEntry& entry : boards.Top("power_player_total", 0, kMaxBoardRows))
+    rivals.push_back(entry.playerId);
+  std::ranges::sort(rivals);  // a mix of strengths in every guild
+
+  std::size_t next = 0;
+  for (const RivalGuild& rival : kGuilds) {
+    if (next + static_cast<std::size_t>(rival.members) > rivals.size()) break;
+    const std::string masterId = rivals[next];
+    Json guild = {
+        {"name", rival.name},        {"isPrivate", rival.isPrivate}, {"notice", rival.notice},   {"exp", 0},
+        {"members", Json::object()}, {"applicants", Json::array()},  {"messages", Json::array()}};
+    std::int64_t score = 0;
+    for (int n = 0; n < rival.members; ++n, ++next) {
+      const std::string id = rivals[next];
+      const std::int64_t damage = 1000 * static_cast<std::int64_t>(next % 17 + 1);
+      score += damage;
+      guild["members"][id] = {
+          {"TotalDonate", 0}, {"Score", damage}, {"LastTimeStamp", now / kSecondsPerHour}};
+      PlayerStore(connection, id).SetData(DataStore::kReadOnly, "guild_id", masterId);
+      boards.SetValue("arena_guild_player", id, damage);
+    }
+    guild["messages"].push_back({{"Id", masterId},
+                                 {"Name", Accounts(connection).DisplayName(masterId)},
+                                 {"Message", rival.line},
+                                 {"TimeStamp", now}});
+    guild["score"] = score;
+    guild["board"] = "arena_guild";
+    boards.SetValue("arena_guild", masterId, score);
+    GuildStore(connection).Save(masterId, guild);
+  }
+
+  std::size_t miner = 0;
+  for (int floor = 1; floor <= static_cast<int>(kMineTeams.size()); ++floor) {
+    const auto& sizes = title.settings.MineSize;
+    int teams = kMineTeams[static_cast<std::size_t>(floor - 1)];
+    if (teams < 0)
+      teams =
+          static_cast<std::size_t>(floor - 1) < sizes.size() ? sizes[static_cast<std::size_t>(floor - 1)] : 0;
+    for (int n = 0; n < teams && miner < rivals.size(); ++n, ++miner) {
+      PlayerStore player(connection, rivals[rivals.size() - 1 - miner]);
+      const std::vector<std::string> heroes = HeroesOf(player);
+      Json team = {{"floor", floor}, {"since", now},     {"ends", now + kMiningSeconds},
+                   {"banked", 0.0},  {"heroes", heroes}, {"log", Json::array()}};
+      Json mine = {{"teams", Json::array({team})}};
+      for (int empty = 1; empty < 4; ++empty) mine["teams"].push_back({{"floor", 0}, {"log", Json::array()}});
+      player.SetData(DataStore::kInternal, "mine", DumpJson(mine));
+      player.SetData(
+          DataStore::kReadOnly, "mine_team_1",
+          DumpJson(
+              Json{{"Slot1", heroes[0]}, {"Slot2", heroes[1]}, {"Slot3", heroes[2]}, {"Slot4", heroes[3]}}));
+      boards.SetValue("mine_floor_" + std::to_string(floor), player.Id(), 1);
+    }
+  }
+}
+
+}  // namespace lumenfort::backend
