@@ -59,7 +59,9 @@ std::string MineRequests::FloorBoard(int floor) const {
 }
 
 void MineRequests::RefreshMine(bool isImportant, Reply<> onSuccess, Reply<> onFailure) {
-  const float now = sceneSeconds_ ? sceneSeconds_() : 0;
+  // Without a scene clock the world's real time since start-up stands in for it.
+  const engine::World* world = engine::World::Current();
+  const float now = sceneSeconds_ ? sceneSeconds_() : world ? static_cast<float>(world->Time().realTime) : 0;
   if (!isImportant && now <= gateway_.lastMineRefreshedLocalTime + kRefreshPause) {
     Log::Info("ServerNetworkManager.RefreshMine: Skipped execution in order to prevent server-side limit");
     return onSuccess();

@@ -229,10 +229,21 @@ TEST_F(GuildTest, TwoPlayersDeployAdvanceFightAndCollectInTheMine) {
   EXPECT_EQ(gateway_->MineList()[0].Floor, 2);
   EXPECT_GT(gateway_->MineCooldownLeft, 0);
 
-  // A refresh that is not urgent is held back for a while after the last one.
+  // A refresh that is not urgent is held back for 15 seconds of the scene's clock after the last one,
+  // and in a new scene's first seconds.
+  float sceneSeconds = 100;
+  mine().SetSceneClock([&] { return sceneSeconds; });
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().RefreshMine(true, ok, fail); }));
   const std::size_t sent = Sent().size();
+  sceneSeconds = 115;
   ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().RefreshMine(false, ok, fail); }));
   EXPECT_EQ(Sent().size(), sent);
+  sceneSeconds = 116;
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().RefreshMine(false, ok, fail); }));
+  EXPECT_EQ(Sent().size(), sent + 1);
+  sceneSeconds = 14;  // a new scene; the time of the last refresh stays
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().RefreshMine(false, ok, fail); }));
+  EXPECT_EQ(Sent().size(), sent + 1);
 
   clock_.Advance(13 * 3600);
   ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { mine().RefreshMine(true, ok, fail); }));
