@@ -11,6 +11,7 @@
 #include "outgame/views/dungeon_views.h"
 #include "outgame/views/home_view.h"
 #include "outgame/views/login_views.h"
+#include "outgame/views/summon_views.h"
 #include "outgame/views/team_views.h"
 #include "outgame/views/tower_view.h"
 
@@ -52,6 +53,10 @@ struct OutgameViews {
 
   engine::Handle<ArenaView> arena;
   engine::Handle<ShopView> shop;
+  engine::Handle<UIPopup> normalGacha;
+  engine::Handle<UIPopup> specialGacha;
+  engine::Handle<UIPopup> summonLevelInfo;
+  engine::Handle<GachaResultView> gachaResult;
   engine::Handle<GuildView> guild;
   engine::Handle<MineDetailView> mineDetail;
 };
