@@ -5,6 +5,7 @@
 #include "core/ui/popup_layout.h"
 #include "core/ui/screen_registry.h"
 #include "screens/home/summon/ui_popup_gacha.h"
+#include "screens/home/summon/ui_popup_gacha_result.h"
 
 namespace lumenfort {
 
@@ -35,7 +36,7 @@ struct SampleSummons {
     benefits.DailySkipTicket = {0, 0, 0, 1, 1, 2, 2, 3, 3, 5};
     for (const char* id : {"character_003", "character_007", "character_010", "character_012",
                            "character_014", "character_019", "character_020"})
-      visuals[id] = {.CharacterId = id, .DisplayAnimation = "idle", .Scale = 1};
+      visuals[id] = {.CharacterId = id, .DisplayAnimation = "display", .Scale = 1};
     stars = {{"character_003", 2}, {"character_007", 3}, {"character_010", 1}, {"character_012", 5},
              {"character_014", 4}, {"character_019", 4}, {"character_020", 3}};
   }
@@ -100,11 +101,47 @@ void AddGacha(ScreenRegistry& registry, std::string name, std::string node, cons
   });
 }
 
+// A ten summon with three heroes the player already had.
+GachaResultListModel SampleDraw() {
+  GachaResultListModel draw;
+  for (const auto& [id, tokens] : std::initializer_list<std::pair<const char*, int>>{{"character_012", 0},
+                                                                                     {"character_003", 5},
+                                                                                     {"character_019", 0},
+                                                                                     {"character_007", 10},
+                                                                                     {"character_010", 0},
+                                                                                     {"character_014", 0},
+                                                                                     {"character_003", 5},
+                                                                                     {"character_020", 0},
+                                                                                     {"character_010", 0},
+                                                                                     {"character_019", 0}})
+    draw.GachaResultList.push_back({id, tokens});
+  return draw;
+}
+
+// Opens the reveal and lets it run until `done`, so that a picture shows that moment of it.
+void AddGachaResult(ScreenRegistry& registry, std::string name, bool isFinished) {
+  registry.Add(std::move(name), [isFinished](const ScreenStage& stage) {
+    engine::Node& holder = stage.world.CreateNode("Gacha Result Popup", &stage.popupCanvas);
+    UIPopupGachaResult& popup =
+        BuildScreen<UIPopupGachaResult>(stage.loader, "summon/gacha_result.xml", holder);
+    popup.links = SampleLinks();
+    popup.skipAnimation = true;
+    popup.OpenWithValues(SampleDraw(), {});
+    if (isFinished) popup.OnFullSkipButtonClicked();
+    constexpr float kFrame = 1 / 30.f;
+    constexpr float kCutInSeconds = 7.6f;
+    for (float t = 0; t < kCutInSeconds || (isFinished && popup.IsShowing()); t += kFrame)
+      stage.world.RunFrame(kFrame);
+  });
+}
+
 }  // namespace
 
 void AddSummonScreens(ScreenRegistry& registry) {
   AddGacha(registry, "Normal Gacha", "Normal Gacha Popup", kNormalGacha);
   AddGacha(registry, "Special Gacha", "Special Gacha Popup", kSpecialGacha);
+  AddGachaResult(registry, "Gacha Result Cut In", false);
+  AddGachaResult(registry, "Gacha Result", true);
 }
 
 }  // namespace lumenfort
