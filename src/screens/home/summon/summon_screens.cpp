@@ -6,6 +6,7 @@
 #include "core/ui/screen_registry.h"
 #include "screens/home/summon/ui_popup_gacha.h"
 #include "screens/home/summon/ui_popup_gacha_result.h"
+#include "screens/home/summon/ui_popup_summon_level_info.h"
 
 namespace lumenfort {
 
@@ -142,6 +143,16 @@ void AddSummonScreens(ScreenRegistry& registry) {
   AddGacha(registry, "Special Gacha", "Special Gacha Popup", kSpecialGacha);
   AddGachaResult(registry, "Gacha Result Cut In", false);
   AddGachaResult(registry, "Gacha Result", true);
+  for (const auto& [name, level] :
+       {std::pair{"Summon Level Info", 4}, std::pair{"Summon Level Info Top", 10}}) {
+    registry.Add(name, [level](const ScreenStage& stage) {
+      UIPopupSummonLevelInfo& popup = BuildScreen<UIPopupSummonLevelInfo>(
+          stage.loader, "summon/summon_level_info.xml", "Summon Level Info Popup", stage.popupCanvas);
+      popup.links = SampleLinks();
+      popup.Open();
+      while (popup.CurrentSummonLevel() < level) popup.OnNextButtonClicked();
+    });
+  }
 }
 
 }  // namespace lumenfort

@@ -48,3 +48,36 @@ TEST(SummonRulesTest, ThePickupIsClaimableWithEnoughPointsAndClaimedOnceOwnedWha
 
 }  // namespace
 }  // namespace lumenfort
+
+namespace lumenfort {
+namespace {
+
+TEST(SummonRulesTest, TheBenefitPageGrowsWithTheLevelAndShowsRefreshTimesInWholeMinutes) {
+  SummonLevelBenefitModel benefits;
+  for (int level = 1; level <= 10; ++level) {
+    benefits.FeatherChargeSpeed.push_back(300 - level);
+    benefits.ArenaCooltime.push_back(600 - level);
+    benefits.ArenaTokenChopCooltime.push_back(3599);
+    benefits.HeroTokenChopCooltime.push_back(7200);
+    benefits.GuildTokenShopCooltime.push_back(60 * level);
+    benefits.MineBattleCooltime.push_back(900 - level);
+    benefits.DailySkipTicket.push_back(level);
+  }
+  // Each text lists its placeholders, so that the page shows which values went where.
+  const auto texts = [](std::string_view key) -> std::string {
+    if (key == "desc_summon_level_benefit_1") return "A {0} {1} {2} {3} {4} {5}";
+    if (key == "desc_summon_level_benefit_2") return "B {0} {1} {2} {3} {4} {5} {6}";
+    return std::string(key.substr(key.size() - 1));
+  };
+  const std::pair<int, std::string> pages[] = {
+      {3, "A 297 597 59 120 3 897"},
+      {4, "B 296 596 59 120 4 4 896\n\n4"},
+      {5, "B 295 595 59 120 5 5 895\n\n4"},
+      {6, "B 294 594 59 120 6 6 894\n3\n\n4"},
+  };
+  for (const auto& [level, page] : pages)
+    EXPECT_EQ(SummonLevelBenefitText(level, benefits, texts), page) << level;
+}
+
+}  // namespace
+}  // namespace lumenfort
