@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
 #include "screens/home/button_labels.h"
+#include "screens/home/summon/rig_preview.h"
 #include "screens/home/summon/summon_rules.h"
 
 namespace lumenfort {
@@ -40,6 +41,7 @@ void UIPopupGacha::Bind(const engine::ui::Layout& layout) {
   HideEmptyButtonLabels(layout.Root());
   titleText_ = layout.Get<Label>("Title");
   pickupBanner_ = &layout.Find("Pickup Banner");
+  pickupFigure_ = &layout.Find("Pickup Figure").AddComponent<RigPreview>();
   normalGachaTimes_ = layout.Get<Label>("Single Button/Times");
   continuityGachaTimes_ = layout.Get<Label>("Ten Button/Times");
   normalGachaPrice_ = layout.Get<Label>("Single Button/Gem Price/Amount");
@@ -94,6 +96,13 @@ void UIPopupGacha::Refresh() {
 
   titleText_->text = UiText(kind_.titleKey);
   pickupBanner_->SetActive(kind_.isPickup);
+  // The pickup hero stands in the circle of the pickup summon.
+  const CharacterVisualInfoModel* visual =
+      kind_.isPickup && cache.characterVisual ? cache.characterVisual(pickupId) : nullptr;
+  if (visual)
+    pickupFigure_->Show(RigOfBody(visual->BodyType), "Skins/" + pickupId, visual->DisplayAnimation);
+  else
+    pickupFigure_->Hide();
   if (kind_.isPickup)
     pickupGachaInfo_->text = Format(UiText("gacha_pickup_bonus"), EntityText(pickupId + "_title"),
                                     EntityText(pickupId + "_name"), kPickupChanceTimes);

@@ -14,6 +14,8 @@ class Slider;
 
 namespace lumenfort {
 
+class RigPreview;
+
 // The two summoning screens differ only in their offers, prices and banner.
 struct GachaKind {
   std::string_view singleId;
@@ -68,6 +70,7 @@ class UIPopupGacha : public UIPopup {
       alreadyGainText_, gainButton_, unavailableGainButton_, gainedButton_;
   engine::Handle<engine::ui::Slider> expSlider_, pointSlider_;
   engine::Handle<engine::ui::Image> pickupCharacterThumbnail_, pointSliderBackground_;
+  engine::Handle<RigPreview> pickupFigure_;
 };
 
 // The point bar's colour at each point level, from the first to the tenth and beyond.
