@@ -203,9 +203,11 @@ void AddBattleHudScreens(ScreenRegistry& registry) {
   registry.Add("Battle HUD",
                [](const ScreenStage& stage) { ShowFight(stage, StartBattle(stage, Sample::Dungeon, 4)); });
   registry.Add("Battle HUD Announce", [](const ScreenStage& stage) {
+    // The wave's start: no skill has been used yet, and the announcement has faded in.
     SampleBattle& sample = StartBattle(stage, Sample::Dungeon, 4);
-    BattleHud hud = ShowFight(stage, sample);
+    BattleHud hud = ShowFight(stage, sample, false);
     hud.fixed.ShowAnnounce(hud::AnnouncementText(sample.battle, 2));
+    hud.fixed.announceGroup->alpha = 1;
   });
   registry.Add("Battle HUD Raid", [](const ScreenStage& stage) {
     SampleBattle& sample = StartBattle(stage, Sample::Raid, 3);

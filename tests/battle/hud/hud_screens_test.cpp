@@ -29,6 +29,7 @@ struct Drawing {
 struct Case {
   std::string language;
   ScreenShape shape;
+  friend void PrintTo(const Case& c, std::ostream* out) { *out << c.language << " " << c.shape.name; }
 };
 
 std::vector<Case> EveryCase() {
