@@ -245,6 +245,12 @@ void Battlefield::Unleash(Fighter& user, const Release& release) {
   const float endDelay = lingers ? std::max(stage_.ClipSeconds(user, slot) - kReleaseLead, 0.0f) : 0.0f;
   const FighterPtr receiver = release.receiver.lock();
   const PropPtr prop = release.prop.lock();
+  CombatStage::Aim aim{.receiver = receiver.get(), .prop = prop.get()};
+  for (const FighterHandle& handle : release.areaFighters)
+    if (const FighterPtr target = handle.lock()) aim.fighters.push_back(target.get());
+  for (const PropHandle& handle : release.areaProps)
+    if (const PropPtr target = handle.lock()) aim.props.push_back(target.get());
+  stage_.OnSkillAimed(user, slot, aim);
   if (receiver != nullptr || prop != nullptr) {
     StartReceipt(user, slot, receiver.get(), prop.get(), release.tookMelee);
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/combat/combat_types.h"
 
 namespace lumenfort {
@@ -23,6 +25,15 @@ class CombatStage {
 
   virtual void OnSkillStarted(const Fighter& /*user*/, int /*slot*/) {}
   virtual void OnSkillReleased(const Fighter& /*user*/, int /*slot*/) {}
+  // The same release with what it was aimed at: one fighter or one prop, or the fighters and props of a
+  // whole side; the skill's look is drawn from it.
+  struct Aim {
+    const Fighter* receiver = nullptr;
+    const Prop* prop = nullptr;
+    std::vector<const Fighter*> fighters;
+    std::vector<const Prop*> props;
+  };
+  virtual void OnSkillAimed(const Fighter& /*user*/, int /*slot*/, const Aim& /*aim*/) {}
   // An active skill (slot 1 or 2) left its user; the fixed HUD names it.
   virtual void OnSkillUsed(const Fighter& /*user*/, int /*slot*/) {}
   virtual void OnNumber(const Fighter& /*at*/, int /*amount*/, NumberKind /*kind*/) {}

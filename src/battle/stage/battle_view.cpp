@@ -1,0 +1,234 @@
+#include "battle/stage/battle_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <variant>
+#include <vector>
+
+#include "battle/stage/camera_controller.h"
+#include "battle/stage/character_animation.h"
+#include "battle/stage/effect_visual.h"
+#include "battle/stage/map_backdrop.h"
+#include "battle/stage/prop_view.h"
+#include "battle/stage/special_objects.h"
+#include "battle/stage/stage_units.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_store.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
+namespace lumenfort {
+namespace {
+
+constexpr std::string_view kGroup = "battle";
+constexpr std::string_view kGlow = "effects/glow";
+constexpr std::string_view kArc = "effects/arc";
+constexpr std::string_view kStreak = "effects/streak";
+constexpr std::string_view kRing = "effects/ring";
+constexpr std::string_view kShard = "effects/shard";
+constexpr std::string_view kCrystal = "effects/crystal";
+constexpr std::string_view kVignette = "effects/vignette";
+constexpr engine::Color kShadow{10, 8, 30, 90};
+constexpr engine::Color kDarkness{8, 6, 24, 150};
+
+engine::Color Scaled(engine::Color color, float alpha) {
+  return {color.r, color.g, color.b, static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * color.a)};
+}
+
+// One thing to draw at its depth.
+struct Drawable {
+  float depth;
+  std::variant<const CharacterAnimation*, const PropView*, const EffectVisual*, const SpecialObject*> item;
+};
+
+}  // namespace
+
+float BattleView::PixelsPerUnit(float depth, engine::Size screen) const {
+  const CameraController* camera = CameraController::Instance();
+  const CameraController::View view = camera ? camera->CurrentView() : CameraController::View{};
+  return static_cast<float>(screen.width) / view.widthUnits * (1 - depth * kDepthShrink);
+}
+
+engine::Point BattleView::WorldToScreen(engine::Vec3 world, engine::Size screen) const {
+  const CameraController* camera = CameraController::Instance();
+  const CameraController::View view = camera ? camera->CurrentView() : CameraController::View{};
+  const float unit = PixelsPerUnit(world.z, screen);
+  const float ground = static_cast<float>(screen.height) * kGroundLine;
+  return {static_cast<float>(screen.width) / 2 + (world.x - view.centreX) * unit,
+          ground - (world.y + world.z * kDepthRise - (view.centreY - 2.6f)) * unit};
+}
+
+void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures) const {
+  const engine::Size screen = renderer.OutputSize();
+  const engine::World& world = GetWorld();
+  const CameraController* camera = CameraController::Instance();
+  const CameraController::View view = camera ? camera->CurrentView() : CameraController::View{};
+  const bool dark = camera && camera->IsHiding();
+  const float width = static_cast<float>(screen.width);
+  const float height = static_cast<float>(screen.height);
+
+  // The map: each layer twice the screen wide, sliding by its own share of the camera's travel.
+  const MapBackdrop* map = world.FindComponent<MapBackdrop>();
+  if (map && showBackgroundLayer && !dark) {
+    for (const MapBackdrop::Layer& layer : map->Layers()) {
+      engine::Texture texture = textures.Get(layer.texture, kGroup);
+      const float layerWidth = width * 1.5f;
+      const float x = (width - layerWidth) / 2 - view.centreX * layer.parallax * (width / view.widthUnits);
+      renderer.Draw(engine::Sprite{.texture = texture, .destination = {x, 0, layerWidth, height}});
+    }
+    const engine::Color light = map->Light();
+    if (light.a > 0) renderer.FillRect({0, 0, width, height}, light);
+  } else {
+    renderer.FillRect({0, 0, width, height}, kDarkness);
+  }
+
+  std::vector<Drawable> drawables;
+  for (const CharacterAnimation* fighter : world.FindComponents<CharacterAnimation>())
+    if (fighter->IsVisible()) drawables.push_back({fighter->GetNode().Position().z, fighter});
+  for (const PropView* prop : world.FindComponents<PropView>())
+    drawables.push_back({prop->GetNode().Position().z, prop});
+  for (const EffectVisual* effect : world.FindComponents<EffectVisual>())
+    drawables.push_back({effect->GetNode().Position().z, effect});
+  for (const SpecialObject* special : world.FindComponents<SpecialObject>())
+    drawables.push_back({special->GetNode().Position().z, special});
+  std::stable_sort(drawables.begin(), drawables.end(),
+                   [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
+
+  const engine::Texture glow = textures.Get(kGlow, kGroup);
+  auto glowAt = [&](engine::Vec3 at, float units, engine::Color color) {
+    const engine::Point centre = WorldToScreen(at, screen);
+    const float size = units * PixelsPerUnit(at.z, screen);
+    renderer.Draw(engine::Sprite{.texture = glow,
+                                 .destination = {centre.x - size / 2, centre.y - size / 2, size, size},
+                                 .tint = color,
+                                 .blend = engine::Blend::kAdditive});
+  };
+  auto spriteAt = [&](std::string_view path, engine::Vec3 at, float w, float h, engine::Color color,
+                      bool mirror, engine::Blend blend) {
+    const engine::Point centre = WorldToScreen(at, screen);
+    const float unit = PixelsPerUnit(at.z, screen);
+    renderer.Draw(
+        engine::Sprite{.texture = textures.Get(path, kGroup),
+                       .destination = {centre.x - w * unit / 2, centre.y - h * unit / 2, w * unit, h * unit},
+                       .tint = color,
+                       .blend = blend,
+                       .mirrorX = mirror});
+  };
+  auto drawFigure = [&](const engine::RigFigure& figure, engine::Vec3 at, float scale, float overlay,
+                        float flash) {
+    glowAt(at + engine::Vec3{0, 0.05f, 0}, 2.2f * scale, kShadow);
+    const engine::Texture skin = textures.Get(figure.Skin(), kGroup);
+    const float unit = PixelsPerUnit(at.z, screen) * scale / kRigUnitsPerWorld;
+    const engine::Point feet = WorldToScreen(at, screen);
+    const std::uint8_t warm = static_cast<std::uint8_t>(255 - overlay * 60);
+    std::vector<engine::Vertex> vertices;
+    std::vector<int> indices;
+    for (const engine::RigQuad& quad : figure.Quads()) {
+      const float w = static_cast<float>(quad.region.width);
+      const float h = static_cast<float>(quad.region.height);
+      const engine::RigPoint corners[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+      const int base = static_cast<int>(vertices.size());
+      const engine::Color tint{static_cast<std::uint8_t>(quad.color.red * 255),
+                               static_cast<std::uint8_t>(quad.color.green * 255 * warm / 255),
+                               static_cast<std::uint8_t>(quad.color.blue * 255 * warm / 255),
+                               static_cast<std::uint8_t>(quad.color.alpha * 255)};
+      for (const engine::RigPoint& corner : corners) {
+        const engine::RigPoint p = quad.transform.Apply(corner);
+        const float u =
+            (static_cast<float>(quad.region.x) + corner.x) / static_cast<float>(figure.Data().atlasWidth);
+        const float v =
+            (static_cast<float>(quad.region.y) + corner.y) / static_cast<float>(figure.Data().atlasHeight);
+        vertices.push_back({{feet.x + p.x * unit, feet.y - p.y * unit}, tint, u, v});
+      }
+      for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    }
+    renderer.DrawMesh(skin, vertices, indices);
+    if (flash > 0) {
+      for (engine::Vertex& vertex : vertices) vertex.color = Scaled(engine::kWhite, flash * 0.8f);
+      renderer.DrawMesh(skin, vertices, indices, engine::Blend::kAdditive);
+    }
+  };
+
+  for (const Drawable& drawable : drawables) {
+    if (const auto* fighter = std::get_if<const CharacterAnimation*>(&drawable.item)) {
+      const CharacterAnimation& animation = **fighter;
+      if (animation.Figure())
+        drawFigure(*animation.Figure(), animation.GetNode().Position(), animation.Scale,
+                   animation.OverlayAmount(), animation.HitFlash());
+    } else if (const auto* prop = std::get_if<const PropView*>(&drawable.item)) {
+      const PropView& view = **prop;
+      const engine::Vec3 at = view.GetNode().Position();
+      if (view.Figure()) {
+        drawFigure(*view.Figure(), at, view.Scale, view.OverlayAmount(), view.HitFlash());
+      } else {
+        const float pulse = 0.8f + 0.2f * std::sin(GetWorld().Time().time * 3);
+        glowAt(at + engine::Vec3{0, 1.6f, 0}, 4.5f * pulse, {120, 200, 255, 150});
+        spriteAt(kCrystal, at + engine::Vec3{0, 1.5f, 0}, 2.0f, 3.2f, engine::kWhite, false,
+                 engine::Blend::kNormal);
+        if (view.HitFlash() > 0)
+          glowAt(at + engine::Vec3{0, 1.6f, 0}, 3, Scaled(engine::kWhite, view.HitFlash()));
+      }
+    } else if (const auto* effect = std::get_if<const EffectVisual*>(&drawable.item)) {
+      const EffectVisual& visual = **effect;
+      const EffectLook& look = visual.Look();
+      const float t = visual.Progress();
+      const float fade = t < 0.15f ? t / 0.15f : 1 - (t - 0.15f) / 0.85f;
+      const engine::Vec3 at = visual.GetNode().Position();
+      const bool mirror = visual.facing < 0;
+      const float size = look.size;
+      if (look.look == "mood") {
+        renderer.FillRect({0, 0, width, height}, Scaled(visual.Color(), 0.35f * fade));
+        renderer.Draw(
+            engine::Sprite{.texture = glow,
+                           .destination = {-width * 0.25f, -height * 0.6f, width * 1.5f, height * 1.4f},
+                           .tint = Scaled(visual.Glow(), 0.6f * fade),
+                           .blend = engine::Blend::kAdditive});
+        continue;
+      }
+      glowAt(at, size * 2.2f * (0.6f + 0.4f * fade), Scaled(visual.Glow(), 0.55f * fade));
+      if (look.look == "arc") {
+        spriteAt(kArc, at, size * 2.4f * (0.7f + 0.5f * t), size * 2.4f, Scaled(visual.Color(), fade), mirror,
+                 engine::Blend::kAdditive);
+      } else if (look.look == "arrow" || look.look == "bolt") {
+        spriteAt(kStreak, at, size * 2.2f, size * 0.5f, Scaled(visual.Color(), std::max(fade, 0.6f)), mirror,
+                 engine::Blend::kAdditive);
+      } else if (look.look == "ring" || look.look == "dome") {
+        spriteAt(kRing, at, size * 2.5f * (0.4f + 0.8f * t),
+                 size * (look.look == "dome" ? 2.4f : 0.9f) * (0.4f + 0.8f * t), Scaled(visual.Color(), fade),
+                 false, engine::Blend::kAdditive);
+      } else {
+        glowAt(at, size * 1.1f, Scaled(visual.Color(), fade));
+      }
+      const bool shards = look.look == "shard" || look.look == "rain" || look.look == "leaf";
+      for (const EffectVisual::Particle& particle : visual.Particles()) {
+        const engine::Vec3 p =
+            at + engine::Vec3{particle.offset.x * visual.facing, particle.offset.y, particle.offset.z};
+        if (shards) {
+          spriteAt(kShard, p, 0.35f * particle.size * size, 0.6f * particle.size * size,
+                   Scaled(visual.Color(), fade), false, engine::Blend::kAdditive);
+        } else {
+          glowAt(p, 0.45f * particle.size * size, Scaled(visual.Glow(), fade));
+        }
+      }
+    } else if (const auto* special = std::get_if<const SpecialObject*>(&drawable.item)) {
+      const SpecialObject& object = **special;
+      const engine::Vec3 at = object.GetNode().Position();
+      const engine::Vec3 size = ToVec3(object.Look().size);
+      if (object.Look().kind == "ship" || object.Look().kind == "skeleton") {
+        const std::string path = "effects/" + object.Look().kind;
+        glowAt(at, size.x * 1.4f, Scaled(object.Glow(), 0.35f));
+        spriteAt(path, at + engine::Vec3{0, size.y * 0.5f, 0}, size.x, size.y, engine::kWhite,
+                 !object.FiredByAlly(), engine::Blend::kNormal);
+      }
+    }
+  }
+  renderer.Draw(
+      engine::Sprite{.texture = textures.Get(kVignette, kGroup), .destination = {0, 0, width, height}});
+}
+
+void DrawBattle(const engine::World& world, engine::Renderer& renderer, engine::TextureStore& textures) {
+  if (const BattleView* view = world.FindComponent<BattleView>()) view->Draw(renderer, textures);
+}
+
+}  // namespace lumenfort

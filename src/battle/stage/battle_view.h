@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/geometry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/vec3.h"
+
+namespace lumenfort::engine {
+class Renderer;
+class TextureStore;
+}  // namespace lumenfort::engine
+
+namespace lumenfort {
+
+// Draws the battle field far to near: the map's layers sliding with the camera under their own light,
+// then every fighter, prop, effect and special object in one depth order (enemies mirrored), then a
+// vignette. One function turns a field point into a pixel, for the HUD's bars and numbers as well.
+class BattleView : public engine::Component {
+ public:
+  static constexpr float kGroundLine = 0.8f;  // share of the screen's height where depth 0 meets the ground
+  static constexpr float kDepthRise = 0.42f;  // how far up the screen one unit of depth lifts a point
+  static constexpr float kDepthShrink = 0.035f;
+
+  // The pixel of a field point on a screen of this size, as the camera sees it now.
+  engine::Point WorldToScreen(engine::Vec3 world, engine::Size screen) const;
+  // How many pixels one field unit spans at this depth.
+  float PixelsPerUnit(float depth, engine::Size screen) const;
+
+  void Draw(engine::Renderer& renderer, engine::TextureStore& textures) const;
+  // Hides the map layers, for shots of the fighters alone.
+  bool showBackgroundLayer = true;
+};
+
+// Draws the battle of the loaded scenes, when there is one; the interface draws over it.
+void DrawBattle(const engine::World& world, engine::Renderer& renderer, engine::TextureStore& textures);
+
+}  // namespace lumenfort

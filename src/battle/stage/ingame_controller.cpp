@@ -1,0 +1,570 @@
+#include "battle/stage/ingame_controller.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "base/log.h"
+#include "battle/combat/battle_decisions.h"
+#include "battle/stage/camera_controller.h"
+#include "battle/stage/effect_controller.h"
+#include "battle/stage/prop_view.h"
+#include "battle/stage/spawn_controller.h"
+#include "core/managers/balance_info_manager.h"
+#include "core/managers/bgm_controller.h"
+#include "core/managers/inter_scene_manager.h"
+#include "core/managers/option_manager.h"
+#include "core/managers/performance_manager.h"
+#include "core/managers/scene_change_manager.h"
+#include "core/managers/tutorial_manager.h"
+#include "core/ui/ui_popup_dialogue.h"
+#include "core/ui/ui_popup_toast.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/world.h"
+
+namespace lumenfort {
+namespace {
+
+constexpr float kBattleSpeedScales[] = {1, 1.5f, 2};
+constexpr std::string_view kSpeedKey = "speed_type";
+constexpr std::string_view kAutoKey = "auto_skill";
+constexpr std::string_view kDummyRecord = "Dummy Data/dummy_data";
+constexpr std::string_view kBuffHeal = "BuffHeal";
+// The raid boss's tiers from which each wave is shortened once, then twice.
+constexpr int kRaidFirstShortTier = 11;
+constexpr int kRaidSecondShortTier = 16;
+
+// Stands in for the views while the scene has none.
+BattleHud& NullHud() {
+  static BattleHud hud;
+  return hud;
+}
+
+}  // namespace
+
+IngameController::IngameController(BattleSceneKit kit) : kit_(std::move(kit)) {}
+
+IngameController::~IngameController() = default;
+
+IngameController* IngameController::Instance() {
+  return dynamic_cast<IngameController*>(BattleController::Instance());
+}
+
+const BalanceTables& IngameController::Tables() const {
+  static const BalanceTables empty;
+  BalanceInfoManager* balance = BalanceInfoManager::Instance();
+  return balance ? balance->Tables() : empty;
+}
+
+BattleHud& IngameController::Hud() const {
+  BattleHud* hud = GetWorld().FindComponent<BattleHud>();
+  return hud ? *hud : NullHud();
+}
+
+CharacterAnimation* IngameController::AnimationOf(const Fighter& fighter) const {
+  engine::Node* node = NodeOf(fighter);
+  return node ? node->GetComponent<CharacterAnimation>() : nullptr;
+}
+
+PropView* IngameController::ViewOf(const Prop& prop) const {
+  engine::Node* node = NodeOf(prop);
+  return node ? node->GetComponent<PropView>() : nullptr;
+}
+
+engine::Node* IngameController::NodeOf(const Fighter& fighter) const {
+  const auto found = fighterNodes_.find(&fighter);
+  return found == fighterNodes_.end() ? nullptr : found->second.Get();
+}
+
+engine::Node* IngameController::NodeOf(const Prop& prop) const {
+  const auto found = propNodes_.find(&prop);
+  return found == propNodes_.end() ? nullptr : found->second.Get();
+}
+
+void IngameController::OnCreated() {
+  SetInstance(this);
+  allyPosition_ = &GetWorld().CreateNode("Ally Position", &GetNode());
+  enemyPosition_ = &GetWorld().CreateNode("Enemy Position", &GetNode());
+}
+
+void IngameController::OnDestroyed() {
+  ClearInstance(this);
+}
+
+void IngameController::OnStarted() {
+  facts_ = kit_.facts ? kit_.facts() : BattleFacts{};
+  LoadData();
+  AdjustBattleSpeed(GetBattleSpeed(), true);
+  const bool playerMode = battleData_.IsArena || battleData_.IsChampionArena || battleData_.IsGuildArena ||
+                          battleData_.IsMineBattle;
+  const engine::Preferences* preferences = kit_.preferences;
+  isAutoOn_ = playerMode || (preferences && preferences->GetInt(kAutoKey, 0) == 1);
+  const std::uint64_t seed = static_cast<std::uint64_t>(battleData_.FloorIndex + battleData_.DungeonIndex);
+  field_ = std::make_unique<Battlefield>(BattleMode::Of(battleData_), seed, facts_.accountLevel, *this);
+  field_->isAutoOn = isAutoOn_;
+  if (PerformanceManager* performance = PerformanceManager::Instance()) performance->AdjustDPIAndFramerate();
+  Hud().ShowLoadingPageImmediate();
+  InitBattle();
+}
+
+void IngameController::LoadData() {
+  InterSceneManager* handOver = InterSceneManager::Instance();
+  if (handOver && handOver->BattleData.FloorIndex != 0) {
+    battleData_ = handOver->BattleData;
+    return;
+  }
+  const std::optional<std::string> text = kit_.resourceText ? kit_.resourceText(kDummyRecord) : std::nullopt;
+  battleData_ = BattleModel{};
+  if (!text) {
+    Log::Error("IngameController.LoadData: {} is missing", kDummyRecord);
+    return;
+  }
+  battleData_.FromJson(*text);
+  battleData_.EnemyList.clear();
+  try {
+    battleData_.BuildEnemyLists(Tables());
+  } catch (const BalanceError& error) {
+    Log::Error("IngameController.LoadData: {}", error.what());
+  }
+}
+
+void IngameController::InitBattle() {
+  SpawnController* spawner = SpawnController::Instance();
+  const int bout = std::clamp(battleData_.BattleNumber, 1, 3) - 1;
+  if (spawner && bout < static_cast<int>(battleData_.CharacterList.size())) {
+    std::vector<engine::Node*> nodes;
+    field_->allies = spawner->SpawnCharacters(battleData_.CharacterList[bout], true, *allyPosition_, nodes);
+    Adopt(nodes);
+  }
+  Hud().Init(field_->allies, battleData_.ConvertedDungeonId(), battleData_.FloorIndex);
+  for (const FighterPtr& ally : field_->allies) Hud().AddAllyBars(ally);
+  if (BGMController* music = BGMController::Instance()) music->PlayBGM(battleData_.ConvertedDungeonId());
+  StartRoutine(BattleLogicCoroutine());
+  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->CheckTutorialForIngame();
+}
+
+void IngameController::Adopt(const std::vector<engine::Node*>& fighterNodes) {
+  for (engine::Node* node : fighterNodes) {
+    if (const auto* animation = node->GetComponent<CharacterAnimation>()) {
+      if (const Fighter* fighter = animation->GetFighter()) fighterNodes_[fighter] = node;
+    }
+  }
+}
+
+int IngameController::GetBattleSpeed() {
+  if (!isBattleSpeedInit_) {
+    isBattleSpeedInit_ = true;
+    if (const engine::Preferences* preferences = kit_.preferences)
+      battleSpeed_ = static_cast<int>(preferences->GetInt(kSpeedKey, 0));
+  }
+  return battleSpeed_;
+}
+
+void IngameController::AdjustBattleSpeed(int value, bool skipSaveValue) {
+  if (value < 0 || value > 2) return;
+  if (!skipSaveValue) {
+    if (engine::Preferences* preferences = kit_.preferences) preferences->SetInt(kSpeedKey, value);
+  }
+  battleSpeed_ = value;
+  GetWorld().SetTimeScale(kBattleSpeedScales[value]);
+}
+
+void IngameController::OnAutoSkill(bool isOn) {
+  isAutoOn_ = isOn;
+  if (field_) field_->isAutoOn = isOn;
+}
+
+void IngameController::OnSkillSelect(Fighter& fighter, int slotIndex) {
+  if (field_ && !field_->IsBattleEnded()) lumenfort::OnSkillSelect(*field_, fighter, slotIndex);
+}
+
+void IngameController::ShowToast(std::string_view text, bool isImportant) {
+  if (auto* toast = GetWorld().FindComponent<UIPopupToast>()) toast->ShowToast(text, isImportant);
+}
+
+void IngameController::ShowTutorial(int tutorialIndex) {
+  if (auto* dialogue = GetWorld().FindComponent<UIPopupDialogue>())
+    dialogue->ShowDialogue(fmt::format("tutorial_{:02}", tutorialIndex));
+}
+
+// --- The wave loop ---
+
+void IngameController::OnFixedStep() {
+  if (!field_) return;
+  const WaveEnd end = field_->Step();
+  if (end != WaveEnd::None) waveEnd_ = end;
+  Hud().Refresh();
+}
+
+void IngameController::LoadWaveMap() {
+  std::string mapId = battleData_.ConvertedDungeonId();
+  if (!mapId.empty()) mapId[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(mapId[0])));
+  int variation = 1;
+  if (!battleData_.IsTowerBattle) {
+    const int row = ((std::max(battleData_.FloorIndex, 1) - 1) % 6);
+    variation = kMapBackgroundSequence[row][std::clamp(currentWave_ - 1, 0, 2)];
+  }
+  if (SceneChangeManager* scenes = SceneChangeManager::Instance()) scenes->LoadMap(mapId, variation);
+}
+
+std::string IngameController::Announcement() const {
+  auto text = [this](std::string_view key) {
+    return kit_.vantoricText ? kit_.vantoricText(key) : std::string(key);
+  };
+  if (battleData_.IsChampionArena) return text("battle") + " " + std::to_string(battleData_.BattleNumber);
+  if (battleData_.IsArena || battleData_.IsGuildArena || battleData_.IsGuildRaid ||
+      battleData_.IsMineBattle || battleData_.IsTowerBattle)
+    return text("ready");
+  return "第 " + std::to_string(currentWave_) + " " + text("wave_big");
+}
+
+int IngameController::WaveSeconds() const {
+  if (battleData_.IsGuildRaid) {
+    const int tier = facts_.guildRaidBossTier;
+    const int cuts = tier >= kRaidSecondShortTier ? 2 : tier >= kRaidFirstShortTier ? 1 : 0;
+    return kGuildRaidSeconds - cuts * facts_.guildRaidTimeDecrement;
+  }
+  if (battleData_.IsGuildArena) return kGuildArenaSeconds;
+  if (battleData_.IsTowerBattle) return kTowerSeconds;
+  return Battlefield::kWaveSeconds;
+}
+
+void IngameController::DestroyEnemies() {
+  for (engine::Handle<engine::Node>& node : enemyNodes_)
+    if (node) node->Destroy();
+  enemyNodes_.clear();
+  for (engine::Node* spot : enemyPosition_->Children()) spot->Destroy();
+  for (const FighterPtr& enemy : field_->enemies) fighterNodes_.erase(enemy.get());
+  for (const PropPtr& prop : field_->enemyProps) propNodes_.erase(prop.get());
+  field_->enemies.clear();
+  field_->enemyProps.clear();
+}
+
+void IngameController::SpawnEnemies() {
+  SpawnController* spawner = SpawnController::Instance();
+  if (spawner == nullptr) return;
+  std::vector<engine::Node*> nodes;
+  auto adoptProps = [&](std::vector<PropPtr> props) {
+    field_->enemyProps = std::move(props);
+    for (std::size_t i = 0; i < field_->enemyProps.size() && i < nodes.size(); ++i)
+      propNodes_[field_->enemyProps[i].get()] = nodes[i];
+    for (engine::Node* node : nodes) enemyNodes_.push_back(node);
+    if (!field_->enemyProps.empty()) Hud().SetEnemyProp(field_->enemyProps.front());
+    nodes.clear();
+  };
+  if (battleData_.IsGuildRaid) {
+    adoptProps(spawner->SpawnProps(PropType::BOSS, battleData_.BossId, battleData_.BossMaxHP,
+                                   battleData_.BossHP, nodes));
+    if (!field_->enemyProps.empty()) Hud().OnBossHPUpdate(battleData_.BossHP, battleData_.BossMaxHP);
+  } else {
+    if (battleData_.IsGuildArena)
+      adoptProps(spawner->SpawnProps(PropType::CRYSTAL, battleData_.enemyGuildPropPower, false, nodes));
+    const int index = battleData_.IsChampionArena ? battleData_.BattleNumber - 1 : currentWave_ - 1;
+    if (index >= 0 && index < static_cast<int>(battleData_.EnemyList.size())) {
+      field_->enemies = spawner->SpawnCharacters(battleData_.EnemyList[index], false, *enemyPosition_, nodes);
+      Adopt(nodes);
+      for (engine::Node* node : nodes) enemyNodes_.push_back(node);
+    }
+  }
+  Hud().AddEnemyBars(field_->enemies);
+}
+
+void IngameController::SetFormation(FormationType formation) {
+  for (bool ally : {true, false}) {
+    for (const FighterPtr& fighter : field_->Side(ally)) {
+      if (!fighter->IsUp()) continue;
+      if (CharacterAnimation* animation = AnimationOf(*fighter)) animation->Formation = formation;
+    }
+  }
+}
+
+int IngameController::FirstPropDamage() const {
+  return field_->enemyProps.empty() ? 0 : field_->enemyProps.front()->Damage;
+}
+
+int IngameController::SurvivingAllies() const {
+  return static_cast<int>(
+      std::ranges::count_if(field_->allies, [](const FighterPtr& f) { return f->IsUp(); }));
+}
+
+void IngameController::ClearAllyChoices() {
+  for (const FighterPtr& ally : field_->allies) ally->Action.ClearChoice();
+}
+
+engine::Routine IngameController::BattleLogicCoroutine() {
+  LoadWaveMap();
+  Hud().ShowAnnounce(Announcement());
+  const bool dungeon = !(battleData_.IsChampionArena || battleData_.IsArena || battleData_.IsGuildArena ||
+                         battleData_.IsGuildRaid || battleData_.IsMineBattle || battleData_.IsTowerBattle);
+  Hud().RefreshWave(dungeon ? currentWave_ : -1);
+  DestroyEnemies();
+  SpawnEnemies();
+
+  field_->leftTime = WaveSeconds();
+  timeCountdownCoroutine_ = StartRoutine(TimeCountdownCoroutine());
+  StartRoutine(HideLoadingPageCoroutine());
+  allyPosition_->SetPosition({-kMarchAnchor, 0, 0});
+  enemyPosition_->SetPosition({kMarchAnchor, 0, 0});
+  for (bool ally : {true, false}) {
+    for (const FighterPtr& fighter : field_->Side(ally)) {
+      CharacterAnimation* animation = AnimationOf(*fighter);
+      if (fighter->IsUp() && animation && animation->MarchPosition)
+        animation->GetNode().SetPosition(animation->MarchPosition->Position());
+    }
+  }
+  CameraController* camera = CameraController::Instance();
+  if (camera) camera->DollyInAlly();
+  co_await engine::Seconds(0.5f);
+
+  allyPosition_->SetPosition({kForwardPosition[0], 0, 0});
+  const float enemyForward =
+      battleData_.IsGuildArena ? kForwardPositionForGuildArena[0] : kForwardPosition[0];
+  enemyPosition_->SetPosition({-enemyForward, 0, 0});
+  SetFormation(FormationType::BATTLE);
+  co_await engine::Seconds(0.5f);
+  if (camera) camera->DollyOut();
+  co_await engine::Seconds(1);
+  Hud().HideAnnounce();
+
+  waveEnd_ = WaveEnd::None;
+  field_->BeginFight();
+  while (waveEnd_ == WaveEnd::None) {
+    if (field_->IsBattleEnded()) co_return;
+    co_await engine::NextFixedStep();
+  }
+
+  ClearAllyChoices();
+  const bool cleared = field_->CheckClearWave();
+  const int waves = static_cast<int>(battleData_.EnemyList.size());
+  if (cleared && (battleData_.IsChampionArena || currentWave_ >= waves)) {
+    StopRoutine(timeCountdownCoroutine_);
+    const int propDamage = FirstPropDamage();
+    EndBattle(true, SurvivingAllies(), propDamage, true);
+    SetFormation(FormationType::MARCH);
+    for (const FighterPtr& ally : field_->allies) ally->Identity.IsClearing = true;
+    co_await engine::Seconds(1.5f);
+  } else if (cleared) {
+    SetFormation(FormationType::MARCH);
+    co_await engine::Seconds(1);
+    const SkillEffect* heal =
+        EffectController::Instance() ? EffectController::Instance()->Load(kBuffHeal) : nullptr;
+    for (const FighterPtr& ally : field_->allies) {
+      if (ally->Identity.HP < 1) continue;
+      ally->Identity.HP = std::min(ally->Identity.HP + ally->Identity.HPRE, ally->Identity.MaxHP);
+      if (EffectController* effects = EffectController::Instance()) effects->ShowEffect(*ally, heal, true);
+      OnNumber(*ally, ally->Identity.HPRE, NumberKind::Heal);
+    }
+    if (heal && EffectController::Instance()) EffectController::Instance()->PlaySound(heal->attackSound);
+    co_await engine::Seconds(0.5f);
+    allyPosition_->SetPosition({kNextWaveAnchor, 0, 0});
+    StopRoutine(timeCountdownCoroutine_);
+    co_await engine::Seconds(0.5f);
+    if (camera) camera->DollyInEnemy();
+    co_await engine::Seconds(0.5f);
+    Hud().ShowLoadingPage();
+    co_await engine::Seconds(1);
+    ++currentWave_;
+    StartRoutine(BattleLogicCoroutine());
+  } else {
+    StopRoutine(timeCountdownCoroutine_);
+    EndBattle(false, 0, FirstPropDamage(), true);
+    SetFormation(FormationType::MARCH);
+    for (const FighterPtr& enemy : field_->enemies) enemy->Identity.IsClearing = true;
+    co_await engine::Seconds(0.5f);
+    if (battleData_.IsGuildRaid) {
+      for (const FighterPtr& ally : field_->allies) ally->Identity.ReceiveReflectAttack(kClosingBlow);
+    }
+    co_await engine::Seconds(1);
+  }
+}
+
+engine::Routine IngameController::TimeCountdownCoroutine() {
+  Hud().RefreshLeftTime(field_->leftTime);
+  for (;;) {
+    co_await engine::Seconds(1);
+    field_->leftTime = std::max(field_->leftTime - 1, 0);
+    Hud().RefreshLeftTime(field_->leftTime);
+  }
+}
+
+engine::Routine IngameController::HideLoadingPageCoroutine() {
+  co_await engine::Seconds(1);
+  Hud().HideLoadingPage();
+}
+
+// --- The end ---
+
+bool IngameController::EndBattle(bool didWin, int survivedHeroes, int propDamage, bool showResult) {
+  InterSceneManager* handOver = InterSceneManager::Instance();
+  BattleResultModel scratch;
+  BattleResultModel& result = handOver ? handOver->BattleResult : scratch;
+  if (!field_->EndBattle(&result)) return false;
+  if (battleData_.IsChampionArena) {
+    const int bout = battleData_.BattleNumber;
+    if (bout == 1) {
+      result = BattleResultModel{};
+      result.didChampionArenaFirstBattleWin = didWin;
+    } else if (bout == 2) {
+      result.didChampionArenaSecondBattleWin = didWin;
+      if (didWin == result.didChampionArenaFirstBattleWin) result.fullCompletion = true;
+    } else {
+      result.didChampionArenaThirdBattleWin = didWin;
+      result.fullCompletion = true;
+    }
+    const int wins = int{result.didChampionArenaFirstBattleWin} +
+                     int{result.didChampionArenaSecondBattleWin} + int{result.didChampionArenaThirdBattleWin};
+    result.didWin = wins >= 2;
+    if (showResult) {
+      if (result.fullCompletion) {
+        StartRoutine(ResultCoroutine(didWin));
+      } else {
+        StartRoutine(BoutScoreCoroutine(bout, result.didChampionArenaFirstBattleWin,
+                                        result.didChampionArenaSecondBattleWin, didWin));
+      }
+    }
+  } else {
+    result = BattleResultModel{};
+    result.didWin = didWin;
+    result.survivedHeros = survivedHeroes;
+    result.propDamage = propDamage;
+    if (showResult) StartRoutine(ResultCoroutine(didWin));
+  }
+  result.validCompletion = true;
+  return true;
+}
+
+void IngameController::GiveUp() {
+  if (!field_ || field_->IsBattleEnded() || isQuitting_) return;
+  EndBattle(false, 0, 0, false);
+  field_->GiveUp();
+  StopRoutine(timeCountdownCoroutine_);
+  OnQuit(true);
+}
+
+engine::Routine IngameController::ResultCoroutine(bool didWin) {
+  co_await engine::Seconds(1);
+  Hud().ShowResultPage(didWin);
+  if (BGMController* music = BGMController::Instance()) music->PlayResultBGM(didWin);
+}
+
+engine::Routine IngameController::BoutScoreCoroutine(int numberOfPlays, bool didWinFirst, bool didWinSecond,
+                                                     bool boutWin) {
+  co_await engine::Seconds(1);
+  const int wins = int{numberOfPlays >= 1 && didWinFirst} + int{numberOfPlays >= 2 && didWinSecond};
+  const int losses = int{numberOfPlays >= 1 && !didWinFirst} + int{numberOfPlays >= 2 && !didWinSecond};
+  Hud().ShowResultPage(wins, losses);
+  if (BGMController* music = BGMController::Instance()) music->PlayResultBGM(boutWin);
+}
+
+void IngameController::OnQuit(bool isForceQuit) {
+  if (isQuitting_) return;
+  isQuitting_ = true;
+  StartRoutine(QuitCoroutine(isForceQuit));
+}
+
+engine::Routine IngameController::QuitCoroutine(bool isForceQuit) {
+  GetWorld().SetTimeScale(1);
+  Hud().ShowLoadingPage();
+  co_await engine::RealSeconds(1);
+  SceneChangeManager* scenes = SceneChangeManager::Instance();
+  InterSceneManager* handOver = InterSceneManager::Instance();
+  if (scenes == nullptr) co_return;
+  bool nextBout = false;
+  if (!isForceQuit && battleData_.IsChampionArena && handOver) {
+    const BattleResultModel& result = handOver->BattleResult;
+    const int bout = battleData_.BattleNumber;
+    nextBout = bout == 1 ||
+               (bout == 2 && result.didChampionArenaFirstBattleWin != result.didChampionArenaSecondBattleWin);
+  }
+  if (nextBout) {
+    ++handOver->BattleData.BattleNumber;
+    scenes->LoadInGame(true, false);
+  } else {
+    scenes->LoadOutGame(false, false);
+  }
+}
+
+// --- The stage the rules play on ---
+
+float IngameController::RunSeconds(const Fighter& user, const Fighter* target, const Prop* targetProp) {
+  CharacterAnimation* animation = AnimationOf(user);
+  engine::Node* goal = target ? NodeOf(*target) : targetProp ? NodeOf(*targetProp) : nullptr;
+  if (animation == nullptr || goal == nullptr) return 0;
+  if (pendingMeleeUser_ == &user) {
+    animation->PlaySkillAnimation(pendingMeleeSlot_, user.Action.GetSkillFireDelay(pendingMeleeSlot_), goal,
+                                  user.Action.GetSkillJumping(pendingMeleeSlot_));
+    pendingMeleeUser_ = nullptr;
+  }
+  return animation->RunSeconds(*goal);
+}
+
+float IngameController::ClipSeconds(const Fighter& user, int animationIndex) {
+  CharacterAnimation* animation = AnimationOf(user);
+  if (animation == nullptr || animationIndex < 0 ||
+      animationIndex >= static_cast<int>(animation->SkillAnimationNameList.size()))
+    return 0;
+  return animation->ClipLength(animation->SkillAnimationNameList[animationIndex]);
+}
+
+void IngameController::OnSkillStarted(const Fighter& user, int slot) {
+  CharacterAnimation* animation = AnimationOf(user);
+  if (animation == nullptr) return;
+  if (user.Action.GetSkillUseMelee(slot) && user.Action.GetSkillTargetCount(slot) == 1) {
+    // The run target comes with the question of how long the run takes.
+    pendingMeleeUser_ = &user;
+    pendingMeleeSlot_ = slot;
+  }
+  animation->PlaySkillAnimation(slot, user.Action.GetSkillFireDelay(slot), nullptr, false);
+}
+
+void IngameController::OnSkillAimed(const Fighter& user, int slot, const Aim& aim) {
+  EffectController* effects = EffectController::Instance();
+  if (effects == nullptr) return;
+  if (aim.receiver) {
+    effects->ShowEffect(user, *aim.receiver, slot);
+  } else if (aim.prop) {
+    effects->ShowEffect(user, *aim.prop, slot);
+  } else {
+    effects->ShowEffect(user, aim.fighters, aim.props, slot);
+  }
+}
+
+void IngameController::OnSkillUsed(const Fighter& user, int slot) {
+  Hud().OnSkillUsed(user, slot);
+}
+
+void IngameController::OnNumber(const Fighter& at, int amount, NumberKind kind) {
+  CharacterAnimation* animation = AnimationOf(at);
+  if (animation) Hud().AddNumber(animation->TopPosition(), amount, kind);
+}
+
+void IngameController::OnNumber(const Prop& at, int amount, NumberKind kind) {
+  PropView* view = ViewOf(at);
+  if (view) Hud().AddNumber(view->TopPosition(), amount, kind);
+}
+
+void IngameController::OnFlinch(const Fighter& receiver) {
+  if (CharacterAnimation* animation = AnimationOf(receiver)) animation->PlayHitAnimation();
+}
+
+void IngameController::OnPropHit(const Prop& prop) {
+  if (PropView* view = ViewOf(prop)) view->OnHit();
+}
+
+void IngameController::OnShake() {
+  if (CameraController* camera = CameraController::Instance()) camera->ShakeCam();
+}
+
+void IngameController::OnGroupAdvanced(bool allySide, int fallenIndex) {
+  const int index = std::clamp(fallenIndex, 0, 4);
+  if (allySide) {
+    allyPosition_->SetPosition({kForwardPosition[index], 0, 0});
+  } else {
+    const float forward =
+        battleData_.IsGuildArena ? kForwardPositionForGuildArena[index] : kForwardPosition[index];
+    enemyPosition_->SetPosition({-forward, 0, 0});
+  }
+}
+
+}  // namespace lumenfort

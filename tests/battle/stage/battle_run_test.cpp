@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "battle/combat/battlefield.h"
+#include "stage_fixture.h"
+
+namespace lumenfort::testing {
+namespace {
+
+using ::testing::Each;
+using ::testing::ElementsAre;
+
+const std::vector<std::string> kHeroes = {"character_001", "character_002", "character_009", "character_010"};
+const std::vector<std::string> kRivals = {"character_005", "character_013", "character_018", "character_017"};
+
+class BattleRunTest : public StageTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    SetSpeed(GetParam());
+    SetAuto(true);
+  }
+  void ExpectPoolsBack() {
+    EXPECT_THAT(pooledLeft, Each(0)) << "pooled effects still out after the result";
+    EXPECT_THAT(madeDuringBattle, Each(0)) << "pools grew during the battle";
+    EXPECT_GT(peakPooled, 0);
+  }
+};
+
+TEST_P(BattleRunTest, DungeonOfThreeWavesIsWonAndHealsBetweenWaves) {
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 30, 5)};
+  handOver->BattleData.BuildEnemyLists(balance->Tables());
+  ASSERT_EQ(handOver->BattleData.EnemyList.size(), 3u);
+  EXPECT_EQ(RunToMenu(), 1);
+  EXPECT_TRUE(handOver->BattleResult.didWin);
+  EXPECT_TRUE(handOver->BattleResult.validCompletion);
+  EXPECT_GE(handOver->BattleResult.survivedHeros, 1);
+  EXPECT_THAT(log.results, ElementsAre(1));
+  ExpectPoolsBack();
+}
+
+TEST_P(BattleRunTest, TowerFloorIsLostToAStrongerGuard) {
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 5, .IsTowerBattle = true};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 1, 1)};
+  handOver->BattleData.BuildEnemyLists(Team(kRivals, 60, 5));
+  EXPECT_EQ(RunToMenu(), 1);
+  EXPECT_FALSE(handOver->BattleResult.didWin);
+  EXPECT_EQ(handOver->BattleResult.survivedHeros, 0);
+  ExpectPoolsBack();
+}
+
+TEST_P(BattleRunTest, ArenaAndMineFightsRunToAResult) {
+  for (bool mine : {false, true}) {
+    handOver->BattleData =
+        BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsArena = !mine, .IsMineBattle = mine};
+    handOver->BattleData.CharacterList = {Team(kHeroes, 40, 5)};
+    handOver->BattleData.BuildEnemyLists(Team(kRivals, 10, 2));
+    EXPECT_EQ(RunToMenu(), 1);
+    EXPECT_TRUE(handOver->BattleResult.didWin) << (mine ? "mine" : "arena");
+  }
+  ExpectPoolsBack();
+}
+
+TEST_P(BattleRunTest, ChampionMatchOfThreeBoutsReloadsTheSceneForEachBout) {
+  handOver->BattleData = BattleModel{.DungeonIndex = 2, .FloorIndex = 1, .IsChampionArena = true};
+  // Bout 1 strong, bout 2 weak, bout 3 strong: won, lost, won.
+  handOver->BattleData.CharacterList = {Team(kHeroes, 50, 5), Team(kHeroes, 1, 1), Team(kHeroes, 50, 5)};
+  handOver->BattleData.BuildEnemyLists(Team(kRivals, 20, 3), Team(kRivals, 40, 5), Team(kRivals, 20, 3));
+  EXPECT_EQ(RunToMenu(), 3);
+  const BattleResultModel& result = handOver->BattleResult;
+  EXPECT_TRUE(result.didChampionArenaFirstBattleWin);
+  EXPECT_FALSE(result.didChampionArenaSecondBattleWin);
+  EXPECT_TRUE(result.didChampionArenaThirdBattleWin);
+  EXPECT_TRUE(result.fullCompletion);
+  EXPECT_TRUE(result.didWin);
+  // The score page after bouts 1 and 2, then the final page.
+  EXPECT_THAT(log.results, ElementsAre(10, 11, 1));
+  ExpectPoolsBack();
+}
+
+TEST_P(BattleRunTest, GuildBattleRunsItsFullMinuteAndScoresTheCrystal) {
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsGuildArena = true};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 50, 5)};
+  handOver->BattleData.BuildEnemyLists(Team(kRivals, 5, 1));
+  float endedAt = -1;
+  onFrame = [&](int) {
+    if (endedAt < 0 && controller && controller->IsBattleEnded()) endedAt = controller->Field().timePassed;
+  };
+  EXPECT_EQ(RunToMenu(), 1);
+  EXPECT_TRUE(handOver->BattleResult.didWin);
+  EXPECT_GT(handOver->BattleResult.propDamage, 0);
+  // The clock also runs through the intro before the fight.
+  EXPECT_GE(endedAt, 60.0f);
+  ExpectPoolsBack();
+}
+
+TEST_P(BattleRunTest, RaidLostOnTimeEndsWithTheBossBlowOnEveryAlly) {
+  facts.guildRaidBossTier = 16;
+  facts.guildRaidTimeDecrement = 20;
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsGuildRaid = true};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 20, 3)};
+  handOver->BattleData.BossId = "boss_002";
+  handOver->BattleData.BossMaxHP = 5'000'000;
+  handOver->BattleData.BossHP = 4'000'000;
+  std::vector<int> allyHp;
+  onFrame = [&](int) {
+    if (controller && controller->IsBattleEnded() && allyHp.empty() && log.results.size() == 1) {
+      for (const FighterPtr& ally : controller->Field().allies) allyHp.push_back(ally->Identity.HP);
+    }
+  };
+  EXPECT_EQ(RunToMenu(), 1);
+  const BattleResultModel& result = handOver->BattleResult;
+  EXPECT_FALSE(result.didWin);
+  EXPECT_GT(result.propDamage, 0);
+  EXPECT_THAT(allyHp, Each(0));
+  EXPECT_FALSE(log.bossHp.empty());
+  EXPECT_EQ(log.bossHp.front(), 4'000'000);
+  ExpectPoolsBack();
+}
+
+TEST_P(BattleRunTest, RaidBossWithFewHitPointsFallsAndWins) {
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsGuildRaid = true};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 30, 4)};
+  handOver->BattleData.BossId = "boss_001";
+  handOver->BattleData.BossMaxHP = 5'000'000;
+  handOver->BattleData.BossHP = 2'000;
+  EXPECT_EQ(RunToMenu(), 1);
+  EXPECT_TRUE(handOver->BattleResult.didWin);
+  EXPECT_GE(handOver->BattleResult.propDamage, 2'000);
+  ExpectPoolsBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEverySpeed, BattleRunTest, ::testing::Values(0, 1, 2));
+
+}  // namespace
+}  // namespace lumenfort::testing
+
+namespace lumenfort::testing {
+namespace {
+
+// A battle scene of its own, on a fresh world.
+struct FreshStage : StageTest {
+  void TestBody() override {}
+  std::pair<std::string, int> Run() {
+    SetAuto(true);
+    handOver->BattleData = BattleModel{.DungeonIndex = 3, .FloorIndex = 4};
+    handOver->BattleData.CharacterList = {Team(kHeroes, 12, 3)};
+    handOver->BattleData.BuildEnemyLists(balance->Tables());
+    EXPECT_EQ(RunToMenu(), 1);
+    return {handOver->BattleResult.ToJson(), log.numbers};
+  }
+};
+
+// Two runs of one record from a fresh start, at one frame time, end alike to the last number shown.
+TEST(StageRunTest, SameRecordFightsTheSameBattleTwice) {
+  const auto first = FreshStage().Run();
+  EXPECT_EQ(FreshStage().Run(), first);
+}
+
+}  // namespace
+}  // namespace lumenfort::testing
