@@ -5,8 +5,8 @@
 #include "battle/combat/fighter.h"
 #include "battle/combat/prop.h"
 #include "battle/hud/battle_controls.h"
-#include "battle/hud/battle_hud.h"
 #include "battle/hud/battle_hud_host.h"
+#include "battle/hud/battle_hud_views.h"
 #include "battle/hud/hud_rules.h"
 #include "battle/hud/ui_view_fixed_hud.h"
 #include "battle/hud/ui_view_floating_hud.h"
@@ -160,8 +160,8 @@ SampleBattle& StartBattle(const ScreenStage& stage, Sample kind, int heroes) {
 
 // The HUD of a sample battle in the middle of a wave: skills cooling, a hero busy, one fallen, numbers in
 // the air and the skill just used named at the side.
-BattleHud ShowFight(const ScreenStage& stage, SampleBattle& sample, bool namesSkills = true) {
-  BattleHud hud = BuildBattleHud(stage.world, stage.loader, sample);
+BattleHudViews ShowFight(const ScreenStage& stage, SampleBattle& sample, bool namesSkills = true) {
+  BattleHudViews hud = BuildBattleHudViews(stage.world, stage.loader, sample);
   hud.fixed.SetUp();
   const BattleModel& battle = sample.battle;
   hud.fixed.Init(sample.allies, battle.ConvertedDungeonId(), battle.IsGuildRaid ? 99 : battle.FloorIndex);
@@ -205,7 +205,7 @@ void AddBattleHudScreens(ScreenRegistry& registry) {
   registry.Add("Battle HUD Announce", [](const ScreenStage& stage) {
     // The wave's start: no skill has been used yet, and the announcement has faded in.
     SampleBattle& sample = StartBattle(stage, Sample::Dungeon, 4);
-    BattleHud hud = ShowFight(stage, sample, false);
+    BattleHudViews hud = ShowFight(stage, sample, false);
     hud.fixed.ShowAnnounce(hud::AnnouncementText(sample.battle, 2));
     hud.fixed.announceGroup->alpha = 1;
   });
@@ -213,7 +213,7 @@ void AddBattleHudScreens(ScreenRegistry& registry) {
     SampleBattle& sample = StartBattle(stage, Sample::Raid, 3);
     sample.boss = std::make_shared<Prop>(PropType::BOSS, 2'400'000, 1'530'000);
     sample.boss->Damage = 870'000;
-    BattleHud hud = ShowFight(stage, sample);
+    BattleHudViews hud = ShowFight(stage, sample);
     hud.floating.enemyProp = sample.boss;
     hud.fixed.OnBossHPUpdate(sample.boss->HP, sample.boss->MaxHP);
     hud.floating.AddDamage(48'211, false, false, *sample.boss);
@@ -222,26 +222,26 @@ void AddBattleHudScreens(ScreenRegistry& registry) {
                [](const ScreenStage& stage) { ShowFight(stage, StartBattle(stage, Sample::Arena, 4)); });
   registry.Add("Battle Give Up", [](const ScreenStage& stage) {
     // The question stops the battle's time, so nothing is left sliding.
-    BattleHud hud = ShowFight(stage, StartBattle(stage, Sample::Dungeon, 4), false);
+    BattleHudViews hud = ShowFight(stage, StartBattle(stage, Sample::Dungeon, 4), false);
     hud.controls.OnBackButtonClicked();
   });
   registry.Add("Battle Loading", [](const ScreenStage& stage) {
-    BattleHud hud = ShowFight(stage, StartBattle(stage, Sample::Dungeon, 4), false);
+    BattleHudViews hud = ShowFight(stage, StartBattle(stage, Sample::Dungeon, 4), false);
     hud.loading.ShowLoadingPageImmediate();
   });
   registry.Add("Battle Result Win", [](const ScreenStage& stage) {
-    BattleHud hud = ShowFight(stage, StartBattle(stage, Sample::Dungeon, 4));
+    BattleHudViews hud = ShowFight(stage, StartBattle(stage, Sample::Dungeon, 4));
     hud.result.ShowResultPage(true);
   });
   registry.Add("Battle Result Lose", [](const ScreenStage& stage) {
-    BattleHud hud = ShowFight(stage, StartBattle(stage, Sample::Dungeon, 4));
+    BattleHudViews hud = ShowFight(stage, StartBattle(stage, Sample::Dungeon, 4));
     hud.result.ShowResultPage(false);
   });
   registry.Add("Battle Result Bouts", [](const ScreenStage& stage) {
     SampleBattle& sample = StartBattle(stage, Sample::Arena, 4);
     sample.battle.IsArena = false;
     sample.battle.IsChampionArena = true;
-    BattleHud hud = ShowFight(stage, sample);
+    BattleHudViews hud = ShowFight(stage, sample);
     hud.result.ShowResultPage(1, 0);
   });
 }

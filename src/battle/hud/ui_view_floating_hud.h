@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -52,13 +53,15 @@ class UIViewFloatingHUD : public engine::Component {
   void ClearEnemyHPBars();
   void ClearEnemySPBars();
 
+  // A number at a point of the screen, in pixels from its bottom-left corner; nowhere known, at the corner.
+  void AddDamageAt(int damage, bool isHeal, bool isAdditional, std::optional<engine::ui::Vec2> pixels);
+
   int VisibleNumbers() const;
 
  protected:
   void OnUpdate() override;
 
  private:
-  void AddDamageAt(int damage, bool isHeal, bool isAdditional, std::optional<engine::ui::Vec2> pixels);
   template <typename Item>
   Item& AddBar(std::string_view file, const FighterPtr& identity, bool isAlly, std::vector<Item*>& list);
   float UnitsPerPixel() const;

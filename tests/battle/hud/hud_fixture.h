@@ -9,8 +9,8 @@
 #include "battle/combat/fighter.h"
 #include "battle/combat/prop.h"
 #include "battle/hud/battle_controls.h"
-#include "battle/hud/battle_hud.h"
 #include "battle/hud/battle_hud_host.h"
+#include "battle/hud/battle_hud_views.h"
 #include "battle/hud/ui_view_fixed_hud.h"
 #include "battle/hud/ui_view_floating_hud.h"
 #include "battle/hud/ui_view_loading_hud.h"
@@ -90,7 +90,7 @@ class HudTest : public ShellTest {
   }
 
   void Start() {
-    hud.emplace(BuildBattleHud(world, loader, *battle));
+    hud.emplace(BuildBattleHudViews(world, loader, *battle));
     world.RunFrame(0);
   }
 
@@ -125,7 +125,7 @@ class HudTest : public ShellTest {
   }
 
   FakeHudBattle* battle = nullptr;
-  std::optional<BattleHud> hud;
+  std::optional<BattleHudViews> hud;
 };
 
 }  // namespace lumenfort

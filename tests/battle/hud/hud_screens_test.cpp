@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "base/text.h"
-#include "battle/hud/battle_hud.h"
+#include "battle/hud/battle_hud_views.h"
 #include "core/ui/screen_stage.h"
 #include "engine/device/resolve_path.h"
 #include "engine/device/window.h"

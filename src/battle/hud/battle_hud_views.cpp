@@ -1,4 +1,4 @@
-#include "battle/hud/battle_hud.h"
+#include "battle/hud/battle_hud_views.h"
 
 #include "battle/hud/battle_controls.h"
 #include "battle/hud/battle_hud_host.h"
@@ -35,7 +35,8 @@ engine::Node& Holder(engine::World& world, engine::Node& canvas, std::string nam
 
 }  // namespace
 
-BattleHud BuildBattleHud(engine::World& world, const engine::ui::LayoutLoader& loader, BattleHudHost& host) {
+BattleHudViews BuildBattleHudViews(engine::World& world, const engine::ui::LayoutLoader& loader,
+                                   BattleHudHost& host) {
   using namespace hud_canvases;
   CanvasNode(world, kPopupHudCanvas, kPopupOrder);
   CanvasNode(world, kPopupCanvasOverFade, kOverFadeOrder);

@@ -36,7 +36,7 @@ inline constexpr int kOverFadeOrder = 20;
 }  // namespace hud_canvases
 
 // Every part of the battle's HUD, built into the battle scene and wired to its controller.
-struct BattleHud {
+struct BattleHudViews {
   UIViewFloatingHUD& floating;
   UIViewFixedHUD& fixed;
   UIViewPopupHUD& result;
@@ -46,7 +46,8 @@ struct BattleHud {
 
 // Builds the HUD's canvases and views in the running scene, and the scene's popup canvases where it has
 // none. The fixed HUD sets itself up when it starts; the loading cover shows from the first frame.
-BattleHud BuildBattleHud(engine::World& world, const engine::ui::LayoutLoader& loader, BattleHudHost& host);
+BattleHudViews BuildBattleHudViews(engine::World& world, const engine::ui::LayoutLoader& loader,
+                                   BattleHudHost& host);
 
 // The battle's HUD, cover and result page with sample fighters, for the check of every screen.
 void AddBattleHudScreens(ScreenRegistry& registry);
