@@ -69,6 +69,54 @@ void AccountActions::RefreshForApplicationRefocused() {
   RestartMenu();
 }
 
+void AccountActions::ShowAchievement() {
+  ShowPlatformScreen(true);
+}
+
+void AccountActions::ShowLeaderBoard() {
+  ShowPlatformScreen(false);
+}
+
+bool AccountActions::IsSignedIn() const {
+  const sdk::GameServices* platform = root_.Services().gameServices;
+  return platform && platform->IsAuthenticated();
+}
+
+void AccountActions::ShowPlatformScreen(bool isAchievements) {
+  sdk::SocialPlatformManager* social = root_.Services().social;
+  if (!social) return;
+  if (IsSignedIn()) {
+    refocusLimit_ = kLongRefocusLimit;
+    isAchievements ? social->ShowAchievements() : social->ShowLeaderBoard();
+    return;
+  }
+  root_.Shell().ShowLoading();
+  const auto wait = root_.Shell().Alive([isAchievements](OutgameController& root) {
+    root.StartRoutine(root.Account().ShowWhenSignedIn(isAchievements));
+  });
+  social->LoginSocialService(wait, wait);
+}
+
+engine::Routine AccountActions::ShowWhenSignedIn(bool isAchievements) {
+  float passed = 0;
+  while (passed < kSignInWaitSeconds) {
+    if (IsSignedIn()) passed = kSignInWaitSeconds;
+    passed += root_.GetWorld().Time().delta;
+    co_await engine::NextFrame();
+  }
+  root_.Shell().HideLoading();
+  if (!IsSignedIn()) {
+    root_.Shell().Alert("message_link_fail");
+    co_return;
+  }
+  refocusLimit_ = kLongRefocusLimit;
+  sdk::SocialPlatformManager& social = *root_.Services().social;
+  isAchievements ? social.ShowAchievements() : social.ShowLeaderBoard();
+  Redraw(root_.views.option, [](OptionView& option) { option.Refresh(); });
+  root_.Services().preferences->Delete(kExplicitSignOut);
+  root_.Login().SetExplicitSocialSignout(false);
+}
+
 void AccountActions::ShowNoticeButtonClicked() {
   root_.Shell().Request(
       [this](auto onSuccess, auto onFailure) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/time/routine.h"
+
 namespace lumenfort {
 
 class OutgameController;
@@ -12,6 +14,7 @@ class AccountActions {
  public:
   static constexpr double kRefocusLimit = 45;
   static constexpr double kLongRefocusLimit = 600;
+  static constexpr float kSignInWaitSeconds = 7;
 
   explicit AccountActions(OutgameController& root) : root_(root) {}
 
@@ -24,6 +27,10 @@ class AccountActions {
   // happens when no pause was recorded.
   void RefreshForApplicationRefocused();
   double RefocusLimit() const { return refocusLimit_; }
+
+  // The platform's achievements or leaderboard screen, after a sign-in that may take up to seven seconds.
+  void ShowAchievement();
+  void ShowLeaderBoard();
 
   void ShowNoticeButtonClicked();
   void RefreshNoticeBackground();
@@ -38,6 +45,9 @@ class AccountActions {
 
  private:
   void SetPushOff(bool isPushOff);
+  void ShowPlatformScreen(bool isAchievements);
+  bool IsSignedIn() const;
+  engine::Routine ShowWhenSignedIn(bool isAchievements);
 
   OutgameController& root_;
   double lastLostFocusTime_ = -1;

@@ -7,6 +7,7 @@
 #include "core/managers/option_manager.h"
 #include "core/managers/scene_change_manager.h"
 #include "core/managers/tutorial_manager.h"
+#include "core/ui/ui_manager.h"
 #include "engine/device/preferences.h"
 #include "net/gateway/account_requests.h"
 #include "net/gateway/server_network_manager.h"
@@ -114,6 +115,7 @@ void LoginFlow::OnLogInFailure(const std::string& reason) {
   Log::Info("OutgameController.OnLogInFailure: {}", reason);
   const OutgameShell& shell = root_.Shell();
   shell.HideLoading();
+  HideCanvas(root_.GetWorld(), kLoadingInitialCanvas);
   Redraw(root_.views.loadingInitial, [](UIViewOutgameLoadingInitial& cover) { cover.Hide(); });
   const auto quit = [this] { root_.OnQuit(); };
   const auto open = [this, quit](std::string_view page) {

@@ -11,8 +11,9 @@ namespace engine {
 class Preferences;
 }
 namespace sdk {
+class GameServices;
 class SocialPlatformManager;
-}
+}  // namespace sdk
 class SoundOutput;
 
 // What the menu asks of the publisher's sign-in panel, which lives in the room that signs the player in.
@@ -57,6 +58,8 @@ struct OutgameServices {
   PublisherPanel* publisher = nullptr;
   TowerReports* tower = nullptr;
   sdk::SocialPlatformManager* social = nullptr;
+  // The platform behind `social`, asked whether its user is signed in.
+  sdk::GameServices* gameServices = nullptr;
   // The scene's music source; no music without it.
   SoundOutput* sound = nullptr;
   // Whether the back key came in this frame and no cover took it.

@@ -126,8 +126,12 @@ TEST_F(DungeonRoundTrip, AFailedEndReportBringsTheMainMenuBackUnderOneAlert) {
   ASSERT_TRUE(Pump([&] { return !Alerts().empty(); }));
   EXPECT_THAT(Alerts(), ElementsAre("message_etc"));
   EXPECT_FALSE(Covered());
-  EXPECT_THAT(calls, Contains("home.ShowMainMenu"));
-  EXPECT_EQ(calls.back(), "home.ShowMainMenu");
+  // The menu, hidden for the report, is shown again after it.
+  const auto last = [&](const std::string& call) {
+    return std::ranges::find(calls.rbegin(), calls.rend(), call);
+  };
+  ASSERT_NE(last("home.ShowMainMenu"), calls.rend());
+  EXPECT_LT(last("home.ShowMainMenu"), last("home.HideMainMenu all"));
   EXPECT_THAT(calls, Not(Contains(::testing::StartsWith("result.Open"))));
 }
 

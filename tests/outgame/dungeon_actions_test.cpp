@@ -37,7 +37,7 @@ TEST_F(DungeonActionsTest, ANormalMapOpensAtOnceAndHardAndSpecialMapsLoadTheirDa
   Dungeons().ShowDungeonWorldMapPopup(1, true, false, [&] { completed = true; });
   EXPECT_TRUE(Covered());
   ASSERT_TRUE(Pump([&] { return completed; }));
-  EXPECT_THAT(calls, ElementsAre("map.Open 1 hard", "home.HideMainMenu"));
+  EXPECT_THAT(Screens(), ElementsAre("map.Open 1 hard", "home.HideMainMenu"));
   EXPECT_THAT(SentNames(), ElementsAre("dailyAllowedCountAndUsedCounts"));
 
   calls.clear();
@@ -46,7 +46,7 @@ TEST_F(DungeonActionsTest, ANormalMapOpensAtOnceAndHardAndSpecialMapsLoadTheirDa
   Dungeons().ShowDungeonWorldMapPopup(1, false, true, [&] { completed = true; });
   ASSERT_TRUE(Pump([&] { return completed; }));
   EXPECT_THAT(Alerts(), ElementsAre("message_dungeon_init_fail"));
-  EXPECT_THAT(calls, ElementsAre("home.ShowMainMenu"));  // no map: the menu stays usable
+  EXPECT_THAT(Screens(), ElementsAre("home.ShowMainMenu"));  // no map: the menu stays usable
 }
 
 TEST_F(DungeonActionsTest, AStartRefusedForTheDailyLimitReloadsTheLimitsAndRedrawsTheMap) {
@@ -82,6 +82,26 @@ TEST_F(DungeonActionsTest, AfterTheResultAReplayedFloorReopensWithItsMapAndTheBa
   Dungeons().OnDungeonResultComplete();
   EXPECT_THAT(calls, ElementsAre("home.ShowMainMenu"));
   EXPECT_EQ(preferences.GetInt("stat_play_count"), 2);
+}
+
+TEST_F(DungeonActionsTest, ASweepReportsTheStartThenTheSkippedRunsAndShowsTheirTotals) {
+  CannedScript("dungeonStart", "{}");
+  CannedScript(
+      "dungeonEndSkipped",
+      R"({"rewardTotalExp": 5, "rewardTotalGold": 300, "rewardItemsList": {"DungeonClearRewardList": []}})");
+  bool done = false;
+  Dungeons().DungeonSkip(2, 3, true, false, 4, [&] { done = true; });
+  EXPECT_TRUE(Covered());
+  ASSERT_TRUE(Pump([&] { return done || !Alerts().empty(); }));
+  EXPECT_FALSE(Covered());
+  EXPECT_THAT(calls, Contains("skip.Open tickets 4 gold 300"));
+  EXPECT_EQ(preferences.GetInt("recent_hard_dungeon"), 2);
+  const std::vector<std::string> sent = SentNames();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0], "dungeonStart");
+  EXPECT_THAT(sent, Contains("dungeonEndSkipped"));
+  EXPECT_EQ(sent.back(), "dailyAllowedCountAndUsedCounts");  // the hard limits, redrawn after the sweep
+  EXPECT_THAT(Alerts(), IsEmpty());
 }
 
 TEST_F(DungeonActionsTest, TheBoosterTurnsOnOnlyWithATicket) {

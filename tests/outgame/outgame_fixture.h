@@ -86,6 +86,13 @@ class FakeResult final : public FakePopup<DungeonResultView> {
   }
 };
 
+class FakeSkipResult final : public FakePopup<DungeonSkipResultView> {
+ public:
+  void OpenWithValues(const DungeonSkipOutcome& outcome) override {
+    Record(fmt::format("skip.Open tickets {} gold {}", outcome.usedSkipTicket, outcome.rewardTotalGold));
+  }
+};
+
 class FakeTower final : public FakePopup<TowerView> {
  public:
   void OpenWithValues(int floor, int maxFloor, std::optional<Characters> enemies) override {
@@ -163,6 +170,7 @@ class OutgameTest : public GatewayTest {
                              .publisher = &publisher,
                              .tower = tower,
                              .social = social_,
+                             .gameServices = gameServices_,
                              .backPressed = [this] { return std::exchange(backKey, false); },
                              .quit = [this] { Record("quit"); }};
     controller = &w.CreateNode("Outgame Controller").AddComponent<OutgameController>(std::move(services));
@@ -174,6 +182,7 @@ class OutgameTest : public GatewayTest {
     views.dungeonMap = &Popup<FakeMap>("map");
     views.dungeonInfo = &Popup<FakeFloor>("floor");
     views.dungeonResult = result = &Popup<FakeResult>("result");
+    views.dungeonSkipResult = &Popup<FakeSkipResult>("skip");
     views.tower = &Popup<FakeTower>("tower");
     views.arena = &Popup<FakeArena>("arena");
   }
@@ -194,6 +203,13 @@ class OutgameTest : public GatewayTest {
       if (alert->IsOpen() && alert->contentText) texts.push_back(alert->contentText->text);
     return texts;
   }
+  // The calls without the redraws of the per-second routine, which come whenever a second has passed.
+  CallLog Screens() const {
+    CallLog screens;
+    for (const std::string& call : calls)
+      if (call != "home.RefreshSupplyBox" && call != "arena.RefreshCooldown") screens.push_back(call);
+    return screens;
+  }
   bool Covered() const { return IsCanvasShowing(world_, kLoadingCanvas); }
 
   CallLog calls;
@@ -206,6 +222,7 @@ class OutgameTest : public GatewayTest {
   FakePublisher publisher;
   TowerReports* tower = nullptr;
   sdk::SocialPlatformManager* social_ = nullptr;
+  sdk::GameServices* gameServices_ = nullptr;
   bool backKey = false;
   BalanceInfoManager* balance_ = nullptr;
   engine::Node* popupCanvas_ = nullptr;

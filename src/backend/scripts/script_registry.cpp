@@ -29,6 +29,11 @@ const ScriptRegistry& AllScripts() {
     AddGrowthScripts(all);
     AddSummonScripts(all);
     AddPublisherScripts(all);
+    AddMailScripts(all);
+    AddShopScripts(all);
+    AddRewardScripts(all);
+    AddDailyScripts(all);
+    AddAdventureScripts(all);
     return all;
   }();
   return registry;

@@ -60,6 +60,9 @@ class PlayerStore {
   std::vector<std::string> Tags();
   void SetTag(const std::string& tag, bool present);
 
+  // Notes that the account has redeemed a coupon or one-time reward; false when it already had.
+  bool ClaimOnce(const std::string& code, std::int64_t now);
+
   // The call's note in the account's event stream.
   void RecordEvent(const std::string& name, std::int64_t now);
 

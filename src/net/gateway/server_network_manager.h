@@ -27,9 +27,15 @@ class BackendClient;
 class AccountRequests;
 class DungeonRequests;
 class GrowthRequests;
+class AdventureRequests;
+class DailyRequests;
 class InventoryRequests;
+class MailRequests;
+class PurchaseRequests;
+class RewardRequests;
 class SignInRequests;
 class SummonRequests;
+class TokenShopRequests;
 struct DungeonRewardPatternInfoModel;
 
 // A date-time that every real one follows: the first moment of year 1, in seconds since 1970.
@@ -57,6 +63,12 @@ class ServerNetworkManager : public engine::Component {
   DungeonRequests& Dungeon() { return *dungeon_; }
   GrowthRequests& Growth() { return *growth_; }
   SummonRequests& Summon() { return *summon_; }
+  MailRequests& Mail() { return *mail_; }
+  PurchaseRequests& Purchase() { return *purchase_; }
+  TokenShopRequests& TokenShop() { return *tokenShop_; }
+  RewardRequests& Rewards() { return *rewards_; }
+  DailyRequests& Daily() { return *daily_; }
+  AdventureRequests& Adventure() { return *adventure_; }
 
   BackendClient& Client() { return client_; }
   GatewayServices& Services() { return services_; }
@@ -199,6 +211,12 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<DungeonRequests> dungeon_;
   std::unique_ptr<GrowthRequests> growth_;
   std::unique_ptr<SummonRequests> summon_;
+  std::unique_ptr<MailRequests> mail_;
+  std::unique_ptr<PurchaseRequests> purchase_;
+  std::unique_ptr<TokenShopRequests> tokenShop_;
+  std::unique_ptr<RewardRequests> rewards_;
+  std::unique_ptr<DailyRequests> daily_;
+  std::unique_ptr<AdventureRequests> adventure_;
 };
 
 }  // namespace lumenfort
