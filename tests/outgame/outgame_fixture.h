@@ -6,6 +6,8 @@
 #include "backend/title/title.h"
 #include "core/managers/balance_info_manager.h"
 #include "core/managers/inter_scene_manager.h"
+#include "core/managers/language_manager.h"
+#include "core/managers/option_manager.h"
 #include "core/managers/scene_change_manager.h"
 #include "core/ui/popup_layout.h"
 #include "core/ui/shell_services.h"
@@ -126,19 +128,30 @@ class OutgameTest : public GatewayTest {
  protected:
   OutgameTest() {
     gCalls = &calls;
-    SetShell({.text = [](TextTable, std::string_view key) { return std::string(key); },
-              .preferences = &preferences});
+    core_.texts = [](std::string_view path) -> std::optional<std::string> {
+      if (path != LanguageManager::kLanguageSheet) return std::nullopt;
+      return KeysAsTexts();
+    };
     RegisterShellTemplates(world_, loader_);
     world_.KeepAcrossScenes(*node_);
     node_->AddComponent<SceneChangeManager>(core_);
     node_->AddComponent<InterSceneManager>();
     balance_ = &node_->AddComponent<BalanceInfoManager>(core_);
+    node_->AddComponent<OptionManager>(core_);
+    node_->AddComponent<LanguageManager>(core_);
     world_.RegisterScene("Ingame", [](engine::World&) {});
     world_.RegisterScene(std::string(kMenuScene), [this](engine::World& w) { BuildMenu(w); });
   }
-  ~OutgameTest() override {
-    SetShell({});
-    gCalls = nullptr;
+  ~OutgameTest() override { gCalls = nullptr; }
+
+  // A text sheet whose alert texts are their own keys, so that a test reads which alert it sees.
+  static std::string KeysAsTexts() {
+    LanguageDataModel sheet;
+    for (const char* key :
+         {"message_dungeon_init_fail", "message_dungeon_start_fail_exceeded_daily_limit", "message_etc",
+          "message_link_fail", "message_not_enough_gem", "message_quit_check", "message_test_failed"})
+      sheet.UI.push_back({.Id = key, .English = key});
+    return sheet.ToJson();
   }
 
   // Loads the menu scene and runs its first frame.
