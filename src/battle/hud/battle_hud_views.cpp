@@ -58,7 +58,7 @@ BattleHudViews BuildBattleHudViews(engine::World& world, const engine::ui::Layou
   engine::Node& resultHolder = Holder(world, CanvasNode(world, kResult, kResultOrder), "Popup HUD");
   auto& result = BuildScreen<UIViewPopupHUD>(loader, hud_files::kResultPage, resultHolder);
   result.SetHost(&host);
-  result.toHideForResult = &fixedGroup;
+  result.toHideForResult = {&fixedGroup, &floatingHolder.AddComponent<engine::ui::GroupOpacity>()};
 
   engine::Node& loadingHolder = Holder(world, CanvasNode(world, kLoading, kLoadingOrder), "Loading HUD");
   auto& loading = BuildScreen<UIViewLoadingHUD>(loader, hud_files::kLoadingHud, loadingHolder);

@@ -34,6 +34,7 @@ void UIViewPopupHUD::Bind(const engine::ui::Layout& layout) {
   resultText = &layout.Get<engine::ui::Label>("Result Text");
   winBanner = &layout.Find("Win Banner");
   loseBanner = &layout.Find("Lose Banner");
+  boutBanner = &layout.Find("Bout Banner");
   const engine::Handle<UIViewPopupHUD> self(this);
   layout.Get<engine::ui::Button>("Confirm Button").onClick.AddListener([self] {
     if (UIViewPopupHUD* page = self.Get()) page->OnConfirmButtonClicked();
@@ -47,6 +48,7 @@ void UIViewPopupHUD::ShowResultPage(bool didWin) {
   if (resultTintImage) resultTintImage->tint = didWin ? winTintColor : loseTintColor;
   if (winBanner) winBanner->SetActive(didWin);
   if (loseBanner) loseBanner->SetActive(!didWin);
+  if (boutBanner) boutBanner->SetActive(false);
   Begin(false);
 }
 
@@ -57,6 +59,7 @@ void UIViewPopupHUD::ShowResultPage(int winCount, int loseCount) {
   if (resultTintImage) resultTintImage->tint = engine::kWhite;
   if (winBanner) winBanner->SetActive(false);
   if (loseBanner) loseBanner->SetActive(false);
+  if (boutBanner) boutBanner->SetActive(true);
   Begin(true);
 }
 
@@ -77,7 +80,8 @@ void UIViewPopupHUD::Begin(bool isBoutScore) {
   if (resultPopup) resultPopup->SetActive(true);
   if (resultGroup) resultGroup->alpha = 0;
   // The HUD under the page takes no more taps from the moment it starts to fade.
-  if (toHideForResult) toHideForResult->interactable = false;
+  for (const auto& hidden : toHideForResult)
+    if (hidden) hidden->interactable = false;
 }
 
 void UIViewPopupHUD::OnUpdate() {
@@ -86,10 +90,12 @@ void UIViewPopupHUD::OnUpdate() {
   if (phase_ == Phase::Fading) {
     const float page = std::min(1.0f, 2 * elapsed_);
     if (resultGroup) resultGroup->alpha = page;
-    if (toHideForResult) toHideForResult->alpha = 1 - page;
+    for (const auto& hidden : toHideForResult)
+      if (hidden) hidden->alpha = 1 - page;
     if (elapsed_ < kFadeSeconds) return;
     if (resultGroup) resultGroup->alpha = 1;
-    if (toHideForResult) toHideForResult->alpha = 0;
+    for (const auto& hidden : toHideForResult)
+      if (hidden) hidden->alpha = 0;
     phase_ = Phase::Holding;
     elapsed_ = 0;
     return;

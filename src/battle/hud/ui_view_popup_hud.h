@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -26,11 +28,12 @@ class UIViewPopupHUD : public engine::Component {
   engine::Handle<engine::Node> resultPopup;
   engine::Handle<engine::ui::GroupOpacity> resultGroup;
   // The HUD that gives way to the page; set by whoever builds the battle's HUD.
-  engine::Handle<engine::ui::GroupOpacity> toHideForResult;
+  std::vector<engine::Handle<engine::ui::GroupOpacity>> toHideForResult;
   engine::Handle<engine::ui::Image> resultTintImage;
   engine::Handle<engine::ui::Label> resultText;
   engine::Handle<engine::Node> winBanner;
   engine::Handle<engine::Node> loseBanner;
+  engine::Handle<engine::Node> boutBanner;
   engine::Color winTintColor{255, 214, 107, 255};
   engine::Color loseTintColor{120, 130, 190, 255};
 
