@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/stage/battle_view.h"
+#include "battle/stage/map_backdrop.h"
 #include "engine/device/window.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -55,10 +56,26 @@ TEST_F(BattleViewTest, FightersAndEffectsAreDrawnThroughoutAFight) {
   };
   RunToMenu();
   EXPECT_EQ(shots, 12);
-  // Every skin and effect picture is found.
-  std::vector<std::string> missing = textures.Missing();
-  std::erase_if(missing, [](const std::string& path) { return path.starts_with("maps/"); });
-  EXPECT_THAT(missing, ::testing::IsEmpty());
+  // Every skin, effect, status mark and map picture is found.
+  EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
+}
+
+// Each map scene has its four layers, each drawn as wide as the view stretches it, so that no layer is
+// squeezed and no edge comes into view while the camera travels.
+TEST_F(BattleViewTest, EveryMapHasItsLayersAtTheirWidths) {
+  const std::vector<std::string> names = MapSceneNames();
+  ASSERT_EQ(names.size(), 30u);
+  for (const std::string& name : names) {
+    const MapBackdrop map(name.substr(0, name.size() - 3), std::stoi(name.substr(name.size() - 2)));
+    ASSERT_EQ(map.Layers().size(), 4u);
+    for (const MapBackdrop::Layer& layer : map.Layers()) {
+      const engine::Texture texture = textures.Get(layer.texture, "battle");
+      ASSERT_GT(texture.height, 0) << layer.texture;
+      const float aspect = static_cast<float>(texture.width) / static_cast<float>(texture.height);
+      EXPECT_NEAR(aspect, layer.widthShare * 16 / 9, 0.01f) << layer.texture;
+    }
+  }
+  EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
 }
 
 }  // namespace
