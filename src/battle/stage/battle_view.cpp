@@ -31,7 +31,9 @@ constexpr std::string_view kShard = "effects/shard";
 constexpr std::string_view kCrystal = "effects/crystal";
 constexpr std::string_view kVignette = "effects/vignette";
 constexpr engine::Color kShadow{10, 8, 30, 90};
-constexpr engine::Color kDarkness{8, 6, 24, 150};
+constexpr engine::Color kDarkness{12, 10, 32, 255};
+// The dim pool of light that the field keeps while the map is hidden, so that a skill plays on a stage.
+constexpr engine::Color kDarkStage{86, 70, 170, 150};
 
 engine::Color Scaled(engine::Color color, float alpha) {
   return {color.r, color.g, color.b, static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * color.a)};
@@ -176,6 +178,10 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
     }
   } else {
     renderer.FillRect({0, 0, width, height}, kDarkness);
+    renderer.Draw(engine::Sprite{.texture = textures.Get(kGlow, kGroup),
+                                 .destination = {-width * 0.1f, height * 0.35f, width * 1.2f, height * 0.75f},
+                                 .tint = kDarkStage,
+                                 .blend = engine::Blend::kAdditive});
   }
 
   std::vector<Drawable> drawables;

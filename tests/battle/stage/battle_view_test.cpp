@@ -3,7 +3,10 @@
 #include <cstdlib>
 
 #include "battle/stage/battle_view.h"
+#include "battle/stage/camera_controller.h"
+#include "battle/stage/character_animation.h"
 #include "battle/stage/map_backdrop.h"
+#include "battle/stage/prop_view.h"
 #include "engine/device/window.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -35,17 +38,36 @@ class BattleViewTest : public StageTest {
                                 }};
 };
 
-TEST_F(BattleViewTest, FightersAndEffectsAreDrawnThroughoutAFight) {
+// A team in a place: melee, ranged, area, healing and the special objects each come up in some of them.
+struct Outing {
+  int dungeon;
+  std::vector<std::string> team;
+};
+const Outing kOutings[] = {
+    {2, {"character_001", "character_006", "character_018", "character_017"}},
+    {4, {"character_005", "character_019", "character_023", "character_017"}},
+    {6, {"character_008", "character_014", "character_032", "character_010"}},
+    {8, {"character_003", "character_011", "character_016", "character_020"}},
+};
+
+class BattleMomentsTest : public BattleViewTest, public ::testing::WithParamInterface<Outing> {};
+
+TEST_P(BattleMomentsTest, FightersAndEffectsAreDrawnThroughoutAFight) {
   SetAuto(true);
-  handOver->BattleData = BattleModel{.DungeonIndex = 2, .FloorIndex = 2};
-  handOver->BattleData.CharacterList = {
-      Team({"character_001", "character_006", "character_018", "character_017"}, 20, 4)};
+  const Outing& outing = GetParam();
+  handOver->BattleData = BattleModel{.DungeonIndex = outing.dungeon, .FloorIndex = 2};
+  handOver->BattleData.CharacterList = {Team(outing.team, 20, 4)};
   handOver->BattleData.BuildEnemyLists(balance->Tables());
+  const std::string place = "dungeon_" + std::to_string(outing.dungeon) + "_";
   int shots = 0;
   onFrame = [&](int frame) {
+    // With a folder for the pictures, a frame sequence is kept as well, to watch the blows unfold.
+    if (std::getenv("BATTLE_SHOT_DIR") && frame % 8 == 0 && frame < 8 * 150)
+      Shot(place + "frame_" + std::to_string(10000 + frame).substr(1));
     if (frame % 90 != 45 || shots >= 12) return;
-    const engine::Image image = Shot("moment_" + std::to_string(shots++));
-    // The fighters show in colour on the lower half of the frame, where the field is.
+    const engine::Image image = Shot(place + "moment_" + std::to_string(shots++));
+    // The fighters and their effects stand out from the map on the lower half of the frame, where the
+    // field is: the map's colours stay below full brightness.
     int lit = 0;
     for (int y = image.height / 2; y < image.height; y += 4)
       for (int x = 0; x < image.width; x += 4) {
@@ -58,6 +80,52 @@ TEST_F(BattleViewTest, FightersAndEffectsAreDrawnThroughoutAFight) {
   EXPECT_EQ(shots, 12);
   // Every skin, effect, status mark and map picture is found.
   EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(InFourPlaces, BattleMomentsTest, ::testing::ValuesIn(kOutings),
+                         [](const ::testing::TestParamInfo<Outing>& info) {
+                           return "Dungeon" + std::to_string(info.param.dungeon);
+                         });
+
+// Heroes stand a fifth of the screen's height and a raid boss half of it, on a wide screen and a small one,
+// and the team stays in view once the camera has taken the wide middle view.
+TEST_F(BattleViewTest, FiguresFillTheirShareOfTheScreen) {
+  SetAuto(true);
+  handOver->BattleData = BattleModel{.DungeonIndex = 7, .FloorIndex = 1, .IsGuildRaid = true};
+  handOver->BattleData.CharacterList = {
+      Team({"character_001", "character_006", "character_018", "character_017"}, 30, 4)};
+  handOver->BattleData.BossId = "boss_002";
+  handOver->BattleData.BossMaxHP = 5'000'000;
+  handOver->BattleData.BossHP = 4'000'000;
+  int measured = 0;
+  onFrame = [&](int frame) {
+    if (frame % 30 == 0 && frame < 900) Shot("raid_" + std::to_string(frame / 30));
+    const CameraController* camera = CameraController::Instance();
+    const BattleView* view = world.FindComponent<BattleView>();
+    if (measured > 0 || !camera || !view || std::abs(camera->PathPosition() - 0.5f) > 0.01f || frame < 200)
+      return;
+    for (engine::Size screen : {engine::Size{1280, 720}, engine::Size{1920, 1080}}) {
+      const float height = static_cast<float>(screen.height);
+      auto share = [&](engine::Vec3 feet, engine::Vec3 top) {
+        return (view->WorldToScreen(feet, screen).y - view->WorldToScreen(top, screen).y) / height;
+      };
+      for (const PropView* boss : world.FindComponents<PropView>()) {
+        EXPECT_GT(share(boss->GetNode().Position(), boss->TopPosition()), 0.42f);
+        EXPECT_LT(share(boss->GetNode().Position(), boss->TopPosition()), 0.6f);
+      }
+      for (const CharacterAnimation* hero : world.FindComponents<CharacterAnimation>()) {
+        const engine::Vec3 feet = hero->GetNode().Position();
+        EXPECT_GT(share(feet, hero->TopPosition()), 0.16f) << hero->GetNode().Name();
+        EXPECT_LT(share(feet, hero->TopPosition()), 0.3f) << hero->GetNode().Name();
+        const float x = view->WorldToScreen(feet, screen).x;
+        EXPECT_GT(x, 0) << hero->GetNode().Name();
+        EXPECT_LT(x, static_cast<float>(screen.width)) << hero->GetNode().Name();
+      }
+    }
+    ++measured;
+  };
+  RunToMenu();
+  EXPECT_EQ(measured, 1);
 }
 
 // Each map scene has its four layers, each drawn as wide as the view stretches it, so that no layer is
