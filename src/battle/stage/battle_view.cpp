@@ -30,7 +30,7 @@ constexpr std::string_view kRing = "effects/ring";
 constexpr std::string_view kShard = "effects/shard";
 constexpr std::string_view kCrystal = "effects/crystal";
 constexpr std::string_view kVignette = "effects/vignette";
-constexpr engine::Color kShadow{10, 8, 30, 90};
+constexpr engine::Color kShadow{10, 8, 30, 130};
 constexpr engine::Color kDarkness{12, 10, 32, 255};
 // The dim pool of light that the field keeps while the map is hidden, so that a skill plays on a stage.
 constexpr engine::Color kDarkStage{86, 70, 170, 150};
@@ -69,12 +69,12 @@ constexpr StatusMark kStatusMarks[] = {
      0.55f},
     {StatusVisual::kIce,
      "effects/shard",
-     {200, 240, 255, 230},
-     {90, 180, 255, 150},
+     {200, 240, 255, 190},
+     {90, 180, 255, 110},
      MarkPlace::kFeet,
      MarkMotion::kPulse,
      5,
-     0.6f},
+     0.38f},
     {StatusVisual::kPoison,
      "effects/bubble",
      {150, 255, 110, 220},
