@@ -688,6 +688,13 @@ def draw_ground(canvas, place, hour, rng, variation):
     top, bottom = lit(ground["colors"][0], hour), lit(ground["colors"][1], hour)
     canvas.add(f'<rect y="{HORIZON}" width="{w}" height="{HEIGHT - HORIZON}" fill="{canvas.gradient([(0, top), (1, bottom)])}"/>')
     canvas.add(f'<rect y="{HORIZON}" width="{w}" height="14" fill="{shade(top, 0.82)}"/>')
+    # Soft patches of light and shade, flattened by the distance, give the plain its depth.
+    for _ in range(14):
+        y = rng.uniform(HORIZON + 40, HEIGHT - 40)
+        near = (y - HORIZON) / (HEIGHT - HORIZON)
+        tone = mix(top, "#FFFFFF", 0.18) if rng.random() < 0.5 else shade(bottom, 0.9)
+        canvas.add(f'<ellipse cx="{rng.uniform(0, w):.0f}" cy="{y:.0f}" rx="{120 + 380 * near:.0f}" '
+                   f'ry="{10 + 40 * near:.0f}" fill="{tone}" opacity="0.35"/>')
     style = ground.get("style", "grass")
     if style == "tiles":
         line = shade(bottom, 0.78)
@@ -728,6 +735,13 @@ def draw_ground(canvas, place, hour, rng, variation):
             canvas.add(f'<path d="M{x - 6 * near - 3:.0f},{y:.0f} L{x:.0f},{y - h:.0f} L{x + 3:.0f},{y - 2:.0f} L{x + 6 + 6 * near:.0f},{y - h * 0.8:.0f} L{x + 8 + 4 * near:.0f},{y:.0f} Z" fill="{colour}"/>')
         else:
             canvas.add(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{4 + 16 * near:.0f}" ry="{2 + 6 * near:.0f}" fill="{colour}" opacity="0.8"/>')
+    # The nearest strip of ground, darker, with a few large stones at the edges of the view.
+    canvas.add(f'<rect y="{HEIGHT - 90}" width="{w}" height="90" fill="{canvas.gradient([(0, bottom, 0), (1, shade(bottom, 0.7), 0.9)])}"/>')
+    stone = lit(ground.get("stone", "#8A8478"), hour)
+    for at in (0.04, 0.33, 0.67, 0.96):
+        x = w * at + rng.uniform(-80, 80)
+        s = rng.uniform(0.8, 1.3)
+        canvas.add(rock(x, HEIGHT + 10, s, stone, None))
     props = place["props"][variation - 1].get("ground", [])
     # Props stand along the back of the field and at its near corners, clear of the fighters' line.
     spots = [0.06, 0.94, 0.3, 0.7, 0.18, 0.82][:len(props)]
