@@ -53,10 +53,17 @@ engine::Color MapBackdrop::Light() const {
   return engine::kWhite;
 }
 
+int VariationCount(std::string_view place) {
+  return std::find(std::begin(kOneVariationPlaces), std::end(kOneVariationPlaces), place) !=
+                 std::end(kOneVariationPlaces)
+             ? 1
+             : kMapVariations;
+}
+
 std::vector<std::string> MapSceneNames() {
   std::vector<std::string> names;
   for (std::string_view place : kThreeVariationPlaces)
-    for (int variation = 1; variation <= 3; ++variation)
+    for (int variation = 1; variation <= kMapVariations; ++variation)
       names.push_back(fmt::format("{}_{:02}", place, variation));
   for (std::string_view place : kOneVariationPlaces) names.push_back(fmt::format("{}_01", place));
   return names;

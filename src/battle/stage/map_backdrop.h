@@ -39,5 +39,8 @@ class MapBackdrop : public engine::Component {
 // The maps there are: each place with its three variations ("Dungeon_04_02"), and the arenas and the
 // ordeal with one.
 std::vector<std::string> MapSceneNames();
+inline constexpr int kMapVariations = 3;
+// How many variations a place is drawn in: three, or one for the arenas and the ordeal.
+int VariationCount(std::string_view place);
 
 }  // namespace lumenfort

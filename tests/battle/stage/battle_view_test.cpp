@@ -128,6 +128,25 @@ TEST_F(BattleViewTest, FiguresFillTheirShareOfTheScreen) {
   EXPECT_EQ(measured, 1);
 }
 
+// The wave rule takes a variation from the floor in every mode, and an arena fight carries its opponent
+// there: a place drawn at one hour still shows for any floor.
+TEST_F(BattleViewTest, AnArenaShowsWhateverFloorCarriesTheOpponent) {
+  for (int floor : {1, 3, 5}) {
+    handOver->BattleData = BattleModel{.DungeonIndex = 2, .FloorIndex = floor, .IsArena = true};
+    handOver->BattleData.CharacterList = {Team({"character_001", "character_006"}, 40, 5)};
+    handOver->BattleData.BuildEnemyLists(Team({"character_005", "character_013"}, 5, 1));
+    std::string shown;
+    onFrame = [&](int frame) {
+      if (frame != 60) return;
+      if (const MapBackdrop* map = world.FindComponent<MapBackdrop>()) shown = map->Layers().front().texture;
+      Shot("arena_floor_" + std::to_string(floor));
+    };
+    RunToMenu();
+    EXPECT_EQ(shown, "maps/Arena_02/sky_01") << "floor " << floor;
+  }
+  EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
+}
+
 // Each map scene has its four layers, each drawn as wide as the view stretches it, so that no layer is
 // squeezed and no edge comes into view while the camera travels.
 TEST_F(BattleViewTest, EveryMapHasItsLayersAtTheirWidths) {
