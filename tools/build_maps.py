@@ -2,7 +2,13 @@
 each variation, as maps/PLACE/LAYER_VV. A variation sets the hour (day, dusk, night) and the props.
 
 Layers are wider than the screen by their share of the camera's travel; the ground meets the field's depth 0
-at 80% of the height, where the fighters stand."""
+at 80% of the height, where the fighters stand.
+
+A place file holds: "map" (the scene's place name), "sky" (top, middle and horizon colours for each hour),
+"skyFeatures" ("indoor", "eclipse", "aurora", "lightning"), "clouds", "far" (a skyline kind and its colour),
+"middle" (the shapes of the two rows behind the field, their colours and spacing), "ground" (colours, style and
+marks), and "props": one entry for each variation, naming what stands behind the field and on it. "hours"
+gives the hour of each variation when it is not day, dusk and night."""
 import json
 import math
 import random
