@@ -691,6 +691,17 @@ def check_ids(title, faults):
                 if name.startswith("ingredient_"):
                     faults.check(not any(word in name for word in FORBIDDEN_IN_IDS), row.where,
                                  "no ingredient id contains gold, gem or potion")
+    families = {row["Family"]: int(row["Tiers"]) for row in title.ingredients}
+    for row in title.token_shops:
+        item = row["ItemId"]
+        parts = item.split("_")
+        is_ingredient = len(parts) == 3 and parts[0] == "ingredient" and parts[2].isdigit() and \
+            1 <= int(parts[2]) <= families.get(parts[1], 0)
+        faults.check(item in heroes or is_ingredient, row.where,
+                     "a token shop sells a hero's memory pieces or an ingredient that exists")
+        faults.check(row["Shop"] in ("Arena", "Gacha", "Guild"), row.where, "the shop is Arena, Gacha or Guild")
+        faults.check(row["Shop"] == "Gacha" or row["Amount"] == "1", row.where,
+                     "the arena and guild shops sell one unit per offer")
     quests = {row["QuestId"]: row for row in title.quests}
     for name in DAILY_QUESTS:
         row = quests.get(name)

@@ -37,6 +37,8 @@ BROKEN = [
     ("catalogue.tsv", "bundle_skip_02\t", "bundle_skips_02\t", "the catalogue sells bundle_skip_02"),
     ("catalogue.tsv", "bundle_package_starter\tpackage", "bundle_package_starter\tgold", "only packages contain"),
     ("token_shops.tsv", "Guild\tingredient_06_04", "Guild\tcharacter_099", "character_099 is a hero or monster"),
+    ("token_shops.tsv", "Guild\tingredient_06_04", "Guild\tticket_skip", "a hero's memory pieces or an ingredient"),
+    ("token_shops.tsv", "Arena\tcharacter_008\t1", "Arena\tcharacter_008\t5", "sell one unit per offer"),
     ("quests.tsv", "quest_007\t6\t1\t", "quest_007\t6\t2\t", "quest_007 has goal 1"),
     ("quests.tsv", "quest_005\t4\t3\tarena_token", "quest_005\t4\t3\tgem", "a quest pays gold, skip"),
 ]

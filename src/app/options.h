@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 namespace lumenfort {
 
 // What the player or a script can choose when starting the game. Both the game and the scripted driver
@@ -21,5 +25,12 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
 
 // Makes sure the data folder exists and can be written. Gives the reason when it cannot.
 std::optional<std::string> PrepareDataFolder(const std::filesystem::path& folder);
+
+// The options both programs share, on their command line. `window` receives the size as written.
+void AddGameOptions(CLI::App& app, GameOptions& options, std::string& window);
+
+// Checks what the command line gave and fills in the window size; the one line that explains the first
+// fault otherwise. The data folder is not looked at here.
+std::optional<std::string> CheckGameOptions(GameOptions& options, const std::string& window);
 
 }  // namespace lumenfort

@@ -22,6 +22,10 @@ struct NewsAnswer {
   std::vector<BackendNewsItem> news;
   RECORD(NewsAnswer, news)
 };
+struct BoardAnswer {
+  std::vector<BackendLeaderboardEntry> entries;
+  RECORD(BoardAnswer, entries)
+};
 struct NameAnswer {
   std::string displayName;
   RECORD(NameAnswer, displayName)
@@ -124,18 +128,24 @@ void BackendClient::Login(std::string body, Callback<const BackendLogin&> onSucc
 
 void BackendClient::LoginWithCustomId(const std::string& customId, bool createAccount,
                                       Callback<const BackendLogin&> onSuccess, Failure onFailure) {
-  Login(Body({{"customId", customId}, {"createAccount", createAccount}}), std::move(onSuccess),
-        std::move(onFailure));
+  Login(Body(WithProof({{"customId", customId}, {"createAccount", createAccount}}, customId)),
+        std::move(onSuccess), std::move(onFailure));
 }
 
 void BackendClient::LoginWithDeviceId(const std::string& deviceId, const std::string& deviceModel,
                                       const std::string& os, bool createAccount,
                                       Callback<const BackendLogin&> onSuccess, Failure onFailure) {
-  Login(Body({{"deviceId", deviceId},
-              {"deviceModel", deviceModel},
-              {"os", os},
-              {"createAccount", createAccount}}),
+  Login(Body(WithProof({{"deviceId", deviceId},
+                        {"deviceModel", deviceModel},
+                        {"os", os},
+                        {"createAccount", createAccount}},
+                       deviceId)),
         std::move(onSuccess), std::move(onFailure));
+}
+
+Json BackendClient::WithProof(Json body, const std::string& id) const {
+  if (const auto proof = proofs_.find(id); proof != proofs_.end()) body["proof"] = proof->second;
+  return body;
 }
 
 namespace {
@@ -166,8 +176,14 @@ auto Whole(BackendClient::Callback<const Answer&> onSuccess) {
 
 void BackendClient::LinkKey(const std::string& kind, const std::string& id, bool takeOver,
                             Callback<> onSuccess, Failure onFailure) {
-  Send("/link", Body({{"kind", kind}, {"id", id}, {"takeOver", takeOver}}), Nothing(std::move(onSuccess)),
-       std::move(onFailure));
+  Send("/link", Body(WithProof({{"kind", kind}, {"id", id}, {"takeOver", takeOver}}, id)),
+       Nothing(std::move(onSuccess)), std::move(onFailure));
+}
+
+void BackendClient::ReplaceKey(const std::string& kind, const std::string& id, Callback<> onSuccess,
+                               Failure onFailure) {
+  Send("/link", Body(WithProof({{"kind", kind}, {"id", id}, {"replace", true}}, id)),
+       Nothing(std::move(onSuccess)), std::move(onFailure));
 }
 
 void BackendClient::UnlinkKey(const std::string& kind, Callback<> onSuccess, Failure onFailure) {
@@ -192,6 +208,18 @@ void BackendClient::GetTitleNews(int count, Callback<const std::vector<BackendNe
                                  Failure onFailure) {
   Send("/news", Body({{"count", count}}), Field(&NewsAnswer::news, std::move(onSuccess)),
        std::move(onFailure));
+}
+
+void BackendClient::GetLeaderboard(const std::string& statistic, int start, int count,
+                                   Callback<const Board&> onSuccess, Failure onFailure) {
+  Send("/leaderboard", Body({{"statistic", statistic}, {"start", start}, {"count", count}}),
+       Field(&BoardAnswer::entries, std::move(onSuccess)), std::move(onFailure));
+}
+
+void BackendClient::GetLeaderboardAroundPlayer(const std::string& statistic, int count,
+                                               Callback<const Board&> onSuccess, Failure onFailure) {
+  Send("/leaderboard/around", Body({{"statistic", statistic}, {"count", count}}),
+       Field(&BoardAnswer::entries, std::move(onSuccess)), std::move(onFailure));
 }
 
 void BackendClient::GetCatalog(Callback<const std::vector<BackendCatalogItem>&> onSuccess,

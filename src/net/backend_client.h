@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/json_fwd.h"
 #include "net/backend_records.h"
 #include "net/transport.h"
 
@@ -46,6 +48,12 @@ class BackendClient {
   void LinkKey(const std::string& kind, const std::string& id, bool takeOver, Callback<> onSuccess,
                Failure onFailure);
   void UnlinkKey(const std::string& kind, Callback<> onSuccess, Failure onFailure);
+  // Puts the key in place of the signed-in account's keys of that kind, in one step; refused when the
+  // key opens another account.
+  void ReplaceKey(const std::string& kind, const std::string& id, Callback<> onSuccess, Failure onFailure);
+  // The proof that a phone number or Apple id needs to log in or be linked; sent with every later login
+  // and link of that id.
+  void SetLoginProof(const std::string& id, std::string proof) { proofs_[id] = std::move(proof); }
   // Answers the name as stored, with its tail.
   void SetDisplayName(const std::string& name, Callback<const std::string&> onSuccess, Failure onFailure);
   void SetProfileLanguage(const std::string& language, Callback<> onSuccess, Failure onFailure);
@@ -64,6 +72,14 @@ class BackendClient {
   void UpdatePlayerData(const TextMap& data, Callback<> onSuccess, Failure onFailure);
   void GetReadOnlyData(Callback<const TextMap&> onSuccess, Failure onFailure);
 
+  // The rows of a statistic's board from position `start`, and the rows around the signed-in player (who
+  // stands last, with 0, before having a value).
+  using Board = std::vector<BackendLeaderboardEntry>;
+  void GetLeaderboard(const std::string& statistic, int start, int count, Callback<const Board&> onSuccess,
+                      Failure onFailure);
+  void GetLeaderboardAroundPlayer(const std::string& statistic, int count, Callback<const Board&> onSuccess,
+                                  Failure onFailure);
+
   // Runs a server script. `argumentsJson` is the text of its argument object, or none to send none;
   // `record` notes the call in the account's event stream.
   void ExecuteScript(const std::string& name, const std::optional<std::string>& argumentsJson, bool record,
@@ -77,12 +93,15 @@ class BackendClient {
   // into the step that calls back; when it throws, `onFailure` runs instead.
   void Send(const std::string& path, std::string body, Reader read, Failure onFailure);
   void Login(std::string body, Callback<const BackendLogin&> onSuccess, Failure onFailure);
+  // The body with the id's proof, when one is known.
+  Json WithProof(Json body, const std::string& id) const;
 
   Transport& transport_;
   std::shared_ptr<Inbox> inbox_;
   std::string sessionToken_;
   std::string playerId_;
   std::string titleId_;
+  std::map<std::string, std::string> proofs_;
 };
 
 }  // namespace lumenfort

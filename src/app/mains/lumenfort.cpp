@@ -1,9 +1,16 @@
 // The game in a desktop window.
 #include <fmt/core.h>
-#include <CLI/CLI.hpp>
 
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <random>
+
+#include "app/game.h"
+#include "app/game_loop.h"
 #include "app/options.h"
 #include "base/installation.h"
+#include "base/log.h"
+#include "engine/device/services.h"
 
 int main(int argc, char** argv) {
   using namespace lumenfort;
@@ -12,23 +19,34 @@ int main(int argc, char** argv) {
 
   CLI::App app{"Lumenfort: summon heroes, raise them and send them into battle."};
   app.set_version_flag("--version", std::string(AppVersion()));
-  app.add_option("--data-dir", options.dataDir, "Folder for saves, preferences and the log");
-  app.add_option("--server", options.server, "Play on a shared server at this address");
-  app.add_option("--language", options.language, "The language to start in: en, ko, zh_chs, zh_cht or ja");
-  app.add_option("--window", window, "Window size, such as 1280x720");
+  AddGameOptions(app, options, window);
   CLI11_PARSE(app, argc, argv);
 
-  const auto size = ParseWindowSize(window);
-  if (!size) {
-    fmt::print(stderr, "--window: {} is not a size such as 1280x720\n", window);
+  if (const auto fault = CheckGameOptions(options, window)) {
+    fmt::print(stderr, "{}\n", *fault);
     return 2;
   }
-  std::tie(options.windowWidth, options.windowHeight) = *size;
-  if (!options.dataDir.empty()) {
-    if (const auto fault = PrepareDataFolder(options.dataDir)) {
-      fmt::print(stderr, "{}\n", *fault);
+  if (options.dataDir.empty()) {
+    const auto folder = engine::UserDataFolder();
+    if (!folder) {
+      fmt::print(stderr, "there is no folder for the player's data; choose one with --data-dir\n");
       return 1;
     }
+    options.dataDir = *folder;
+  }
+  if (const auto fault = PrepareDataFolder(options.dataDir)) {
+    fmt::print(stderr, "{}\n", *fault);
+    return 1;
+  }
+
+  try {
+    Log::AlsoWriteTo((options.dataDir / "game.log").string());
+    const SystemClock clock;
+    Game game(GameSetup{.options = options, .seed = std::random_device{}()}, clock);
+    RunUntilQuit(game);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
   }
   return 0;
 }

@@ -1,9 +1,47 @@
 // The whole game without a display, on a stepped clock, driven by a script of taps and checks.
 #include <fmt/core.h>
-#include <CLI/CLI.hpp>
 
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "app/drive/driver.h"
+#include "app/drive/script.h"
 #include "app/options.h"
+#include "base/files.h"
 #include "base/installation.h"
+#include "base/log.h"
+
+namespace {
+
+// The data folder of a run without --data-dir: new and empty, and gone when the run ends.
+class FreshFolder {
+ public:
+  FreshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumenfort-drive-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~FreshFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  FreshFolder(const FreshFolder&) = delete;
+  FreshFolder& operator=(const FreshFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::optional<std::string> ReadScript(const std::string& source) {
+  if (source == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+  return lumenfort::ReadFile(source);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace lumenfort;
@@ -11,23 +49,63 @@ int main(int argc, char** argv) {
   std::string window = "1920x1080";
   std::string save = "fresh";
   std::uint64_t seed = 1;
-  std::string script;
+  std::string scriptPath;
 
   CLI::App app{"Runs the game without a display, driven by a script."};
   app.set_version_flag("--version", std::string(AppVersion()));
-  app.add_option("--save", save, "The save to start from")
+  app.add_option("--save", save, "The save to start from: fresh, midgame or endgame")
       ->check(CLI::IsMember({"fresh", "midgame", "endgame"}));
-  app.add_option("--data-dir", options.dataDir, "Folder for saves, preferences and the log");
-  app.add_option("--server", options.server, "Play on a shared server at this address");
-  app.add_option("--language", options.language, "The language to start in");
-  app.add_option("--window", window, "Screen size, such as 1920x1080");
+  AddGameOptions(app, options, window);
   app.add_option("--seed", seed, "Seed of every random draw");
-  app.add_option("SCRIPT", script, "The script to run; - reads standard input")->required();
+  app.add_option("SCRIPT", scriptPath, "The script to run; - reads standard input")->required();
   CLI11_PARSE(app, argc, argv);
 
-  if (!ParseWindowSize(window)) {
-    fmt::print(stderr, "--window: {} is not a size such as 1920x1080\n", window);
+  if (const auto fault = CheckGameOptions(options, window)) {
+    fmt::print(stderr, "{}\n", *fault);
     return 2;
+  }
+  if (save != "fresh") {
+    fmt::print(stderr, "--save {}: prepared saves are not made yet; only fresh can be played\n", save);
+    return 2;
+  }
+  const std::optional<std::string> text = ReadScript(scriptPath);
+  if (!text) {
+    fmt::print(stderr, "cannot read the script {}\n", scriptPath);
+    return 2;
+  }
+  const drive::Script script = drive::ParseScript(*text);
+  const std::string name = scriptPath == "-" ? "stdin" : scriptPath;
+  if (!script.errors.empty()) {
+    for (const drive::ScriptError& error : script.errors)
+      fmt::print(stderr, "{}:{}: {}\n", name, error.line, error.message);
+    return 2;
+  }
+  // A scripted run makes no sound, unless asked to.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+  FreshFolder fresh;
+  if (options.dataDir.empty()) {
+    if (fresh.Path().empty()) {
+      fmt::print(stderr, "cannot make a data folder for a fresh save; choose one with --data-dir\n");
+      return 1;
+    }
+    options.dataDir = fresh.Path();
+  }
+  if (const auto fault = PrepareDataFolder(options.dataDir)) {
+    fmt::print(stderr, "{}\n", *fault);
+    return 1;
+  }
+
+  try {
+    Log::AlsoWriteTo((options.dataDir / "game.log").string());
+    drive::Driver driver(GameSetup{.options = options, .headless = true, .seed = seed}, std::cout);
+    if (const auto fault = driver.Run(script, name)) {
+      fmt::print(stderr, "{}\n", *fault);
+      return 1;
+    }
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
   }
   return 0;
 }

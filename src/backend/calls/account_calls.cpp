@@ -113,9 +113,16 @@ Json LinkCall(CallContext& call) {
   RequireProof(call.connection, id, call.body.OptionalText("proof", kMaxProofUnits));
   const std::string hash = KeyHash(kind, id);
   const bool takeOver = call.body.OptionalFlag("takeOver").value_or(false);
+  // Replacing puts the new key in place of the account's keys of that kind in the same transaction, so a
+  // guest that becomes a phone account is never left without a key to its save.
+  const bool replace = call.body.OptionalFlag("replace").value_or(false);
   Accounts accounts(call.connection);
   const std::optional<std::string> holder = accounts.FindByKey(hash);
-  if (!holder) {
+  if (replace) {
+    if (holder && *holder != call.playerId) throw Refusal("linked_to_another_account");
+    accounts.RemoveKeys(kind, call.playerId);
+    accounts.AddKey(hash, kind, call.playerId);
+  } else if (!holder) {
     accounts.AddKey(hash, kind, call.playerId);
   } else if (*holder != call.playerId) {
     if (!takeOver) throw Refusal("linked_to_another_account");

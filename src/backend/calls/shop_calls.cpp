@@ -71,13 +71,8 @@ Json CouponCall(CallContext& call) {
   const auto coupon = std::ranges::find(call.title.coupons, code, &CouponEntry::code);
   if (coupon == call.title.coupons.end()) throw Refusal("unknown_coupon");
   if (coupon->until != 0 && call.now > coupon->until) throw Refusal("coupon_expired");
-  SQLite::Statement claim(call.connection,
-                          "INSERT OR IGNORE INTO coupon_claims(code, player_id, claimed) VALUES(?, ?, ?)");
-  claim.bind(1, code);
-  claim.bind(2, call.playerId);
-  claim.bind(3, call.now);
-  if (claim.exec() == 0) throw Refusal("coupon_already_redeemed");
   PlayerStore player = call.Player();
+  if (!player.ClaimOnce(code, call.now)) throw Refusal("coupon_already_redeemed");
   AccrueFeathers(player, call.title, call.now);
   std::vector<ItemInstance> granted;
   for (const std::string& itemId : coupon->items) {

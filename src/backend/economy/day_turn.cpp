@@ -46,6 +46,8 @@ void TurnDays(PlayerStore& player, const Title& title, std::int64_t now) {
   player.SetData(DataStore::kInternal, kDayKey, std::to_string(today));
   if (!stored) return;
 
+  // Yesterday's quest progress is not today's, also for a login that reads it before any quest call.
+  player.SetData(DataStore::kReadOnly, "daily_quest_progress", R"({"DailyProgressList":[]})");
   if (player.Currency("DR") < 1) player.SetCurrency("DR", 1);
   player.SetCurrency("FP", 1);
   const std::int64_t expires = now + kMailLifetimeSeconds;

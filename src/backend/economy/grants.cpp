@@ -75,7 +75,8 @@ std::optional<ItemInstance> GrantItem(PlayerStore& player, const Title& title, c
 std::vector<ItemInstance> GrantBundle(PlayerStore& player, const Title& title, const CatalogEntry& entry,
                                       std::int64_t now) {
   std::vector<ItemInstance> granted;
-  if (Contains(entry.itemId, "package")) {
+  // A package stays held, and a consumable bought on its own (a potion) adds its uses.
+  if (Contains(entry.itemId, "package") || entry.uses > 0) {
     if (auto own = GrantItem(player, title, entry.itemId, now)) granted.push_back(std::move(*own));
   } else {
     granted.push_back(

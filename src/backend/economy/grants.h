@@ -23,7 +23,7 @@ std::optional<ItemInstance> GrantItem(PlayerStore& player, const Title& title, c
                                       std::int64_t now);
 
 // A catalogue entry bought or given: the entry itself first, then what its bundle holds, and its currencies.
-// Only packages stay held as an instance of their own; the instance of any other entry is only listed.
+// Packages and consumables stay held; the instance of any other entry is only listed.
 std::vector<ItemInstance> GrantBundle(PlayerStore& player, const Title& title, const CatalogEntry& entry,
                                       std::int64_t now);
 

@@ -47,6 +47,15 @@ void AddDungeonScripts(ScriptRegistry& registry);
 void AddGrowthScripts(ScriptRegistry& registry);
 void AddSummonScripts(ScriptRegistry& registry);
 void AddPublisherScripts(ScriptRegistry& registry);
+void AddMailScripts(ScriptRegistry& registry);
+void AddShopScripts(ScriptRegistry& registry);
+void AddRewardScripts(ScriptRegistry& registry);
+void AddDailyScripts(ScriptRegistry& registry);
+void AddAdventureScripts(ScriptRegistry& registry);
+void AddArenaScripts(ScriptRegistry& registry);
+void AddChampionArenaScripts(ScriptRegistry& registry);
+void AddRankingScripts(ScriptRegistry& registry);
+void AddTowerScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

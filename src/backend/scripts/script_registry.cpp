@@ -29,6 +29,15 @@ const ScriptRegistry& AllScripts() {
     AddGrowthScripts(all);
     AddSummonScripts(all);
     AddPublisherScripts(all);
+    AddMailScripts(all);
+    AddShopScripts(all);
+    AddRewardScripts(all);
+    AddDailyScripts(all);
+    AddAdventureScripts(all);
+    AddArenaScripts(all);
+    AddChampionArenaScripts(all);
+    AddRankingScripts(all);
+    AddTowerScripts(all);
     return all;
   }();
   return registry;

@@ -190,6 +190,15 @@ void PlayerStore::SetTag(const std::string& tag, bool present) {
   write.exec();
 }
 
+bool PlayerStore::ClaimOnce(const std::string& code, std::int64_t now) {
+  SQLite::Statement claim(connection_,
+                          "INSERT OR IGNORE INTO coupon_claims(code, player_id, claimed) VALUES(?, ?, ?)");
+  claim.bind(1, code);
+  claim.bind(2, playerId_);
+  claim.bind(3, now);
+  return claim.exec() > 0;
+}
+
 void PlayerStore::RecordEvent(const std::string& name, std::int64_t now) {
   SQLite::Statement write(connection_, "INSERT INTO events(player_id, time, name) VALUES(?, ?, ?)");
   write.bind(1, playerId_);

@@ -37,6 +37,8 @@ class PlayerStore {
       : connection_(connection), playerId_(std::move(playerId)) {}
 
   const std::string& Id() const { return playerId_; }
+  // The call's connection, for rules that look at other accounts too.
+  SQLite::Database& Connection() const { return connection_; }
 
   std::int64_t Currency(const std::string& code);
   std::map<std::string, std::int64_t> Currencies();
@@ -59,6 +61,9 @@ class PlayerStore {
 
   std::vector<std::string> Tags();
   void SetTag(const std::string& tag, bool present);
+
+  // Notes that the account has redeemed a coupon or one-time reward; false when it already had.
+  bool ClaimOnce(const std::string& code, std::int64_t now);
 
   // The call's note in the account's event stream.
   void RecordEvent(const std::string& name, std::int64_t now);

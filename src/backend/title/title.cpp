@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -11,6 +12,8 @@
 
 namespace lumenfort::backend {
 namespace {
+
+constexpr std::array kContentFiles = {"attendance", "token_shops", "one_time_rewards", "progression", "ads"};
 
 // Title data values are texts; a value written as JSON in the file is handed out as its text.
 std::map<std::string, std::string> ReadTitleData(const std::string& text) {
@@ -121,6 +124,9 @@ Title LoadTitle(const std::filesystem::path& folder) {
     } catch (const std::exception& error) {
       throw TitleError(fmt::format("title/progression.json: {}", error.what()));
     }
+  }
+  for (const char* name : kContentFiles) {
+    if (auto text = ReadFile(folder / (std::string(name) + ".json"))) title.content[name] = std::move(*text);
   }
   return title;
 }

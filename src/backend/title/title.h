@@ -78,6 +78,9 @@ struct Title {
   std::vector<int> levelUpExp;            // entry L-1: experience that account level L needs
   std::vector<int> featherChargeSeconds;  // entry L-1: seconds per feather at summoning level L
   int virtualServerCount = 1;             // from the settings
+  // What the reward scripts hand out (attendance, token shops, one-time rewards, progression, ads): the
+  // JSON text of each optional content file by its name without ".json"; a file left out is absent.
+  std::map<std::string, std::string> content;
 
   // The balance tables, loaded only when the title data carries all six of their texts, and the other
   // tables that dungeons, growth and summons follow.
@@ -99,8 +102,8 @@ class TitleError : public std::runtime_error {
 };
 
 // The files under `folder`: title_data.json (an object from title-data key to text) and catalog.json (a
-// list of entries) are required; news.json, coupons.json, account_rules.json and progression.json (the
-// account's "AccountNextExp") may be left out.
+// list of entries) are required; news.json, coupons.json, account_rules.json, progression.json (the
+// account's "AccountNextExp") and the content files may be left out.
 // Throws TitleError naming the file and the fault.
 Title LoadTitle(const std::filesystem::path& folder);
 

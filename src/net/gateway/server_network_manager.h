@@ -27,9 +27,19 @@ class BackendClient;
 class AccountRequests;
 class DungeonRequests;
 class GrowthRequests;
+class AdventureRequests;
+class DailyRequests;
 class InventoryRequests;
+class MailRequests;
+class PurchaseRequests;
+class RewardRequests;
 class SignInRequests;
 class SummonRequests;
+class TokenShopRequests;
+class ArenaRequests;
+class ChampionArenaRequests;
+class RankingRequests;
+class TowerRequests;
 struct DungeonRewardPatternInfoModel;
 
 // A date-time that every real one follows: the first moment of year 1, in seconds since 1970.
@@ -57,6 +67,16 @@ class ServerNetworkManager : public engine::Component {
   DungeonRequests& Dungeon() { return *dungeon_; }
   GrowthRequests& Growth() { return *growth_; }
   SummonRequests& Summon() { return *summon_; }
+  MailRequests& Mail() { return *mail_; }
+  PurchaseRequests& Purchase() { return *purchase_; }
+  TokenShopRequests& TokenShop() { return *tokenShop_; }
+  RewardRequests& Rewards() { return *rewards_; }
+  DailyRequests& Daily() { return *daily_; }
+  AdventureRequests& Adventure() { return *adventure_; }
+  ArenaRequests& ArenaBattles() { return *arena_; }
+  ChampionArenaRequests& ChampionBattles() { return *championArena_; }
+  RankingRequests& Rankings() { return *rankings_; }
+  TowerRequests& Tower() { return *tower_; }
 
   BackendClient& Client() { return client_; }
   GatewayServices& Services() { return services_; }
@@ -199,6 +219,16 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<DungeonRequests> dungeon_;
   std::unique_ptr<GrowthRequests> growth_;
   std::unique_ptr<SummonRequests> summon_;
+  std::unique_ptr<MailRequests> mail_;
+  std::unique_ptr<PurchaseRequests> purchase_;
+  std::unique_ptr<TokenShopRequests> tokenShop_;
+  std::unique_ptr<RewardRequests> rewards_;
+  std::unique_ptr<DailyRequests> daily_;
+  std::unique_ptr<AdventureRequests> adventure_;
+  std::unique_ptr<ArenaRequests> arena_;
+  std::unique_ptr<ChampionArenaRequests> championArena_;
+  std::unique_ptr<RankingRequests> rankings_;
+  std::unique_ptr<TowerRequests> tower_;
 };
 
 }  // namespace lumenfort

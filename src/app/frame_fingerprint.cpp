@@ -1,0 +1,115 @@
+#include "app/frame_fingerprint.h"
+
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+
+namespace lumenfort {
+
+namespace {
+
+// The caret of a focused field blinks at this period, so its frames change with time.
+constexpr double kCaretHalfPeriod = 0.5;
+
+// FNV-1a over the values fed in.
+class Digest {
+ public:
+  void Add(std::uint64_t value) {
+    for (int shift = 0; shift < 64; shift += 8) Byte(static_cast<std::uint8_t>(value >> shift));
+  }
+  void Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+  void Add(std::string_view text) {
+    Add(static_cast<std::uint64_t>(text.size()));
+    for (const char c : text) Byte(static_cast<std::uint8_t>(c));
+  }
+  void Add(engine::Color colour) {
+    Add(static_cast<std::uint64_t>(colour.r) | colour.g << 8 | colour.b << 16 |
+        static_cast<std::uint64_t>(colour.a) << 24);
+  }
+  void Add(const engine::ui::Box& box) {
+    Add(box.x);
+    Add(box.y);
+    Add(box.width);
+    Add(box.height);
+  }
+  std::uint64_t Value() const { return value_; }
+
+ private:
+  void Byte(std::uint8_t byte) { value_ = (value_ ^ byte) * 0x100000001B3; }
+  std::uint64_t value_ = 0xCBF29CE484222325;
+};
+
+void AddLabel(Digest& digest, const engine::ui::Label& label) {
+  digest.Add(label.text);
+  digest.Add(label.font.size);
+  digest.Add(label.font.colour);
+  digest.Add(label.font.outline);
+  digest.Add(label.font.outlineColour);
+  digest.Add(static_cast<std::uint64_t>(label.horizontal) << 8 | static_cast<std::uint64_t>(label.vertical));
+}
+
+void AddImage(Digest& digest, const engine::ui::Image& image) {
+  digest.Add(image.picture);
+  digest.Add(static_cast<std::uint64_t>(image.texture.slot) << 32 | image.texture.generation);
+  digest.Add(static_cast<std::uint64_t>(image.additive));
+  if (image.fill) {
+    digest.Add(static_cast<std::uint64_t>(image.fill->method));
+    digest.Add(image.fill->amount);
+  }
+  digest.Add(image.shineOffset);
+  digest.Add(image.shineStrength);
+  digest.Add(image.wash);
+  digest.Add(image.washColour);
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> FrameFingerprint(const engine::ui::Interface& ui, const engine::World& world) {
+  Digest digest;
+  digest.Add(ui.Screen().x);
+  digest.Add(ui.Screen().y);
+  bool isSummable = true;
+  const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+    if (!node.IsActiveSelf()) return;
+    digest.Add(node.Name());
+    if (const auto* group = node.GetComponent<engine::ui::GroupOpacity>(); group && group->IsEnabled())
+      digest.Add(group->alpha);
+    if (const auto* rect = node.GetComponent<engine::ui::UiRect>()) digest.Add(rect->ShownBox());
+    for (const engine::Component* component : node.Components()) {
+      const auto* graphic = dynamic_cast<const engine::ui::Graphic*>(component);
+      if (!graphic || !graphic->IsLive()) continue;
+      digest.Add(graphic->tint);
+      if (const auto* label = dynamic_cast<const engine::ui::Label*>(graphic)) {
+        AddLabel(digest, *label);
+      } else if (const auto* image = dynamic_cast<const engine::ui::Image*>(graphic)) {
+        AddImage(digest, *image);
+      } else {
+        isSummable = false;
+      }
+    }
+    for (const engine::Node* child : node.Children()) visit(*child);
+  };
+  for (const engine::ui::Canvas* canvas : ui.CanvasesInOrder()) {
+    digest.Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(canvas->order)));
+    visit(canvas->GetNode());
+  }
+  if (const engine::ui::InputField* field = ui.Focused()) {
+    digest.Add(field->ShownText());
+    digest.Add(static_cast<std::uint64_t>(field->Caret()));
+    digest.Add(static_cast<std::uint64_t>(std::floor(world.Time().realTime / kCaretHalfPeriod)));
+  }
+  if (!isSummable) return std::nullopt;
+  return digest.Value();
+}
+
+}  // namespace lumenfort

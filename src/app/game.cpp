@@ -1,0 +1,181 @@
+#include "app/game.h"
+
+#include <stdexcept>
+
+#include "app/counting_transport.h"
+#include "app/device_bridge.h"
+#include "app/frame_fingerprint.h"
+#include "app/managers_template.h"
+#include "app/scenes.h"
+#include "backend/backend.h"
+#include "base/installation.h"
+#include "base/log.h"
+#include "core/managers/engine_sound_output.h"
+#include "core/managers/language_manager.h"
+#include "core/managers/option_manager.h"
+#include "core/managers/platform.h"
+#include "core/managers/sound_manager.h"
+#include "core/ui/shell_services.h"
+#include "core/ui/shell_templates.h"
+#include "engine/audio/audio.h"
+#include "engine/device/preferences.h"
+#include "engine/device/services.h"
+#include "engine/device/window.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text.h"
+#include "engine/render/texture_store.h"
+#include "engine/resources/asset_index.h"
+#include "engine/scene/world.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/layout_loader.h"
+#include "engine/ui/theme.h"
+#include "net/backend_client.h"
+#include "net/transport_curl.h"
+#include "net/transport_direct.h"
+#include "net/transport_faults.h"
+
+namespace lumenfort {
+
+namespace {
+
+constexpr std::string_view kPreferencesFile = "preferences.json";
+constexpr std::string_view kWorldFile = "world.db";
+// Behind everything, where no backdrop reaches: the night of the interface.
+constexpr engine::Color kBackground{0x17, 0x1B, 0x36, 0xFF};
+
+ShellServices MakeShell(const engine::ui::Interface& ui) {
+  return {.screen = [&ui] { return ui.Screen(); }};
+}
+
+}  // namespace
+
+Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
+  const std::filesystem::path& data = setup.options.dataDir;
+  preferences_ = std::make_unique<engine::Preferences>(data / kPreferencesFile);
+  if (!preferences_->SetAside().empty())
+    Log::Warning("Game: the damaged preferences were moved to {}", preferences_->SetAside().string());
+  MakeBackend(setup, clock);
+
+  window_ = std::make_unique<engine::Window>(engine::WindowOptions{
+      .size = {setup.options.windowWidth, setup.options.windowHeight}, .headless = setup.headless});
+  assets_ = std::make_unique<engine::AssetIndex>(AssetFolder());
+  textures_ = std::make_unique<engine::TextureStore>(window_->GetRenderer(), ResolveInIndex(*assets_));
+  const engine::FontFiles fonts = engine::FindSystemFonts();
+  if (fonts.regular.empty()) throw std::runtime_error("no font to draw text with: install fonts-noto-cjk");
+  text_ = std::make_unique<engine::Text>(window_->GetRenderer(), fonts);
+  audio_ = std::make_unique<engine::Audio>(ResolveInIndex(*assets_));
+  sound_ = std::make_unique<EngineSoundOutput>(*audio_);
+  screen_ = std::make_unique<WindowScreen>(*window_);
+  core_ = std::make_unique<CoreServices>(CoreServices{.preferences = preferences_.get(),
+                                                      .texts = TextsInIndex(*assets_),
+                                                      .screen = screen_.get(),
+                                                      .sound = sound_.get()});
+  if (!setup.options.language.empty()) core_->startLanguage = setup.options.language;
+  theme_ = std::make_unique<engine::ui::Theme>(engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml"));
+
+  world_ = std::make_unique<engine::World>(clock, random_);
+  layouts_ = std::make_unique<engine::ui::LayoutLoader>(
+      *world_, *theme_, AssetFolder() / "layouts",
+      [](std::string_view key) { return ShellText(LanguageDataType::UI, key); });
+  kit_ = std::make_unique<SceneKit>(SceneKit{*layouts_});
+  ui_ = std::make_unique<engine::ui::Interface>(
+      *world_, engine::ui::InterfaceServices{
+                   .textures = textures_.get(),
+                   .text = text_.get(),
+                   .density = theme_->Density(),
+                   .clipboardText = [] { return engine::ClipboardText(); },
+                   .startTextInput = [this](const engine::Rect& caret) { window_->StartTextInput(caret); },
+                   .stopTextInput = [this] { window_->StopTextInput(); }});
+  const engine::Size drawable = window_->DrawableSize();
+  ui_->SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
+  SetShell(MakeShell(*ui_));
+
+  world_->SetInputHandler([this](const engine::InputEvents& events) { OnInput(events); });
+  world_->SetDrawHandler([this] { OnDraw(); });
+  RegisterShellTemplates(*world_, *layouts_);
+  RegisterManagersTemplate(*world_, *core_);
+  RegisterScenes(*world_, *kit_);
+  world_->LoadScene(FirstScene());
+}
+
+Game::~Game() {
+  // The scenes go first, while everything their nodes use still exists.
+  world_.reset();
+  SetShell({});
+  try {
+    preferences_->Save();
+  } catch (const std::exception& error) {
+    Log::Error("Game: the preferences were not saved: {}", error.what());
+  }
+}
+
+void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
+  if (setup.options.server.empty()) {
+    try {
+      backend_ = std::make_unique<backend::Backend>(setup.options.dataDir / kWorldFile,
+                                                    backend::LoadTitle(AssetFolder() / "title"), clock);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(
+          fmt::format("cannot open the saved world in {}: {}", setup.options.dataDir.string(), error.what()));
+    }
+    transport_ = std::make_unique<DirectTransport>(
+        [backend = backend_.get()](const HttpRequest& request) { return backend->Handle(request); });
+  } else {
+    transport_ = std::make_unique<CurlTransport>(setup.options.server);
+  }
+  faults_ = std::make_unique<FaultyTransport>(*transport_);
+  counting_ = std::make_unique<CountingTransport>(*faults_);
+  client_ = std::make_unique<BackendClient>(*counting_);
+}
+
+void Game::Frame(float realSeconds, const engine::InputEvents& events) {
+  client_->DeliverAnswers();
+  world_->RunFrame(realSeconds, events);
+}
+
+bool Game::Minimised() const {
+  return minimised_ || window_->Minimised();
+}
+
+void Game::OnInput(const engine::InputEvents& events) {
+  for (const engine::InputEvent& event : events) {
+    if (std::holds_alternative<engine::QuitRequested>(event)) quitRequested_ = true;
+    if (std::holds_alternative<engine::WindowHidden>(event)) minimised_ = true;
+    if (std::holds_alternative<engine::WindowShown>(event)) minimised_ = false;
+    if (std::holds_alternative<engine::WindowShown>(event) ||
+        std::holds_alternative<engine::WindowResized>(event))
+      pacer_.Invalidate();
+  }
+  ui_->HandleInput(events);
+}
+
+void Game::OnDraw() {
+  if (window_->TakeExposed()) pacer_.Invalidate();
+  const engine::Size drawable = window_->DrawableSize();
+  ui_->SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
+  ui_->LayOut();
+  const std::optional<std::uint64_t> fingerprint = FrameFingerprint(*ui_, *world_);
+  if (!fingerprint || fingerprint != drawnFingerprint_) pacer_.Invalidate();
+  if (!pacer_.TakeDraw(Minimised())) return;
+  DrawNow();
+  drawnFingerprint_ = fingerprint;
+  Present();
+}
+
+void Game::DrawNow() {
+  engine::Renderer& renderer = window_->GetRenderer();
+  renderer.Clear(kBackground);
+  ui_->Draw(renderer);
+  renderer.Flush();
+  ++drawCount_;
+}
+
+void Game::Present() {
+  window_->GetRenderer().Present();
+}
+
+bool Game::SaveFrame(const std::filesystem::path& file) {
+  return window_->SaveFrame(file);
+}
+
+}  // namespace lumenfort

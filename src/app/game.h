@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/options.h"
+#include "base/clock.h"
+#include "base/random.h"
+#include "engine/device/frame_pacer.h"
+#include "engine/device/input.h"
+
+namespace lumenfort::engine {
+class AssetIndex;
+class Audio;
+class Preferences;
+class Text;
+class TextureStore;
+class Window;
+class World;
+namespace ui {
+class Interface;
+class LayoutLoader;
+class Theme;
+}  // namespace ui
+}  // namespace lumenfort::engine
+
+namespace lumenfort {
+
+class BackendClient;
+class CountingTransport;
+class EngineSoundOutput;
+class FaultyTransport;
+class Transport;
+class WindowScreen;
+struct CoreServices;
+struct SceneKit;
+namespace backend {
+class Backend;
+}
+
+// How one run of the game is set up.
+struct GameSetup {
+  GameOptions options;  // with the data folder already chosen and prepared
+  bool headless = false;
+  std::uint64_t seed = 0;
+};
+
+// One running game, put together: the window (or an invisible one), the world with its scenes and the
+// persistent managers' template, the interface, the device services, and the backend, embedded with its
+// file in the data folder or reached over HTTP. Frame runs one frame: the backend's answers, then the
+// world, whose draw step draws only when something on screen changed and never while minimised.
+//
+// The clock is handed in, so that the scripted driver can step it; real time is what Frame is told.
+class Game {
+ public:
+  // Throws std::runtime_error with a reason a player can read when a part cannot be set up.
+  Game(const GameSetup& setup, const Clock& clock);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  void Frame(float realSeconds, const engine::InputEvents& events);
+
+  // Draws the current frame whether or not it changed, and leaves it unpresented for SaveFrame.
+  void DrawNow();
+  // Writes the frame last drawn; false when that failed.
+  bool SaveFrame(const std::filesystem::path& file);
+
+  bool QuitRequested() const { return quitRequested_; }
+  bool Minimised() const;
+  // Frames drawn since the start.
+  int DrawCount() const { return drawCount_; }
+
+  engine::World& World() { return *world_; }
+  engine::ui::Interface& Interface() { return *ui_; }
+  engine::Window& Window() { return *window_; }
+  engine::FramePacer& Pacer() { return pacer_; }
+  FaultyTransport& Faults() { return *faults_; }
+  CountingTransport& Requests() { return *counting_; }
+  BackendClient& Client() { return *client_; }
+  engine::Preferences& Preferences() { return *preferences_; }
+
+ private:
+  void MakeBackend(const GameSetup& setup, const Clock& clock);
+  void OnInput(const engine::InputEvents& events);
+  void OnDraw();
+  void Present();
+
+  Random random_;
+  std::unique_ptr<engine::Preferences> preferences_;
+  // The backend and the road to it, in the order they are made; the client goes first.
+  std::unique_ptr<backend::Backend> backend_;
+  std::unique_ptr<Transport> transport_;
+  std::unique_ptr<FaultyTransport> faults_;
+  std::unique_ptr<CountingTransport> counting_;
+  std::unique_ptr<BackendClient> client_;
+
+  std::unique_ptr<engine::Window> window_;
+  std::unique_ptr<engine::AssetIndex> assets_;
+  std::unique_ptr<engine::TextureStore> textures_;
+  std::unique_ptr<engine::Text> text_;
+  std::unique_ptr<engine::Audio> audio_;
+  std::unique_ptr<EngineSoundOutput> sound_;
+  std::unique_ptr<WindowScreen> screen_;
+  std::unique_ptr<CoreServices> core_;
+  std::unique_ptr<engine::ui::Theme> theme_;
+
+  // The world and what its nodes and templates use; it goes before the services above.
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::ui::LayoutLoader> layouts_;
+  std::unique_ptr<SceneKit> kit_;
+  std::unique_ptr<engine::ui::Interface> ui_;
+
+  engine::FramePacer pacer_;
+  std::optional<std::uint64_t> drawnFingerprint_;
+  bool minimised_ = false;
+  bool quitRequested_ = false;
+  int drawCount_ = 0;
+};
+
+}  // namespace lumenfort

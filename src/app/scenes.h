@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace lumenfort::engine {
+class World;
+namespace ui {
+class LayoutLoader;
+}
+}  // namespace lumenfort::engine
+
+namespace lumenfort {
+
+// What the scenes are built from.
+struct SceneKit {
+  const engine::ui::LayoutLoader& layouts;
+};
+
+// Registers every scene of the game by name. `kit` must outlive the world.
+void RegisterScenes(engine::World& world, const SceneKit& kit);
+
+// The scene the game opens with: the first of the build order.
+std::string_view FirstScene();
+
+}  // namespace lumenfort

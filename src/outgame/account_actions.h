@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/time/routine.h"
+
+namespace lumenfort {
+
+class OutgameController;
+
+// The account and profile actions of the options and the home screen: signing out of the platform's
+// game services, choosing another sign-in method, the restart after a long
+// pause, the notices, the push switch, the inventory reload, the tutorial's gem reward and the prompts
+// that ask for a review.
+class AccountActions {
+ public:
+  static constexpr double kRefocusLimit = 45;
+  static constexpr double kLongRefocusLimit = 600;
+  static constexpr float kSignInWaitSeconds = 7;
+
+  explicit AccountActions(OutgameController& root) : root_(root) {}
+
+  void ExplicitSignOutSocial();
+  void ShowReloginPopup();
+
+  // The app went to the background.
+  void OnApplicationPause();
+  // Back from the background: after too long a pause the menu signs in again from the start. Nothing
+  // happens when no pause was recorded.
+  void RefreshForApplicationRefocused();
+  double RefocusLimit() const { return refocusLimit_; }
+
+  // The platform's achievements or leaderboard screen, after a sign-in that may take up to seven seconds.
+  void ShowAchievement();
+  void ShowLeaderBoard();
+
+  void ShowNoticeButtonClicked();
+  void RefreshNoticeBackground();
+  void SetPushNotificationOn();
+  void SetPushNotificationOff();
+  void RefreshInventory();
+  void AskTutorialReward();
+
+  // Asks whether the player enjoys the game after the 7th and the 35th battle, once ever.
+  void CheckEnjoyingPopup(int playCount);
+  void CheckReviewPopup();
+
+ private:
+  void SetPushOff(bool isPushOff);
+  void ShowPlatformScreen(bool isAchievements);
+  bool IsSignedIn() const;
+  engine::Routine ShowWhenSignedIn(bool isAchievements);
+
+  OutgameController& root_;
+  double lastLostFocusTime_ = -1;
+  double refocusLimit_ = kRefocusLimit;
+};
+
+}  // namespace lumenfort

@@ -1,0 +1,104 @@
+#include "outgame/outgame_controller.h"
+
+#include <fmt/core.h>
+
+#include "base/log.h"
+#include "core/managers/scene_change_manager.h"
+#include "engine/scene/world.h"
+#include "net/gateway/server_network_manager.h"
+#include "outgame/account_actions.h"
+#include "outgame/battle_trip.h"
+#include "outgame/dungeon_actions.h"
+#include "outgame/login_flow.h"
+#include "outgame/second_ticker.h"
+#include "outgame/team_editor.h"
+#include "outgame/tower_actions.h"
+
+namespace lumenfort {
+
+OutgameController::OutgameController(OutgameServices services)
+    : services_(std::move(services)),
+      ticker_(std::make_unique<SecondTicker>(*this)),
+      login_(std::make_unique<LoginFlow>(*this)),
+      account_(std::make_unique<AccountActions>(*this)),
+      teams_(std::make_unique<TeamEditor>(*this)),
+      trip_(std::make_unique<BattleTrip>(*this)),
+      dungeons_(std::make_unique<DungeonActions>(*this)),
+      tower_(std::make_unique<TowerActions>(*this)) {
+  trip_->SetEndAction(BattleMode::kTower, [this](const BattleModel&, const BattleResultModel& result) {
+    tower_->TowerEnd(result.didWin);
+  });
+  trip_->SetEndAction(
+      BattleMode::kDungeon, [this](const BattleModel& battle, const BattleResultModel& result) {
+        dungeons_->DungeonEnd(battle.DungeonIndex, battle.FloorIndex, battle.IsHard, battle.IsSpecial,
+                              result.didWin, DungeonStar(result.survivedHeros));
+      });
+}
+
+OutgameController::~OutgameController() = default;
+
+OutgameController* OutgameController::Instance() {
+  return dynamic_cast<OutgameController*>(MenuController::Instance());
+}
+
+ServerNetworkManager& OutgameController::Gateway() const {
+  ServerNetworkManager* gateway = ServerNetworkManager::Instance();
+  if (!gateway) throw std::logic_error("the menu scene runs without the backend gateway");
+  return *gateway;
+}
+
+void OutgameController::OnCreated() {
+  SetInstance(this);
+}
+
+void OutgameController::OnDestroyed() {
+  ClearInstance(this);
+}
+
+void OutgameController::OnStarted() {
+  login_->Start();
+  ticker_->LogicOnEverySecondCoroutine();
+}
+
+void OutgameController::OnUpdate() {
+  if (services_.backPressed && services_.backPressed()) OnBackKey();
+}
+
+void OutgameController::OnBackKey() {
+  if (shell_.IsLoading() || shell_.IsFading()) return;
+  const bool anyPopupShown = !GetWorld().FindComponents<UIPopup>().empty();
+  if (!anyPopupShown) {
+    shell_.Ask("message_quit_check", [this] { OnQuit(); }, {});
+    return;
+  }
+  if (UIPopup* top = popups_.Top()) top->Close();
+}
+
+void OutgameController::OnQuit() {
+  Log::Info("Lumenfort: Goodbye!");
+  if (services_.quit) services_.quit();
+}
+
+void OutgameController::ShowToast(std::string_view text, bool isImportant) {
+  Redraw(views.toast, [&](UIPopupToast& toast) { toast.ShowToast(text, isImportant); });
+}
+
+void OutgameController::ShowTutorial(int tutorialIndex) {
+  Redraw(views.dialogue, [&](UIPopupDialogue& dialogue) {
+    dialogue.ShowDialogue(fmt::format("tutorial_{:02}", tutorialIndex));
+  });
+}
+
+void OutgameController::AskTutorialReward() {
+  account_->AskTutorialReward();
+}
+
+void OutgameController::ShowDialogue(std::string_view dialogueKey) {
+  Redraw(views.dialogue, [&](UIPopupDialogue& dialogue) { dialogue.ShowDialogueWithChecking(dialogueKey); });
+}
+
+void OutgameController::ShowGenericInfo(std::string_view text) {
+  Redraw(views.genericInfo, [&](UIPopupGenericInfo& info) { info.OpenWithValues(text); });
+}
+
+}  // namespace lumenfort

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/ui/ui_popup.h"
+
+namespace lumenfort {
+
+// The popups whose countdowns the controller's per-second routine redraws, open or not.
+
+class ArenaView : public UIPopup {
+ public:
+  virtual void RefreshArenaCooldownInformation() = 0;
+};
+
+class ShopView : public UIPopup {
+ public:
+  virtual void RefreshTokenCooldownInformation() = 0;
+};
+
+class GuildView : public UIPopup {
+ public:
+  virtual void RefreshGuildRaidLeftTimteInformation() = 0;
+};
+
+class MineDetailView : public UIPopup {
+ public:
+  virtual void RefreshMineCooldownInformation() = 0;
+};
+
+}  // namespace lumenfort

@@ -1,0 +1,58 @@
+#include "sdk/ui/sdk_screens.h"
+
+#include "core/ui/popup_layout.h"
+#include "core/ui/screen_registry.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "sdk/anti_addict_manager.h"
+#include "sdk/sdk_texts.h"
+#include "sdk/ui/vantoric_panel_view.h"
+
+namespace lumenfort::sdk {
+namespace {
+
+constexpr const char* kSamplePhone = "13800138000";
+
+VantoricPanelView& OpenScene(const ScreenStage& stage) {
+  return BuildScreen<VantoricPanelView>(stage.loader, VantoricPanelView::kLayoutFile, "Vantoric Panel",
+                                        stage.popupCanvas);
+}
+
+void AddPanel(ScreenRegistry& registry, const char* name, void (*show)(VantoricPanelView& view)) {
+  registry.Add(name, [show](const ScreenStage& stage) { show(OpenScene(stage)); });
+}
+
+}  // namespace
+
+void AddSdkScreens(ScreenRegistry& registry) {
+  AddPanel(registry, "Sign In Methods",
+           [](VantoricPanelView& view) { view.ChangePanel(PanelType::LoginMode); });
+  AddPanel(registry, "Sign In Phone", [](VantoricPanelView& view) {
+    view.Label("Get Code Button/Label").text = "重新获取(59秒)";
+    view.Input("Phone Input").SetText(kSamplePhone);
+    view.Input("Code Input").SetText("2468");
+    view.ChangePanel(PanelType::PhoneNumberLogin);
+    view.WaringError(SignInTxt::BadCode);
+  });
+  AddPanel(registry, "Sign In Account", [](VantoricPanelView& view) {
+    view.ShowAccountBar(kSamplePhone, VantoricText("account") + ": " + kSamplePhone);
+    view.SetVerifyState(UsualTxt::VerifyRightNow, true, SignInTxt::StatusUnverified);
+    view.ChangePanel(PanelType::PhoneNumberSwitch);
+  });
+  AddPanel(registry, "Sign In Verification", [](VantoricPanelView& view) {
+    view.Input("Name Input").SetText("张小明");
+    view.Input("Id Card Input").SetText("11010519491231002X");
+    view.ChangePanel(PanelType::IdCardVerify);
+  });
+  AddPanel(registry, "Sign In Play Time", [](VantoricPanelView& view) {
+    view.OpenNotificationPanel(UsualTxt::IdCardVerify, AntiAddictTxt::IdNotVerifyLogNotify,
+                               UsualTxt::VerifyRightNow, UsualTxt::Cancel, [](bool) {});
+  });
+  AddPanel(registry, "Sign In Start", [](VantoricPanelView& view) {
+    view.ShowAccountBar(VantoricText("guest"), VantoricText("account") + ": " + VantoricText("guest"));
+    view.SetStartEnabled(true);
+    view.ChangePanel(PanelType::None);
+  });
+}
+
+}  // namespace lumenfort::sdk

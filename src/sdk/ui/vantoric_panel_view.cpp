@@ -1,0 +1,167 @@
+#include "sdk/ui/vantoric_panel_view.h"
+
+#include <array>
+
+#include "base/installation.h"
+#include "base/log.h"
+#include "core/ui/shell_services.h"
+#include "engine/scene/node.h"
+#include "engine/time/routine.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_loader.h"
+
+namespace lumenfort::sdk {
+namespace {
+
+constexpr std::array<std::string_view, 7> kPanelNames = {
+    "PhoneNumberLogin", "PhoneNumberSwitch", "IdCardVerify", "Notification", "Loading", "LoginMode", "None"};
+
+// The fixed labels of the scene: the node path and the publisher's text key for it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kLabels = {{
+    {"Loading Initial Canvas 2/Button/Label", "start_game"},
+    {"LoginMode/Title", "title_sign_in"},
+    {"LoginMode/Methods/Guest Button/Label", "login_guest"},
+    {"LoginMode/Methods/Apple Button/Label", "login_apple"},
+    {"LoginMode/Methods/Phone Button/Label", "login_phone"},
+    {"PhoneNumberLogin/Title", "login_phone"},
+    {"PhoneNumberLogin/Buttons/Login Button/Label", "login"},
+    {"PhoneNumberLogin/Buttons/Cancel Button/Label", "close"},
+    {"Phone Input/Placeholder", "phone_hint"},
+    {"Code Input/Placeholder", "code_hint"},
+    {"PhoneNumberSwitch/Title", "account"},
+    {"Switch Button/Label", "switch_account"},
+    {"Upgrade Button/Label", "upgrade_guest"},
+    {"PhoneNumberSwitch/Buttons/Close Button/Label", "close"},
+    {"Name Input/Placeholder", "name_hint"},
+    {"Id Card Input/Placeholder", "idcard_hint"},
+    {"Loading Label", "loading"},
+    {"Notify Title", "notice"},
+    {"Notification/Buttons/Cancel Button/Label", "close"},
+    {"Single Enter Button/Label", "close"},
+}};
+
+}  // namespace
+
+std::string_view PanelName(PanelType type) {
+  return kPanelNames.at(static_cast<std::size_t>(type));
+}
+
+std::string VantoricText(std::string_view key) {
+  return ShellText(LanguageDataType::VANTORIC, key);
+}
+
+void VantoricPanelView::Bind(const engine::ui::Layout& layout) {
+  root_ = &layout.Root();
+  mainPanel_ = &layout.Find("Main Panel");
+  accountBar_ = &layout.Find("Account Bar");
+  warning_ = &layout.Find("Warning");
+  for (std::size_t i = 0; i + 1 < kPanelNames.size(); ++i)
+    panels_[static_cast<PanelType>(i)] = &layout.Find(kPanelNames[i]);
+  for (const auto& [path, key] : kLabels) layout.Get<engine::ui::Label>(path).text = VantoricText(key);
+  Label("Version Text").text = VantoricText("version") + " " + std::string(AppVersion());
+  // The fixed words of the mainland edition stay as they are written.
+  Label("IdCardVerify/Title").text = "实名认证";
+  Label("IdCardVerify/Buttons/Enter Button/Label").text = "确认";
+  Label("IdCardVerify/Buttons/Cancel Button/Label").text = "取消";
+  Label("Get Code Button/Label").text = "获取验证码";
+  Label("Verify Button/Label").text = "立即认证";
+  Button("Double Enter Button").onClick.AddListener([this] { OnNotificationEnterButtonClick(); });
+  Button("Single Enter Button").onClick.AddListener([this] { OnNotificationEnterButtonClick(); });
+  Button("Notification/Buttons/Cancel Button").onClick.AddListener([this] {
+    OnNotificationCancelButtonClick();
+  });
+}
+
+engine::ui::Button& VantoricPanelView::Button(std::string_view path) const {
+  return engine::ui::Layout(std::string(kLayoutFile), *root_).Get<engine::ui::Button>(path);
+}
+engine::ui::InputField& VantoricPanelView::Input(std::string_view path) const {
+  return engine::ui::Layout(std::string(kLayoutFile), *root_).Get<engine::ui::InputField>(path);
+}
+engine::ui::Label& VantoricPanelView::Label(std::string_view path) const {
+  return engine::ui::Layout(std::string(kLayoutFile), *root_).Get<engine::ui::Label>(path);
+}
+
+void VantoricPanelView::ChangePanel(PanelType type) {
+  warning_->SetActive(false);
+  for (auto& [kind, node] : panels_) node->SetActive(false);
+  mainPanel_->SetActive(type != PanelType::None);
+  if (type != PanelType::None) panels_.at(type)->SetActive(true);
+}
+
+void VantoricPanelView::SetLoadingPanel(bool shown) {
+  panels_.at(PanelType::Loading)->SetActive(shown);
+}
+
+void VantoricPanelView::OpenNotificationPanel(const std::string& title, const std::string& content,
+                                              const std::string& button, std::function<void()> action) {
+  Label("Notify Title").text = title;
+  Label("Notify Content").text = content;
+  onNotificationEnter_ = std::move(action);
+  Label("Single Enter Button/Label").text = button;
+  engine::ui::Layout layout(std::string(kLayoutFile), *root_);
+  layout.Find("Single Enter Button").SetActive(true);
+  layout.Find("Double Enter Button").SetActive(false);
+  layout.Find("Notification/Buttons/Cancel Button").SetActive(false);
+  ChangePanel(PanelType::Notification);
+}
+
+void VantoricPanelView::OpenNotificationPanel(const std::string& title, const std::string& content,
+                                              const std::string& confirm, const std::string& cancel,
+                                              std::function<void(bool)> action) {
+  Label("Notify Title").text = title;
+  Label("Notify Content").text = content;
+  onNotificationEnter_ = [action] { action(true); };
+  onNotificationCancel_ = [action] { action(false); };
+  Label("Double Enter Button/Label").text = confirm;
+  Label("Notification/Buttons/Cancel Button/Label").text = cancel;
+  engine::ui::Layout layout(std::string(kLayoutFile), *root_);
+  layout.Find("Single Enter Button").SetActive(false);
+  layout.Find("Double Enter Button").SetActive(true);
+  layout.Find("Notification/Buttons/Cancel Button").SetActive(true);
+  ChangePanel(PanelType::Notification);
+}
+
+void VantoricPanelView::OnNotificationEnterButtonClick() {
+  if (onNotificationEnter_)
+    onNotificationEnter_();
+  else
+    Log::Info("vt: OnNotificationEnter was null daze!");
+}
+
+void VantoricPanelView::OnNotificationCancelButtonClick() {
+  if (onNotificationCancel_)
+    onNotificationCancel_();
+  else
+    Log::Info("vt: OnNotificationCancel was null daze!");
+}
+
+void VantoricPanelView::WaringError(const std::string& text) {
+  warning_->SetActive(true);
+  Label("Warning/Text").text = text;
+  StartRoutine([](engine::Node& line) -> engine::Routine {
+    co_await engine::RealSeconds(kWarningSeconds);
+    line.SetActive(false);
+  }(*warning_));
+}
+
+void VantoricPanelView::ShowAccountBar(const std::string& shownId, const std::string& accountLine) {
+  Label("Account Bar Text").text = VantoricText("welcome") + "， " + shownId;
+  Label("Account Info").text = accountLine;
+  accountBar_->SetActive(true);
+}
+
+void VantoricPanelView::SetVerifyState(const std::string& buttonLabel, bool canVerify,
+                                       const std::string& status) {
+  Label("Verify Button/Label").text = buttonLabel;
+  Button("Verify Button").interactable = canVerify;
+  Label("Verify Status").text = status;
+}
+
+void VantoricPanelView::SetStartEnabled(bool enabled) {
+  Button("Loading Initial Canvas 2/Button").interactable = enabled;
+}
+
+}  // namespace lumenfort::sdk

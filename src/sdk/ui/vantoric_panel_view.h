@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
+namespace lumenfort::engine {
+class Node;
+namespace ui {
+class Button;
+class InputField;
+class Label;
+class Layout;
+}  // namespace ui
+}  // namespace lumenfort::engine
+
+namespace lumenfort::sdk {
+
+// The sub-panels of the sign-in flow; each panel node carries the name of its value.
+enum class PanelType {
+  PhoneNumberLogin = 0,
+  PhoneNumberSwitch,
+  IdCardVerify,
+  Notification,
+  Loading,
+  LoginMode,
+  None
+};
+
+std::string_view PanelName(PanelType type);
+
+// The publisher's own text of a key, in the interface language.
+std::string VantoricText(std::string_view key);
+
+// What the sign-in scene shows: the start button, the welcome bar, the warning line and the sub-panels of
+// the sign-in, shown one at a time, with the notification in its one- and two-button forms. It holds no
+// account state; the panel's logic drives it.
+class VantoricPanelView : public engine::Component {
+ public:
+  static constexpr std::string_view kLayoutFile = "sdk/vantoric_login.xml";
+  static constexpr float kWarningSeconds = 5;
+
+  void Bind(const engine::ui::Layout& layout);
+
+  void ChangePanel(PanelType type);
+  void SetLoadingPanel(bool shown);
+  void OpenNotificationPanel(const std::string& title, const std::string& content, const std::string& button,
+                             std::function<void()> action);
+  void OpenNotificationPanel(const std::string& title, const std::string& content, const std::string& confirm,
+                             const std::string& cancel, std::function<void(bool)> action);
+  void OnNotificationEnterButtonClick();
+  void OnNotificationCancelButtonClick();
+  // Shows the text on the warning line; every line clears five seconds after the latest showing began.
+  void WaringError(const std::string& text);
+  void ShowAccountBar(const std::string& shownId, const std::string& accountLine);
+  void SetVerifyState(const std::string& buttonLabel, bool canVerify, const std::string& status);
+  void SetStartEnabled(bool enabled);
+
+  engine::Node& Panel(PanelType type) const { return *panels_.at(type); }
+  engine::ui::Button& Button(std::string_view path) const;
+  engine::ui::InputField& Input(std::string_view path) const;
+  engine::ui::Label& Label(std::string_view path) const;
+
+ private:
+  engine::Node* root_ = nullptr;
+  engine::Node* mainPanel_ = nullptr;
+  engine::Node* accountBar_ = nullptr;
+  engine::Node* warning_ = nullptr;
+  std::map<PanelType, engine::Node*> panels_;
+  std::function<void()> onNotificationEnter_;
+  std::function<void()> onNotificationCancel_;
+};
+
+}  // namespace lumenfort::sdk

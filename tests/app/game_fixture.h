@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/drive/driver.h"
+#include "base/installation.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_loader.h"
+#include "engine/ui/theme.h"
+#include "support/temporary_folder.h"
+
+namespace lumenfort {
+
+// The whole game, headless, on a fresh save, driven by the scripted driver; a test may open a screen of
+// its own, written as a layout, in place of the start scene.
+class GameTest : public ::testing::Test {
+ protected:
+  static constexpr std::string_view kTestScene = "Test Scene";
+
+  GameTest() = default;
+
+  GameSetup Setup() const {
+    GameSetup setup{.headless = true, .seed = 5};
+    setup.options.dataDir = folder.Path();
+    setup.options.windowWidth = 1280;
+    setup.options.windowHeight = 720;
+    return setup;
+  }
+
+  // Replaces the scenes with one canvas holding the layout, and runs the frames that load it.
+  void Open(std::string layout) {
+    engine::World& world = driver.GetGame().World();
+    world.RegisterScene(std::string(kTestScene), [this, layout](engine::World& w) {
+      engine::Node& canvas = w.CreateNode("Canvas");
+      canvas.AddComponent<engine::ui::Canvas>().scaler.match = 1;
+      loader.LoadText(layout, "test.xml", canvas);
+    });
+    world.LoadScene(kTestScene);
+    driver.Step();
+    driver.Step();
+  }
+
+  // Runs a script and gives its failure, or the empty text when it passed.
+  std::string Run(std::string_view script) {
+    return driver.Run(drive::ParseScript(script), "test.journey").value_or("");
+  }
+
+  TemporaryFolder folder;
+  std::ostringstream out;
+  drive::Driver driver{Setup(), out};
+  engine::ui::Theme theme = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
+  engine::ui::LayoutLoader loader{driver.GetGame().World(), theme, AssetFolder() / "layouts",
+                                  [](std::string_view key) { return std::string(key); }};
+};
+
+}  // namespace lumenfort

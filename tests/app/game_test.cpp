@@ -1,0 +1,41 @@
+#include "app/game.h"
+
+#include <gmock/gmock.h>
+
+#include "app/game_fixture.h"
+#include "engine/ui/label.h"
+
+namespace lumenfort {
+namespace {
+
+TEST_F(GameTest, DrawsOnlyFramesThatChangedAndNothingWhileMinimised) {
+  Open(R"(<node name="Screen" anchor="stretch"><label name="Title" text="one" size="400 64"/></node>)");
+  Game& game = driver.GetGame();
+  engine::ui::Label& title = *game.World().FindNode("Title")->GetComponent<engine::ui::Label>();
+  const auto drawsDuring = [&](int frames, const engine::InputEvents& first = {}) {
+    const int before = game.DrawCount();
+    driver.Step(first);
+    for (int frame = 1; frame < frames; ++frame) driver.Step();
+    return game.DrawCount() - before;
+  };
+
+  EXPECT_EQ(drawsDuring(10), 0) << "a still screen is drawn once";
+  // A pointer that moves over nothing changes nothing.
+  EXPECT_EQ(drawsDuring(3, {engine::PointerMove{10, 10}}), 0);
+  title.text = "two";
+  EXPECT_EQ(drawsDuring(10), 1);
+
+  title.text = "three";
+  EXPECT_EQ(drawsDuring(10, {engine::WindowHidden{}}), 0);
+  EXPECT_TRUE(game.Minimised());
+  EXPECT_EQ(drawsDuring(10, {engine::WindowShown{}}), 1) << "the change shows once the window is back";
+  EXPECT_EQ(drawsDuring(3, {engine::WindowResized{1280, 720}}), 1) << "a resize draws again";
+}
+
+TEST_F(GameTest, OpensOnTheLoadingScreenInChineseWithTheManagers) {
+  EXPECT_EQ(Run("wait 1\nexpect \"Loading Text\" 加载中...\nexpect-gone \"Fade Black\""), "");
+  EXPECT_NE(driver.GetGame().World().FindNode("Managers"), nullptr);
+}
+
+}  // namespace
+}  // namespace lumenfort
