@@ -313,8 +313,15 @@ def far_clouds(canvas, colour, rng, haze, hour):
     w = canvas.width
     for base, amount in ((520, 0.5), (600, 0.2)):
         tone = mix(colour, haze, amount)
-        pts = [(x, base + rng.uniform(-40, 10)) for x in range(-100, int(w) + 200, 140)]
-        canvas.add(f'<path d="{smooth(pts, HEIGHT, w)}" fill="{tone}"/>')
+        shadow = shade(mix(colour, "#8A9AD0", 0.35), 0.92)
+        canvas.add(f'<rect y="{base}" width="{w}" height="{HEIGHT - base}" fill="{shadow}"/>')
+        # Billows along the top of the cloud sea, lit from above and shaded underneath.
+        x = -60
+        while x < w + 120:
+            r = rng.uniform(50, 110)
+            canvas.add(f'<circle cx="{x:.0f}" cy="{base + r * 0.3:.0f}" r="{r:.0f}" fill="{shadow}"/>'
+                       f'<circle cx="{x - r * 0.12:.0f}" cy="{base + r * 0.18:.0f}" r="{r * 0.88:.0f}" fill="{tone}"/>')
+            x += r * rng.uniform(1.1, 1.6)
     for x in (w * 0.15, w * 0.85):
         canvas.add(f'<path d="{path([(x - 60, 560), (x - 40, 250), (x, 200), (x + 40, 250), (x + 60, 560)])}" fill="{mix(shade(colour, 0.5), haze, 0.5)}"/>')
 
