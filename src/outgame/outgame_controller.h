@@ -14,6 +14,7 @@ namespace lumenfort {
 class AccountActions;
 class BattleTrip;
 class DungeonActions;
+class GrowthActions;
 class LoginFlow;
 class SecondTicker;
 class ServerNetworkManager;
@@ -48,6 +49,7 @@ class OutgameController : public MenuController {
   BattleTrip& Trip() { return *trip_; }
   DungeonActions& Dungeons() { return *dungeons_; }
   TowerActions& Tower() { return *tower_; }
+  GrowthActions& Growth() { return *growth_; }
 
   // The gateway and its cached state; the menu scene never runs without it.
   ServerNetworkManager& Gateway() const;
@@ -81,6 +83,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<BattleTrip> trip_;
   std::unique_ptr<DungeonActions> dungeons_;
   std::unique_ptr<TowerActions> tower_;
+  std::unique_ptr<GrowthActions> growth_;
 };
 
 }  // namespace lumenfort
