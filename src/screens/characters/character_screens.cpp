@@ -13,13 +13,22 @@ namespace {
 constexpr int kSampleLevels = 60;
 constexpr int kSampleRanks = 10;
 constexpr const char* kSampleHero = "character_001";
+constexpr const char* kRankedHero = "character_002";
 
 // A player of level 32 with a rank-2 knight of level 24 part-way to the next level, a few potions of
 // each size and tables that grow as the real ones do.
 struct SampleSave {
   SampleSave() {
     BalanceInfoModel growth;
-    growth.CharacterGrowthInfo = {{{.Id = "001",
+    growth.CharacterGrowthInfo = {{{.Id = "002",
+                                    .SS = 2,
+                                    .S1 = "sword_02",
+                                    .S2 = "shield_02",
+                                    .S3 = "plate_02",
+                                    .S4 = "helm_02",
+                                    .S5 = "ring_02",
+                                    .S6 = "relic_02"},
+                                   {.Id = "001",
                                     .SS = 2,
                                     .S1 = "sword_02",
                                     .S2 = "shield_02",
@@ -58,7 +67,8 @@ struct SampleSave {
     BalanceInfoModel dungeonSpecial;
     dungeonSpecial.DungeonTicketRewardInfo.emplace();
     BalanceInfoModel character;
-    character.CharacterVisualInfo = {{{.CharacterId = kSampleHero, .Scale = 1, .KeyVoice = 1}}};
+    character.CharacterVisualInfo = {{{.CharacterId = kSampleHero, .Scale = 1, .KeyVoice = 1},
+                                      {.CharacterId = kRankedHero, .Scale = 1, .KeyVoice = 1}}};
     character.CharacterStatInfo = {{{.CharacterId = kSampleHero,
                                      .Position = "front",
                                      .HP = 1800,
@@ -71,6 +81,8 @@ struct SampleSave {
                                      .CRI = 8,
                                      .FLEE = 6,
                                      .HIT = 12}}};
+    character.CharacterStatInfo->push_back(character.CharacterStatInfo->front());
+    character.CharacterStatInfo->back().CharacterId = kRankedHero;
     BalanceInfoModel skill;
     skill.SkillInfo.emplace();
     BalanceInfoModel dungeon;
@@ -87,6 +99,11 @@ struct SampleSave {
     hero->GrowthInfo = {.Star = 2, .Rank = 2, .Level = 24, .Exp = 21400};
     hero->SlotInfo = {.Slot1 = 3, .Slot2 = 2, .Slot3 = 3, .Slot4 = 2, .Slot5 = 2, .Slot6 = 2};
     inventory.PurchasedCharacterList.push_back(hero);
+    // A second knight whose sixth gear has just completed rank 2.
+    auto ranked = std::make_shared<CharacterInstanceModel>(*hero);
+    ranked->CharacterId = kRankedHero;
+    ranked->SlotInfo = {.Slot1 = 2, .Slot2 = 2, .Slot3 = 2, .Slot4 = 2, .Slot5 = 2, .Slot6 = 2};
+    inventory.PurchasedCharacterList.push_back(ranked);
     inventory.Gold = 1'234'567;
     inventory.SmallExpPotion = 48;
     inventory.NormalExpPotion = 7;
@@ -125,6 +142,13 @@ void AddCharacterScreens(ScreenRegistry& registry) {
                                                     "Character Info Popup", stage.popupCanvas);
     popup.links = SampleLinks();
     popup.OpenWithValues(kSampleHero, true);
+  });
+  registry.Add("Character Rank Up", [](const ScreenStage& stage) {
+    auto& popup = BuildScreen<UIPopupCharacterInfo>(stage.loader, "characters/info.xml",
+                                                    "Character Info Popup", stage.popupCanvas);
+    popup.links = SampleLinks();
+    popup.OpenWithValues(kRankedHero, true);
+    popup.RefreshWithEffect(ItemSlotType::Relic);
   });
 }
 

@@ -62,6 +62,39 @@ GrowthStock StockOf(const InventoryModel& inventory) {
           .memoryPieces = inventory.OwnedMemoryPieceInfo};
 }
 
+// The flash: in over a quarter second, out over half a second.
+constexpr float kFlashIn = 0.25f;
+constexpr float kFlashOut = 0.5f;
+constexpr float kFlashTierGrowth = 0.08f;
+// The colour of each kind of upgrade's glow, in the order of UpgradeType.
+constexpr std::array<engine::Color, 4> kFlashColours = {
+    {{255, 214, 107, 255}, {99, 214, 143, 255}, {79, 168, 232, 255}, {199, 125, 255, 255}}};
+// The rank-up show: the stage lights up over a second, then holds until skipped or for five seconds.
+constexpr float kShowLightUp = 1;
+constexpr float kShowHold = 5;
+constexpr float kPortraitPop = 0.4f;
+constexpr float kRaysDegreesPerSecond = 24;
+// The five rank tiers begin at these ranks.
+constexpr std::array<int, 5> kRankTierStarts = {0, 1, 3, 6, 10};
+
+int RankTier(int rank) {
+  int tier = 1;
+  for (std::size_t index = 1; index < kRankTierStarts.size(); ++index)
+    if (rank >= kRankTierStarts[index]) tier = static_cast<int>(index) + 1;
+  return tier;
+}
+
+std::uint8_t Channel(float amount) {
+  return static_cast<std::uint8_t>(std::clamp(amount, 0.0f, 1.0f) * 255);
+}
+
+// Eases out with a small overshoot, so that the portrait lands with a bounce.
+float Pop(float t) {
+  constexpr float kOvershoot = 1.7f;
+  const float u = std::clamp(t, 0.0f, 1.0f) - 1;
+  return 1 + u * u * ((kOvershoot + 1) * u + kOvershoot);
+}
+
 GrowthActions* Actions() {
   OutgameController* controller = OutgameController::Instance();
   return controller ? &controller->Growth() : nullptr;
@@ -107,6 +140,16 @@ void UIPopupCharacterInfo::Bind(const engine::ui::Layout& layout) {
   expSlider_ = layout.Get<engine::ui::Slider>("Exp Slider");
   expValueText_ = layout.Get<engine::ui::Label>("Exp Value Text");
   layout.Get<engine::ui::Button>("Close Button").onClick.AddListener([this] { Close(); });
+  characterBackground_ = layout.Get<engine::ui::Image>("Character Background");
+  characterBackground_->SetEnabled(false);
+  rankUpShow_ = &layout.Find("Rank Up Show");
+  previewBackgroundImage_ = layout.Get<engine::ui::Image>("Preview Background Image");
+  rays_ = &layout.Find("Rays");
+  showFrame_ = &layout.Find("Show Frame");
+  rankUpCharacterPreview_ = layout.Get<engine::ui::Image>("Rank Up Character Preview");
+  previewNameText_ = layout.Get<engine::ui::Label>("Preview Name Text");
+  rankText_ = layout.Get<engine::ui::Label>("Rank Text");
+  layout.Get<engine::ui::Button>("Skip Button").onClick.AddListener([this] { OnSkipButtonClicked(); });
 }
 
 void UIPopupCharacterInfo::Open() {
@@ -118,6 +161,8 @@ void UIPopupCharacterInfo::OpenWithValues(const std::string& selectedCharacterId
   currentItemSlotType = ItemSlotType::MainWeapon;
   currentCharacterId = selectedCharacterId;
   lastEffect = {};
+  if (characterBackground_) characterBackground_->SetEnabled(false);
+  isSkipAsked = false;
   // The level tab is the one built so far; the screen opens on it.
   currentTabId = kLevelTab;
   ShowTab(currentTabId);
@@ -238,6 +283,11 @@ void UIPopupCharacterInfo::OnCharacterAutoUpgradeButtonClicker() {
 }
 
 bool UIPopupCharacterInfo::Close() {
+  // The back key and the close button end a running show first; the screen stays.
+  if (isShowing) {
+    isSkipAsked = true;
+    return false;
+  }
   if (!UIPopup::Close()) return false;
   if (OutgameController* controller = OutgameController::Instance()) {
     Redraw(controller->views.home, [](HomeView& home) { home.Refresh(); });
@@ -247,12 +297,89 @@ bool UIPopupCharacterInfo::Close() {
 }
 
 void UIPopupCharacterInfo::CloseWithOutAction() {
+  if (isShowing) EndShow();
   UIPopup::Close();
+}
+
+void UIPopupCharacterInfo::OnSkipButtonClicked() {
+  isSkipAsked = true;
 }
 
 void UIPopupCharacterInfo::Show(const UpgradeEffect& effect) {
   lastEffect = effect;
+  if (effect.flash) ShowUpgradeEffect(*effect.flash, effect.tier);
+  if (effect.rankUpShow) show_ = StartRoutine(RankUpShow());
   if (effect.sound) ShellPlaySound(kUpgradeSound);
+}
+
+void UIPopupCharacterInfo::ShowUpgradeEffect(UpgradeType upgradeType, int tier) {
+  StopRoutine(flash_);
+  flash_ = StartRoutine(FlashRoutine(upgradeType, tier));
+}
+
+engine::Routine UIPopupCharacterInfo::FlashRoutine(UpgradeType upgradeType, int tier) {
+  engine::ui::Image* glow = characterBackground_.Get();
+  if (!glow) co_return;
+  const engine::Color colour = kFlashColours[static_cast<std::size_t>(upgradeType)];
+  const float size = 1 + kFlashTierGrowth * static_cast<float>(tier);
+  glow->GetNode().SetLocalScale({size, size, 1});
+  glow->SetEnabled(true);
+  const auto fade = [&](float amount) { glow->tint = {colour.r, colour.g, colour.b, Channel(amount)}; };
+  fade(0);
+  for (float elapsed = 0; elapsed < kFlashIn; elapsed += GetWorld().Time().delta) {
+    fade(elapsed / kFlashIn);
+    co_await engine::NextFrame();
+  }
+  for (float elapsed = 0; elapsed < kFlashOut; elapsed += GetWorld().Time().delta) {
+    fade(1 - elapsed / kFlashOut);
+    co_await engine::NextFrame();
+  }
+  fade(0);
+}
+
+engine::Routine UIPopupCharacterInfo::RankUpShow() {
+  if (!links.cache || !rankUpShow_) co_return;
+  const CharacterInstanceModel* hero = Hero(links.cache());
+  if (!hero) co_return;
+  const int rank = hero->CharacterRank();
+  const std::string id = hero->CharacterId;
+  isShowing = true;
+  AddWhitecard();
+  rankUpShow_->SetActive(true);
+  rankUpCharacterPreview_->picture = std::string(kFacePrefix) + id;
+  previewNameText_->text = Format(ShellText(LanguageDataType::UI, "character_rank_up_name"), rank,
+                                  ShellText(LanguageDataType::ENTITY, id + "_title"),
+                                  ShellText(LanguageDataType::ENTITY, id + "_name"));
+  rankText_->text = ShellText(LanguageDataType::ENTITY, Format("rank_type_0{0}", RankTier(rank)));
+  // The stage comes out of the dark while the portrait springs in and the rays turn.
+  float elapsed = 0;
+  for (; elapsed < kShowLightUp; elapsed += GetWorld().Time().delta) {
+    const std::uint8_t light = Channel(elapsed / kShowLightUp);
+    previewBackgroundImage_->tint = {light, light, light, 255};
+    const float scale = Pop(elapsed / kPortraitPop);
+    showFrame_->SetLocalScale({scale, scale, 1});
+    rays_->SetLocalRotation(elapsed * kRaysDegreesPerSecond);
+    co_await engine::NextFrame();
+  }
+  previewBackgroundImage_->tint = engine::kWhite;
+  showFrame_->SetLocalScale({1, 1, 1});
+  for (float held = 0; held < kShowHold && !isSkipAsked; held += GetWorld().Time().delta) {
+    elapsed += GetWorld().Time().delta;
+    rays_->SetLocalRotation(elapsed * kRaysDegreesPerSecond);
+    co_await engine::NextFrame();
+  }
+  FinishShow();
+}
+
+void UIPopupCharacterInfo::EndShow() {
+  StopRoutine(show_);
+  FinishShow();
+}
+
+void UIPopupCharacterInfo::FinishShow() {
+  isShowing = false;
+  isSkipAsked = false;
+  if (rankUpShow_) rankUpShow_->SetActive(false);
 }
 
 void UIPopupCharacterInfo::RefreshWithEffect(ItemSlotType itemSlotType) {

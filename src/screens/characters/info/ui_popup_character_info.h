@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/scene/component.h"
 #include "outgame/views/growth_views.h"
 #include "screens/characters/growth_cache.h"
 #include "screens/characters/info/upgrade_effects.h"
@@ -32,6 +33,9 @@ class UIPopupCharacterInfo : public CharacterInfoView {
   ItemSlotType currentItemSlotType = ItemSlotType::MainWeapon;
   // What the last accepted upgrade showed.
   UpgradeEffect lastEffect;
+  // The rank-up show runs; a skip was asked of it.
+  bool isShowing = false;
+  bool isSkipAsked = false;
 
   UIPopupCharacterInfo();
   void Bind(const engine::ui::Layout& layout);
@@ -40,8 +44,12 @@ class UIPopupCharacterInfo : public CharacterInfoView {
   void OpenWithValues(const std::string& selectedCharacterId, bool isReOpen) override;
   void Refresh() override;
   bool Close() override;
-  // Closes without going back to the hero list, for a screen opened over this one.
+  // Closes without going back to the hero list, for a screen opened over this one. A rank-up show
+  // that runs ends with it.
   void CloseWithOutAction();
+  void OnSkipButtonClicked();
+  // A short glow behind the hero, its colour by the kind of upgrade and its size by the tier.
+  void ShowUpgradeEffect(UpgradeType upgradeType, int tier);
 
   void OnTabButtonClicked(int tabID);
   void OnPotionButtonClicked(ExpPotionType potionType, int count);
@@ -67,6 +75,11 @@ class UIPopupCharacterInfo : public CharacterInfoView {
   void RefreshHeader(const CharacterInstanceModel& hero);
   void RefreshCharacterUpgradeTab(const GrowthCache& cache);
   void Show(const UpgradeEffect& effect);
+  engine::Routine FlashRoutine(UpgradeType upgradeType, int tier);
+  engine::Routine RankUpShow();
+  // Ends the show from outside it; FinishShow is its own last step.
+  void EndShow();
+  void FinishShow();
 
   std::array<engine::Handle<engine::ui::Button>, kTabCount> tabButtons_;
   std::array<engine::Handle<engine::Node>, kTabCount> tabReddots_;
@@ -80,6 +93,16 @@ class UIPopupCharacterInfo : public CharacterInfoView {
   engine::Handle<engine::ui::Button> autoPotionUseButton_;
   engine::Handle<engine::ui::Slider> expSlider_;
   engine::Handle<engine::ui::Label> expValueText_;
+  engine::Handle<engine::ui::Image> characterBackground_;
+  engine::Handle<engine::Node> rankUpShow_;
+  engine::Handle<engine::ui::Image> previewBackgroundImage_;
+  engine::Handle<engine::Node> rays_;
+  engine::Handle<engine::Node> showFrame_;
+  engine::Handle<engine::ui::Image> rankUpCharacterPreview_;
+  engine::Handle<engine::ui::Label> previewNameText_;
+  engine::Handle<engine::ui::Label> rankText_;
+  engine::RoutineHandle flash_;
+  engine::RoutineHandle show_;
 };
 
 }  // namespace lumenfort

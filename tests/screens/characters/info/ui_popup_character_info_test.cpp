@@ -4,6 +4,7 @@
 
 #include "core/ui/shell_fixture.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "rules/balance_sheets.h"
 
@@ -108,6 +109,61 @@ TEST_F(CharacterInfoTest, TabsSwitchTheirPanelAndAnswersWithoutGainOrHeroShowNot
   popup->RefreshWithEffect();
   EXPECT_EQ(popup->lastEffect.flash, UpgradeType::STAR_UP);
   EXPECT_EQ(Upgrades(), 1);
+}
+
+TEST_F(CharacterInfoTest, TheSixthGearOfARankPlaysTheShowWhichCloseEndsAndASecondCloseLeaves) {
+  hero->GrowthInfo.Rank = 1;
+  hero->SlotInfo = {.Slot1 = 1, .Slot2 = 1, .Slot3 = 1, .Slot4 = 1, .Slot5 = 1, .Slot6 = 1};
+  popup->OpenWithValues(kHero, true);
+  Frames(2);
+  popup->RefreshWithEffect(ItemSlotType::Helmet);
+  Frames(1);
+  ASSERT_TRUE(popup->isShowing);
+  EXPECT_TRUE(Find("Rank Up Show").IsActiveSelf());
+  EXPECT_EQ(Upgrades(), 1);
+
+  EXPECT_FALSE(popup->Close()) << "the back key during the show only ends it";
+  EXPECT_TRUE(popup->IsOpen());
+  Seconds(1.1f);
+  EXPECT_FALSE(popup->isShowing);
+  EXPECT_FALSE(popup->isSkipAsked);
+  EXPECT_FALSE(Find("Rank Up Show").IsActiveSelf());
+  EXPECT_TRUE(popup->Close());
+
+  // Without a skip the show holds for five seconds after its first.
+  popup->OpenWithValues(kHero, true);
+  Frames(2);
+  popup->RefreshWithEffect(ItemSlotType::Relic);
+  Seconds(5.5f);
+  EXPECT_TRUE(popup->isShowing);
+  Seconds(0.6f);
+  EXPECT_FALSE(popup->isShowing);
+
+  // A screen opened over the popup ends a running show with it, so that the popup can close again.
+  popup->RefreshWithEffect(ItemSlotType::Relic);
+  Frames(1);
+  popup->CloseWithOutAction();
+  EXPECT_FALSE(popup->isShowing);
+  Frames(10);
+  EXPECT_FALSE(popup->IsOpen());
+  popup->OpenWithValues(kHero, true);
+  Frames(2);
+  EXPECT_TRUE(popup->Close());
+}
+
+TEST_F(CharacterInfoTest, ASecondFlashCutsTheFirstShortAndEveryFlashEndsDark) {
+  popup->OpenWithValues(kHero, true);
+  auto& glow = *Find("Hero Panel/Character Background").GetComponent<engine::ui::Image>();
+  EXPECT_FALSE(glow.IsEnabled());
+  popup->ShowUpgradeEffect(UpgradeType::EXP_UP, 2);
+  Seconds(0.2f);
+  EXPECT_GT(glow.tint.a, 150);
+  popup->ShowUpgradeEffect(UpgradeType::STAR_UP, 0);
+  Frames(1);
+  EXPECT_LT(glow.tint.a, 60) << "the new flash starts from dark";
+  Seconds(0.8f);
+  EXPECT_TRUE(glow.IsEnabled());
+  EXPECT_EQ(glow.tint.a, 0);
 }
 
 }  // namespace
