@@ -9,6 +9,7 @@
 #include "outgame/account_actions.h"
 #include "outgame/battle_trip.h"
 #include "outgame/dungeon_actions.h"
+#include "outgame/growth_actions.h"
 #include "outgame/login_flow.h"
 #include "outgame/purchase_actions.h"
 #include "outgame/second_ticker.h"
@@ -26,7 +27,8 @@ OutgameController::OutgameController(OutgameServices services)
       trip_(std::make_unique<BattleTrip>(*this)),
       dungeons_(std::make_unique<DungeonActions>(*this)),
       tower_(std::make_unique<TowerActions>(*this)),
-      purchases_(std::make_unique<PurchaseActions>(*this)) {
+      purchases_(std::make_unique<PurchaseActions>(*this)),
+      growth_(std::make_unique<GrowthActions>(*this)) {
   trip_->SetEndAction(BattleMode::kTower, [this](const BattleModel&, const BattleResultModel& result) {
     tower_->TowerEnd(result.didWin);
   });

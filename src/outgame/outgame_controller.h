@@ -14,6 +14,7 @@ namespace lumenfort {
 class AccountActions;
 class BattleTrip;
 class DungeonActions;
+class GrowthActions;
 class LoginFlow;
 class PurchaseActions;
 class SecondTicker;
@@ -50,6 +51,7 @@ class OutgameController : public MenuController {
   DungeonActions& Dungeons() { return *dungeons_; }
   TowerActions& Tower() { return *tower_; }
   PurchaseActions& Purchases() { return *purchases_; }
+  GrowthActions& Growth() { return *growth_; }
 
   // The gateway and its cached state; the menu scene never runs without it.
   ServerNetworkManager& Gateway() const;
@@ -84,6 +86,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<DungeonActions> dungeons_;
   std::unique_ptr<TowerActions> tower_;
   std::unique_ptr<PurchaseActions> purchases_;
+  std::unique_ptr<GrowthActions> growth_;
 };
 
 }  // namespace lumenfort

@@ -9,6 +9,7 @@
 #include "engine/scene/handle.h"
 #include "outgame/views/countdown_views.h"
 #include "outgame/views/dungeon_views.h"
+#include "outgame/views/growth_views.h"
 #include "outgame/views/home_view.h"
 #include "outgame/views/login_views.h"
 #include "outgame/views/summon_views.h"
@@ -39,6 +40,7 @@ struct OutgameViews {
   engine::Handle<DeployView> deploy;
   engine::Handle<DeployArenaView> deployArena;
   engine::Handle<UIPopup> characterList;
+  engine::Handle<LockCharacterInfoView> lockCharacterInfo;
   engine::Handle<CharacterInfoView> characterInfo;
   engine::Handle<ItemUpgradeInfoView> itemUpgradeInfo;
   engine::Handle<IngredientGuideView> ingredientGuide;
