@@ -3,11 +3,13 @@
 #include "base/clock.h"
 #include "base/installation.h"
 #include "base/log.h"
+#include "core/managers/option_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "net/backend_client.h"
 #include "sdk/dungeon_analytics.h"
 #include "sdk/local_date.h"
 #include "sdk/remote_switches.h"
@@ -220,6 +222,19 @@ void VantoricPanel::StartGame() {
     if (VantoricPanelView* shown = view_.Get()) shown->ShowLoadingText(false);
     GetWorld().LoadScene(kMenuScene);
   });
+  StartRoutine(AfterStart());
+}
+
+engine::Routine VantoricPanel::AfterStart() {
+  while (GetWorld().ActiveSceneName() != kMenuScene) co_await engine::NextFrame();
+  if (OptionManager* options = OptionManager::Instance()) options->SetIsVASkip(true);
+  while (!services_.backend->IsLoggedIn()) co_await engine::NextFrame();
+  CheckRebate(*services_.backend, account_.LoggedAccountId(), account_.IsGuest(),
+              [self = engine::Handle<VantoricPanel>(this)](std::optional<int> amount) {
+                if (!self || !amount) return;
+                self->isRebatePlayer_ = true;
+                self->rebateAmount_ = *amount;
+              });
 }
 
 }  // namespace lumenfort::sdk

@@ -63,6 +63,9 @@ class VantoricPanel : public engine::Component {
   std::string LoggedAccountId() const { return account_.LoggedAccountId(); }
   bool IsShowBeta() const { return isShowBeta_; }
   bool IsAppleTest() const { return isAppleTest_; }
+  // What the rebate check found once the menu had signed in.
+  bool IsRebatePlayer() const { return isRebatePlayer_; }
+  int RebateAmount() const { return rebateAmount_; }
 
   // Asks the publisher's filter about a text the player wrote; the answer comes in a later frame.
   void CheckMessageLegal(const std::string& text, std::function<void()> accepted,
@@ -91,6 +94,8 @@ class VantoricPanel : public engine::Component {
   void HideAccountBar(std::function<void()> then);
   void Redraw(PanelType type);
   engine::Routine CountPlayTime();
+  // Once the menu runs: voice lines are skipped from then on, and the rebate is asked after its login.
+  engine::Routine AfterStart();
 
   VantoricPanelServices services_;
   VantoricAccount account_;
@@ -101,6 +106,8 @@ class VantoricPanel : public engine::Component {
   bool isShowBeta_ = false;
   bool isAppleTest_ = false;
   bool isCountingPlayTime_ = false;
+  bool isRebatePlayer_ = false;
+  int rebateAmount_ = 0;
 };
 
 }  // namespace lumenfort::sdk

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_fixture.h"
+#include "core/managers/option_manager.h"
 #include "engine/device/preferences.h"
 #include "net/gateway/server_network_manager.h"
 #include "sdk/vantoric_panel.h"
@@ -61,6 +62,8 @@ TEST_F(SignInSceneTest, StartLoadsTheMenuOnceHoweverOftenItIsPressed) {
   EXPECT_EQ(Run(kStart), "");
   EXPECT_THAT(Run(kStart), testing::HasSubstr("is disabled"));
   EXPECT_EQ(Run("wait-for \"GDPR Panel\""), "");
+  ASSERT_NE(OptionManager::Instance(), nullptr);
+  EXPECT_TRUE(OptionManager::Instance()->IsVASkip()) << "the menu skips voice lines once it runs";
 }
 
 TEST_F(SignInSceneTest, SwitchingTheAccountSignsTheOldOneOutAndWaitsForTheNext) {
