@@ -1,5 +1,7 @@
 #include "sdk/vantoric_panel.h"
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/installation.h"
 #include "base/log.h"
@@ -170,16 +172,33 @@ engine::Routine VantoricPanel::CountPlayTime() {
 }
 
 void VantoricPanel::ShowAccountBar(const std::string& shownId) {
-  if (VantoricPanelView* view = view_.Get())
-    view->ShowAccountBar(shownId, VantoricText("account") + ": " + shownId);
+  VantoricPanelView* view = view_.Get();
+  if (!view) return;
+  view->ShowAccountBar(shownId, VantoricText("account") + ": " + shownId);
+  view->PlaceAccountBar(0);
+  StartRoutine(SlideAccountBar(0, 1, {}));
+}
+
+engine::Routine VantoricPanel::SlideAccountBar(float from, float to, std::function<void()> then) {
+  float t = 0;
+  float remaining = kAccountBarSeconds;
+  if (VantoricPanelView* view = view_.Get()) view->PlaceAccountBar(from);
+  while (remaining > 0) {
+    const float frame = GetWorld().Time().realDelta;
+    t = (t + frame) / remaining;
+    if (VantoricPanelView* view = view_.Get())
+      view->PlaceAccountBar(from + (to - from) * std::clamp(t, 0.0f, 1.0f));
+    remaining -= frame;
+    co_await engine::NextFrame();
+  }
+  if (then) then();
 }
 
 void VantoricPanel::HideAccountBar(std::function<void()> then) {
-  StartRoutine([](engine::Handle<VantoricPanelView> view, std::function<void()> done) -> engine::Routine {
-    co_await engine::RealSeconds(kAccountBarSeconds);
-    if (VantoricPanelView* shown = view.Get()) shown->HideAccountBar();
-    if (done) done();
-  }(view_, std::move(then)));
+  StartRoutine(SlideAccountBar(1, 0, [this, then = std::move(then)] {
+    if (VantoricPanelView* view = view_.Get()) view->HideAccountBar();
+    if (then) then();
+  }));
 }
 
 void VantoricPanel::ShowAccountStatus() {

@@ -96,6 +96,8 @@ class VantoricPanel : public engine::Component {
   engine::Routine CountPlayTime();
   // Once the menu runs: voice lines are skipped from then on, and the rebate is asked after its login.
   engine::Routine AfterStart();
+  // Slides the welcome bar over the bar's time, then runs `then`.
+  engine::Routine SlideAccountBar(float from, float to, std::function<void()> then);
 
   VantoricPanelServices services_;
   VantoricAccount account_;

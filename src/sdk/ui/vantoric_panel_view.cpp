@@ -1,5 +1,6 @@
 #include "sdk/ui/vantoric_panel_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/installation.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
+#include "engine/ui/ui_rect.h"
 
 namespace lumenfort::sdk {
 namespace {
@@ -165,6 +167,11 @@ void VantoricPanelView::SetVerifyState(const std::string& buttonLabel, bool canV
 
 void VantoricPanelView::HideAccountBar() {
   accountBar_->SetActive(false);
+}
+
+void VantoricPanelView::PlaceAccountBar(float shown) {
+  if (auto* place = accountBar_->GetComponent<engine::ui::UiRect>())
+    place->rect.anchoredPosition.y = place->rect.sizeDelta.y * (1 - std::clamp(shown, 0.0f, 1.0f));
 }
 
 void VantoricPanelView::SetStartEnabled(bool enabled) {

@@ -59,6 +59,8 @@ class VantoricPanelView : public engine::Component {
   void ShowAccountBar(const std::string& shownId, const std::string& accountLine);
   void SetVerifyState(const std::string& buttonLabel, bool canVerify, const std::string& status);
   void HideAccountBar();
+  // Places the welcome bar between just above the screen (0) and its place at the top (1).
+  void PlaceAccountBar(float shown);
   void SetStartEnabled(bool enabled);
   bool IsStartEnabled() const;
   void ShowLoadingText(bool shown);
