@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_fixture.h"
+#include "core/managers/balance_info_manager.h"
 #include "core/managers/option_manager.h"
 #include "engine/device/preferences.h"
 #include "net/gateway/server_network_manager.h"
@@ -55,6 +56,27 @@ tap "Notification/Buttons/Cancel Button"
   ASSERT_NE(ServerNetworkManager::Instance(), nullptr);
   EXPECT_EQ(Run("wait 1\ntap \"Check Box\"\ntap \"OK Button\""), "");
   EXPECT_EQ(ServerNetworkManager::Instance()->AuthKey, guest.id);
+}
+
+TEST_F(SignInSceneTest, TheMenuLoginFillsTheBalanceTablesThatTheBattleReads) {
+  ASSERT_EQ(Run(kGuestSignIn), "");
+  ASSERT_EQ(Run(std::string(kStart) + "\nwait-for \"GDPR Panel\""), "");
+  ASSERT_NE(BalanceInfoManager::Instance(), nullptr);
+  EXPECT_FALSE(BalanceInfoManager::Instance()->Tables().IsLoaded()) << "nothing before the login";
+  EXPECT_EQ(Run(R"(wait 1
+tap "Check Box"
+tap "OK Button"
+wait-for "Next Button"
+wait 1
+tap "Next Button"
+wait 0.5
+tap "Next Button"
+wait 0.5
+tap "Next Button"
+wait-for "Start Button")"),
+            "");
+  EXPECT_TRUE(BalanceInfoManager::Instance()->Tables().IsLoaded());
+  EXPECT_NE(BalanceInfoManager::Instance()->Tables().GetCharacterGrowth("character_001"), nullptr);
 }
 
 TEST_F(SignInSceneTest, StartLoadsTheMenuOnceHoweverOftenItIsPressed) {
