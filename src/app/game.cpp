@@ -32,11 +32,14 @@
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/theme.h"
 #include "net/backend_client.h"
+#include "net/gateway/server_network_manager.h"
 #include "net/transport_curl.h"
 #include "net/transport_direct.h"
 #include "net/transport_faults.h"
 #include "screens/home/outgame_home_menu.h"
+#include "sdk/native/desktop_native_call.h"
 #include "sdk/native/social_platform_manager.h"
+#include "sdk/native/vantoric_interface.h"
 #include "sdk/vantoric_panel.h"
 
 namespace lumenfort {
@@ -144,7 +147,14 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
 void Game::MakeMenuKit(const Clock& clock) {
   gameServices_ = std::make_unique<sdk::LocalGameServices>(*preferences_);
   social_ = std::make_unique<sdk::SocialPlatformManager>(*gameServices_);
-  const auto logEvent = [](std::string_view event) { Log::Info("Analytics: {}", event); };
+  native_ = std::make_unique<sdk::DesktopNativeCall>(
+      sdk::DesktopNativeSettings{.titleId = std::string(kTitleId)},
+      [](std::string_view url) { return engine::OpenUrl(url); }, nullptr, [](const std::string&) {});
+  vantoric_ = std::make_unique<sdk::VantoricInterface>(*native_, [] {
+    const ServerNetworkManager* gateway = ServerNetworkManager::Instance();
+    return gateway && gateway->inventory && gateway->inventory->DailyThirty > 0;
+  });
+  const auto logEvent = [this](std::string_view event) { vantoric_->LogEvent(std::string(event)); };
   homeMenu_ = std::make_unique<OutgameHomeMenu>([&clock] { return clock.Now(); }, logEvent);
   publisher_ = std::make_unique<VantoricPublisher>();
   signInKit_ = std::make_unique<sdk::VantoricPanelServices>(

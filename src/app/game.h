@@ -44,8 +44,10 @@ namespace backend {
 class Backend;
 }
 namespace sdk {
+class DesktopNativeCall;
 class LocalGameServices;
 class SocialPlatformManager;
+class VantoricInterface;
 struct VantoricPanelServices;
 }  // namespace sdk
 
@@ -116,6 +118,8 @@ class Game {
   std::unique_ptr<WindowScreen> screen_;
   std::unique_ptr<CoreServices> core_;
   std::unique_ptr<engine::ui::Theme> theme_;
+  std::unique_ptr<sdk::DesktopNativeCall> native_;
+  std::unique_ptr<sdk::VantoricInterface> vantoric_;
   std::unique_ptr<sdk::LocalGameServices> gameServices_;
   std::unique_ptr<sdk::SocialPlatformManager> social_;
   std::unique_ptr<ManagersKit> managersKit_;
