@@ -61,6 +61,10 @@ void ManagersGatewayServices::DeletePreference(std::string_view key) {
   if (core_.preferences) core_.preferences->Delete(key);
 }
 
+void ManagersGatewayServices::SetPreferenceText(std::string_view key, std::string_view value) {
+  if (core_.preferences) core_.preferences->SetText(key, value);
+}
+
 std::string ManagersGatewayServices::DeviceModel() const {
   return std::string(kDeviceModel);
 }

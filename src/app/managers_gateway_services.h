@@ -30,6 +30,7 @@ class ManagersGatewayServices final : public engine::Component, public GatewaySe
   std::string DeviceModel() const override;
   std::string OperatingSystem() const override;
   std::string AppVersion() const override;
+  void SetPreferenceText(std::string_view key, std::string_view value) override;
 
  private:
   CoreServices core_;

@@ -8,6 +8,8 @@
 #include "backend/calls/calls.h"
 #include "backend/economy/day_turn.h"
 #include "backend/errors.h"
+#include "backend/leaderboards.h"
+#include "backend/rivals/rivals.h"
 #include "backend/secrets.h"
 #include "backend/storage/accounts.h"
 #include "base/json.h"
@@ -23,7 +25,7 @@ struct Route {
   bool refusalIsResult = false;  // a script's "no" is its result, not a failed call
 };
 
-constexpr std::array<Route, 15> kRoutes = {{
+constexpr std::array<Route, 17> kRoutes = {{
     {"/login", LoginCall, false},
     {"/display-name", DisplayNameCall},
     {"/language", LanguageCall},
@@ -38,6 +40,8 @@ constexpr std::array<Route, 15> kRoutes = {{
     {"/inventory", InventoryCall},
     {"/purchase", PurchaseCall},
     {"/coupon", CouponCall},
+    {"/leaderboard", LeaderboardCall},
+    {"/leaderboard/around", LeaderboardAroundCall},
     {"/script", RunScriptCall, true, true},
 }};
 
@@ -68,16 +72,19 @@ std::string SessionPlayer(SQLite::Database& connection, const HttpRequest& reque
 
 }  // namespace
 
-Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, PublisherSetup publisher)
-    : Backend(file, std::move(title), clock, Random(RandomSeed()), std::move(publisher)) {}
+Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, PublisherSetup publisher,
+                 bool withRivals)
+    : Backend(file, std::move(title), clock, Random(RandomSeed()), std::move(publisher), withRivals) {}
 
 Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random,
-                 PublisherSetup publisher)
+                 PublisherSetup publisher, bool withRivals)
     : database_(file),
       title_(std::move(title)),
       clock_(clock),
       random_(random),
-      publisher_(std::move(publisher)) {}
+      publisher_(std::move(publisher)) {
+  if (withRivals) database_.Transact([&] { SeedRivals(database_.Connection(), title_, clock_.Seconds()); });
+}
 
 HttpResponse Backend::Handle(const HttpRequest& request) {
   if (request.body.size() > kMaxRequestBytes)

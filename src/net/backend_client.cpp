@@ -22,6 +22,10 @@ struct NewsAnswer {
   std::vector<BackendNewsItem> news;
   RECORD(NewsAnswer, news)
 };
+struct BoardAnswer {
+  std::vector<BackendLeaderboardEntry> entries;
+  RECORD(BoardAnswer, entries)
+};
 struct NameAnswer {
   std::string displayName;
   RECORD(NameAnswer, displayName)
@@ -204,6 +208,18 @@ void BackendClient::GetTitleNews(int count, Callback<const std::vector<BackendNe
                                  Failure onFailure) {
   Send("/news", Body({{"count", count}}), Field(&NewsAnswer::news, std::move(onSuccess)),
        std::move(onFailure));
+}
+
+void BackendClient::GetLeaderboard(const std::string& statistic, int start, int count,
+                                   Callback<const Board&> onSuccess, Failure onFailure) {
+  Send("/leaderboard", Body({{"statistic", statistic}, {"start", start}, {"count", count}}),
+       Field(&BoardAnswer::entries, std::move(onSuccess)), std::move(onFailure));
+}
+
+void BackendClient::GetLeaderboardAroundPlayer(const std::string& statistic, int count,
+                                               Callback<const Board&> onSuccess, Failure onFailure) {
+  Send("/leaderboard/around", Body({{"statistic", statistic}, {"count", count}}),
+       Field(&BoardAnswer::entries, std::move(onSuccess)), std::move(onFailure));
 }
 
 void BackendClient::GetCatalog(Callback<const std::vector<BackendCatalogItem>&> onSuccess,

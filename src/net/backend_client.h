@@ -72,6 +72,14 @@ class BackendClient {
   void UpdatePlayerData(const TextMap& data, Callback<> onSuccess, Failure onFailure);
   void GetReadOnlyData(Callback<const TextMap&> onSuccess, Failure onFailure);
 
+  // The rows of a statistic's board from position `start`, and the rows around the signed-in player (who
+  // stands last, with 0, before having a value).
+  using Board = std::vector<BackendLeaderboardEntry>;
+  void GetLeaderboard(const std::string& statistic, int start, int count, Callback<const Board&> onSuccess,
+                      Failure onFailure);
+  void GetLeaderboardAroundPlayer(const std::string& statistic, int count, Callback<const Board&> onSuccess,
+                                  Failure onFailure);
+
   // Runs a server script. `argumentsJson` is the text of its argument object, or none to send none;
   // `record` notes the call in the account's event stream.
   void ExecuteScript(const std::string& name, const std::optional<std::string>& argumentsJson, bool record,

@@ -76,6 +76,15 @@ struct BackendNewsItem {
   RECORD(BackendNewsItem, id, time, title, body)
 };
 
+// One row of a leaderboard; positions count from 0.
+struct BackendLeaderboardEntry {
+  std::string displayName;
+  std::string playerId;
+  int position = 0;
+  std::int64_t value = 0;
+  RECORD(BackendLeaderboardEntry, displayName, playerId, position, value)
+};
+
 // What a script answered: its result object as JSON text (none when it returned nothing), and the lines
 // it logged.
 struct BackendScriptAnswer {

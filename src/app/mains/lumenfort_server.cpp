@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   std::string cert;
   std::string key;
   std::string smsProgram;
+  bool noRivals = false;
 
   CLI::App app{"Serves one shared Lumenfort world over HTTP."};
   app.set_version_flag("--version", std::string(AppVersion()));
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
       "--sms-program", smsProgram,
       "Program that sends each sign-in code, run with the phone number and the code as its arguments; "
       "without it, phone sign-in is refused");
+  app.add_flag("--no-rivals", noRivals, "Start a new world without simulated players");
   certOption->needs(keyOption);
   keyOption->needs(certOption);
   CLI11_PARSE(app, argc, argv);
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
     backend::PublisherSetup publisher;
     if (!smsProgram.empty()) publisher.sms = std::make_shared<backend::ProgramSmsDelivery>(smsProgram);
     backend::Backend world(std::filesystem::path(dataDir) / "world.db",
-                           backend::LoadTitle(AssetFolder() / "title"), clock, std::move(publisher));
+                           backend::LoadTitle(AssetFolder() / "title"), clock, std::move(publisher),
+                           !noRivals);
     backend::HttpServer server(world, cert, key);
     const int port = server.Bind(*address);
     std::printf("Serving on %s://%s:%d\n", cert.empty() ? "http" : "https", address->host.c_str(), port);

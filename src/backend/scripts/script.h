@@ -52,6 +52,10 @@ void AddShopScripts(ScriptRegistry& registry);
 void AddRewardScripts(ScriptRegistry& registry);
 void AddDailyScripts(ScriptRegistry& registry);
 void AddAdventureScripts(ScriptRegistry& registry);
+void AddArenaScripts(ScriptRegistry& registry);
+void AddChampionArenaScripts(ScriptRegistry& registry);
+void AddRankingScripts(ScriptRegistry& registry);
+void AddTowerScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

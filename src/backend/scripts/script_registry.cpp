@@ -34,6 +34,10 @@ const ScriptRegistry& AllScripts() {
     AddRewardScripts(all);
     AddDailyScripts(all);
     AddAdventureScripts(all);
+    AddArenaScripts(all);
+    AddChampionArenaScripts(all);
+    AddRankingScripts(all);
+    AddTowerScripts(all);
     return all;
   }();
   return registry;

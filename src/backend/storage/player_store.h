@@ -37,6 +37,8 @@ class PlayerStore {
       : connection_(connection), playerId_(std::move(playerId)) {}
 
   const std::string& Id() const { return playerId_; }
+  // The call's connection, for rules that look at other accounts too.
+  SQLite::Database& Connection() const { return connection_; }
 
   std::int64_t Currency(const std::string& code);
   std::map<std::string, std::int64_t> Currencies();

@@ -5,7 +5,7 @@
 namespace lumenfort::backend {
 namespace {
 
-constexpr std::array<std::string_view, 2> kSteps = {
+constexpr std::array<std::string_view, 3> kSteps = {
     R"(
 CREATE TABLE accounts(
   player_id TEXT PRIMARY KEY,
@@ -82,6 +82,25 @@ CREATE TABLE login_proofs(
   id_hash TEXT NOT NULL,
   created INTEGER NOT NULL);
 CREATE INDEX login_proofs_by_id ON login_proofs(id_hash);
+)",
+    R"(
+CREATE TABLE statistics(
+  name TEXT NOT NULL,
+  player_id TEXT NOT NULL REFERENCES accounts(player_id),
+  value INTEGER NOT NULL,
+  PRIMARY KEY(name, player_id));
+CREATE INDEX statistics_by_value ON statistics(name, value DESC, player_id);
+
+CREATE TABLE statistic_counts(
+  name TEXT NOT NULL,
+  level INTEGER NOT NULL,
+  bucket INTEGER NOT NULL,
+  count INTEGER NOT NULL,
+  PRIMARY KEY(name, level, bucket));
+
+CREATE TABLE world(
+  key TEXT PRIMARY KEY,
+  value TEXT NOT NULL);
 )",
 };
 

@@ -30,6 +30,9 @@ class GatewayServices {
   virtual std::string OperatingSystem() const = 0;
   // The dotted version of this build.
   virtual std::string AppVersion() const = 0;
+
+  // Keeps a text in the device's preference store, for screens that show it later.
+  virtual void SetPreferenceText(std::string_view key, std::string_view value) = 0;
 };
 
 }  // namespace lumenfort

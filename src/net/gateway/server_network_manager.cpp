@@ -7,16 +7,20 @@
 #include "net/backend_client.h"
 #include "net/gateway/account_requests.h"
 #include "net/gateway/adventure_requests.h"
+#include "net/gateway/arena_requests.h"
+#include "net/gateway/champion_arena_requests.h"
 #include "net/gateway/daily_requests.h"
 #include "net/gateway/dungeon_requests.h"
 #include "net/gateway/growth_requests.h"
 #include "net/gateway/inventory_requests.h"
 #include "net/gateway/mail_requests.h"
 #include "net/gateway/purchase_requests.h"
+#include "net/gateway/ranking_requests.h"
 #include "net/gateway/reward_requests.h"
 #include "net/gateway/sign_in_requests.h"
 #include "net/gateway/summon_requests.h"
 #include "net/gateway/token_shop_requests.h"
+#include "net/gateway/tower_requests.h"
 #include "rules/balance/balance_tables.h"
 
 namespace lumenfort {
@@ -46,7 +50,11 @@ ServerNetworkManager::ServerNetworkManager(BackendClient& client, GatewayService
       tokenShop_(std::make_unique<TokenShopRequests>(*this)),
       rewards_(std::make_unique<RewardRequests>(*this)),
       daily_(std::make_unique<DailyRequests>(*this)),
-      adventure_(std::make_unique<AdventureRequests>(*this)) {
+      adventure_(std::make_unique<AdventureRequests>(*this)),
+      arena_(std::make_unique<ArenaRequests>(*this)),
+      championArena_(std::make_unique<ChampionArenaRequests>(*this)),
+      rankings_(std::make_unique<RankingRequests>(*this)),
+      tower_(std::make_unique<TowerRequests>(*this)) {
   client_.SetTitleId(std::move(titleId));
 }
 

@@ -36,6 +36,10 @@ class RewardRequests;
 class SignInRequests;
 class SummonRequests;
 class TokenShopRequests;
+class ArenaRequests;
+class ChampionArenaRequests;
+class RankingRequests;
+class TowerRequests;
 struct DungeonRewardPatternInfoModel;
 
 // A date-time that every real one follows: the first moment of year 1, in seconds since 1970.
@@ -69,6 +73,10 @@ class ServerNetworkManager : public engine::Component {
   RewardRequests& Rewards() { return *rewards_; }
   DailyRequests& Daily() { return *daily_; }
   AdventureRequests& Adventure() { return *adventure_; }
+  ArenaRequests& ArenaBattles() { return *arena_; }
+  ChampionArenaRequests& ChampionBattles() { return *championArena_; }
+  RankingRequests& Rankings() { return *rankings_; }
+  TowerRequests& Tower() { return *tower_; }
 
   BackendClient& Client() { return client_; }
   GatewayServices& Services() { return services_; }
@@ -217,6 +225,10 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<RewardRequests> rewards_;
   std::unique_ptr<DailyRequests> daily_;
   std::unique_ptr<AdventureRequests> adventure_;
+  std::unique_ptr<ArenaRequests> arena_;
+  std::unique_ptr<ChampionArenaRequests> championArena_;
+  std::unique_ptr<RankingRequests> rankings_;
+  std::unique_ptr<TowerRequests> tower_;
 };
 
 }  // namespace lumenfort

@@ -42,12 +42,15 @@ class TestServices final : public GatewayServices {
   std::string DeviceModel() const override { return "test device"; }
   std::string OperatingSystem() const override { return "test system"; }
   std::string AppVersion() const override { return appVersion; }
+  void SetPreferenceText(std::string_view key, std::string_view value) override {
+    preferences[std::string(key)] = value;
+  }
 
   BalanceTables balance;
   bool isGameServicesLogin = false;
   bool isPushOff = false;
-  std::set<std::string> preferences;
   std::string appVersion = "1.0.0";
+  std::map<std::string, std::string> preferences;
 };
 
 // The real gateway on a node of a world, talking to the embedded backend with the game's own title over

@@ -88,15 +88,15 @@ TEST_F(SummonTest, TheCashBackEndsTheRefundOfferAndForgetsItsEndTime) {
     UserModel& user = *gateway_->user;
     user.IsRefundOfferOn = true;
     user.RefundOfferLeftTime = 600;
-    services_.preferences = {"other"};
-    if (isWritten) services_.preferences.insert("refund_offer_finish_time");
+    services_.preferences = {{"other", "1"}};
+    if (isWritten) services_.preferences["refund_offer_finish_time"] = "1";
     bool done = false;
     gateway_->Summon().RegisterGemCashback([&] { done = true; }, nullptr);
     ASSERT_TRUE(Pump([&] { return done; }));
     EXPECT_TRUE(user.RegisteredGemCashback);
     EXPECT_FALSE(user.IsRefundOfferOn);
     EXPECT_EQ(user.RefundOfferLeftTime, 0);
-    EXPECT_EQ(services_.preferences, std::set<std::string>{"other"});
+    EXPECT_EQ(services_.preferences, (std::map<std::string, std::string>{{"other", "1"}}));
   }
   const Json sent = ParseJson(Sent().back().body);
   EXPECT_EQ(sent.at("args").dump(), "{}") << "the one summoning script sent with an empty object";

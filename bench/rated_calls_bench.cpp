@@ -1,0 +1,327 @@
+// How long the arena, champion arena, ranking and tower calls take in a crowded world: each call's 99th
+// percentile over many players, with the world on a memory file system so that the disk flush is left out.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "backend/backend.h"
+#include "backend/leaderboards.h"
+#include "base/clock.h"
+#include "base/installation.h"
+#include "base/json.h"
+#include "base/random.h"
+
+namespace lumenfort::backend {
+namespace {
+
+constexpr int kHeroes = 4;
+constexpr int kPlayers = 1000;  // signed-in players whose calls are timed, one call each
+const std::string kGrowth = R"({"Star":3,"SubStar":0,"Rank":6,"Level":40,"Exp":0})";
+const std::string kGear = R"({"Slot1":6,"Slot2":6,"Slot3":6,"Slot4":6,"Slot5":6,"Slot6":6})";
+const std::string kSkills = R"({"Skill1Level":4,"Skill2Level":4,"Skill3Level":4})";
+
+std::filesystem::path WorldFolder(int accounts) {
+  const std::filesystem::path memory = "/dev/shm";
+  const std::filesystem::path base =
+      std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+  return base / fmt::format("lumenfort-bench-{}-{}", ::getpid(), accounts);
+}
+
+std::string TeamText(int places, const std::vector<std::string>& heroes) {
+  Json team = Json::object();
+  for (int place = 0; place < places; ++place)
+    team["Slot" + std::to_string(place + 1)] = heroes[place % heroes.size()];
+  return DumpJson(team);
+}
+
+// Writes `count` accounts straight into the file in one transaction: heroes, both defences and a place on
+// every board. Far faster than signing each in.
+void BulkAccounts(const std::filesystem::path& file, int count, const std::vector<std::string>& heroes) {
+  SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+  db.exec("PRAGMA synchronous=OFF");
+  SQLite::Transaction transaction(db);
+  SQLite::Statement account(db, "INSERT INTO accounts(player_id, display_name, created) VALUES(?, ?, 0)");
+  SQLite::Statement item(db,
+                         "INSERT INTO items(instance_id, player_id, item_id, display_name, custom_data) "
+                         "VALUES(?, ?, ?, ?, ?)");
+  SQLite::Statement data(db, "INSERT INTO read_only_data(player_id, key, value) VALUES(?, ?, ?)");
+  SQLite::Statement statistic(db, "INSERT INTO statistics(name, player_id, value) VALUES(?, ?, ?)");
+  const std::string customData =
+      DumpJson(Json{{"GrowthInfo", kGrowth}, {"SlotInfo", kGear}, {"SkillGrowthInfo", kSkills}});
+  const std::string four = TeamText(4, heroes);
+  const std::string twelve = TeamText(12, heroes);
+  Random random(5);
+  const auto run = [](SQLite::Statement& statement, auto... values) {
+    int index = 0;
+    (statement.bind(++index, values), ...);
+    statement.exec();
+    statement.reset();
+  };
+  for (int number = 0; number < count; ++number) {
+    const std::string id = fmt::format("B{:015}", number);
+    run(account, id, fmt::format("Bulk{}#{:03}", number / 1000, number % 1000));
+    for (const std::string& hero : heroes) run(item, id + hero, id, hero, hero, customData);
+    run(data, id, std::string("character_slot_arena_defence"), four);
+    run(data, id, std::string("character_slot_champion_arena_defence"), twelve);
+    run(statistic, std::string("arena_default"), id, 800 + random.Range(0, 1700));
+    run(statistic, std::string("arena_champion"), id, 800 + random.Range(0, 1700));
+    run(statistic, std::string("power_player_total"), id, random.Range(1000, 90000));
+  }
+  Leaderboards boards(db);
+  for (const char* name : {"arena_default", "arena_champion", "power_player_total"}) boards.Recount(name);
+  transaction.commit();
+}
+
+struct World {
+  ManualClock clock;
+  std::filesystem::path folder;
+  std::unique_ptr<Backend> backend;
+  std::vector<std::string> tokens;
+  std::vector<std::string> teams;  // each player's team of four
+  std::vector<std::string> players;
+  std::vector<std::string> opponents;
+  int season = 0;
+  int accounts = 0;
+
+  explicit World(int count) : folder(WorldFolder(count)), accounts(count) {
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "world.db";
+    const Title title = LoadTitle(AssetFolder() / "title");
+    backend = std::make_unique<Backend>(file, title, clock);
+    backend.reset();
+    BulkAccounts(file, accounts, {"character_001", "character_002", "character_003", "character_004"});
+    backend = std::make_unique<Backend>(file, title, clock);
+    for (int player = 0; player < kPlayers; ++player) {
+      const Json login = Call("/login", {{"customId", fmt::format("bench-{}", player)}}, "");
+      tokens.push_back(login["sessionToken"]);
+      players.push_back(login["playerId"]);
+      teams.push_back(Script(tokens.back(), "defaultPlayerSetting", nullptr)["characterSlotArena"]);
+    }
+    Random random(9);
+    for (int k = 0; k < kPlayers; ++k) opponents.push_back(fmt::format("B{:015}", random.Range(0, accounts)));
+    season = Script(tokens.front(), "championArenaRefresh", nullptr)["currentSeason"];
+    // Gems to buy a cooldown off with.
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement gems(db,
+                           "INSERT INTO currencies(player_id, code, amount) VALUES(?, 'GE', 1000000) "
+                           "ON CONFLICT(player_id, code) DO UPDATE SET amount = excluded.amount");
+    for (const std::string& player : players) {
+      gems.bind(1, player);
+      gems.exec();
+      gems.reset();
+    }
+  }
+  ~World() {
+    backend.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  Json Call(const std::string& path, const Json& body, const std::string& token) {
+    HttpRequest request{.path = path, .body = DumpJson(body)};
+    if (!token.empty()) request.headers[std::string(kSessionHeader)] = "Bearer " + token;
+    return ParseJson(backend->Handle(request).body);
+  }
+  Json Script(const std::string& token, const std::string& name, const Json& args) {
+    Json body = {{"name", name}};
+    if (!args.is_null()) body["args"] = args;
+    return Call("/script", body, token)["result"];
+  }
+};
+
+World& WorldOf(int accounts) {
+  static std::map<int, std::unique_ptr<World>> worlds;
+  auto& world = worlds[accounts];
+  if (!world) world = std::make_unique<World>(accounts);
+  return *world;
+}
+
+// The champion teams: the player's four heroes lead the three teams, the other places stay empty.
+std::string Twelve(const std::string& four) {
+  const Json team = ParseJson(four);
+  Json twelve = Json::object();
+  for (int place = 1; place <= 12; ++place) twelve["Slot" + std::to_string(place)] = "";
+  for (const auto& [place, hero] : std::vector<std::pair<int, std::string>>{
+           {1, team["Slot1"]}, {2, team["Slot2"]}, {5, team["Slot3"]}, {9, team["Slot4"]}})
+    twelve["Slot" + std::to_string(place)] = hero;
+  return DumpJson(twelve);
+}
+
+// One call of a player, by the iteration's number; the steps before it that set it up are not timed.
+struct Measured {
+  std::function<void(World&, int)> prepare;
+  std::function<Json(World&, int)> call;
+};
+
+const std::string kSub4 = "[0,0,0,0]";
+const std::string kSub12 = "[0,0,0,0,0,0,0,0,0,0,0,0]";
+
+const std::map<std::string, Measured>& Calls() {
+  static const std::map<std::string, Measured> calls = {
+      {"leaderboard",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Call("/leaderboard",
+                        {{"statistic", "arena_default"}, {"start", (i * 37) % w.accounts}, {"count", 50}},
+                        w.tokens[i]);
+        }}},
+      {"leaderboard_around",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Call("/leaderboard/around", {{"statistic", "arena_default"}, {"count", 50}}, w.tokens[i]);
+        }}},
+      {"arenaRefresh",
+       {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "arenaRefresh", nullptr); }}},
+      {"getArenaDefenceTeam",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "getArenaDefenceTeam", {{"opponentId", w.opponents[i]}});
+        }}},
+      {"setArenaDefenceTeam",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(
+              w.tokens[i], "setArenaDefenceTeam",
+              {{"currentCharacterSlotInfo", w.teams[i]}, {"currentCharacterSlotSubStars", kSub4}});
+        }}},
+      {"arenaStart",
+       {[](World& w, int) { w.clock.Advance(1); },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "arenaStart",
+                          {{"currentCharacterSlotInfo", w.teams[i]},
+                           {"opponentId", w.opponents[i]},
+                           {"currentCharacterSlotSubStars", kSub4}});
+        }}},
+      {"arenaEnd",
+       {[](World& w, int i) {
+          w.Script(w.tokens[i], "arenaEnd", {{"isWin", false}});
+          w.clock.Advance(601);
+          w.Script(w.tokens[i], "arenaStart",
+                   {{"currentCharacterSlotInfo", w.teams[i]},
+                    {"opponentId", w.opponents[i]},
+                    {"currentCharacterSlotSubStars", kSub4}});
+        },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "arenaEnd", {{"isWin", i % 2 == 0}});
+        }}},
+      {"arenaUnlockLimit",
+       {[](World& w, int i) {
+          w.Script(w.tokens[i], "arenaEnd", {{"isWin", true}});
+          w.clock.Advance(601);
+          w.Script(w.tokens[i], "arenaStart",
+                   {{"currentCharacterSlotInfo", w.teams[i]},
+                    {"opponentId", w.opponents[i]},
+                    {"currentCharacterSlotSubStars", kSub4}});
+        },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "arenaUnlockLimit",
+                          {{"unlockDailyLimit", false}, {"unlockCooltime", true}});
+        }}},
+      {"championArenaRefresh",
+       {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "championArenaRefresh", nullptr); }}},
+      {"getChampionArenaDefenceTeam",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "getChampionArenaDefenceTeam", {{"opponentId", w.opponents[i]}});
+        }}},
+      {"setChampionArenaDefenceTeam",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(
+              w.tokens[i], "setChampionArenaDefenceTeam",
+              {{"currentCharacterSlotInfo", Twelve(w.teams[i])}, {"currentCharacterSlotSubStars", kSub12}});
+        }}},
+      {"championArenaStart",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "championArenaStart",
+                          {{"currentCharacterSlotInfo", Twelve(w.teams[i])},
+                           {"opponentId", w.opponents[i]},
+                           {"currentCharacterSlotSubStars", kSub12}});
+        }}},
+      {"championArenaEnd",
+       {[](World& w, int i) {
+          w.season = w.Script(w.tokens[i], "championArenaRefresh", nullptr)["currentSeason"];
+          w.Script(w.tokens[i], "championArenaEnd", {{"isWin", false}, {"season", w.season}});
+          w.Script(w.tokens[i], "championArenaStart",
+                   {{"currentCharacterSlotInfo", Twelve(w.teams[i])},
+                    {"opponentId", w.opponents[i]},
+                    {"currentCharacterSlotSubStars", kSub12}});
+        },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "championArenaEnd", {{"isWin", i % 2 == 0}, {"season", w.season}});
+        }}},
+      {"updatePlayerPower",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "updatePlayerPower", {{"power", 1000 + i}});
+        }}},
+      {"getGuildArenaRank",
+       {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "getGuildArenaRank", nullptr); }}},
+      {"towerStart",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "towerStart",
+                          {{"currentCharacterSlotInfo", w.teams[i]}, {"floor", 2}});
+        }}},
+      {"towerEnd",
+       {[](World& w, int i) {
+          w.Script(w.tokens[i], "towerEnd", {{"isWin", false}});
+          w.Script(w.tokens[i], "towerStart", {{"currentCharacterSlotInfo", w.teams[i]}, {"floor", 1}});
+        },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "towerEnd", {{"isWin", true}});
+        }}},
+  };
+  return calls;
+}
+
+// Times `rounds` calls one by one and reports their 99th percentile and median in milliseconds.
+void BM_RatedCall(benchmark::State& state, const std::string& name) {
+  World& world = WorldOf(static_cast<int>(state.range(0)));
+  const Measured& measured = Calls().at(name);
+  std::vector<double> milliseconds;
+  int round = 0;
+  int refused = 0;  // a refusal is quick and would flatter the figures, so it is shown
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (measured.prepare) measured.prepare(world, round);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    const Json answer = measured.call(world, round);
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (!answer.is_object() || answer.contains("error")) ++refused;
+    ++round;
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["refused"] = refused;
+}
+
+const bool kRegistered = [] {
+  for (const auto& [name, measured] : Calls()) {
+    benchmark::RegisterBenchmark(("rated/" + name).c_str(), BM_RatedCall, name)
+        ->Arg(1'000)
+        ->Arg(100'000)
+        ->Iterations(kPlayers)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace lumenfort::backend
+
+BENCHMARK_MAIN();
