@@ -5,6 +5,7 @@
 #include "app/counting_transport.h"
 #include "app/device_bridge.h"
 #include "app/frame_fingerprint.h"
+#include "app/gateway_tower_reports.h"
 #include "app/managers_template.h"
 #include "app/outgame_scene.h"
 #include "app/publisher_panel.h"
@@ -157,6 +158,7 @@ void Game::MakeMenuKit(const Clock& clock) {
   const auto logEvent = [this](std::string_view event) { vantoric_->LogEvent(std::string(event)); };
   homeMenu_ = std::make_unique<OutgameHomeMenu>([&clock] { return clock.Now(); }, logEvent);
   publisher_ = std::make_unique<VantoricPublisher>();
+  tower_ = std::make_unique<GatewayTowerReports>();
   signInKit_ = std::make_unique<sdk::VantoricPanelServices>(
       sdk::VantoricPanelServices{.preferences = preferences_.get(),
                                  .clock = &clock,
@@ -170,6 +172,7 @@ void Game::MakeMenuKit(const Clock& clock) {
       .social = social_.get(),
       .gameServices = gameServices_.get(),
       .sound = sound_.get(),
+      .tower = tower_.get(),
       .publisher = [this]() -> PublisherPanel* { return publisher_.get(); },
       .backPressed = [this] { return ui_ && ui_->BackPressed(); },
       .quit = [this] { quitRequested_ = true; },

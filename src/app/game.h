@@ -30,6 +30,7 @@ namespace lumenfort {
 
 class BackendClient;
 class CountingTransport;
+class GatewayTowerReports;
 class OutgameHomeMenu;
 class VantoricPublisher;
 class EngineSoundOutput;
@@ -125,6 +126,7 @@ class Game {
   std::unique_ptr<ManagersKit> managersKit_;
   std::unique_ptr<OutgameHomeMenu> homeMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
+  std::unique_ptr<GatewayTowerReports> tower_;
   std::unique_ptr<MenuKit> menuKit_;
   std::unique_ptr<sdk::VantoricPanelServices> signInKit_;
 

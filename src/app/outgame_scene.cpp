@@ -79,6 +79,7 @@ OutgameServices ServicesOf(const MenuKit* menu) {
   if (!menu) return {};
   return {.preferences = menu->preferences,
           .publisher = menu->publisher ? menu->publisher() : nullptr,
+          .tower = menu->tower,
           .social = menu->social,
           .gameServices = menu->gameServices,
           .sound = menu->sound,

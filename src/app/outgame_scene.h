@@ -10,6 +10,7 @@ namespace lumenfort {
 class HomeMenu;
 class PublisherPanel;
 class SoundOutput;
+class TowerReports;
 namespace engine {
 class Preferences;
 }
@@ -25,6 +26,7 @@ struct MenuKit {
   sdk::SocialPlatformManager* social = nullptr;
   sdk::GameServices* gameServices = nullptr;
   SoundOutput* sound = nullptr;
+  TowerReports* tower = nullptr;
   // The sign-in panel that lives on from the sign-in scene; none when the menu was started without it.
   std::function<PublisherPanel*()> publisher;
   std::function<bool()> backPressed;
