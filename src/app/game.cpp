@@ -129,8 +129,10 @@ Game::~Game() {
 void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
   if (setup.options.server.empty()) {
     try {
+      // The player's own world has rivals to fight, as a shared one has.
       backend_ = std::make_unique<backend::Backend>(setup.options.dataDir / kWorldFile,
-                                                    backend::LoadTitle(AssetFolder() / "title"), clock);
+                                                    backend::LoadTitle(AssetFolder() / "title"), clock,
+                                                    backend::PublisherSetup{}, /*withRivals=*/true);
     } catch (const std::exception& error) {
       throw std::runtime_error(
           fmt::format("cannot open the saved world in {}: {}", setup.options.dataDir.string(), error.what()));
