@@ -1,13 +1,42 @@
 #include "screens/modes/dungeon/dungeon_screens.h"
 
+#include "base/files.h"
+#include "base/installation.h"
+#include "base/json.h"
+#include "base/log.h"
 #include "core/ui/popup_layout.h"
 #include "core/ui/screen_registry.h"
+#include "rules/balance/balance_tables.h"
 #include "screens/modes/dungeon/dungeon_limits.h"
+#include "screens/modes/dungeon/ui_popup_dungeon_info.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
 
 namespace lumenfort {
 
 namespace {
+
+// The balance tables as the title ships them, read once from the built title data.
+const BalanceTables& SampleBalance() {
+  static const BalanceTables tables = [] {
+    BalanceTables loaded;
+    const auto text = ReadFile(AssetFolder() / "title" / "title_data.json");
+    if (!text) return loaded;
+    try {
+      const Json data = ParseJson(*text);
+      const auto part = [&](const char* key) { return data.value(key, std::string()); };
+      loaded.LoadDataFromServer({.balanceGrowth = part("balance_growth_json"),
+                                 .balanceDungeonMain = part("balance_dungeon_normal_json"),
+                                 .balanceDungeonSpecial = part("balance_dungeon_special_json"),
+                                 .balanceCharacter = part("balance_character_json"),
+                                 .balanceSkill = part("balance_skill_json"),
+                                 .balanceDungeon = part("balance_dungeon_monster_json")});
+    } catch (const std::exception& error) {
+      Log::Error("sample balance tables: {}", error.what());
+    }
+    return loaded;
+  }();
+  return tables;
+}
 
 // A player of level 32 half-way through the third dungeon: the first two cleared with three stars, some
 // hard floors done and two hard entries used today.
@@ -21,13 +50,51 @@ struct SampleSave {
       user.DungeonNormalClearInfo.ClearInfoList.push_back({DungeonClearId(3, floor), floor % 3 + 1});
     user.DungeonHardClearInfo.ClearInfoList = {{DungeonClearId(1, 1), 3}, {DungeonClearId(1, 2), 2}};
     hardLimits.DailyLimitAndUseCountList = {{HardProgressId(1, 1), 3, 2}, {HardProgressId(1, 2), 3, 0}};
+    inventory.Feather = 46;
+    inventory.SkipTicket.Count = 7;
+    inventory.BoosterTicket.Count = 2;
+    inventory.OwnedIngredientInfo.IngredientList = {{"ingredient_01_01", 12}};
+    rewards = {{.DungeonIndex = 3,
+                .FloorIndex = 2,
+                .Gold = 2400,
+                .rewardIngredient1 = "ingredient_01_01",
+                .rewardIngredient2 = "ingredient_01_02",
+                .rewardIngredient3 = "ingredient_01_03"},
+               {.IsHard = true,
+                .DungeonIndex = 1,
+                .FloorIndex = 1,
+                .Gold = 5200,
+                .rewardIngredient1 = "ingredient_01_02",
+                .rewardIngredient2 = "ingredient_01_03",
+                .rewardIngredient3 = "ingredient_01_01",
+                .rewardMemoryPiece = "character_002"},
+               {.IsSpecial = true,
+                .DungeonIndex = 2,
+                .FloorIndex = 3,
+                .rewardBigPotion = 1,
+                .rewardNormalPotion = 3,
+                .rewardSmallPotion = 6}};
+    events = {{.EventId = "Exp", .IsOn = true, .StartTimeStamp = 0, .EndTimeStamp = 2 * 86400, .Weight = 2},
+              {.EventId = "Gold", .IsOn = true, .StartTimeStamp = 0, .EndTimeStamp = 5400, .Weight = 3}};
   }
 
   DungeonCache Cache() const {
-    return {.user = &user, .hardDailyLimits = &hardLimits, .specialDailyLimits = &specialLimits};
+    return {.user = &user,
+            .inventory = &inventory,
+            .balance = &SampleBalance(),
+            .dungeonRewards = &rewards,
+            .hardDailyLimits = &hardLimits,
+            .specialDailyLimits = &specialLimits,
+            .hotTimeEvents = withEvents ? &events : nullptr,
+            .usedSubRewardBoosterTicket = 3,
+            .isUseRewardBoosterTicket = true};
   }
 
   UserModel user;
+  InventoryModel inventory;
+  std::vector<DungeonRewardCacheModel> rewards;
+  std::vector<HotTimeEventInfoModel> events;
+  bool withEvents = false;
   DailyLimitAndUseCountListModel hardLimits;
   DailyLimitAndUseCountListModel specialLimits;
 };
@@ -39,16 +106,20 @@ class SampleMenu final : public QuietDungeonMenu {
   static constexpr int kBeijingOffset = 8 * 3600;
 };
 
-DungeonLinks SampleLinks() {
-  static const SampleSave save;
+// The sample save, with the timed reward events running or not.
+DungeonLinks SampleLinks(bool withEvents = false) {
+  static SampleSave save;
   static SampleMenu menu;
-  return {.menu = &menu, .cache = [] { return save.Cache(); }};
+  return {.menu = &menu, .cache = [withEvents] {
+            save.withEvents = withEvents;
+            return save.Cache();
+          }};
 }
 
 template <typename T>
-T& BuildPopup(const ScreenStage& stage, std::string_view file, std::string name) {
+T& BuildPopup(const ScreenStage& stage, std::string_view file, std::string name, bool withEvents = false) {
   T& popup = BuildScreen<T>(stage.loader, file, std::move(name), stage.popupCanvas);
-  popup.links = SampleLinks();
+  popup.links = SampleLinks(withEvents);
   return popup;
 }
 
@@ -62,6 +133,18 @@ void AddDungeonScreens(ScreenRegistry& registry) {
   registry.Add("Dungeon World Map Hard", [](const ScreenStage& stage) {
     BuildPopup<UIPopupDungeonWorldMap>(stage, "modes/dungeon_world_map.xml", "Dungeon World Map Popup")
         .OpenWithValues(1, true, false);
+  });
+  registry.Add("Dungeon Stage", [](const ScreenStage& stage) {
+    BuildPopup<UIPopupDungeonInfo>(stage, "modes/dungeon_info.xml", "Dungeon Info Popup")
+        .OpenWithValues(3, 2, false, false);
+  });
+  registry.Add("Dungeon Stage Hard", [](const ScreenStage& stage) {
+    BuildPopup<UIPopupDungeonInfo>(stage, "modes/dungeon_info.xml", "Dungeon Info Popup", true)
+        .OpenWithValues(1, 1, true, false);
+  });
+  registry.Add("Dungeon Stage Special", [](const ScreenStage& stage) {
+    BuildPopup<UIPopupDungeonInfo>(stage, "modes/dungeon_info.xml", "Dungeon Info Popup")
+        .OpenWithValues(2, 3, false, true);
   });
 }
 
