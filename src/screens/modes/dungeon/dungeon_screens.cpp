@@ -9,6 +9,7 @@
 #include "rules/balance/balance_tables.h"
 #include "screens/modes/dungeon/dungeon_limits.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_info.h"
+#include "screens/modes/dungeon/ui_popup_dungeon_skip_result.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
 
 namespace lumenfort {
@@ -141,6 +142,34 @@ void AddDungeonScreens(ScreenRegistry& registry) {
   registry.Add("Dungeon Stage Hard", [](const ScreenStage& stage) {
     BuildPopup<UIPopupDungeonInfo>(stage, "modes/dungeon_info.xml", "Dungeon Info Popup", true)
         .OpenWithValues(1, 1, true, false);
+  });
+  registry.Add("Dungeon Sweep Results", [](const ScreenStage& stage) {
+    DungeonSkipOutcome sweep{.usedSkipTicket = 4,
+                             .rewardTotalExp = 480,
+                             .rewardTotalGold = 9600,
+                             .rewardTotalGem = 0,
+                             .rewardTotalBigPotion = 1,
+                             .rewardTotalNormalPotion = 2,
+                             .rewardTotalSmallPotion = 5};
+    for (int run = 0; run < sweep.usedSkipTicket; ++run) {
+      DungeonSkipRewardModel reward{.ExpReward = 120, .GoldReward = 2400};
+      reward.IngredientReward.IngredientList = {
+          {"ingredient_01_0" + std::to_string(run % 3 + 1), 1 + run % 2}};
+      if (run == 2) reward.MemoryPieceReward.MemoryPieceList = {{"character_002", 1}};
+      sweep.dungeonClearRewardInfoList.DungeonClearRewardList.push_back(reward);
+    }
+    BuildScreen<UIPopupDungeonSkipResult>(stage.loader, "modes/dungeon_skip_result.xml",
+                                          "Dungeon Skip Result Popup", stage.popupCanvas)
+        .OpenWithValues(sweep);
+  });
+  registry.Add("Dungeon Sweep Results Without Runs", [](const ScreenStage& stage) {
+    BuildScreen<UIPopupDungeonSkipResult>(stage.loader, "modes/dungeon_skip_result.xml",
+                                          "Dungeon Skip Result Popup", stage.popupCanvas)
+        .OpenWithValues({.usedSkipTicket = 3,
+                         .rewardTotalExp = 300,
+                         .rewardTotalGold = 100,
+                         .rewardTotalGem = 7,
+                         .rewardTotalSmallPotion = 6});
   });
   registry.Add("Dungeon Stage Special", [](const ScreenStage& stage) {
     BuildPopup<UIPopupDungeonInfo>(stage, "modes/dungeon_info.xml", "Dungeon Info Popup")
