@@ -1,6 +1,7 @@
 #include "screens/modes/dungeon/dungeon_screens.h"
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/installation.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -11,6 +12,7 @@
 #include "screens/modes/dungeon/ui_popup_dungeon_info.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_skip_result.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
+#include "screens/modes/tower/ui_popup_tower.h"
 
 namespace lumenfort {
 
@@ -79,6 +81,50 @@ struct SampleSave {
               {.EventId = "Gold", .IsOn = true, .StartTimeStamp = 0, .EndTimeStamp = 5400, .Weight = 3}};
   }
 
+  // Fifty floors, each guarded by four of the dungeons' monsters, growing by two levels a floor.
+  static TowerInfoModel SampleTower() {
+    TowerInfoModel tower{.MaxFloor = 50};
+    for (int floor = 1; floor <= tower.MaxFloor; ++floor) {
+      const auto monster = [&](int slot) { return "character_1" + TwoDigits((floor + slot * 3) % 24 + 1); };
+      tower.MonsterTable.push_back({.Floor = floor,
+                                    .Buff = floor / 5 * 5,
+                                    .Level = 28 + floor * 2,
+                                    .Slot1 = monster(0),
+                                    .Slot1Rank = floor / 8,
+                                    .Slot1Star = 1 + floor / 12,
+                                    .Slot2 = monster(1),
+                                    .Slot2Rank = floor / 8,
+                                    .Slot2Star = 1 + floor / 12,
+                                    .Slot3 = monster(2),
+                                    .Slot3Rank = floor / 9,
+                                    .Slot3Star = 1 + floor / 15,
+                                    .Slot4 = monster(3),
+                                    .Slot4Rank = floor / 10,
+                                    .Slot4Star = 1 + floor / 15});
+      tower.RewardTable.push_back({.Floor = floor, .Gem = 20 + floor / 10 * 10, .Gold = 5000 + floor * 500});
+    }
+    return tower;
+  }
+
+  // The enemies of one floor as the battle will field them.
+  Characters TowerEnemies(int floor) const {
+    Characters enemies;
+    const TowerMobInfoModel* row = tower.MonsterRowOfFloor(floor);
+    if (!row) return enemies;
+    for (const auto& [id, rank, star] : {std::tuple{row->Slot1, row->Slot1Rank, row->Slot1Star},
+                                         std::tuple{row->Slot2, row->Slot2Rank, row->Slot2Star},
+                                         std::tuple{row->Slot3, row->Slot3Rank, row->Slot3Star},
+                                         std::tuple{row->Slot4, row->Slot4Rank, row->Slot4Star}}) {
+      auto enemy = std::make_shared<CharacterInstanceModel>();
+      enemy->CharacterId = id;
+      enemy->GrowthInfo.Level = row->Level;
+      enemy->GrowthInfo.Rank = rank;
+      enemy->GrowthInfo.Star = star;
+      enemies.push_back(enemy);
+    }
+    return enemies;
+  }
+
   DungeonCache Cache() const {
     return {.user = &user,
             .inventory = &inventory,
@@ -87,6 +133,8 @@ struct SampleSave {
             .hardDailyLimits = &hardLimits,
             .specialDailyLimits = &specialLimits,
             .hotTimeEvents = withEvents ? &events : nullptr,
+            .tower = &tower,
+            .lastClearTowerFloor = lastClearTowerFloor,
             .usedSubRewardBoosterTicket = 3,
             .isUseRewardBoosterTicket = true};
   }
@@ -96,6 +144,8 @@ struct SampleSave {
   std::vector<DungeonRewardCacheModel> rewards;
   std::vector<HotTimeEventInfoModel> events;
   bool withEvents = false;
+  TowerInfoModel tower = SampleTower();
+  int lastClearTowerFloor = 17;
   DailyLimitAndUseCountListModel hardLimits;
   DailyLimitAndUseCountListModel specialLimits;
 };
@@ -170,6 +220,11 @@ void AddDungeonScreens(ScreenRegistry& registry) {
                          .rewardTotalGold = 100,
                          .rewardTotalGem = 7,
                          .rewardTotalSmallPotion = 6});
+  });
+  registry.Add("Tower", [](const ScreenStage& stage) {
+    static const SampleSave save;
+    BuildPopup<UIPopupTower>(stage, "modes/tower.xml", "Tower Popup")
+        .OpenWithValues(18, 50, save.TowerEnemies(18));
   });
   registry.Add("Dungeon Stage Special", [](const ScreenStage& stage) {
     BuildPopup<UIPopupDungeonInfo>(stage, "modes/dungeon_info.xml", "Dungeon Info Popup")
