@@ -3,12 +3,14 @@
 #include "base/clock.h"
 #include "base/installation.h"
 #include "base/random.h"
+#include "core/ui/popup_layout.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/theme.h"
 #include "screens/modes/dungeon/dungeon_stage_rules.h"
 #include "screens/modes/dungeon/list_item_dungeon_monster.h"
 #include "screens/modes/dungeon/list_item_dungeon_reward.h"
+#include "screens/modes/dungeon/ui_popup_dungeon_info.h"
 
 namespace lumenfort {
 namespace {
@@ -199,6 +201,43 @@ TEST_F(DungeonCellsTest, RewardCellsShowCountsByKindAndKnowWhatIsOwned) {
   EXPECT_EQ(cell.Picture(), "Faces/face_character_002");
   EXPECT_EQ(cell.OwnedCount(), 0) << "no pieces of that hero";
   EXPECT_FALSE(cell.ItemName().empty());
+}
+
+class ToastMenu final : public QuietDungeonMenu {
+ public:
+  void ShowToast(std::string_view text, bool isImportant) override {
+    toasts.emplace_back(text);
+    important = isImportant;
+  }
+  std::vector<std::string> toasts;
+  bool important = false;
+};
+
+TEST_F(DungeonCellsTest, SweepRunsStopAtTwentyFiveWithAToastAndTwoRunsTurnTheStartOff) {
+  UserModel user;
+  user.Level = 40;
+  user.DungeonNormalClearInfo.ClearInfoList = {{DungeonClearId(2, 4), 3}};
+  InventoryModel inventory;
+  inventory.Feather = 500;
+  inventory.SkipTicket.Count = 99;
+  ToastMenu menu;
+  engine::Node& holder = world_.CreateNode("Stage");
+  auto& stage = BuildScreen<UIPopupDungeonInfo>(loader_, "modes/dungeon_info.xml", holder);
+  stage.links = {.menu = &menu,
+                 .cache = [&] { return DungeonCache{.user = &user, .inventory = &inventory}; }};
+  stage.OpenWithValues(2, 4, false, false);
+  EXPECT_TRUE(stage.Buttons().start);
+  stage.OnUseSkipTicketPlusClicked();
+  EXPECT_TRUE(stage.Buttons().minus);
+  EXPECT_FALSE(stage.Buttons().start) << "two runs are a sweep, not a battle";
+  while (stage.usedSkipTicketCount < kMaxSkipRuns) stage.OnUseSkipTicketPlusClicked();
+  EXPECT_TRUE(menu.toasts.empty());
+  stage.OnUseSkipTicketPlusClicked();
+  EXPECT_EQ(stage.usedSkipTicketCount, kMaxSkipRuns);
+  EXPECT_EQ(menu.toasts.size(), 1u);
+  EXPECT_TRUE(menu.important);
+  stage.OpenWithValues(2, 4, false, false);
+  EXPECT_EQ(stage.usedSkipTicketCount, 1) << "every opening starts at one run";
 }
 
 }  // namespace
