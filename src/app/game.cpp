@@ -5,7 +5,10 @@
 #include "app/counting_transport.h"
 #include "app/device_bridge.h"
 #include "app/frame_fingerprint.h"
+#include "app/gateway_tower_reports.h"
 #include "app/managers_template.h"
+#include "app/outgame_scene.h"
+#include "app/publisher_panel.h"
 #include "app/scenes.h"
 #include "backend/backend.h"
 #include "base/installation.h"
@@ -30,9 +33,15 @@
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/theme.h"
 #include "net/backend_client.h"
+#include "net/gateway/server_network_manager.h"
 #include "net/transport_curl.h"
 #include "net/transport_direct.h"
 #include "net/transport_faults.h"
+#include "screens/home/outgame_home_menu.h"
+#include "sdk/native/desktop_native_call.h"
+#include "sdk/native/social_platform_manager.h"
+#include "sdk/native/vantoric_interface.h"
+#include "sdk/vantoric_panel.h"
 
 namespace lumenfort {
 
@@ -40,6 +49,8 @@ namespace {
 
 constexpr std::string_view kPreferencesFile = "preferences.json";
 constexpr std::string_view kWorldFile = "world.db";
+// The backend title this build plays.
+constexpr std::string_view kTitleId = "lumenfort";
 // Behind everything, where no backdrop reaches: the night of the interface.
 constexpr engine::Color kBackground{0x17, 0x1B, 0x36, 0xFF};
 
@@ -77,7 +88,9 @@ Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
   layouts_ = std::make_unique<engine::ui::LayoutLoader>(
       *world_, *theme_, AssetFolder() / "layouts",
       [](std::string_view key) { return ShellText(LanguageDataType::UI, key); });
-  kit_ = std::make_unique<SceneKit>(SceneKit{*layouts_});
+  MakeMenuKit(clock);
+  kit_ = std::make_unique<SceneKit>(
+      SceneKit{.layouts = *layouts_, .menu = menuKit_.get(), .signIn = signInKit_.get()});
   ui_ = std::make_unique<engine::ui::Interface>(
       *world_, engine::ui::InterfaceServices{
                    .textures = textures_.get(),
@@ -93,7 +106,11 @@ Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
   world_->SetInputHandler([this](const engine::InputEvents& events) { OnInput(events); });
   world_->SetDrawHandler([this] { OnDraw(); });
   RegisterShellTemplates(*world_, *layouts_);
-  RegisterManagersTemplate(*world_, *core_);
+  managersKit_ = std::make_unique<ManagersKit>(ManagersKit{.core = *core_,
+                                                           .client = client_.get(),
+                                                           .gameServices = gameServices_.get(),
+                                                           .titleId = std::string(kTitleId)});
+  RegisterManagersTemplate(*world_, *managersKit_);
   RegisterScenes(*world_, *kit_);
   world_->LoadScene(FirstScene());
 }
@@ -112,8 +129,10 @@ Game::~Game() {
 void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
   if (setup.options.server.empty()) {
     try {
+      // The player's own world has rivals to fight, as a shared one has.
       backend_ = std::make_unique<backend::Backend>(setup.options.dataDir / kWorldFile,
-                                                    backend::LoadTitle(AssetFolder() / "title"), clock);
+                                                    backend::LoadTitle(AssetFolder() / "title"), clock,
+                                                    backend::PublisherSetup{}, /*withRivals=*/true);
     } catch (const std::exception& error) {
       throw std::runtime_error(
           fmt::format("cannot open the saved world in {}: {}", setup.options.dataDir.string(), error.what()));
@@ -126,6 +145,41 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
   faults_ = std::make_unique<FaultyTransport>(*transport_);
   counting_ = std::make_unique<CountingTransport>(*faults_);
   client_ = std::make_unique<BackendClient>(*counting_);
+}
+
+void Game::MakeMenuKit(const Clock& clock) {
+  gameServices_ = std::make_unique<sdk::LocalGameServices>(*preferences_);
+  social_ = std::make_unique<sdk::SocialPlatformManager>(*gameServices_);
+  native_ = std::make_unique<sdk::DesktopNativeCall>(
+      sdk::DesktopNativeSettings{.titleId = std::string(kTitleId)},
+      [](std::string_view url) { return engine::OpenUrl(url); }, nullptr, [](const std::string&) {});
+  vantoric_ = std::make_unique<sdk::VantoricInterface>(*native_, [] {
+    const ServerNetworkManager* gateway = ServerNetworkManager::Instance();
+    return gateway && gateway->inventory && gateway->inventory->DailyThirty > 0;
+  });
+  const auto logEvent = [this](std::string_view event) { vantoric_->LogEvent(std::string(event)); };
+  homeMenu_ = std::make_unique<OutgameHomeMenu>([&clock] { return clock.Now(); }, logEvent);
+  publisher_ = std::make_unique<VantoricPublisher>();
+  tower_ = std::make_unique<GatewayTowerReports>();
+  signInKit_ = std::make_unique<sdk::VantoricPanelServices>(
+      sdk::VantoricPanelServices{.preferences = preferences_.get(),
+                                 .clock = &clock,
+                                 .publisher = counting_.get(),
+                                 .backend = client_.get(),
+                                 .deviceId = [this] { return engine::DeviceId(*preferences_, random_); },
+                                 .logEvent = logEvent,
+                                 .settings = {}});
+  menuKit_ = std::make_unique<MenuKit>(MenuKit{
+      .preferences = preferences_.get(),
+      .social = social_.get(),
+      .gameServices = gameServices_.get(),
+      .sound = sound_.get(),
+      .tower = tower_.get(),
+      .publisher = [this]() -> PublisherPanel* { return publisher_.get(); },
+      .backPressed = [this] { return ui_ && ui_->BackPressed(); },
+      .quit = [this] { quitRequested_ = true; },
+      .openPage = [](std::string_view page) { Log::Info("Game: no address is set for the page {}", page); },
+      .homeMenu = homeMenu_.get()});
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {

@@ -30,15 +30,27 @@ namespace lumenfort {
 
 class BackendClient;
 class CountingTransport;
+class GatewayTowerReports;
+class OutgameHomeMenu;
+class VantoricPublisher;
 class EngineSoundOutput;
 class FaultyTransport;
 class Transport;
 class WindowScreen;
 struct CoreServices;
+struct ManagersKit;
+struct MenuKit;
 struct SceneKit;
 namespace backend {
 class Backend;
 }
+namespace sdk {
+class DesktopNativeCall;
+class LocalGameServices;
+class SocialPlatformManager;
+class VantoricInterface;
+struct VantoricPanelServices;
+}  // namespace sdk
 
 // How one run of the game is set up.
 struct GameSetup {
@@ -84,6 +96,7 @@ class Game {
 
  private:
   void MakeBackend(const GameSetup& setup, const Clock& clock);
+  void MakeMenuKit(const Clock& clock);
   void OnInput(const engine::InputEvents& events);
   void OnDraw();
   void Present();
@@ -106,6 +119,16 @@ class Game {
   std::unique_ptr<WindowScreen> screen_;
   std::unique_ptr<CoreServices> core_;
   std::unique_ptr<engine::ui::Theme> theme_;
+  std::unique_ptr<sdk::DesktopNativeCall> native_;
+  std::unique_ptr<sdk::VantoricInterface> vantoric_;
+  std::unique_ptr<sdk::LocalGameServices> gameServices_;
+  std::unique_ptr<sdk::SocialPlatformManager> social_;
+  std::unique_ptr<ManagersKit> managersKit_;
+  std::unique_ptr<OutgameHomeMenu> homeMenu_;
+  std::unique_ptr<VantoricPublisher> publisher_;
+  std::unique_ptr<GatewayTowerReports> tower_;
+  std::unique_ptr<MenuKit> menuKit_;
+  std::unique_ptr<sdk::VantoricPanelServices> signInKit_;
 
   // The world and what its nodes and templates use; it goes before the services above.
   std::unique_ptr<engine::World> world_;

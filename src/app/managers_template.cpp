@@ -1,5 +1,6 @@
 #include "app/managers_template.h"
 
+#include "app/managers_gateway_services.h"
 #include "core/managers/balance_info_manager.h"
 #include "core/managers/inter_scene_manager.h"
 #include "core/managers/language_manager.h"
@@ -11,11 +12,13 @@
 #include "core/managers/sound_manager.h"
 #include "core/managers/tutorial_manager.h"
 #include "engine/scene/world.h"
+#include "net/gateway/server_network_manager.h"
 
 namespace lumenfort {
 
-void RegisterManagersTemplate(engine::World& world, const CoreServices& services) {
-  world.RegisterTemplate(std::string(kManagersTemplate), [&services](engine::Node& node) {
+void RegisterManagersTemplate(engine::World& world, const ManagersKit& kit) {
+  world.RegisterTemplate(std::string(kManagersTemplate), [&kit](engine::Node& node) {
+    const CoreServices& services = kit.core;
     node.AddComponent<PersistAcrossScenes>();
     // Sound before the options: reading the options sets the mixer's levels.
     node.AddComponent<SceneChangeManager>(services);
@@ -27,8 +30,11 @@ void RegisterManagersTemplate(engine::World& world, const CoreServices& services
     node.AddComponent<BalanceInfoManager>(services);
     node.AddComponent<TutorialManager>();
     node.AddComponent<NickNameMakerManager>(services);
-    // The backend gateway joins here, once its services can be given the balance tables of the manager
-    // above.
+    // The gateway reads the managers above through its services, which go with it.
+    if (!kit.client || !kit.gameServices) return;
+    GatewayServices& gatewayServices =
+        node.AddComponent<ManagersGatewayServices>(services, *kit.gameServices);
+    node.AddComponent<ServerNetworkManager>(*kit.client, gatewayServices, kit.titleId);
   });
 }
 

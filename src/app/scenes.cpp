@@ -3,22 +3,30 @@
 #include <functional>
 #include <string>
 
-#include "app/start_scene.h"
+#include "app/outgame_scene.h"
+#include "app/sign_in_scene.h"
+#include "app/splash_scene.h"
+#include "core/managers/scene_names.h"
 #include "engine/scene/world.h"
+#include "sdk/vantoric_panel.h"
 
 namespace lumenfort {
 
 namespace {
+
+constexpr std::string_view kSplashSceneName = "Splash";
 
 struct SceneEntry {
   std::string_view name;
   void (*build)(engine::World& world, const SceneKit& kit);
 };
 
-// The build order: the game opens with the first scene. The sign-in scene "VantoricLogin", the menu
-// "Outgame" and the battle "Ingame" take their places here as they are written, the sign-in first.
+// The build order: the game opens with the first scene. The battle "Ingame" takes its place here once it
+// is written.
 constexpr SceneEntry kScenes[] = {
-    {kStartSceneName, BuildStartScene},
+    {kSplashSceneName, BuildSplashScene},
+    {sdk::VantoricPanel::kSignInScene, BuildSignInScene},
+    {kMenuSceneName, BuildOutgameScene},
 };
 
 }  // namespace

@@ -11,9 +11,16 @@ class LayoutLoader;
 
 namespace lumenfort {
 
+struct MenuKit;
+namespace sdk {
+struct VantoricPanelServices;
+}
+
 // What the scenes are built from.
 struct SceneKit {
   const engine::ui::LayoutLoader& layouts;
+  const MenuKit* menu = nullptr;
+  const sdk::VantoricPanelServices* signIn = nullptr;
 };
 
 // Registers every scene of the game by name. `kit` must outlive the world.

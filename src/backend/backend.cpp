@@ -8,8 +8,8 @@
 #include "backend/calls/calls.h"
 #include "backend/economy/day_turn.h"
 #include "backend/errors.h"
-#include "backend/guild/rival_guilds.h"
 #include "backend/leaderboards.h"
+#include "backend/guild/rival_guilds.h"
 #include "backend/rivals/rivals.h"
 #include "backend/secrets.h"
 #include "backend/storage/accounts.h"
@@ -91,9 +91,6 @@ Backend::Backend(const std::filesystem::path& file, Title title, const Clock& cl
     });
   }
 }
-
-Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, bool withRivals)
-    : Backend(file, std::move(title), clock, PublisherSetup{}, withRivals) {}
 
 HttpResponse Backend::Handle(const HttpRequest& request) {
   if (request.body.size() > kMaxRequestBytes)

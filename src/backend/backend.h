@@ -19,13 +19,12 @@ namespace lumenfort::backend {
 class Backend {
  public:
   // Throws StorageError when the file cannot be used. Chance (summons) draws from `random`, which tests
-  // seed; without one it is seeded unpredictably. `publisher` sets up the publisher's endpoints.
+  // seed; without one it is seeded unpredictably. `publisher` sets up the publisher's endpoints, and
   // `withRivals` seeds a new world with simulated players (rivals/rivals.h).
   Backend(const std::filesystem::path& file, Title title, const Clock& clock, PublisherSetup publisher = {},
           bool withRivals = false);
   Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random,
           PublisherSetup publisher = {}, bool withRivals = false);
-  Backend(const std::filesystem::path& file, Title title, const Clock& clock, bool withRivals);
 
   // Any thread may call; calls run one at a time.
   HttpResponse Handle(const HttpRequest& request);

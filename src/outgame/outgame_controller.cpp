@@ -9,7 +9,9 @@
 #include "outgame/account_actions.h"
 #include "outgame/battle_trip.h"
 #include "outgame/dungeon_actions.h"
+#include "outgame/growth_actions.h"
 #include "outgame/login_flow.h"
+#include "outgame/purchase_actions.h"
 #include "outgame/second_ticker.h"
 #include "outgame/team_editor.h"
 #include "outgame/tower_actions.h"
@@ -24,7 +26,9 @@ OutgameController::OutgameController(OutgameServices services)
       teams_(std::make_unique<TeamEditor>(*this)),
       trip_(std::make_unique<BattleTrip>(*this)),
       dungeons_(std::make_unique<DungeonActions>(*this)),
-      tower_(std::make_unique<TowerActions>(*this)) {
+      tower_(std::make_unique<TowerActions>(*this)),
+      purchases_(std::make_unique<PurchaseActions>(*this)),
+      growth_(std::make_unique<GrowthActions>(*this)) {
   trip_->SetEndAction(BattleMode::kTower, [this](const BattleModel&, const BattleResultModel& result) {
     tower_->TowerEnd(result.didWin);
   });

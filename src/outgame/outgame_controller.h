@@ -14,7 +14,9 @@ namespace lumenfort {
 class AccountActions;
 class BattleTrip;
 class DungeonActions;
+class GrowthActions;
 class LoginFlow;
+class PurchaseActions;
 class SecondTicker;
 class ServerNetworkManager;
 class TeamEditor;
@@ -48,6 +50,8 @@ class OutgameController : public MenuController {
   BattleTrip& Trip() { return *trip_; }
   DungeonActions& Dungeons() { return *dungeons_; }
   TowerActions& Tower() { return *tower_; }
+  PurchaseActions& Purchases() { return *purchases_; }
+  GrowthActions& Growth() { return *growth_; }
 
   // The gateway and its cached state; the menu scene never runs without it.
   ServerNetworkManager& Gateway() const;
@@ -81,6 +85,8 @@ class OutgameController : public MenuController {
   std::unique_ptr<BattleTrip> trip_;
   std::unique_ptr<DungeonActions> dungeons_;
   std::unique_ptr<TowerActions> tower_;
+  std::unique_ptr<PurchaseActions> purchases_;
+  std::unique_ptr<GrowthActions> growth_;
 };
 
 }  // namespace lumenfort

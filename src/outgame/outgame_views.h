@@ -9,8 +9,10 @@
 #include "engine/scene/handle.h"
 #include "outgame/views/countdown_views.h"
 #include "outgame/views/dungeon_views.h"
+#include "outgame/views/growth_views.h"
 #include "outgame/views/home_view.h"
 #include "outgame/views/login_views.h"
+#include "outgame/views/summon_views.h"
 #include "outgame/views/team_views.h"
 #include "outgame/views/tower_view.h"
 
@@ -38,6 +40,7 @@ struct OutgameViews {
   engine::Handle<DeployView> deploy;
   engine::Handle<DeployArenaView> deployArena;
   engine::Handle<UIPopup> characterList;
+  engine::Handle<LockCharacterInfoView> lockCharacterInfo;
   engine::Handle<CharacterInfoView> characterInfo;
   engine::Handle<ItemUpgradeInfoView> itemUpgradeInfo;
   engine::Handle<IngredientGuideView> ingredientGuide;
@@ -52,6 +55,10 @@ struct OutgameViews {
 
   engine::Handle<ArenaView> arena;
   engine::Handle<ShopView> shop;
+  engine::Handle<UIPopup> normalGacha;
+  engine::Handle<UIPopup> specialGacha;
+  engine::Handle<UIPopup> summonLevelInfo;
+  engine::Handle<GachaResultView> gachaResult;
   engine::Handle<GuildView> guild;
   engine::Handle<MineDetailView> mineDetail;
 };

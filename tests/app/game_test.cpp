@@ -32,9 +32,10 @@ TEST_F(GameTest, DrawsOnlyFramesThatChangedAndNothingWhileMinimised) {
   EXPECT_EQ(drawsDuring(3, {engine::WindowResized{1280, 720}}), 1) << "a resize draws again";
 }
 
-TEST_F(GameTest, OpensOnTheLoadingScreenInChineseWithTheManagers) {
-  EXPECT_EQ(Run("wait 1\nexpect \"Loading Text\" 加载中...\nexpect-gone \"Fade Black\""), "");
+TEST_F(GameTest, OpensOnTheMakersMarkInChineseWithTheManagersThenSignsIn) {
+  EXPECT_EQ(Run("wait-for \"Maker Text\"\nexpect \"Maker Text\" 梵托瑞克工作室"), "");
   EXPECT_NE(driver.GetGame().World().FindNode("Managers"), nullptr);
+  EXPECT_EQ(Run("wait-for \"Guest Button\"\nexpect-gone \"Maker Text\""), "");
 }
 
 }  // namespace

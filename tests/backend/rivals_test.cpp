@@ -12,7 +12,8 @@ class Rivals : public BackendTest {
   Rivals() { Reopen(true); }
   void Reopen(bool withRivals) {
     backend_.reset();
-    backend_ = std::make_unique<Backend>(File(), LoadTitle(AssetFolder() / "title"), clock_, withRivals);
+    backend_ = std::make_unique<Backend>(File(), LoadTitle(AssetFolder() / "title"), clock_, PublisherSetup{},
+                                         withRivals);
   }
   Json Top(const std::string& token, const std::string& statistic, int count) {
     return Call("/leaderboard", Json{{"statistic", statistic}, {"start", 0}, {"count", count}}, token)

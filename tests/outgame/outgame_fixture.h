@@ -128,9 +128,9 @@ class OutgameTest : public GatewayTest {
  protected:
   OutgameTest() {
     gCalls = &calls;
-    core_.texts = [](std::string_view path) -> std::optional<std::string> {
+    core_.texts = [this](std::string_view path) -> std::optional<std::string> {
       if (path != LanguageManager::kLanguageSheet) return std::nullopt;
-      return KeysAsTexts();
+      return KeysAsTexts(extraTexts);
     };
     RegisterShellTemplates(world_, loader_);
     world_.KeepAcrossScenes(*node_);
@@ -145,12 +145,20 @@ class OutgameTest : public GatewayTest {
   ~OutgameTest() override { gCalls = nullptr; }
 
   // A text sheet whose alert texts are their own keys, so that a test reads which alert it sees.
-  static std::string KeysAsTexts() {
-    LanguageDataModel sheet;
+  // Rows already in `sheet` stay beside them.
+  static std::string KeysAsTexts(LanguageDataModel sheet = {}) {
     for (const char* key :
          {"message_dungeon_init_fail", "message_dungeon_start_fail_exceeded_daily_limit", "message_etc",
           "message_link_fail", "message_not_enough_gem", "message_quit_check", "message_test_failed"})
       sheet.UI.push_back({.Id = key, .English = key});
+    // Texts that take a value show it after their key.
+    for (const char* key : {"message_confirm_purchase", "message_thank_you_with_pick_up_character"})
+      sheet.UI.push_back({.Id = key, .English = std::string(key) + " {0}"});
+    for (const char* key :
+         {"message_not_enough_gold", "message_not_enough_gacha_point", "message_purchase_fail",
+          "message_thank_you", "message_not_enough_arena_token", "item_feather"})
+      sheet.UI.push_back({.Id = key, .English = key});
+    sheet.Entity.push_back({.Id = "bundle_gold_01", .English = "Pouch of Coins"});
     return sheet.ToJson();
   }
 
@@ -226,6 +234,7 @@ class OutgameTest : public GatewayTest {
   bool Covered() const { return IsCanvasShowing(world_, kLoadingCanvas); }
 
   CallLog calls;
+  LanguageDataModel extraTexts;
   engine::Preferences preferences{folder_.Path() / "preferences.json"};
   CoreServices core_{.preferences = &preferences};
   backend::Title title_ = backend::LoadTitle(AssetFolder() / "title");

@@ -5,7 +5,7 @@
 namespace lumenfort::backend {
 namespace {
 
-constexpr std::array<std::string_view, 2> kSteps = {
+constexpr std::array<std::string_view, 3> kSteps = {
     R"(
 CREATE TABLE accounts(
   player_id TEXT PRIMARY KEY,
@@ -82,6 +82,8 @@ CREATE TABLE login_proofs(
   id_hash TEXT NOT NULL,
   created INTEGER NOT NULL);
 CREATE INDEX login_proofs_by_id ON login_proofs(id_hash);
+)",
+    R"(
 CREATE TABLE statistics(
   name TEXT NOT NULL,
   player_id TEXT NOT NULL REFERENCES accounts(player_id),

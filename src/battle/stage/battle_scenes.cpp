@@ -1,5 +1,7 @@
 #include "battle/stage/battle_scenes.h"
 
+#include <fmt/format.h>
+
 #include "battle/stage/battle_view.h"
 #include "battle/stage/camera_controller.h"
 #include "battle/stage/effect_controller.h"
@@ -20,12 +22,20 @@ void RegisterBattleScenes(engine::World& world, const BattleSceneKit& kit) {
     w.CreateNode("EffectController").AddComponent<EffectController>();
     w.CreateNode("BattleView").AddComponent<BattleView>();
   });
-  for (const std::string& name : MapSceneNames()) {
-    const std::string place = name.substr(0, name.size() - 3);
-    const int variation = std::stoi(name.substr(name.size() - 2));
+  auto registerMap = [&world](const std::string& name, const std::string& place, int variation) {
     world.RegisterScene(name, [place, variation](engine::World& w) {
       w.CreateNode("Map").AddComponent<MapBackdrop>(place, variation);
     });
+  };
+  for (const std::string& name : MapSceneNames()) {
+    const std::string place = name.substr(0, name.size() - 3);
+    const int variation = std::stoi(name.substr(name.size() - 2));
+    registerMap(name, place, variation);
+    // The wave rule picks a variation by floor in every mode, and the arenas carry the opponent in the
+    // floor; a place drawn at one hour answers to every variation with that one.
+    if (VariationCount(place) == 1)
+      for (int other = 2; other <= kMapVariations; ++other)
+        registerMap(fmt::format("{}_{:02}", place, other), place, 1);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "battle/stage/prop_view.h"
 #include "battle/stage/special_objects.h"
 #include "battle/stage/stage_units.h"
+#include "battle/stage/status_visuals.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_store.h"
 #include "engine/scene/node.h"
@@ -29,12 +30,108 @@ constexpr std::string_view kRing = "effects/ring";
 constexpr std::string_view kShard = "effects/shard";
 constexpr std::string_view kCrystal = "effects/crystal";
 constexpr std::string_view kVignette = "effects/vignette";
-constexpr engine::Color kShadow{10, 8, 30, 90};
-constexpr engine::Color kDarkness{8, 6, 24, 150};
+constexpr engine::Color kShadow{10, 8, 30, 130};
+constexpr engine::Color kDarkness{12, 10, 32, 255};
+// The dim pool of light that the field keeps while the map is hidden, so that a skill plays on a stage.
+constexpr engine::Color kDarkStage{86, 70, 170, 150};
 
 engine::Color Scaled(engine::Color color, float alpha) {
   return {color.r, color.g, color.b, static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * color.a)};
 }
+
+engine::Color Lit(engine::Color color, engine::Color light) {
+  return {static_cast<std::uint8_t>(color.r * light.r / 255),
+          static_cast<std::uint8_t>(color.g * light.g / 255),
+          static_cast<std::uint8_t>(color.b * light.b / 255), color.a};
+}
+
+// Where on a figure a status mark sits, and how it moves.
+enum class MarkPlace { kFeet, kBody, kHead };
+enum class MarkMotion { kRise, kOrbit, kPulse, kSpin };
+struct StatusMark {
+  StatusVisual visual;
+  std::string_view sprite;
+  engine::Color color;
+  engine::Color glow;
+  MarkPlace place;
+  MarkMotion motion;
+  int count;   // how many pieces make the mark
+  float size;  // field units at scale 1
+};
+constexpr StatusMark kStatusMarks[] = {
+    {StatusVisual::kFire,
+     "effects/flame",
+     {255, 170, 60, 230},
+     {255, 96, 30, 170},
+     MarkPlace::kBody,
+     MarkMotion::kRise,
+     5,
+     0.55f},
+    {StatusVisual::kIce,
+     "effects/shard",
+     {200, 240, 255, 190},
+     {90, 180, 255, 110},
+     MarkPlace::kFeet,
+     MarkMotion::kPulse,
+     5,
+     0.38f},
+    {StatusVisual::kPoison,
+     "effects/bubble",
+     {150, 255, 110, 220},
+     {70, 200, 60, 150},
+     MarkPlace::kBody,
+     MarkMotion::kRise,
+     6,
+     0.3f},
+    {StatusVisual::kCurse,
+     "effects/rune",
+     {214, 140, 255, 235},
+     {130, 50, 200, 170},
+     MarkPlace::kHead,
+     MarkMotion::kSpin,
+     1,
+     0.9f},
+    {StatusVisual::kStun,
+     "effects/star",
+     {255, 230, 90, 255},
+     {255, 200, 60, 140},
+     MarkPlace::kHead,
+     MarkMotion::kOrbit,
+     3,
+     0.35f},
+    {StatusVisual::kShield,
+     "effects/ring",
+     {120, 200, 255, 150},
+     {80, 160, 255, 90},
+     MarkPlace::kBody,
+     MarkMotion::kPulse,
+     1,
+     2.3f},
+    {StatusVisual::kFearless,
+     "effects/flame",
+     {255, 120, 80, 200},
+     {255, 70, 40, 120},
+     MarkPlace::kFeet,
+     MarkMotion::kRise,
+     4,
+     0.7f},
+    {StatusVisual::kReflect,
+     "effects/rune",
+     {220, 250, 255, 200},
+     {150, 230, 255, 120},
+     MarkPlace::kBody,
+     MarkMotion::kSpin,
+     1,
+     1.6f},
+    {StatusVisual::kTaunt,
+     "effects/ring",
+     {255, 80, 80, 220},
+     {255, 40, 40, 120},
+     MarkPlace::kFeet,
+     MarkMotion::kPulse,
+     1,
+     1.9f},
+};
 
 // One thing to draw at its depth.
 struct Drawable {
@@ -70,17 +167,21 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
 
   // The map: each layer twice the screen wide, sliding by its own share of the camera's travel.
   const MapBackdrop* map = world.FindComponent<MapBackdrop>();
+  const engine::Color light = map && !dark ? map->Light() : engine::kWhite;
   if (map && showBackgroundLayer && !dark) {
+    // Each layer is wider than the screen and slides by its own share of the camera's travel.
     for (const MapBackdrop::Layer& layer : map->Layers()) {
       engine::Texture texture = textures.Get(layer.texture, kGroup);
-      const float layerWidth = width * 1.5f;
+      const float layerWidth = width * layer.widthShare;
       const float x = (width - layerWidth) / 2 - view.centreX * layer.parallax * (width / view.widthUnits);
       renderer.Draw(engine::Sprite{.texture = texture, .destination = {x, 0, layerWidth, height}});
     }
-    const engine::Color light = map->Light();
-    if (light.a > 0) renderer.FillRect({0, 0, width, height}, light);
   } else {
     renderer.FillRect({0, 0, width, height}, kDarkness);
+    renderer.Draw(engine::Sprite{.texture = textures.Get(kGlow, kGroup),
+                                 .destination = {-width * 0.1f, height * 0.35f, width * 1.2f, height * 0.75f},
+                                 .tint = kDarkStage,
+                                 .blend = engine::Blend::kAdditive});
   }
 
   std::vector<Drawable> drawables;
@@ -129,10 +230,11 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
       const float h = static_cast<float>(quad.region.height);
       const engine::RigPoint corners[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
       const int base = static_cast<int>(vertices.size());
-      const engine::Color tint{static_cast<std::uint8_t>(quad.color.red * 255),
-                               static_cast<std::uint8_t>(quad.color.green * 255 * warm / 255),
-                               static_cast<std::uint8_t>(quad.color.blue * 255 * warm / 255),
-                               static_cast<std::uint8_t>(quad.color.alpha * 255)};
+      const engine::Color tint = Lit({static_cast<std::uint8_t>(quad.color.red * 255),
+                                      static_cast<std::uint8_t>(quad.color.green * 255 * warm / 255),
+                                      static_cast<std::uint8_t>(quad.color.blue * 255 * warm / 255),
+                                      static_cast<std::uint8_t>(quad.color.alpha * 255)},
+                                     light);
       for (const engine::RigPoint& corner : corners) {
         const engine::RigPoint p = quad.transform.Apply(corner);
         const float u =
@@ -150,12 +252,64 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
     }
   };
 
+  const float now = GetWorld().Time().time;
+  // The marks of a fighter's statuses, over its figure; each piece keeps its own phase.
+  auto drawStatus = [&](const CharacterAnimation& animation, const Fighter& fighter) {
+    const engine::Vec3 feet = animation.GetNode().Position();
+    const engine::Vec3 top = animation.TopPosition();
+    const float scale = animation.Scale;
+    for (StatusVisual visual : StatusVisualsOf(fighter.Identity)) {
+      const StatusMark& mark = kStatusMarks[static_cast<int>(visual)];
+      const engine::Vec3 centre = mark.place == MarkPlace::kFeet ? feet + engine::Vec3{0, 0.15f, -0.05f}
+                                  : mark.place == MarkPlace::kHead
+                                      ? top + engine::Vec3{0, 0.25f * scale, -0.05f}
+                                      : (feet + top) * 0.5f + engine::Vec3{0, 0, -0.05f};
+      const float size = mark.size * scale;
+      const float pulse = 0.85f + 0.15f * std::sin(now * 6);
+      if (mark.motion == MarkMotion::kPulse && mark.count == 1) {
+        const bool flat = mark.place == MarkPlace::kFeet;
+        glowAt(centre, size * 1.3f, Scaled(mark.glow, pulse));
+        spriteAt(mark.sprite, centre, size * pulse, size * (flat ? 0.35f : 1.0f) * pulse, mark.color, false,
+                 engine::Blend::kAdditive);
+        continue;
+      }
+      if (mark.motion == MarkMotion::kSpin) {
+        glowAt(centre, size * 1.5f, Scaled(mark.glow, pulse));
+        const float turn = std::cos(now * 2.5f);
+        spriteAt(mark.sprite, centre, size * (0.3f + 0.7f * std::abs(turn)), size, mark.color, turn < 0,
+                 engine::Blend::kAdditive);
+        continue;
+      }
+      for (int i = 0; i < mark.count; ++i) {
+        const float phase = static_cast<float>(i) / static_cast<float>(mark.count);
+        engine::Vec3 at = centre;
+        float alpha = 1;
+        if (mark.motion == MarkMotion::kOrbit) {
+          const float angle = (now * 3 + phase) * 2 * std::numbers::pi_v<float>;
+          at = at + engine::Vec3{std::cos(angle) * 0.45f * scale, 0, std::sin(angle) * 0.2f};
+        } else if (mark.motion == MarkMotion::kRise) {
+          const float t = std::fmod(now * 1.2f + phase, 1.0f);
+          at = at + engine::Vec3{(phase - 0.5f) * 0.8f * scale, t * 0.9f * scale - 0.3f, 0};
+          alpha = std::sin(t * std::numbers::pi_v<float>);
+        } else {
+          const float angle = phase * 2 * std::numbers::pi_v<float>;
+          at = at + engine::Vec3{std::cos(angle) * 0.5f * scale, 0.1f + 0.15f * std::sin(angle * 2), 0};
+          alpha = pulse;
+        }
+        glowAt(at, size * 1.6f, Scaled(mark.glow, alpha));
+        spriteAt(mark.sprite, at, size, size * (mark.sprite == "effects/shard" ? 1.6f : 1.0f),
+                 Scaled(mark.color, alpha), false, engine::Blend::kAdditive);
+      }
+    }
+  };
+
   for (const Drawable& drawable : drawables) {
     if (const auto* fighter = std::get_if<const CharacterAnimation*>(&drawable.item)) {
       const CharacterAnimation& animation = **fighter;
       if (animation.Figure())
         drawFigure(*animation.Figure(), animation.GetNode().Position(), animation.Scale,
                    animation.OverlayAmount(), animation.HitFlash());
+      if (const Fighter* owner = animation.GetFighter()) drawStatus(animation, *owner);
     } else if (const auto* prop = std::get_if<const PropView*>(&drawable.item)) {
       const PropView& view = **prop;
       const engine::Vec3 at = view.GetNode().Position();

@@ -16,8 +16,9 @@ struct Path {
   CameraController::View middle;
   CameraController::View enemies;
 };
-constexpr Path kNormalPath{{-5.5f, 2.4f, 19}, {0, 2.8f, 25}, {5.5f, 2.4f, 19}};
-constexpr Path kPath43{{-4.5f, 2.6f, 20}, {0, 3.2f, 25}, {4.5f, 2.6f, 20}};
+// Close enough that a team of four fills the screen's width and a hero stands a fifth of its height.
+constexpr Path kNormalPath{{-4.5f, 2.5f, 16}, {0, 2.7f, 19}, {4.5f, 2.5f, 16}};
+constexpr Path kPath43{{-3.5f, 2.7f, 16.5f}, {0, 3.0f, 19}, {3.5f, 2.7f, 16.5f}};
 
 CameraController::View Blend(const CameraController::View& a, const CameraController::View& b, float t) {
   return {a.centreX + (b.centreX - a.centreX) * t, a.centreY + (b.centreY - a.centreY) * t,

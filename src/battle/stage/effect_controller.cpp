@@ -7,6 +7,7 @@
 #include "battle/stage/character_sound.h"
 #include "battle/stage/effect_visual.h"
 #include "battle/stage/ingame_controller.h"
+#include "battle/stage/particle_collision_spawner.h"
 #include "battle/stage/prop_view.h"
 #include "battle/stage/special_objects.h"
 #include "core/managers/sound_manager.h"
@@ -22,6 +23,8 @@ constexpr float kHitDepth = -0.15f;
 constexpr float kFixedSpotGap = 2.5f;
 constexpr float kMissingDarkness = 1;
 constexpr engine::Vec3 kMoodSpot{0, 0, 15};
+constexpr float kSplashLift = 0.05f;
+constexpr float kSplashLife = 0.3f;
 
 struct EffectIndex {
   std::vector<std::string> effects;
@@ -33,12 +36,16 @@ std::string PartPath(std::string_view effect, std::string_view part) {
 }
 
 // A template for one look: what it shows, how long it stays out, and, for a projectile, how it flies.
-void RegisterLook(engine::World& world, const std::string& path, const EffectLook& look, std::string impact) {
-  world.RegisterTemplate(path, [look, impact](engine::Node& node) {
+// A look with a splash also leaves that pooled effect wherever one of its particles strikes the ground.
+void RegisterLook(engine::World& world, const std::string& path, const EffectLook& look, std::string impact,
+                  std::string splash = "") {
+  world.RegisterTemplate(path, [look, impact, splash](engine::Node& node) {
     node.AddComponent<EffectVisual>(look);
     const float life = look.flight > 0 ? look.flight : look.life;
     node.AddComponent<pool::DespawnIn>(life);
     if (look.flight > 0) node.AddComponent<Projectile>(impact, look.flight);
+    if (!splash.empty())
+      node.AddComponent<ParticleCollisionSpawner>(std::vector<std::string>{splash}, kSplashLift, false);
   });
 }
 
@@ -128,7 +135,20 @@ void EffectController::OnCreated() {
         addPool(impact, kPoolSize);
         impact = impact.substr(kPartsFolder.size());
       }
-      RegisterLook(world, effect->attackEffect, *asset.attackEffect, impact);
+      std::string splash;
+      if (!asset.attackEffect->splash.empty()) {
+        EffectLook splashLook = *asset.attackEffect;
+        splashLook.look = asset.attackEffect->splash;
+        splashLook.size = asset.attackEffect->size * 0.15f;
+        splashLook.life = kSplashLife;
+        splashLook.particles = 5;
+        splashLook.splash.clear();
+        splash = PartPath(name, "splash");
+        RegisterLook(world, splash, splashLook, "");
+        addPool(splash, kPoolSize * 3);
+        splash = splash.substr(kPartsFolder.size());
+      }
+      RegisterLook(world, effect->attackEffect, *asset.attackEffect, impact, splash);
       addPool(effect->attackEffect, kPoolSize);
     }
     if (asset.muzzleEffect) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/stage/particle_collision_spawner.h"
 #include "core/pool/pools_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -24,6 +25,8 @@ constexpr Scatter kScatters[] = {
     {"bolt", 0.8f, 1.2f, 0},  {"shard", 3, 2, 6},     {"dome", 0.2f, 1, 0},     {"flame", 0.8f, 3, -2},
     {"swirl", 1.6f, 1.4f, 0}, {"mood", 0, 0, 0},      {"muzzle", 2, 0.6f, 0},   {"leaf", 1.2f, 2, -1},
 };
+
+constexpr float kRainFall = 5;  // how high rain starts again once it has fallen through
 
 const Scatter& ScatterOf(std::string_view look) {
   for (const Scatter& scatter : kScatters)
@@ -80,11 +83,28 @@ void EffectVisual::OnUpdate() {
   const float delta = GetWorld().Time().delta;
   age_ += delta;
   const float gravity = ScatterOf(look_.look).gravity;
+  const bool rain = look_.look == "rain";
+  ParticleCollisionSpawner* spawner = GetNode().GetComponent<ParticleCollisionSpawner>();
+  const engine::Vec3 at = GetNode().Position();
+  strikes_.clear();
   for (Particle& particle : particles_) {
+    if (particle.size <= 0) continue;
     particle.offset = particle.offset + particle.velocity * delta;
     particle.velocity.y -= gravity * delta;
-    if (look_.look == "rain" && particle.offset.y < 0) particle.offset.y += 5;
+    if (spawner && at.y + particle.offset.y <= 0 && particle.velocity.y < 0) {
+      strikes_.push_back(
+          {{at.x + particle.offset.x * facing, 0, at.z + particle.offset.z}, engine::Vec3{0, 1, 0}});
+      if (rain) {
+        particle.offset.y += kRainFall;
+      } else {
+        particle.velocity = {};
+        particle.size = 0;
+      }
+    } else if (rain && !spawner && particle.offset.y < 0) {
+      particle.offset.y += kRainFall;
+    }
   }
+  if (spawner && !strikes_.empty()) spawner->OnParticleCollision(strikes_);
 }
 
 void Projectile::SetSpeed(float xDistance, float zDistance) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/stage/particle_collision_spawner.h"
 #include "battle/stage/skill_effect.h"
 #include "core/pool/pool.h"
 #include "engine/render/color.h"
@@ -13,7 +14,8 @@ namespace lumenfort {
 
 // The look of one pooled effect object while it is out: its shape, colours and particles, aged by game
 // time from each spawn. The particles' scatter uses the engine's global generator, never the battle's;
-// nothing here touches the fight.
+// nothing here touches the fight. With a collision spawner beside it, particles that reach the ground
+// strike it there: falling rain starts again from above, anything else comes to rest unseen.
 class EffectVisual : public engine::Component, public pool::SpawnListener {
  public:
   struct Particle {
@@ -49,6 +51,7 @@ class EffectVisual : public engine::Component, public pool::SpawnListener {
   engine::Color glow_;
   float age_ = 0;
   std::vector<Particle> particles_;
+  std::vector<ParticleCollisionEvent> strikes_;
 };
 
 // A pooled object that flies at a fixed speed along the ground plane and, once it is taken back, leaves

@@ -11,7 +11,8 @@ namespace lumenfort {
 // How one pooled effect object looks: a shape drawn with additive glow (`look`: "arc", "arrow", "orb",
 // "burst", "ring", "rain", "aura", "cloud", "bolt", "shard", "dome", "flame", "swirl", "mood"), its two
 // colours, size in field units, life in seconds and how many particles it throws. A flight makes it a
-// projectile that covers its way in that many seconds and leaves the `impact` look where it lands.
+// projectile that covers its way in that many seconds and leaves the `impact` look where it lands. A
+// `splash` look is left wherever one of its particles strikes the ground.
 struct EffectLook {
   std::string look = "burst";
   std::string color = "#FFFFFF";
@@ -21,7 +22,8 @@ struct EffectLook {
   int particles = 12;
   float flight = 0;
   std::string impact;
-  RECORD(EffectLook, look, color, glow, size, life, particles, flight, impact)
+  std::string splash;
+  RECORD(EffectLook, look, color, glow, size, life, particles, flight, impact, splash)
 };
 
 // A special object that a skill brings onto the field: "ship" or "skeleton", with its places and turns

@@ -21,7 +21,7 @@ struct BossLook {
   std::string_view finalAttack;
   float scale;
 };
-constexpr BossLook kBossLooks[] = {{"BossQuake", 1.6f}, {"BossInferno", 1.7f}, {"BossEclipse", 1.75f}};
+constexpr BossLook kBossLooks[] = {{"BossQuake", 1.26f}, {"BossInferno", 1.33f}, {"BossEclipse", 1.37f}};
 
 }  // namespace
 

@@ -3,6 +3,6 @@
 namespace lumenfort {
 
 // Pixels of a figure's rig that make one unit of the battle field.
-inline constexpr float kRigUnitsPerWorld = 150;
+inline constexpr float kRigUnitsPerWorld = 112;
 
 }  // namespace lumenfort

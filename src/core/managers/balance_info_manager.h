@@ -32,6 +32,8 @@ class BalanceInfoManager : public engine::Component, public Reachable<BalanceInf
   void LoadDummy();
 
   const BalanceTables& Tables() const { return tables_; }
+  // For the gateway, whose login fills the tables from the title data.
+  BalanceTables& Tables() { return tables_; }
 
  protected:
   void OnCreated() override;

@@ -13,6 +13,8 @@ class ArenaView : public UIPopup {
 
 class ShopView : public UIPopup {
  public:
+  // Opens at the tab, scrolled to its last offers when `showLastItems`.
+  virtual void OpenWithValues(int tabId, bool showLastItems) = 0;
   virtual void RefreshTokenCooldownInformation() = 0;
 };
 

@@ -45,23 +45,4 @@ class DeployArenaView : public UIPopup {
                               std::function<void()> onClose) = 0;
 };
 
-// The growth popup of an owned character.
-class CharacterInfoView : public UIPopup {
- public:
-  virtual void OpenWithValues(const std::string& selectedCharacterId, bool isReOpen) = 0;
-};
-
-// The gear upgrade popup of one gear place.
-class ItemUpgradeInfoView : public UIPopup {
- public:
-  virtual void OpenWithValues(const std::string& selectedCharacterId, const std::string& selectedItemId,
-                              ItemSlotType itemSlotType, int nextItemLevel) = 0;
-};
-
-// Where an ingredient drops.
-class IngredientGuideView : public UIPopup {
- public:
-  virtual void OpenWithValues(const std::string& ingredientId) = 0;
-};
-
 }  // namespace lumenfort

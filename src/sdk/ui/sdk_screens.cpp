@@ -7,6 +7,7 @@
 #include "sdk/anti_addict_manager.h"
 #include "sdk/sdk_texts.h"
 #include "sdk/ui/vantoric_panel_view.h"
+#include "sdk/vantoric_splash_controller.h"
 
 namespace lumenfort::sdk {
 namespace {
@@ -25,6 +26,10 @@ void AddPanel(ScreenRegistry& registry, const char* name, void (*show)(VantoricP
 }  // namespace
 
 void AddSdkScreens(ScreenRegistry& registry) {
+  registry.Add("Splash", [](const ScreenStage& stage) {
+    BuildScreen<VantoricSplashController>(stage.loader, VantoricSplashController::kLayoutFile, "Splash",
+                                          stage.popupCanvas);
+  });
   AddPanel(registry, "Sign In Methods",
            [](VantoricPanelView& view) { view.ChangePanel(PanelType::LoginMode); });
   AddPanel(registry, "Sign In Phone", [](VantoricPanelView& view) {

@@ -1,5 +1,6 @@
 #include "sdk/ui/vantoric_panel_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/installation.h"
@@ -7,13 +8,17 @@
 #include "core/ui/shell_services.h"
 #include "engine/scene/node.h"
 #include "engine/time/routine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
+#include "engine/ui/ui_rect.h"
 
 namespace lumenfort::sdk {
 namespace {
+
+constexpr std::string_view kStartButton = "Loading Initial Canvas 2/Button";
 
 constexpr std::array<std::string_view, 7> kPanelNames = {
     "PhoneNumberLogin", "PhoneNumberSwitch", "IdCardVerify", "Notification", "Loading", "LoginMode", "None"};
@@ -160,8 +165,32 @@ void VantoricPanelView::SetVerifyState(const std::string& buttonLabel, bool canV
   Label("Verify Status").text = status;
 }
 
+void VantoricPanelView::HideAccountBar() {
+  accountBar_->SetActive(false);
+}
+
+void VantoricPanelView::PlaceAccountBar(float shown) {
+  if (auto* place = accountBar_->GetComponent<engine::ui::UiRect>())
+    place->rect.anchoredPosition.y = place->rect.sizeDelta.y * (1 - std::clamp(shown, 0.0f, 1.0f));
+}
+
 void VantoricPanelView::SetStartEnabled(bool enabled) {
-  Button("Loading Initial Canvas 2/Button").interactable = enabled;
+  engine::ui::Button& start = Button(kStartButton);
+  start.interactable = enabled;
+  // The layout makes the button start out of use through its group.
+  if (auto* group = start.GetNode().GetComponent<engine::ui::GroupOpacity>()) group->interactable = enabled;
+}
+
+bool VantoricPanelView::IsStartEnabled() const {
+  return Button(kStartButton).IsInteractable();
+}
+
+void VantoricPanelView::ShowLoadingText(bool shown) {
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("Loading Text").SetActive(shown);
+}
+
+void VantoricPanelView::ShowGuestUpgrade(bool shown) {
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("Upgrade Button").SetActive(shown);
 }
 
 }  // namespace lumenfort::sdk

@@ -58,7 +58,14 @@ class VantoricPanelView : public engine::Component {
   void WaringError(const std::string& text);
   void ShowAccountBar(const std::string& shownId, const std::string& accountLine);
   void SetVerifyState(const std::string& buttonLabel, bool canVerify, const std::string& status);
+  void HideAccountBar();
+  // Places the welcome bar between just above the screen (0) and its place at the top (1).
+  void PlaceAccountBar(float shown);
   void SetStartEnabled(bool enabled);
+  bool IsStartEnabled() const;
+  void ShowLoadingText(bool shown);
+  // The upgrade to a phone number is offered to a guest only.
+  void ShowGuestUpgrade(bool shown);
 
   engine::Node& Panel(PanelType type) const { return *panels_.at(type); }
   engine::ui::Button& Button(std::string_view path) const;

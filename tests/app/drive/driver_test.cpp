@@ -136,7 +136,7 @@ TEST_F(GameTest, MovesTheClockFailsCallsAndRestartsOnTheSameSave) {
   EXPECT_EQ(login(), "signed in");
 
   driver.GetGame().Preferences().SetInt("kept", 7);
-  EXPECT_EQ(Run("restart\nexpect \"Loading Text\""), "");
+  EXPECT_EQ(Run("restart\nwait-for \"Maker Text\""), "");
   EXPECT_EQ(driver.GetGame().Preferences().GetInt("kept"), 7);
 }
 

@@ -9,7 +9,8 @@ class RivalGuilds : public BackendTest {
  protected:
   RivalGuilds() {
     backend_.reset();
-    backend_ = std::make_unique<Backend>(File(), LoadTitle(AssetFolder() / "title"), clock_, true);
+    backend_ =
+        std::make_unique<Backend>(File(), LoadTitle(AssetFolder() / "title"), clock_, PublisherSetup{}, true);
   }
   Json Top(const std::string& token, const std::string& statistic) {
     return Call("/leaderboard", Json{{"statistic", statistic}, {"start", 0}, {"count", 100}}, token)

@@ -3,6 +3,10 @@
 #include <cstdlib>
 
 #include "battle/stage/battle_view.h"
+#include "battle/stage/camera_controller.h"
+#include "battle/stage/character_animation.h"
+#include "battle/stage/map_backdrop.h"
+#include "battle/stage/prop_view.h"
 #include "engine/device/window.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -34,17 +38,36 @@ class BattleViewTest : public StageTest {
                                 }};
 };
 
-TEST_F(BattleViewTest, FightersAndEffectsAreDrawnThroughoutAFight) {
+// A team in a place: melee, ranged, area, healing and the special objects each come up in some of them.
+struct Outing {
+  int dungeon;
+  std::vector<std::string> team;
+};
+const Outing kOutings[] = {
+    {2, {"character_001", "character_006", "character_018", "character_017"}},
+    {4, {"character_005", "character_019", "character_023", "character_017"}},
+    {6, {"character_008", "character_014", "character_032", "character_010"}},
+    {8, {"character_003", "character_011", "character_016", "character_020"}},
+};
+
+class BattleMomentsTest : public BattleViewTest, public ::testing::WithParamInterface<Outing> {};
+
+TEST_P(BattleMomentsTest, FightersAndEffectsAreDrawnThroughoutAFight) {
   SetAuto(true);
-  handOver->BattleData = BattleModel{.DungeonIndex = 2, .FloorIndex = 2};
-  handOver->BattleData.CharacterList = {
-      Team({"character_001", "character_006", "character_018", "character_017"}, 20, 4)};
+  const Outing& outing = GetParam();
+  handOver->BattleData = BattleModel{.DungeonIndex = outing.dungeon, .FloorIndex = 2};
+  handOver->BattleData.CharacterList = {Team(outing.team, 20, 4)};
   handOver->BattleData.BuildEnemyLists(balance->Tables());
+  const std::string place = "dungeon_" + std::to_string(outing.dungeon) + "_";
   int shots = 0;
   onFrame = [&](int frame) {
+    // With a folder for the pictures, a frame sequence is kept as well, to watch the blows unfold.
+    if (std::getenv("BATTLE_SHOT_DIR") && frame % 8 == 0 && frame < 8 * 150)
+      Shot(place + "frame_" + std::to_string(10000 + frame).substr(1));
     if (frame % 90 != 45 || shots >= 12) return;
-    const engine::Image image = Shot("moment_" + std::to_string(shots++));
-    // The fighters show in colour on the lower half of the frame, where the field is.
+    const engine::Image image = Shot(place + "moment_" + std::to_string(shots++));
+    // The fighters and their effects stand out from the map on the lower half of the frame, where the
+    // field is: the map's colours stay below full brightness.
     int lit = 0;
     for (int y = image.height / 2; y < image.height; y += 4)
       for (int x = 0; x < image.width; x += 4) {
@@ -55,10 +78,91 @@ TEST_F(BattleViewTest, FightersAndEffectsAreDrawnThroughoutAFight) {
   };
   RunToMenu();
   EXPECT_EQ(shots, 12);
-  // Every skin and effect picture is found.
-  std::vector<std::string> missing = textures.Missing();
-  std::erase_if(missing, [](const std::string& path) { return path.starts_with("maps/"); });
-  EXPECT_THAT(missing, ::testing::IsEmpty());
+  // Every skin, effect, status mark and map picture is found.
+  EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(InFourPlaces, BattleMomentsTest, ::testing::ValuesIn(kOutings),
+                         [](const ::testing::TestParamInfo<Outing>& info) {
+                           return "Dungeon" + std::to_string(info.param.dungeon);
+                         });
+
+// Heroes stand a fifth of the screen's height and a raid boss half of it, on a wide screen and a small one,
+// and the team stays in view once the camera has taken the wide middle view.
+TEST_F(BattleViewTest, FiguresFillTheirShareOfTheScreen) {
+  SetAuto(true);
+  handOver->BattleData = BattleModel{.DungeonIndex = 7, .FloorIndex = 1, .IsGuildRaid = true};
+  handOver->BattleData.CharacterList = {
+      Team({"character_001", "character_006", "character_018", "character_017"}, 30, 4)};
+  handOver->BattleData.BossId = "boss_002";
+  handOver->BattleData.BossMaxHP = 5'000'000;
+  handOver->BattleData.BossHP = 4'000'000;
+  int measured = 0;
+  onFrame = [&](int frame) {
+    if (frame % 30 == 0 && frame < 900) Shot("raid_" + std::to_string(frame / 30));
+    const CameraController* camera = CameraController::Instance();
+    const BattleView* view = world.FindComponent<BattleView>();
+    if (measured > 0 || !camera || !view || std::abs(camera->PathPosition() - 0.5f) > 0.01f || frame < 200)
+      return;
+    for (engine::Size screen : {engine::Size{1280, 720}, engine::Size{1920, 1080}}) {
+      const float height = static_cast<float>(screen.height);
+      auto share = [&](engine::Vec3 feet, engine::Vec3 top) {
+        return (view->WorldToScreen(feet, screen).y - view->WorldToScreen(top, screen).y) / height;
+      };
+      for (const PropView* boss : world.FindComponents<PropView>()) {
+        EXPECT_GT(share(boss->GetNode().Position(), boss->TopPosition()), 0.42f);
+        EXPECT_LT(share(boss->GetNode().Position(), boss->TopPosition()), 0.6f);
+      }
+      for (const CharacterAnimation* hero : world.FindComponents<CharacterAnimation>()) {
+        const engine::Vec3 feet = hero->GetNode().Position();
+        EXPECT_GT(share(feet, hero->TopPosition()), 0.16f) << hero->GetNode().Name();
+        EXPECT_LT(share(feet, hero->TopPosition()), 0.3f) << hero->GetNode().Name();
+        const float x = view->WorldToScreen(feet, screen).x;
+        EXPECT_GT(x, 0) << hero->GetNode().Name();
+        EXPECT_LT(x, static_cast<float>(screen.width)) << hero->GetNode().Name();
+      }
+    }
+    ++measured;
+  };
+  RunToMenu();
+  EXPECT_EQ(measured, 1);
+}
+
+// The wave rule takes a variation from the floor in every mode, and an arena fight carries its opponent
+// there: a place drawn at one hour still shows for any floor.
+TEST_F(BattleViewTest, AnArenaShowsWhateverFloorCarriesTheOpponent) {
+  for (int floor : {1, 3, 5}) {
+    handOver->BattleData = BattleModel{.DungeonIndex = 2, .FloorIndex = floor, .IsArena = true};
+    handOver->BattleData.CharacterList = {Team({"character_001", "character_006"}, 40, 5)};
+    handOver->BattleData.BuildEnemyLists(Team({"character_005", "character_013"}, 5, 1));
+    std::string shown;
+    onFrame = [&](int frame) {
+      if (frame != 60) return;
+      if (const MapBackdrop* map = world.FindComponent<MapBackdrop>()) shown = map->Layers().front().texture;
+      Shot("arena_floor_" + std::to_string(floor));
+    };
+    RunToMenu();
+    EXPECT_EQ(shown, "maps/Arena_02/sky_01") << "floor " << floor;
+  }
+  EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
+}
+
+// Each map scene has its four layers, each drawn as wide as the view stretches it, so that no layer is
+// squeezed and no edge comes into view while the camera travels.
+TEST_F(BattleViewTest, EveryMapHasItsLayersAtTheirWidths) {
+  const std::vector<std::string> names = MapSceneNames();
+  ASSERT_EQ(names.size(), 30u);
+  for (const std::string& name : names) {
+    const MapBackdrop map(name.substr(0, name.size() - 3), std::stoi(name.substr(name.size() - 2)));
+    ASSERT_EQ(map.Layers().size(), 4u);
+    for (const MapBackdrop::Layer& layer : map.Layers()) {
+      const engine::Texture texture = textures.Get(layer.texture, "battle");
+      ASSERT_GT(texture.height, 0) << layer.texture;
+      const float aspect = static_cast<float>(texture.width) / static_cast<float>(texture.height);
+      EXPECT_NEAR(aspect, layer.widthShare * 16 / 9, 0.01f) << layer.texture;
+    }
+  }
+  EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
 }
 
 }  // namespace

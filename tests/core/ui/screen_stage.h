@@ -32,6 +32,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_rect.h"
 #include "support/temporary_folder.h"
@@ -125,7 +126,9 @@ class ScreenStageRig {
   const engine::Image& Shot() const { return shot_; }
 
  private:
-  void Check(engine::Node& node, const engine::ui::Canvas& canvas) {
+  // Inside a scroll view only what the view shows is seen, so rows scrolled away are not off the screen; the
+  // view itself is checked.
+  void Check(engine::Node& node, const engine::ui::Canvas& canvas, bool inScrollView = false) {
     if (!node.IsActiveSelf()) return;
     const engine::ui::UiRect* rect = node.GetComponent<engine::ui::UiRect>();
     const std::string where = node.Name();
@@ -136,7 +139,8 @@ class ScreenStageRig {
       if (text_.Layout(label->text, label->StyleFor(1, 1), rect->Size().x, rect->Size().y).overflows)
         faults_.push_back(where + " overflows: " + label->text);
     }
-    if (rect && (node.GetComponent<engine::ui::Button>() || node.GetComponent<engine::ui::Label>())) {
+    if (rect && !inScrollView &&
+        (node.GetComponent<engine::ui::Button>() || node.GetComponent<engine::ui::Label>())) {
       const engine::ui::Box box = rect->ShownBox();
       const engine::ui::Vec2 size = canvas.Size();
       if (box.x < -0.5f || box.y < -0.5f || box.Max().x > size.x + 0.5f || box.Max().y > size.y + 0.5f)
@@ -144,7 +148,8 @@ class ScreenStageRig {
     }
     if (rect && node.GetComponent<engine::ui::Button>() && rect->Size().y < theme_.TouchTarget() - 16)
       faults_.push_back(where + " is too small to touch");
-    for (engine::Node* child : node.Children()) Check(*child, canvas);
+    const bool scrolls = inScrollView || node.GetComponent<engine::ui::ScrollView>() != nullptr;
+    for (engine::Node* child : node.Children()) Check(*child, canvas, scrolls);
   }
 
   engine::Size pixels_;

@@ -243,7 +243,8 @@ class RivalsTest : public ArenaTest {
   RivalsTest() {
     backend_.reset();
     backend_ = std::make_unique<backend::Backend>(folder_.Path() / "rivals.db",
-                                                  backend::LoadTitle(AssetFolder() / "title"), clock_, true);
+                                                  backend::LoadTitle(AssetFolder() / "title"), clock_,
+                                                  backend::PublisherSetup{}, true);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
+#include "outgame/views/home_view.h"
 #include "screens/home/home_menu.h"
 
 namespace lumenfort::engine::ui {
@@ -28,7 +29,7 @@ class ButtonRestrictor;
 //
 // Full-screen popups hide its bars and panel while they cover it; the top bar with the currencies stays
 // unless the popup asks for the whole screen.
-class UIViewOutgameMain : public engine::Component {
+class UIViewOutgameMain : public HomeView {
  public:
   static constexpr int kTeamSize = 4;
   static constexpr std::string_view kFreeGemAd = "FreeGem";
@@ -42,15 +43,15 @@ class UIViewOutgameMain : public engine::Component {
 
   void Bind(const engine::ui::Layout& layout);
 
-  void Refresh();
-  void ShowMainMenu();
-  void HideMainMenu(bool hideTopBar);
+  void Refresh() override;
+  void ShowMainMenu() override;
+  void HideMainMenu(bool hideTopBar) override;
   void RefreshLeftVerticalbar();
-  void RefreshLeftbar();
-  void RefreshRefundOffer();
-  void RefreshSupplyBox();
+  void RefreshLeftbar() override;
+  void RefreshRefundOffer() override;
+  void RefreshSupplyBox() override;
   // Starts the free-gem ad's once-a-second timer.
-  void StartUpdateTime();
+  void StartUpdateTime() override;
 
   void OnFoldButtonClicked();
   void OnUnfoldButtonClicked();

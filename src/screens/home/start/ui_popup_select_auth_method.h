@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ui_popup.h"
+#include "outgame/views/login_views.h"
 #include "screens/home/home_menu.h"
 
 namespace lumenfort::engine::ui {
@@ -13,7 +13,7 @@ namespace lumenfort {
 // The choice between playing as a guest and with the platform's game-services account. The method in use
 // cannot be chosen again; choosing the other logs out and loads the menu scene anew, whose start-up signs
 // in with it.
-class UIPopupSelectAuthMethod : public UIPopup {
+class UIPopupSelectAuthMethod : public SignInMethodView {
  public:
   HomeLinks links;
   bool isForRelogin = true;
@@ -24,7 +24,7 @@ class UIPopupSelectAuthMethod : public UIPopup {
   void Bind(const engine::ui::Layout& layout);
   // Refuses: the popup needs to know whether this is the first choice.
   void Open() override;
-  void OpenWithValues(bool isInitial);
+  void OpenWithValues(bool isInitial) override;
   void OnPlatformDefaultSocialButton();
   void OnGuestButton();
 };

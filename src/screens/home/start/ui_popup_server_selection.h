@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/ui/ui_popup.h"
+#include "outgame/views/login_views.h"
 #include "screens/home/home_menu.h"
 #include "screens/home/start/server_list.h"
 
@@ -37,7 +37,7 @@ class ListItemServer : public engine::Component {
 
 // The choice of a server for a new player, among those that suit the player's language. It cannot be
 // closed: the menu closes it once the chosen server is joined.
-class UIPopupServerSelection : public UIPopup {
+class UIPopupServerSelection : public ServerSelectionView {
  public:
   HomeLinks links;
 
@@ -45,7 +45,7 @@ class UIPopupServerSelection : public UIPopup {
   void Open() override;
   void Refresh() override;
   bool Close() override { return false; }
-  void ForceClose() { UIPopup::Close(); }
+  void ForceClose() override { UIPopup::Close(); }
 
   const std::vector<engine::Handle<ListItemServer>>& Rows() const { return rows_; }
 

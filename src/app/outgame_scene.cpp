@@ -1,0 +1,126 @@
+#include "app/outgame_scene.h"
+
+#include <string>
+
+#include "app/managers_template.h"
+#include "core/managers/balance_info_manager.h"
+#include "core/managers/manager_loader.h"
+#include "core/ui/popup_layout.h"
+#include "core/ui/ui_manager.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "net/gateway/server_network_manager.h"
+#include "outgame/outgame_controller.h"
+#include "screens/home/main/ui_view_outgame_main.h"
+#include "screens/home/start/ui_popup_gdpr.h"
+#include "screens/home/start/ui_popup_notice.h"
+#include "screens/home/start/ui_popup_opening.h"
+#include "screens/home/start/ui_popup_select_auth_method.h"
+#include "screens/home/start/ui_popup_server_selection.h"
+
+namespace lumenfort {
+
+namespace {
+
+// The layers from the bottom up. The scene starts black under the fade; what the first start asks the
+// player, the login's cover and the alerts that end a failed login lie above it.
+constexpr int kMainCanvasOrder = 0;
+constexpr int kPopupCanvasOrder = 10;
+constexpr int kLoadingCanvasOrder = 20;
+constexpr int kFadeCanvasOrder = 30;
+constexpr int kLoadingInitialCanvasOrder = 40;
+constexpr int kOverFadeCanvasOrder = 50;
+
+constexpr std::string_view kMainCanvas = "Main Canvas";
+constexpr std::string_view kHomeFile = "home/main.xml";
+
+engine::Node& MakeCanvas(engine::World& world, std::string_view name, int order, bool shown = true) {
+  engine::Node& node = world.CreateNode(std::string(name));
+  engine::ui::Canvas& canvas = node.AddComponent<engine::ui::Canvas>();
+  canvas.order = order;
+  // Landscape screens from 4:3 to 20:9 keep the reference height.
+  canvas.scaler.match = 1;
+  canvas.SetEnabled(shown);
+  return node;
+}
+
+// The cover of a running request: it shows nothing and takes every tap and key while its canvas shows.
+void MakeLoadingCover(engine::Node& canvas) {
+  engine::Node& cover = canvas.GetWorld().CreateNode("Loading Cover", &canvas);
+  cover.AddComponent<engine::ui::UiRect>(engine::ui::LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+  cover.AddComponent<engine::ui::InputCover>();
+}
+
+HomeCache CurrentCache() {
+  const ServerNetworkManager* gateway = ServerNetworkManager::Instance();
+  const BalanceInfoManager* balance = BalanceInfoManager::Instance();
+  if (!gateway || !balance) return {};
+  return CacheOf(*gateway, balance->Tables());
+}
+
+template <typename T>
+T& MakePopup(const SceneKit& kit, std::string_view file, std::string name, engine::Node& canvas) {
+  T& popup = BuildScreen<T>(kit.layouts, file, std::move(name), canvas);
+  popup.links = {.menu = kit.menu ? kit.menu->homeMenu : nullptr, .cache = CurrentCache};
+  return popup;
+}
+
+UIViewOutgameMain& MakeHome(const SceneKit& kit, engine::Node& canvas) {
+  engine::Node& holder = canvas.GetWorld().CreateNode("Outgame Main", &canvas);
+  holder.AddComponent<engine::ui::UiRect>(engine::ui::LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+  const engine::ui::Layout layout = kit.layouts.Load(kHomeFile, holder);
+  UIViewOutgameMain& home = holder.AddComponent<UIViewOutgameMain>();
+  home.links = {.menu = kit.menu ? kit.menu->homeMenu : nullptr, .cache = CurrentCache};
+  home.Bind(layout);
+  return home;
+}
+
+OutgameServices ServicesOf(const MenuKit* menu) {
+  if (!menu) return {};
+  return {.preferences = menu->preferences,
+          .publisher = menu->publisher ? menu->publisher() : nullptr,
+          .tower = menu->tower,
+          .social = menu->social,
+          .gameServices = menu->gameServices,
+          .sound = menu->sound,
+          .backPressed = menu->backPressed,
+          .quit = menu->quit,
+          .openPage = menu->openPage};
+}
+
+}  // namespace
+
+void BuildOutgameScene(engine::World& world, const SceneKit& kit) {
+  world.CreateNode("Manager Loader").AddComponent<ManagerLoader>(std::string(kManagersTemplate));
+  world.CreateNode("UI Manager").AddComponent<UIManager>();
+  engine::Node& main = MakeCanvas(world, kMainCanvas, kMainCanvasOrder);
+  engine::Node& popups = MakeCanvas(world, kPopupCanvas, kPopupCanvasOrder);
+  engine::Node& loading = MakeCanvas(world, kLoadingCanvas, kLoadingCanvasOrder, false);
+  engine::Node& fade = MakeCanvas(world, kFadeCanvas, kFadeCanvasOrder);
+  engine::Node& loadingInitial = MakeCanvas(world, kLoadingInitialCanvas, kLoadingInitialCanvasOrder, false);
+  engine::Node& overFade = MakeCanvas(world, kPopupCanvasOverFade, kOverFadeCanvasOrder);
+  MakeLoadingCover(loading);
+
+  OutgameController& controller =
+      world.CreateNode("Outgame Controller").AddComponent<OutgameController>(ServicesOf(kit.menu));
+  OutgameViews& views = controller.views;
+  views.home = &MakeHome(kit, main);
+  views.fade = &BuildScreen<UIViewFade>(kit.layouts, popup_files::kFade, fade);
+  views.loadingInitial =
+      &BuildScreen<UIViewOutgameLoadingInitial>(kit.layouts, popup_files::kLoadingInitial, loadingInitial);
+  views.toast = &BuildScreen<UIPopupToast>(kit.layouts, popup_files::kToast, "Toast Popup", overFade);
+  views.dialogue =
+      &BuildScreen<UIPopupDialogue>(kit.layouts, popup_files::kDialogue, "Dialogue Popup", popups);
+  views.genericInfo =
+      &BuildScreen<UIPopupGenericInfo>(kit.layouts, popup_files::kGenericInfo, "Generic Info Popup", popups);
+
+  views.consent = &MakePopup<UIPopupGDPR>(kit, "home/gdpr.xml", "GDPR Popup", overFade);
+  views.opening = &MakePopup<UIPopupOpening>(kit, "home/opening.xml", "Opening Popup", overFade);
+  views.serverSelection =
+      &MakePopup<UIPopupServerSelection>(kit, "home/server_selection.xml", "Server Selection Popup", popups);
+  views.relogin = &MakePopup<UIPopupSelectAuthMethod>(kit, "home/select_auth_method.xml",
+                                                      "Select Auth Method Popup", popups);
+  views.notice = &MakePopup<UIPopupNotice>(kit, "home/notice.xml", "Notice Popup", popups);
+}
+
+}  // namespace lumenfort

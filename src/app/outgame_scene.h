@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "app/scenes.h"
+
+namespace lumenfort {
+
+class HomeMenu;
+class PublisherPanel;
+class SoundOutput;
+class TowerReports;
+namespace engine {
+class Preferences;
+}
+namespace sdk {
+class GameServices;
+class SocialPlatformManager;
+}  // namespace sdk
+
+// What the menu scene is made from, beyond its layouts: the device's services for its controller, the
+// publisher's sign-in panel of the moment, and the menu its screens act through.
+struct MenuKit {
+  engine::Preferences* preferences = nullptr;
+  sdk::SocialPlatformManager* social = nullptr;
+  sdk::GameServices* gameServices = nullptr;
+  SoundOutput* sound = nullptr;
+  TowerReports* tower = nullptr;
+  // The sign-in panel that lives on from the sign-in scene; none when the menu was started without it.
+  std::function<PublisherPanel*()> publisher;
+  std::function<bool()> backPressed;
+  std::function<void()> quit;
+  std::function<void(std::string_view page)> openPage;
+  HomeMenu* homeMenu = nullptr;
+};
+
+// The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen
+// under the start-up popups, and the shell's layers: popups, the loading cover, the fade, the login's
+// cover and what must show above the fade.
+void BuildOutgameScene(engine::World& world, const SceneKit& kit);
+
+}  // namespace lumenfort

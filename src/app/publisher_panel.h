@@ -1,0 +1,21 @@
+#pragma once
+
+#include "outgame/outgame_services.h"
+
+namespace lumenfort {
+
+// The menu's view of the publisher's sign-in panel that lives on from the sign-in scene. Without a panel
+// the menu signs in with no key, and the publisher's services do nothing.
+class VantoricPublisher final : public PublisherPanel {
+ public:
+  std::string LoggedAccountId() const override;
+  std::string PublisherText(const std::string& key) const override;
+  void CloseSettings() override {}
+  void ShowSettingsAlert(const std::string& text) override;
+  void SetSettingsNickname(const std::string&) override {}
+  void CheckMessageLegal(const std::string& text, std::function<void()> accepted,
+                         std::function<void(const std::string& message)> refused) override;
+  void LogDungeonEvent() override;
+};
+
+}  // namespace lumenfort

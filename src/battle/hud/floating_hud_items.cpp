@@ -1,0 +1,158 @@
+#include "battle/hud/floating_hud_items.h"
+
+#include <algorithm>
+
+#include "battle/combat/fighter.h"
+#include "battle/combat/prop.h"
+#include "battle/hud/battle_hud_host.h"
+#include "core/ui/shell_services.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_loader.h"
+#include "engine/ui/ui_rect.h"
+
+namespace lumenfort {
+
+namespace {
+
+constexpr std::string_view kMissText = "MISS";
+constexpr int kMiss = -1;
+
+engine::ui::UiRect* RectOf(engine::Node& node) {
+  return node.GetComponent<engine::ui::UiRect>();
+}
+
+}  // namespace
+
+std::optional<engine::ui::Vec2> FloatingHUDItem::Goal() const {
+  if (!host_) return std::nullopt;
+  std::optional<engine::ui::Vec2> pixels;
+  if (const FighterPtr fighter = followFighter.lock())
+    pixels = host_->ScreenPointOf(*fighter);
+  else if (const PropPtr prop = followProp.lock())
+    pixels = host_->ScreenPointOf(*prop);
+  if (!pixels) return std::nullopt;
+  return engine::ui::Vec2{pixels->x * unitsPerPixel_, pixels->y * unitsPerPixel_ + YOffset};
+}
+
+void FloatingHUDItem::PlaceAt(engine::ui::Vec2 point) {
+  if (engine::ui::UiRect* rect = RectOf(GetNode())) rect->rect.anchoredPosition = point;
+}
+
+engine::ui::Vec2 FloatingHUDItem::Position() const {
+  const engine::ui::UiRect* rect = GetNode().GetComponent<engine::ui::UiRect>();
+  return rect ? rect->rect.anchoredPosition : engine::ui::Vec2{};
+}
+
+void FloatingHUDItem::OnLateUpdate() {
+  const std::optional<engine::ui::Vec2> goal = Goal();
+  if (!goal) return;
+  const float factor = std::min(1.0f, GetWorld().Time().delta * kFollowRate);
+  const engine::ui::Vec2 at = Position();
+  PlaceAt({at.x + (goal->x - at.x) * factor, at.y + (goal->y - at.y) * factor});
+}
+
+void FloatingHUDItemDamage::Bind(const engine::ui::Layout& layout) {
+  text = &layout.Get<engine::ui::Label>("Number");
+  rect = RectOf(layout.Root());
+}
+
+void FloatingHUDItemDamage::SetText(engine::ui::Vec2 startPosition, int damage, bool isHeal,
+                                    bool isAdditional, bool isFlowing) {
+  if (rect) rect->rect.anchoredPosition = startPosition;
+  if (text) {
+    text->tint = isHeal ? healColor : isAdditional ? additionalHpDamageColor : hpDamageColor;
+    text->text = damage == kMiss ? std::string(kMissText) : std::to_string(damage);
+  }
+  GetNode().SetActive(true);
+  GetNode().SetLocalScale({kPopScale, kPopScale, 1});
+  isVisible_ = true;
+  isFlowing_ = isFlowing;
+  shown_ = 0;
+  risen_ = 0;
+}
+
+void FloatingHUDItemDamage::HideItem() {
+  GetNode().SetActive(false);
+  isVisible_ = false;
+}
+
+void FloatingHUDItemDamage::OnUpdate() {
+  if (!isVisible_) return;
+  const float delta = GetWorld().Time().delta;
+  shown_ += delta;
+  if (shown_ >= duration) return HideItem();
+  // It pops: a little larger as it appears, settling to its size.
+  const float pop = 1 + (kPopScale - 1) * std::max(0.0f, 1 - shown_ / kPopSeconds);
+  GetNode().SetLocalScale({pop, pop, 1});
+  if (!isFlowing_ || risen_ >= kRiseHeight || !rect) return;
+  const float step = kRiseSpeed * delta;
+  rect->rect.anchoredPosition.y += step;
+  risen_ += step;
+}
+
+void FloatingHUDItemHP::Bind(const engine::ui::Layout& layout) {
+  slider = &layout.Get<engine::ui::Slider>("HP");
+  fill = &layout.Get<engine::ui::Image>("HP/Fill");
+  shieldTransform = &layout.Find("Shield");
+  shieldText = &layout.Get<engine::ui::Label>("Shield/Shield Text");
+  shieldTransform->SetActive(false);
+}
+
+void FloatingHUDItemHP::Init(const FighterHandle& identity, bool isAlly) {
+  FloatingHUDItem::Init(identity);
+  const FighterPtr fighter = identity.lock();
+  if (slider && fighter) {
+    slider->SetRange(0, static_cast<float>(std::max(fighter->Identity.MaxHP, 1)));
+    slider->SetValueWithoutNotify(static_cast<float>(fighter->Identity.MaxHP));
+  }
+  if (fill) fill->picture = isAlly ? allyColor : enemyColor;
+}
+
+void FloatingHUDItemHP::Refresh() {
+  const FighterPtr fighter = followFighter.lock();
+  if (!fighter) return;
+  const CharacterIdentity& identity = fighter->Identity;
+  if (identity.HP <= 0) {
+    GetNode().SetActive(false);
+  } else if (slider) {
+    slider->SetValueWithoutNotify(static_cast<float>(identity.HP));
+  }
+  if (!shieldTransform) return;
+  shieldTransform->SetActive(identity.AdditionalHP > 0);
+  if (identity.AdditionalHP <= 0 || identity.AdditionalHP == previousAdditionalHP) return;
+  if (shieldText) shieldText->text = std::to_string(identity.AdditionalHP);
+  previousAdditionalHP = identity.AdditionalHP;
+}
+
+void FloatingHUDItemSP::Bind(const engine::ui::Layout& layout) {
+  slider = &layout.Get<engine::ui::Slider>("SP");
+}
+
+void FloatingHUDItemSP::Init(const FighterHandle& identity, bool) {
+  FloatingHUDItem::Init(identity);
+  if (!slider) return;
+  slider->SetRange(0, kMaximum);
+  if (const FighterPtr fighter = identity.lock()) slider->SetValueWithoutNotify(fighter->Action.skillPoint);
+}
+
+void FloatingHUDItemSP::Refresh() {
+  const FighterPtr fighter = followFighter.lock();
+  if (!fighter) return;
+  if (fighter->Identity.HP <= 0) return GetNode().SetActive(false);
+  if (slider) slider->SetValueWithoutNotify(fighter->Action.skillPoint);
+}
+
+void FloatingHUDItemPropDamage::Bind(const engine::ui::Layout& layout) {
+  titleText = &layout.Get<engine::ui::Label>("Title");
+  damageText = &layout.Get<engine::ui::Label>("Damage");
+}
+
+void FloatingHUDItemPropDamage::SetText(int damage) {
+  if (damageText) damageText->text = std::to_string(damage);
+}
+
+}  // namespace lumenfort

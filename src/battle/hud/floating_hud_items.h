@@ -1,0 +1,122 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "battle/combat/combat_types.h"
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/geometry.h"
+
+namespace lumenfort::engine::ui {
+class Image;
+class Label;
+class Layout;
+class Slider;
+class UiRect;
+}  // namespace lumenfort::engine::ui
+
+namespace lumenfort {
+
+class BattleHudHost;
+
+// Something on the floating layer that stands over a fighter or a prop: it eases towards the point above
+// the head of what it follows, every frame, in canvas units from the bottom-left corner.
+class FloatingHUDItem : public engine::Component {
+ public:
+  static constexpr float kFollowRate = 15;
+
+  FighterHandle followFighter;
+  PropHandle followProp;
+  float YOffset = 0;
+
+  void SetHost(BattleHudHost* host, float unitsPerPixel) {
+    host_ = host;
+    unitsPerPixel_ = unitsPerPixel;
+  }
+  void Init(const FighterHandle& fighter) { followFighter = fighter; }
+  void Init(const PropHandle& prop) { followProp = prop; }
+
+  // The point it heads for, or nothing while what it follows is off the stage.
+  std::optional<engine::ui::Vec2> Goal() const;
+  void PlaceAt(engine::ui::Vec2 point);
+  engine::ui::Vec2 Position() const;
+
+ protected:
+  void OnLateUpdate() override;
+
+  BattleHudHost* host_ = nullptr;
+  float unitsPerPixel_ = 1;
+};
+
+// A number that pops out of a hit and rises: damage in red, a heal in green, shield points in yellow, a
+// miss as "MISS". It is one of a fixed pool and hides itself after its time.
+class FloatingHUDItemDamage : public engine::Component {
+ public:
+  static constexpr float kRiseHeight = 340;
+  static constexpr float kRiseSpeed = 650;
+  static constexpr float kPopSeconds = 0.12f;
+  static constexpr float kPopScale = 1.35f;
+
+  engine::Handle<engine::ui::Label> text;
+  engine::Handle<engine::ui::UiRect> rect;
+  float duration = 1;
+  engine::Color healColor{99, 214, 143, 255};
+  engine::Color hpDamageColor{238, 85, 102, 255};
+  engine::Color additionalHpDamageColor{255, 214, 107, 255};
+
+  void Bind(const engine::ui::Layout& layout);
+  void SetText(engine::ui::Vec2 startPosition, int damage, bool isHeal, bool isAdditional, bool isFlowing);
+  void HideItem();
+  bool IsVisible() const { return isVisible_; }
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  bool isVisible_ = false;
+  bool isFlowing_ = false;
+  float shown_ = 0;
+  float risen_ = 0;
+};
+
+// The HP bar over a fighter, with its shield points beside it while it has any.
+class FloatingHUDItemHP : public FloatingHUDItem {
+ public:
+  engine::Handle<engine::ui::Slider> slider;
+  engine::Handle<engine::ui::Image> fill;
+  std::string allyColor = "ui/bar_fill_hp";
+  std::string enemyColor = "ui/bar_fill_hp_low";
+  engine::Handle<engine::Node> shieldTransform;
+  engine::Handle<engine::ui::Label> shieldText;
+  int previousAdditionalHP = -1;
+
+  void Bind(const engine::ui::Layout& layout);
+  void Init(const FighterHandle& identity, bool isAlly);
+  void Refresh();
+};
+
+// The skill-point bar under a fighter's HP bar.
+class FloatingHUDItemSP : public FloatingHUDItem {
+ public:
+  static constexpr float kMaximum = 500;
+
+  engine::Handle<engine::ui::Slider> slider;
+
+  void Bind(const engine::ui::Layout& layout);
+  void Init(const FighterHandle& identity, bool isAlly);
+  void Refresh();
+};
+
+// The total damage dealt to the guild's crystal or the raid boss, standing over it.
+class FloatingHUDItemPropDamage : public FloatingHUDItem {
+ public:
+  engine::Handle<engine::ui::Label> titleText;
+  engine::Handle<engine::ui::Label> damageText;
+
+  void Bind(const engine::ui::Layout& layout);
+  void SetText(int damage);
+};
+
+}  // namespace lumenfort

@@ -1,0 +1,109 @@
+#include "screens/home/outgame_home_menu.h"
+
+#include "core/managers/scene_change_manager.h"
+#include "core/ui/ui_manager.h"
+#include "net/gateway/server_network_manager.h"
+#include "net/gateway/sign_in_requests.h"
+#include "outgame/account_actions.h"
+#include "outgame/dungeon_actions.h"
+#include "outgame/login_flow.h"
+#include "outgame/outgame_controller.h"
+#include "outgame/tower_actions.h"
+#include "sdk/native/social_platform_manager.h"
+
+namespace lumenfort {
+
+namespace {
+
+// Runs `call` on the controller of the loaded menu scene, when there is one.
+template <typename Call>
+void OnController(Call call) {
+  if (OutgameController* controller = OutgameController::Instance()) call(*controller);
+}
+
+}  // namespace
+
+void OutgameHomeMenu::LogEvent(std::string_view event) {
+  if (logEvent_) logEvent_(event);
+}
+
+void OutgameHomeMenu::ShowToast(std::string_view text, bool isImportant) {
+  OnController([&](OutgameController& root) { root.ShowToast(text, isImportant); });
+}
+
+void OutgameHomeMenu::ShowQuestion(std::string_view text, std::function<void()> onYes) {
+  if (UIManager* ui = UIManager::Instance())
+    ui->ShowAlert(
+        text, std::move(onYes), [] {}, false, false);
+}
+
+void OutgameHomeMenu::ShowOptionPopup() {
+  OnController([](OutgameController& root) { root.Login().ShowOptionPopup(); });
+}
+
+void OutgameHomeMenu::ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, bool isSpecial) {
+  OnController([&](OutgameController& root) {
+    root.Dungeons().ShowDungeonWorldMapPopup(dungeonIndex, isHard, isSpecial);
+  });
+}
+
+void OutgameHomeMenu::ShowTowerPopup() {
+  OnController([](OutgameController& root) { root.Tower().ShowTowerPopup(); });
+}
+
+void OutgameHomeMenu::ShowNoticeButtonClicked() {
+  OnController([](OutgameController& root) { root.Account().ShowNoticeButtonClicked(); });
+}
+
+void OutgameHomeMenu::RefreshInventory() {
+  OnController([](OutgameController& root) { root.Account().RefreshInventory(); });
+}
+
+std::string OutgameHomeMenu::PublisherText(std::string_view key) const {
+  std::string text;
+  OnController([&](OutgameController& root) {
+    if (PublisherPanel* publisher = root.Services().publisher)
+      text = publisher->PublisherText(std::string(key));
+  });
+  return text;
+}
+
+void OutgameHomeMenu::SelectServer(int serverIndex) {
+  OnController([&](OutgameController& root) { root.Login().SelectServer(serverIndex); });
+}
+
+void OutgameHomeMenu::SetGDPRAgree() {
+  OnController([](OutgameController& root) { root.Login().SetGDPRAgree(); });
+}
+
+void OutgameHomeMenu::SetOpeningSeen() {
+  OnController([](OutgameController& root) { root.Login().SetOpeningSeen(); });
+}
+
+void OutgameHomeMenu::OpenPrivacy() {
+  OnController([](OutgameController& root) {
+    if (root.Services().openPage) root.Services().openPage(kPrivacyPage);
+  });
+}
+
+bool OutgameHomeMenu::IsSocialSignedIn() const {
+  bool signedIn = false;
+  OnController([&](OutgameController& root) {
+    const sdk::GameServices* platform = root.Services().gameServices;
+    signedIn = platform && platform->IsAuthenticated();
+  });
+  return signedIn;
+}
+
+void OutgameHomeMenu::LogoutSocialService() {
+  OnController([](OutgameController& root) {
+    if (sdk::SocialPlatformManager* social = root.Services().social) social->LogoutSocialService();
+  });
+}
+
+void OutgameHomeMenu::LogoutAndReload(bool) {
+  OnController([](OutgameController& root) { root.Gateway().SignIn().Logout(); });
+  if (SceneChangeManager* scenes = SceneChangeManager::Instance()) scenes->LoadOutGame(true, true);
+}
+
+}  // namespace lumenfort

@@ -1,0 +1,235 @@
+#include "screens/modes/dungeon/dungeon_screens.h"
+
+#include "base/files.h"
+#include "base/format.h"
+#include "base/installation.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "core/ui/popup_layout.h"
+#include "core/ui/screen_registry.h"
+#include "rules/balance/balance_tables.h"
+#include "screens/modes/dungeon/dungeon_limits.h"
+#include "screens/modes/dungeon/ui_popup_dungeon_info.h"
+#include "screens/modes/dungeon/ui_popup_dungeon_skip_result.h"
+#include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
+#include "screens/modes/tower/ui_popup_tower.h"
+
+namespace lumenfort {
+
+namespace {
+
+// The balance tables as the title ships them, read once from the built title data.
+const BalanceTables& SampleBalance() {
+  static const BalanceTables tables = [] {
+    BalanceTables loaded;
+    const auto text = ReadFile(AssetFolder() / "title" / "title_data.json");
+    if (!text) return loaded;
+    try {
+      const Json data = ParseJson(*text);
+      const auto part = [&](const char* key) { return data.value(key, std::string()); };
+      loaded.LoadDataFromServer({.balanceGrowth = part("balance_growth_json"),
+                                 .balanceDungeonMain = part("balance_dungeon_normal_json"),
+                                 .balanceDungeonSpecial = part("balance_dungeon_special_json"),
+                                 .balanceCharacter = part("balance_character_json"),
+                                 .balanceSkill = part("balance_skill_json"),
+                                 .balanceDungeon = part("balance_dungeon_monster_json")});
+    } catch (const std::exception& error) {
+      Log::Error("sample balance tables: {}", error.what());
+    }
+    return loaded;
+  }();
+  return tables;
+}
+
+// A player of level 32 half-way through the third dungeon: the first two cleared with three stars, some
+// hard floors done and two hard entries used today.
+struct SampleSave {
+  SampleSave() {
+    user.Level = 32;
+    for (int dungeon = 1; dungeon <= 2; ++dungeon)
+      for (int floor = 1; floor <= kNormalFloorCount; ++floor)
+        user.DungeonNormalClearInfo.ClearInfoList.push_back({DungeonClearId(dungeon, floor), 3});
+    for (int floor = 1; floor <= 7; ++floor)
+      user.DungeonNormalClearInfo.ClearInfoList.push_back({DungeonClearId(3, floor), floor % 3 + 1});
+    user.DungeonHardClearInfo.ClearInfoList = {{DungeonClearId(1, 1), 3}, {DungeonClearId(1, 2), 2}};
+    hardLimits.DailyLimitAndUseCountList = {{HardProgressId(1, 1), 3, 2}, {HardProgressId(1, 2), 3, 0}};
+    inventory.Feather = 46;
+    inventory.SkipTicket.Count = 7;
+    inventory.BoosterTicket.Count = 2;
+    inventory.OwnedIngredientInfo.IngredientList = {{"ingredient_01_01", 12}};
+    rewards = {{.DungeonIndex = 3,
+                .FloorIndex = 2,
+                .Gold = 2400,
+                .rewardIngredient1 = "ingredient_01_01",
+                .rewardIngredient2 = "ingredient_01_02",
+                .rewardIngredient3 = "ingredient_01_03"},
+               {.IsHard = true,
+                .DungeonIndex = 1,
+                .FloorIndex = 1,
+                .Gold = 5200,
+                .rewardIngredient1 = "ingredient_01_02",
+                .rewardIngredient2 = "ingredient_01_03",
+                .rewardIngredient3 = "ingredient_01_01",
+                .rewardMemoryPiece = "character_002"},
+               {.IsSpecial = true,
+                .DungeonIndex = 2,
+                .FloorIndex = 3,
+                .rewardBigPotion = 1,
+                .rewardNormalPotion = 3,
+                .rewardSmallPotion = 6}};
+    events = {{.EventId = "Exp", .IsOn = true, .StartTimeStamp = 0, .EndTimeStamp = 2 * 86400, .Weight = 2},
+              {.EventId = "Gold", .IsOn = true, .StartTimeStamp = 0, .EndTimeStamp = 5400, .Weight = 3}};
+  }
+
+  // Fifty floors, each guarded by four of the dungeons' monsters, growing by two levels a floor.
+  static TowerInfoModel SampleTower() {
+    TowerInfoModel tower{.MaxFloor = 50};
+    for (int floor = 1; floor <= tower.MaxFloor; ++floor) {
+      const auto monster = [&](int slot) { return "character_1" + TwoDigits((floor + slot * 3) % 24 + 1); };
+      tower.MonsterTable.push_back({.Floor = floor,
+                                    .Buff = floor / 5 * 5,
+                                    .Level = 28 + floor * 2,
+                                    .Slot1 = monster(0),
+                                    .Slot1Rank = floor / 8,
+                                    .Slot1Star = 1 + floor / 12,
+                                    .Slot2 = monster(1),
+                                    .Slot2Rank = floor / 8,
+                                    .Slot2Star = 1 + floor / 12,
+                                    .Slot3 = monster(2),
+                                    .Slot3Rank = floor / 9,
+                                    .Slot3Star = 1 + floor / 15,
+                                    .Slot4 = monster(3),
+                                    .Slot4Rank = floor / 10,
+                                    .Slot4Star = 1 + floor / 15});
+      tower.RewardTable.push_back({.Floor = floor, .Gem = 20 + floor / 10 * 10, .Gold = 5000 + floor * 500});
+    }
+    return tower;
+  }
+
+  // The enemies of one floor as the battle will field them.
+  Characters TowerEnemies(int floor) const {
+    Characters enemies;
+    const TowerMobInfoModel* row = tower.MonsterRowOfFloor(floor);
+    if (!row) return enemies;
+    for (const auto& [id, rank, star] : {std::tuple{row->Slot1, row->Slot1Rank, row->Slot1Star},
+                                         std::tuple{row->Slot2, row->Slot2Rank, row->Slot2Star},
+                                         std::tuple{row->Slot3, row->Slot3Rank, row->Slot3Star},
+                                         std::tuple{row->Slot4, row->Slot4Rank, row->Slot4Star}}) {
+      auto enemy = std::make_shared<CharacterInstanceModel>();
+      enemy->CharacterId = id;
+      enemy->GrowthInfo.Level = row->Level;
+      enemy->GrowthInfo.Rank = rank;
+      enemy->GrowthInfo.Star = star;
+      enemies.push_back(enemy);
+    }
+    return enemies;
+  }
+
+  DungeonCache Cache() const {
+    return {.user = &user,
+            .inventory = &inventory,
+            .balance = &SampleBalance(),
+            .dungeonRewards = &rewards,
+            .hardDailyLimits = &hardLimits,
+            .specialDailyLimits = &specialLimits,
+            .hotTimeEvents = withEvents ? &events : nullptr,
+            .tower = &tower,
+            .lastClearTowerFloor = lastClearTowerFloor,
+            .usedSubRewardBoosterTicket = 3,
+            .isUseRewardBoosterTicket = true};
+  }
+
+  UserModel user;
+  InventoryModel inventory;
+  std::vector<DungeonRewardCacheModel> rewards;
+  std::vector<HotTimeEventInfoModel> events;
+  bool withEvents = false;
+  TowerInfoModel tower = SampleTower();
+  int lastClearTowerFloor = 17;
+  DailyLimitAndUseCountListModel hardLimits;
+  DailyLimitAndUseCountListModel specialLimits;
+};
+
+// Beijing time: the day turns at eight in the morning.
+class SampleMenu final : public QuietDungeonMenu {
+ public:
+  int UtcOffsetSeconds() const override { return kBeijingOffset; }
+  static constexpr int kBeijingOffset = 8 * 3600;
+};
+
+// The sample save, with the timed reward events running or not.
+DungeonLinks SampleLinks(bool withEvents = false) {
+  static SampleSave save;
+  static SampleMenu menu;
+  return {.menu = &menu, .cache = [withEvents] {
+            save.withEvents = withEvents;
+            return save.Cache();
+          }};
+}
+
+template <typename T>
+T& BuildPopup(const ScreenStage& stage, std::string_view file, std::string name, bool withEvents = false) {
+  T& popup = BuildScreen<T>(stage.loader, file, std::move(name), stage.popupCanvas);
+  popup.links = SampleLinks(withEvents);
+  return popup;
+}
+
+}  // namespace
+
+void AddDungeonScreens(ScreenRegistry& registry) {
+  registry.Add("Dungeon World Map", [](const ScreenStage& stage) {
+    BuildPopup<UIPopupDungeonWorldMap>(stage, "modes/dungeon_world_map.xml", "Dungeon World Map Popup")
+        .OpenWithValues(3, false, false);
+  });
+  registry.Add("Dungeon World Map Hard", [](const ScreenStage& stage) {
+    BuildPopup<UIPopupDungeonWorldMap>(stage, "modes/dungeon_world_map.xml", "Dungeon World Map Popup")
+        .OpenWithValues(1, true, false);
+  });
+  registry.Add("Dungeon Stage", [](const ScreenStage& stage) {
+    BuildPopup<UIPopupDungeonInfo>(stage, "modes/dungeon_info.xml", "Dungeon Info Popup")
+        .OpenWithValues(3, 2, false, false);
+  });
+  registry.Add("Dungeon Stage Hard", [](const ScreenStage& stage) {
+    BuildPopup<UIPopupDungeonInfo>(stage, "modes/dungeon_info.xml", "Dungeon Info Popup", true)
+        .OpenWithValues(1, 1, true, false);
+  });
+  registry.Add("Dungeon Sweep Results", [](const ScreenStage& stage) {
+    DungeonSkipOutcome sweep{.usedSkipTicket = 4,
+                             .rewardTotalExp = 480,
+                             .rewardTotalGold = 9600,
+                             .rewardTotalGem = 0,
+                             .rewardTotalBigPotion = 1,
+                             .rewardTotalNormalPotion = 2,
+                             .rewardTotalSmallPotion = 5};
+    for (int run = 0; run < sweep.usedSkipTicket; ++run) {
+      DungeonSkipRewardModel reward{.ExpReward = 120, .GoldReward = 2400};
+      reward.IngredientReward.IngredientList = {
+          {"ingredient_01_0" + std::to_string(run % 3 + 1), 1 + run % 2}};
+      if (run == 2) reward.MemoryPieceReward.MemoryPieceList = {{"character_002", 1}};
+      sweep.dungeonClearRewardInfoList.DungeonClearRewardList.push_back(reward);
+    }
+    BuildScreen<UIPopupDungeonSkipResult>(stage.loader, "modes/dungeon_skip_result.xml",
+                                          "Dungeon Skip Result Popup", stage.popupCanvas)
+        .OpenWithValues(sweep);
+  });
+  registry.Add("Dungeon Sweep Results Without Runs", [](const ScreenStage& stage) {
+    BuildScreen<UIPopupDungeonSkipResult>(stage.loader, "modes/dungeon_skip_result.xml",
+                                          "Dungeon Skip Result Popup", stage.popupCanvas)
+        .OpenWithValues({.usedSkipTicket = 3,
+                         .rewardTotalExp = 300,
+                         .rewardTotalGold = 100,
+                         .rewardTotalGem = 7,
+                         .rewardTotalSmallPotion = 6});
+  });
+  registry.Add("Tower", [](const ScreenStage& stage) {
+    static const SampleSave save;
+    BuildPopup<UIPopupTower>(stage, "modes/tower.xml", "Tower Popup")
+        .OpenWithValues(18, 50, save.TowerEnemies(18));
+  });
+  registry.Add("Dungeon Stage Special", [](const ScreenStage& stage) {
+    BuildPopup<UIPopupDungeonInfo>(stage, "modes/dungeon_info.xml", "Dungeon Info Popup")
+        .OpenWithValues(2, 3, false, true);
+  });
+}
+
+}  // namespace lumenfort

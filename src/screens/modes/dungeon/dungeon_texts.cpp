@@ -1,0 +1,37 @@
+#include "screens/modes/dungeon/dungeon_texts.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "base/format.h"
+#include "core/ui/shell_services.h"
+
+namespace lumenfort {
+
+namespace {
+constexpr int kHoursPerDay = 24;
+}  // namespace
+
+std::string UiText(std::string_view key) {
+  return ShellText(LanguageDataType::UI, key);
+}
+std::string EntityText(std::string_view key) {
+  return ShellText(LanguageDataType::ENTITY, key);
+}
+std::string VantoricText(std::string_view key) {
+  return ShellText(LanguageDataType::VANTORIC, key);
+}
+
+std::string DungeonNameKey(int dungeonIndex, bool isSpecial) {
+  return (isSpecial ? "special_" : "dungeon_") + TwoDigits(dungeonIndex);
+}
+
+std::string DailyResetTime(int utcOffsetSeconds) {
+  int hours = utcOffsetSeconds / kSecondsPerHour;
+  const int rest = std::abs(utcOffsetSeconds % kSecondsPerHour);
+  if (hours < 0) hours += kHoursPerDay;
+  return fmt::format("{:02}:{:02}:{:02}", hours, rest / kSecondsPerMinute, rest % kSecondsPerMinute);
+}
+
+}  // namespace lumenfort

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/time/routine.h"
+#include "sdk/anti_addict_manager.h"
+#include "sdk/login_manager.h"
+#include "sdk/text_filter.h"
+#include "sdk/ui/vantoric_panel_view.h"
+#include "sdk/vantoric_account.h"
+
+namespace lumenfort {
+class BackendClient;
+class Clock;
+class Transport;
+namespace engine {
+class Preferences;
+}
+}  // namespace lumenfort
+
+namespace lumenfort::sdk {
+
+// What the sign-in panel is made with: the device's store and clock, the road to the publisher's servers
+// and the backend, the device's own id for a guest, and where analytics events go.
+struct VantoricPanelServices {
+  engine::Preferences* preferences = nullptr;
+  const Clock* clock = nullptr;
+  Transport* publisher = nullptr;
+  BackendClient* backend = nullptr;
+  std::function<std::string()> deviceId;
+  std::function<void(const std::string& event)> logEvent;
+  SignInSettings settings;
+};
+
+// The publisher's sign-in panel: one object that outlives the sign-in scene and stays while the menu
+// runs. It keeps the signed-in account in the device's store, restores it at the next start, drives the
+// sign-in scene's sub-panels, and loads the menu scene when the player presses start. Every sign-in ends
+// in one common step: the account bar, one analytics event, the account id stored, start enabled, and
+// the real-name or play-time notice.
+class VantoricPanel : public engine::Component {
+ public:
+  static constexpr std::string_view kSignInScene = "VantoricLogin";
+  static constexpr std::string_view kMenuScene = "Outgame";
+  static constexpr float kAccountBarSeconds = 1;
+
+  explicit VantoricPanel(VantoricPanelServices services);
+  ~VantoricPanel() override;
+
+  // The panel that won the single-instance check, or nullptr.
+  static VantoricPanel* Instance();
+
+  // A sign-in scene has started with this view: wire its buttons and show the last account or the choice
+  // of sign-in method.
+  void OnSceneStarted(VantoricPanelView& view);
+
+  VantoricAccount& Account() { return account_; }
+  const VantoricAccount& Account() const { return account_; }
+  std::string LoggedAccountId() const { return account_.LoggedAccountId(); }
+  bool IsShowBeta() const { return isShowBeta_; }
+  bool IsAppleTest() const { return isAppleTest_; }
+  // What the rebate check found once the menu had signed in.
+  bool IsRebatePlayer() const { return isRebatePlayer_; }
+  int RebateAmount() const { return rebateAmount_; }
+
+  // Asks the publisher's filter about a text the player wrote; the answer comes in a later frame.
+  void CheckMessageLegal(const std::string& text, std::function<void()> accepted,
+                         std::function<void(const std::string& message)> refused);
+  // Reports the dungeon progress of the signed-in player for the publisher's analytics.
+  void LogDungeonEvent();
+
+  void OnLoginModeGuestButtonClick();
+  void OnSwtichAccountButtonClick();
+  void OnPhoneNumberSwitchCancelButtonClick();
+  void ShowAccountStatus();
+  void StartGame();
+
+ protected:
+  void OnCreated() override;
+  void OnUpdate() override;
+  void OnDestroyed() override;
+
+ private:
+  void Init();
+  // The common end of every sign-in, and of the restore at start.
+  void Login(bool isIdVerified, const std::string& uuid, int age);
+  void SetVerifyInfo();
+  void ShowLoginNotice(bool isIdVerified, int age);
+  void ShowAccountBar(const std::string& shownId);
+  void HideAccountBar(std::function<void()> then);
+  void Redraw(PanelType type);
+  engine::Routine CountPlayTime();
+  // Once the menu runs: voice lines are skipped from then on, and the rebate is asked after its login.
+  engine::Routine AfterStart();
+  // Slides the welcome bar over the bar's time, then runs `then`.
+  engine::Routine SlideAccountBar(float from, float to, std::function<void()> then);
+
+  VantoricPanelServices services_;
+  VantoricAccount account_;
+  LoginManager loginMgr_;
+  AntiAddictManager antiaddictMgr_;
+  TextFilter textFilter_;
+  engine::Handle<VantoricPanelView> view_;
+  bool isShowBeta_ = false;
+  bool isAppleTest_ = false;
+  bool isCountingPlayTime_ = false;
+  bool isRebatePlayer_ = false;
+  int rebateAmount_ = 0;
+};
+
+}  // namespace lumenfort::sdk

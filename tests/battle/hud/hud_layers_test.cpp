@@ -1,0 +1,181 @@
+#include "battle/hud/floating_hud_items.h"
+#include "battle/hud/hud_fixture.h"
+#include "core/managers/option_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+
+namespace lumenfort {
+namespace {
+
+using HudLayersTest = HudTest;
+
+TEST_F(HudLayersTest, TheCoverBlocksTheKeyFromItsFadeInToTheEndOfItsFadeOut) {
+  Start();
+  UIViewLoadingHUD& cover = hud->loading;
+  cover.ShowLoadingPageImmediate();
+  EXPECT_FALSE(cover.IsLoadingShowing());
+  cover.ShowLoadingPage();
+  Seconds(0.5f);
+  EXPECT_NEAR(cover.Opacity(), 0.5f, 0.03f);
+  EXPECT_TRUE(cover.IsLoadingShowing());
+  Seconds(0.6f);
+  cover.HideLoadingPage();
+  Seconds(0.9f);
+  EXPECT_TRUE(cover.IsLoadingShowing());
+  EXPECT_TRUE(cover.loadingCover->IsActiveSelf());
+  Seconds(0.2f);
+  EXPECT_FALSE(cover.IsLoadingShowing());
+  EXPECT_FALSE(cover.loadingCover->IsActiveSelf());
+}
+
+TEST_F(HudLayersTest, AutoRetryLeavesANormalDungeonByItself) {
+  OptionManager::Instance()->IsAutoRetry = true;
+  Start();
+  hud->result.ShowResultPage(true);
+  Seconds(0.26f);
+  EXPECT_NEAR(hud->result.resultGroup->alpha, 0.5f, 0.05f);
+  hud->result.OnConfirmButtonClicked();
+  Seconds(1.6f);
+  EXPECT_TRUE(battle->quits.empty());
+  Seconds(0.2f);
+  EXPECT_EQ(battle->quits, std::vector<bool>{false});
+}
+
+TEST_F(HudLayersTest, TheResultPageWaitsForConfirmOutsideAutoRetry) {
+  const struct {
+    const char* name;
+    bool BattleModel::*mode;
+    bool autoRetry;
+  } cases[] = {{"no auto-retry", nullptr, false},
+               {"hard dungeon", &BattleModel::IsHard, true},
+               {"champion arena, full result", &BattleModel::IsChampionArena, true}};
+  for (const auto& c : cases) {
+    battle->battle = {};
+    if (c.mode) battle->battle.*c.mode = true;
+    battle->quits.clear();
+    Start();
+    // The HUD's own set-up clears the flag outside normal dungeons; a flag set later still does nothing.
+    OptionManager::Instance()->IsAutoRetry = c.autoRetry;
+    hud->result.ShowResultPage(false);
+    Seconds(3);
+    EXPECT_TRUE(battle->quits.empty()) << c.name;
+    OptionManager::Instance()->IsAutoRetry = false;
+    hud->result.OnConfirmButtonClicked();
+    EXPECT_EQ(battle->quits, std::vector<bool>{false}) << c.name;
+  }
+}
+
+TEST_F(HudLayersTest, AChampionBoutScoreGoesOnToTheNextBout) {
+  battle->battle.IsChampionArena = true;
+  texts["ui:arena_defense_win"] = "{0} won";
+  texts["ui:arena_defense_lose"] = "{0} lost";
+  ReloadTexts();
+  Start();
+  hud->result.ShowResultPage(1, 0);
+  EXPECT_EQ(hud->result.resultText->text, "1 won 0 lost");
+  Seconds(1.9f);
+  EXPECT_TRUE(battle->quits.empty());
+  Seconds(0.2f);
+  EXPECT_EQ(battle->quits, std::vector<bool>{false});
+}
+
+class FloatingHudTest : public HudTest {
+ protected:
+  UIViewFloatingHUD& Floating() { return hud->floating; }
+};
+
+TEST_F(FloatingHudTest, APoolOfTwentyFiveNumbers) {
+  Start();
+  const FighterPtr target = Hero("character_001", 0);
+  const engine::Node& numbers = *Floating().listOfDamage[0]->GetNode().Parent();
+  const std::size_t made = numbers.ChildCount();
+  for (int i = 0; i < 26; ++i) Floating().AddDamage(100 + i, false, false, *target);
+  EXPECT_EQ(Floating().VisibleNumbers(), UIViewFloatingHUD::kPoolSize);
+  EXPECT_EQ(numbers.ChildCount(), made);
+  EXPECT_EQ(made, static_cast<std::size_t>(UIViewFloatingHUD::kPoolSize));
+  // Each is hidden a second after it popped, and free again.
+  Seconds(1.05f);
+  EXPECT_EQ(Floating().VisibleNumbers(), 0);
+}
+
+TEST_F(FloatingHudTest, AMissOnAShieldReadsMissInTheShieldsColourHigherUp) {
+  Start();
+  const FighterPtr target = Hero("character_001", 0);
+  Floating().AddDamage(350, false, false, *target);
+  Floating().AddDamage(-1, false, true, *target);
+  const FloatingHUDItemDamage& plain = *Floating().listOfDamage[0];
+  const FloatingHUDItemDamage& miss = *Floating().listOfDamage[1];
+  EXPECT_EQ(plain.text->text, "350");
+  EXPECT_EQ(plain.text->tint, plain.hpDamageColor);
+  EXPECT_EQ(miss.text->text, "MISS");
+  EXPECT_EQ(miss.text->tint, miss.additionalHpDamageColor);
+  const float unitsPerPixel = 1 / world.FindComponent<engine::ui::Canvas>()->ScaleFactor();
+  EXPECT_FLOAT_EQ(miss.rect->rect.anchoredPosition.y - plain.rect->rect.anchoredPosition.y,
+                  UIViewFloatingHUD::kShieldRaise);
+  EXPECT_NEAR(plain.rect->rect.anchoredPosition.y, 500 * unitsPerPixel, 0.01f);
+  // It rises, then stands.
+  Seconds(0.8f);
+  EXPECT_NEAR(plain.rect->rect.anchoredPosition.y - 500 * unitsPerPixel, FloatingHUDItemDamage::kRiseHeight,
+              15);
+}
+
+TEST_F(FloatingHudTest, BarsFollowHpSkillPointsAndShield) {
+  Start();
+  const FighterPtr hero = Hero("character_001", 0, 400);
+  hero->Action.skillPoint = 220;
+  Floating().AddAllyHPBar(hero);
+  Floating().AddAllySPBar(hero);
+  FloatingHUDItemHP& hp = *Floating().allyHPBarList[0];
+  // Full until the first refresh, whatever the HP.
+  EXPECT_EQ(hp.slider->Value(), 1000);
+  EXPECT_EQ(Floating().allySPBarList[0]->slider->Value(), 220);
+  Floating().Refresh();
+  EXPECT_EQ(hp.slider->Value(), 400);
+  EXPECT_FALSE(hp.shieldTransform->IsActiveSelf());
+  hero->Identity.AdditionalHP = 300;
+  Floating().Refresh();
+  EXPECT_TRUE(hp.shieldTransform->IsActiveSelf());
+  EXPECT_EQ(hp.shieldText->text, "300");
+  hero->Identity.AdditionalHP = 0;
+  Floating().Refresh();
+  EXPECT_FALSE(hp.shieldTransform->IsActiveSelf());
+  hero->Identity.AdditionalHP = 300;
+  Floating().Refresh();
+  EXPECT_EQ(hp.shieldText->text, "300");
+  hero->Identity.HP = 0;
+  Floating().Refresh();
+  EXPECT_FALSE(hp.GetNode().IsActiveSelf());
+  EXPECT_FALSE(Floating().allySPBarList[0]->GetNode().IsActiveSelf());
+}
+
+TEST_F(FloatingHudTest, EnemyBarsAreReplacedEachWave) {
+  Start();
+  std::vector<FighterPtr> wave = {Hero("character_101", 0), Hero("character_102", 1)};
+  for (const FighterPtr& enemy : wave) Floating().AddEnemyHPBar(enemy);
+  Floating().ClearEnemyHPBars();
+  // The wave's enemies are gone; refreshing their old bars must not reach them.
+  wave.clear();
+  Floating().AddEnemyHPBar(Hero("character_103", 0));
+  Frames(2);
+  Floating().Refresh();
+  EXPECT_EQ(Floating().enemyHPBarList.size(), 1u);
+}
+
+TEST_F(FloatingHudTest, TheRaidsDamagePanelShowsFromTheFirstFrame) {
+  battle->battle.IsGuildRaid = true;
+  Start();
+  auto boss = std::make_shared<Prop>(PropType::BOSS, 100000, 100000);
+  Floating().enemyProp = boss;
+  Frames(1);
+  ASSERT_NE(Floating().propDamage, nullptr);
+  EXPECT_EQ(Floating().propDamage->damageText->text, "0");
+  EXPECT_FALSE(Floating().propDamage->followProp.expired());
+  boss->ReceiveDamage(4200);
+  Frames(1);
+  EXPECT_EQ(Floating().propDamage->damageText->text, "4200");
+}
+
+}  // namespace
+}  // namespace lumenfort
