@@ -12,8 +12,12 @@
 #include "net/gateway/daily_requests.h"
 #include "net/gateway/dungeon_requests.h"
 #include "net/gateway/growth_requests.h"
+#include "net/gateway/guild_battle_requests.h"
+#include "net/gateway/guild_raid_requests.h"
+#include "net/gateway/guild_requests.h"
 #include "net/gateway/inventory_requests.h"
 #include "net/gateway/mail_requests.h"
+#include "net/gateway/mine_requests.h"
 #include "net/gateway/purchase_requests.h"
 #include "net/gateway/ranking_requests.h"
 #include "net/gateway/reward_requests.h"
@@ -21,10 +25,6 @@
 #include "net/gateway/summon_requests.h"
 #include "net/gateway/token_shop_requests.h"
 #include "net/gateway/tower_requests.h"
-#include "net/gateway/guild_battle_requests.h"
-#include "net/gateway/guild_raid_requests.h"
-#include "net/gateway/guild_requests.h"
-#include "net/gateway/mine_requests.h"
 #include "rules/balance/balance_tables.h"
 
 namespace lumenfort {
