@@ -6,18 +6,25 @@
 #include "core/ui/screen_stage.h"
 #include "engine/device/resolve_path.h"
 #include "engine/device/window.h"
+#include "screens/characters/character_screens.h"
+#include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
+#include "screens/modes/dungeon/dungeon_screens.h"
 
 namespace lumenfort {
 namespace {
 
-// Every summoning screen opened with its sample data in every language and shape, checked as the shell's
+// Every screen of the menu opened with its sample data in every language and shape, checked as the shell's
 // screens are: no missing text or picture, no missing glyph, no spilling text, no button off the screen.
-class SummonScreensTest : public ::testing::TestWithParam<std::string> {};
+// With LUMENFORT_GALLERY_DIR set, each picture is also written there.
+class MenuScreensTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(SummonScreensTest, EveryScreenShowsWhole) {
+TEST_P(MenuScreensTest, EveryScreenShowsWhole) {
   ScreenRegistry registry;
+  AddHomeScreens(registry);
   AddSummonScreens(registry);
+  AddCharacterScreens(registry);
+  AddDungeonScreens(registry);
   for (const ScreenShape& shape : kScreenShapes) {
     engine::Window window(engine::WindowOptions{.title = "screens", .size = shape.pixels, .headless = true});
     engine::TextureStore textures{window.GetRenderer(), engine::JoinUnder(AssetFolder())};
@@ -37,7 +44,7 @@ TEST_P(SummonScreensTest, EveryScreenShowsWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SummonScreensTest, ::testing::ValuesIn(kScreenLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, MenuScreensTest, ::testing::ValuesIn(kScreenLanguages),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
