@@ -19,28 +19,29 @@ namespace {
 // With LUMENFORT_GALLERY_DIR set, each picture is also written there.
 class MenuScreensTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(MenuScreensTest, EveryScreenShowsWhole) {
+ScreenRegistry MenuScreens() {
   ScreenRegistry registry;
   AddHomeScreens(registry);
   AddSummonScreens(registry);
   AddCharacterScreens(registry);
   AddDungeonScreens(registry);
+  return registry;
+}
+
+TEST_P(MenuScreensTest, EveryScreenShowsWhole) {
+  const ScreenRegistry registry = MenuScreens();
   for (const ScreenShape& shape : kScreenShapes) {
-    engine::Window window(engine::WindowOptions{.title = "screens", .size = shape.pixels, .headless = true});
-    engine::TextureStore textures{window.GetRenderer(), engine::JoinUnder(AssetFolder())};
-    engine::Text text{window.GetRenderer(), engine::FindSystemFonts()};
-    for (const ScreenEntry& screen : registry.Entries()) {
-      ScreenStageRig rig(GetParam(), shape.pixels, window.GetRenderer(), textures, text);
-      rig.Open(screen);
-      EXPECT_EQ(rig.Faults(), std::vector<std::string>{}) << screen.name << " at " << shape.name;
-      if (const char* folder = std::getenv("LUMENFORT_GALLERY_DIR")) {
-        std::string name = ToLower(screen.name);
-        std::ranges::replace(name, ' ', '_');
-        std::filesystem::create_directories(folder);
-        engine::SavePng(rig.Shot(), std::filesystem::path(folder) /
-                                        (name + "_" + GetParam() + "_" + shape.name + ".png"));
-      }
-    }
+    const ScreenCase screenCase{GetParam(), shape};
+    const auto picture = [&](const ScreenEntry& screen, ScreenStageRig& rig) {
+      const char* folder = std::getenv("LUMENFORT_GALLERY_DIR");
+      if (!folder) return;
+      std::string name = ToLower(screen.name);
+      std::ranges::replace(name, ' ', '_');
+      std::filesystem::create_directories(folder);
+      engine::SavePng(rig.Shot(),
+                      std::filesystem::path(folder) / (name + "_" + GetParam() + "_" + shape.name + ".png"));
+    };
+    EXPECT_EQ(FaultsOfEveryScreen(registry, screenCase, picture), std::vector<std::string>{}) << shape.name;
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -21,6 +24,8 @@
 #include "core/ui/shell_templates.h"
 #include "core/ui/ui_manager.h"
 #include "engine/device/preferences.h"
+#include "engine/device/resolve_path.h"
+#include "engine/device/window.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text.h"
@@ -175,5 +180,50 @@ class ScreenStageRig {
   std::vector<std::string> faults_;
   engine::Image shot_;
 };
+
+// A headless window of one size with its renderer, pictures and fonts, for drawing screens one after another.
+struct ScreenDrawing {
+  explicit ScreenDrawing(engine::Size pixels)
+      : window(engine::WindowOptions{.title = "screens", .size = pixels, .headless = true}) {}
+  engine::Window window;
+  engine::Renderer& renderer = window.GetRenderer();
+  engine::TextureStore textures{renderer, engine::JoinUnder(AssetFolder())};
+  engine::Text text{renderer, engine::FindSystemFonts()};
+};
+
+// One language at one shape of screen.
+struct ScreenCase {
+  std::string language;
+  ScreenShape shape;
+  friend void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.language << " " << c.shape.name; }
+};
+
+inline std::vector<ScreenCase> EveryScreenCase() {
+  std::vector<ScreenCase> cases;
+  for (const std::string& language : kScreenLanguages)
+    for (const ScreenShape& shape : kScreenShapes) cases.push_back({language, shape});
+  return cases;
+}
+
+inline std::string ScreenCaseName(const ::testing::TestParamInfo<ScreenCase>& info) {
+  return info.param.language + "_" + info.param.shape.name;
+}
+
+// Opens every screen of the registry in one language and shape, and gives what looks broken in each, as
+// "screen: fault". `visit` may look at each opened screen, for instance to write its picture.
+inline std::vector<std::string> FaultsOfEveryScreen(
+    const ScreenRegistry& registry, const ScreenCase& screenCase,
+    const std::function<void(const ScreenEntry&, ScreenStageRig&)>& visit = {}) {
+  ScreenDrawing drawing(screenCase.shape.pixels);
+  std::vector<std::string> faults;
+  for (const ScreenEntry& screen : registry.Entries()) {
+    ScreenStageRig rig(screenCase.language, screenCase.shape.pixels, drawing.renderer, drawing.textures,
+                       drawing.text);
+    rig.Open(screen);
+    for (const std::string& fault : rig.Faults()) faults.push_back(screen.name + ": " + fault);
+    if (visit) visit(screen, rig);
+  }
+  return faults;
+}
 
 }  // namespace lumenfort

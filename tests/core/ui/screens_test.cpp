@@ -15,44 +15,14 @@ ScreenRegistry AllScreens() {
   return registry;
 }
 
-// A window of one size with its renderer, pictures and fonts, for drawing screens one after another.
-struct Drawing {
-  explicit Drawing(engine::Size pixels)
-      : window(engine::WindowOptions{.title = "screens", .size = pixels, .headless = true}) {}
-  engine::Window window;
-  engine::Renderer& renderer = window.GetRenderer();
-  engine::TextureStore textures{renderer, engine::JoinUnder(AssetFolder())};
-  engine::Text text{renderer, engine::FindSystemFonts()};
-};
-
-struct Case {
-  std::string language;
-  ScreenShape shape;
-  friend void PrintTo(const Case& c, std::ostream* out) { *out << c.language << " " << c.shape.name; }
-};
-
-std::vector<Case> EveryCase() {
-  std::vector<Case> cases;
-  for (const std::string& language : kScreenLanguages)
-    for (const ScreenShape& shape : kScreenShapes) cases.push_back({language, shape});
-  return cases;
-}
-
-class ScreensTest : public ::testing::TestWithParam<Case> {};
+class ScreensTest : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreensTest, EveryScreenShowsWhole) {
-  Drawing drawing(GetParam().shape.pixels);
-  const ScreenRegistry screens = AllScreens();
-  for (const ScreenEntry& screen : screens.Entries()) {
-    ScreenStageRig rig(GetParam().language, GetParam().shape.pixels, drawing.renderer, drawing.textures,
-                       drawing.text);
-    rig.Open(screen);
-    EXPECT_EQ(rig.Faults(), std::vector<std::string>{}) << screen.name;
-  }
+  EXPECT_EQ(FaultsOfEveryScreen(AllScreens(), GetParam()), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, ScreensTest, ::testing::ValuesIn(EveryCase()),
-                         [](const auto& info) { return info.param.language + "_" + info.param.shape.name; });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, ScreensTest, ::testing::ValuesIn(EveryScreenCase()),
+                         ScreenCaseName);
 
 TEST(ScreenRegistryTest, RefusesTwoScreensOfOneName) {
   ScreenRegistry registry = AllScreens();
@@ -111,7 +81,7 @@ TEST(ScreenGallery, DrawsEveryScreen) {
   engine::Size pixels{1920, 1080};
   if (size && std::sscanf(size, "%dx%d", &pixels.width, &pixels.height) != 2) FAIL() << "not WxH: " << size;
   std::filesystem::create_directories(folder);
-  Drawing drawing(pixels);
+  ScreenDrawing drawing(pixels);
   std::vector<engine::Image> shots;
   const ScreenRegistry screens = AllScreens();
   for (const ScreenEntry& screen : screens.Entries()) {
