@@ -238,6 +238,7 @@ TEST_F(DungeonResultTest, HardAndSpecialFloorsHideTheRetryAndOfferTheLevelUpRewa
     popup.OpenWithValues(outcome);
     Seconds(0.2f);
     EXPECT_FALSE(Find(popup, "Auto Retry").IsActiveSelf()) << c.what;
+    EXPECT_EQ(popup.RequiredFeathers(), 6) << c.what << ": the main dungeons' row of the same number";
     ASSERT_EQ(popup.Rewards().size(), 2u) << c.what;
     EXPECT_EQ(popup.Rewards()[0]->CurrencyCountText(), "2") << c.what;
     Seconds(3.5f);
