@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
 #include "screens/home/button_labels.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr std::string_view kRowFile = "modes/dungeon_result_character.xml";
 constexpr std::string_view kVictoryClip = "Audio/Reward/victory_fanfare";
 constexpr float kBannerStartScale = 1.6f;
+// The light behind the banner: warm lantern light for a win, a cold dusk for a loss.
+constexpr engine::Color kWinLight = engine::kWhite;
+constexpr engine::Color kLossLight = {120, 140, 255, 200};
 
 bool IsAutoRetryOn() {
   const OptionManager* options = OptionManager::Instance();
@@ -44,6 +48,7 @@ void UIPopupDungeonResult::Bind(const engine::ui::Layout& layout) {
   winBanner_ = &layout.Find("Banner/Win");
   loseBanner_ = &layout.Find("Banner/Lose");
   player_ = &layout.Find("Player");
+  glow_ = layout.Get<engine::ui::Image>("Glow");
   resultText_ = layout.Get<engine::ui::Label>("Banner/Result");
   userLevelText_ = layout.Get<engine::ui::Label>("Player/Level");
   addedExpText_ = layout.Get<engine::ui::Label>("Player/Added Exp");
@@ -62,6 +67,7 @@ void UIPopupDungeonResult::OpenWithValues(const DungeonOutcome& outcome) {
   resultText_->text = UiText(outcome.isCleared ? "title_result_win" : "title_result_lose");
   winBanner_->SetActive(outcome.isCleared);
   loseBanner_->SetActive(!outcome.isCleared);
+  glow_->tint = outcome.isCleared ? kWinLight : kLossLight;
   const DungeonCache cache = links.cache ? links.cache() : DungeonCache{};
   if (cache.user) {
     userLevelText_->text = Format(UiText("result_player_level") + " {0}", cache.user->Level);

@@ -8,6 +8,7 @@
 #include "screens/modes/dungeon/ui_popup_dungeon_result_links.h"
 
 namespace lumenfort::engine::ui {
+class Image;
 class Label;
 class Layout;
 class Slider;
@@ -55,6 +56,7 @@ class UIPopupDungeonResult : public DungeonResultView {
   engine::Handle<engine::Node> winBanner_;
   engine::Handle<engine::Node> loseBanner_;
   engine::Handle<engine::Node> player_;
+  engine::Handle<engine::ui::Image> glow_;
   engine::Handle<engine::ui::Label> resultText_;
   engine::Handle<engine::ui::Label> userLevelText_;
   engine::Handle<engine::ui::Label> addedExpText_;
