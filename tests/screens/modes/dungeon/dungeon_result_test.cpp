@@ -92,7 +92,9 @@ class RecordingMenu final : public QuietDungeonResultMenu {
     calls.push_back("level up " + std::to_string(feathers));
   }
   void ShowAlertLocalized(std::string_view key) override { calls.push_back("alert " + std::string(key)); }
+  void PlayClip(std::string_view clip) override { clips.emplace_back(clip); }
   std::vector<std::string> calls;
+  std::vector<std::string> clips;
 };
 
 // The result popups from their real layouts over a small cache: a player of level 5 with twelve feathers
@@ -247,6 +249,30 @@ TEST_F(DungeonResultTest, HardAndSpecialFloorsHideTheRetryAndOfferTheLevelUpRewa
     Seconds(0.2f);
     EXPECT_EQ(menu.calls, c.calls) << c.what;
   }
+}
+
+// The stars the floor holds land one by one with a chime, then each reward drops in with a coin.
+TEST_F(DungeonResultTest, StarsAndRewardsArriveOneByOneWithTheirSounds) {
+  user.DungeonNormalClearInfo.ClearInfoList = {{DungeonClearId(2, 2), 2}};
+  outcome.rewardGem = 3;
+  UIPopupDungeonRewardResult& popup = Rewards();
+  popup.OpenWithValues(outcome);
+  Frames(2);
+  ASSERT_EQ(popup.Rewards().size(), 2u);
+  EXPECT_EQ(popup.Rewards()[1]->GetNode().LocalScale().x, 0) << "the rewards wait for the stars";
+  EXPECT_TRUE(menu.clips.empty());
+  Seconds(2);
+  EXPECT_EQ(menu.clips, (std::vector<std::string>{"Audio/Interface/upgrade", "Audio/Interface/upgrade",
+                                                  "Audio/Reward/coin", "Audio/Reward/coin"}));
+  for (const auto& cell : popup.Rewards()) EXPECT_FLOAT_EQ(cell->GetNode().LocalScale().x, 1);
+  EXPECT_FALSE(Find(popup, "Stars/Star 3/Lit").IsActiveSelf()) << "two stars held";
+
+  menu.clips.clear();
+  UIPopupDungeonResult& result = Result();
+  result.OpenWithValues(outcome);
+  Seconds(2);
+  EXPECT_EQ(menu.clips, std::vector<std::string>{"Audio/Reward/victory_fanfare"});
+  for (const auto& row : result.Rows()) EXPECT_FLOAT_EQ(row->Fill(), 0.24f) << "60 of 250, filled up";
 }
 
 TEST_F(DungeonResultTest, LevelUpRewardShowsTheLevelBeforeAndNow) {
