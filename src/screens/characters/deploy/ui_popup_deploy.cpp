@@ -286,13 +286,13 @@ void UIPopupDeploy::OnBattleStartButtonClicked() {
     case DeployMode::ArenaAttack: menu.ArenaStart(target_.floorIndex); break;
     case DeployMode::ArenaDefence:
       menu.SetDefenceTeam();
-      Close();
+      CloseWhenOpen();
       break;
     case DeployMode::GuildArena: menu.GuildArenaStart(target_.floorIndex); break;
     case DeployMode::GuildRaid: menu.GuildRaidStart(); break;
     case DeployMode::Mine:
       menu.SetMineTeam(MineTeamNumber(target_.dungeonIndex));
-      Close();
+      CloseWhenOpen();
       break;
     case DeployMode::Tower: menu.TowerStart(target_.floorIndex); break;
     case DeployMode::ChampionArenaAttack:

@@ -202,7 +202,6 @@ TEST_F(DeployPopupTest, EachModeStartsItsBattleAndOnlyTheSavedTeamsClose) {
   for (const auto& c : cases) {
     int closed = 0;
     popup->OpenWithValues(c.target, [&] { ++closed; });
-    Frames(3);
     menu.calls.clear();
     popup->OnBattleStartButtonClicked();
     EXPECT_EQ(menu.calls, std::vector<std::string>{c.call});
@@ -247,6 +246,8 @@ TEST_F(DeployPopupTest, TheChampionArenaListsNoHeroOfItsThreeTeams) {
 TEST_F(DeployPopupTest, TheRowFilterSurvivesReopeningAndTheSortIsKeptAsAPreference) {
   popup->Open();
   EXPECT_FALSE(popup->GetNode().IsActiveSelf()) << "the popup needs its mode";
+  popup->Refresh();
+  EXPECT_TRUE(popup->Candidates().empty()) << "a popup never opened is not drawn";
 
   popup->OpenWithValues({.dungeonIndex = 1, .floorIndex = 1}, {});
   popup->OnRareButtonClicked();
