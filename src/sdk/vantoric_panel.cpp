@@ -15,7 +15,7 @@
 #include "engine/ui/label.h"
 #include "net/backend_client.h"
 #include "net/gateway/server_network_manager.h"
-#include "sdk/apple_token_check.h"
+#include "sdk/apple_login.h"
 #include "sdk/dungeon_analytics.h"
 #include "sdk/local_date.h"
 #include "sdk/native/apple_sign_in.h"
@@ -321,31 +321,31 @@ void VantoricPanel::CloseSetting() {
 }
 
 void VantoricPanel::OnLoginModeAppleButtonClick() {
-  if (!services_.apple) return;
-  services_.apple->SignIn([self = engine::Handle<VantoricPanel>(this)](const AppleSignInResult& result) {
-    if (!self) return;
-    if (!result.error.empty()) {
-      Log::Info("{}Apple sign-in: {}", UsualTxt::log_Tag, result.error);
-      if (VantoricPanelView* view = self->view_.Get()) view->WaringError(VantoricText("apple_unavailable"));
-      return;
-    }
-    self->services_.apple->GetCredentialState(
-        result.userId,
-        [self, userId = result.userId, token = result.identityToken](AppleCredentialState state) {
-          if (self && state == AppleCredentialState::Authorized) self->OnAppleSignedIn(userId, token);
-        });
-  });
+  VantoricPanelView* view = view_.Get();
+  if (!services_.apple) {
+    if (view) view->WaringError(VantoricText("apple_unavailable"));
+    return;
+  }
+  LoginWithApple(*services_.apple, *services_.publisher,
+                 [self = engine::Handle<VantoricPanel>(this)](const std::optional<AppleAccount>& account,
+                                                              const std::string& error) {
+                   if (!self) return;
+                   if (account) return self->OnAppleSignedIn(*account);
+                   // Nothing changes; only a service that cannot sign in at all says so.
+                   if (error.empty()) return;
+                   Log::Info("{}Apple sign-in: {}", UsualTxt::log_Tag, error);
+                   if (VantoricPanelView* shown = self->view_.Get())
+                     shown->WaringError(VantoricText("apple_unavailable"));
+                 });
 }
 
-void VantoricPanel::OnAppleSignedIn(const std::string& userId, const std::string& identityToken) {
-  const std::optional<std::string> proof = ConfirmAppleToken(*services_.publisher, userId, identityToken);
-  if (!proof) return;
-  account_.SetLoginProof(userId, *proof);
-  account_.SetLoggedAccountId(userId);
+void VantoricPanel::OnAppleSignedIn(const AppleAccount& apple) {
+  account_.SetLoginProof(apple.userId, apple.proof);
+  account_.SetLoggedAccountId(apple.userId);
   account_.SetLogged(true);
   account_.SetIsGuest(false);
   account_.SetIsAppleID(true);
-  Login(account_.LoggedIsVerified(), userId, account_.LoggedUserAge());
+  Login(account_.LoggedIsVerified(), apple.userId, account_.LoggedUserAge());
 }
 
 void VantoricPanel::OnLoginModePhoneButtonClick() {

@@ -28,6 +28,7 @@ namespace lumenfort::sdk {
 
 class AppleSignIn;
 class PhoneInbox;
+struct AppleAccount;
 
 // What the sign-in panel is made with: the device's store and clock, the road to the publisher's servers
 // and the backend, the device's own id for a guest, and where analytics events go.
@@ -121,7 +122,7 @@ class VantoricPanel : public engine::Component {
   void StartPlayTimeCount(int age, bool isIdVerified);
   void OnPhoneSignedIn(bool success, const std::string& message, const std::string& number);
   void OnGuestUpgraded(bool success, const std::string& message, const std::string& number);
-  void OnAppleSignedIn(const std::string& userId, const std::string& identityToken);
+  void OnAppleSignedIn(const AppleAccount& apple);
   // Leaves the menu for a new sign-in scene: the backend client signed out and the managers made anew.
   void ReloadSignIn();
   void ShowSmsBanner();
