@@ -82,6 +82,8 @@ void VantoricPanelView::Bind(const engine::ui::Layout& layout) {
   Button("Notification/Buttons/Cancel Button").onClick.AddListener([this] {
     OnNotificationCancelButtonClick();
   });
+  // The banner's words are its sender and message lines, not the button's own label.
+  layout.Find("Sms Banner/Label").SetActive(false);
   Button("Sms Banner").onClick.AddListener([this] {
     std::function<void()> tapped = std::move(onSmsTap_);
     HideSmsBanner();
@@ -236,7 +238,10 @@ void VantoricPanelView::OpenSetting(const std::string& account, const std::strin
                                     const std::string& version) {
   Label("Account Id").text = account;
   Label("Nickname").text = nickname;
-  Label("Server Version").text = version;
+  // The server and the version stand on a line each.
+  const std::size_t lineEnd = version.find('\n');
+  Label("Server Line").text = version.substr(0, lineEnd);
+  Label("Version Line").text = lineEnd == std::string::npos ? "" : version.substr(lineEnd + 1);
   engine::ui::Layout(std::string(kLayoutFile), *root_).Find("VantoricSetting").SetActive(true);
 }
 
