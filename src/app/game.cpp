@@ -183,6 +183,8 @@ void Game::MakeMenuKit(const Clock& clock) {
                                  .logEvent = logEvent,
                                  .settings = {},
                                  .apple = apple_.get(),
+                                 .sendMail = [this] { vantoric_->SendMail(); },
+                                 .joinGroup = [this] { vantoric_->JoinGroup(); },
                                  .inbox = phone_.get()});
   menuKit_ = std::make_unique<MenuKit>(MenuKit{
       .preferences = preferences_.get(),

@@ -22,6 +22,7 @@
 #include "sdk/native/phone_inbox.h"
 #include "sdk/remote_switches.h"
 #include "sdk/sdk_texts.h"
+#include "sdk/setting_switches.h"
 
 namespace lumenfort::sdk {
 
@@ -115,6 +116,8 @@ void VantoricPanel::AttachView(VantoricPanelView& view) {
       {"Setting Close Button", &VantoricPanel::CloseSetting},
       {"Id Info Button", &VantoricPanel::ShowAccountStatus},
       {"Account Button", &VantoricPanel::ShowAccountStatus},
+      {"Support Button", &VantoricPanel::OnSupportButton},
+      {"Group Button", &VantoricPanel::OnGroupButton},
   };
   for (const auto& [path, handler] : buttons)
     view.Button(path).onClick.AddListener([this, handler = handler] { (this->*handler)(); });
@@ -312,8 +315,37 @@ void VantoricPanel::OpenSetting() {
       VantoricText("server_selected") + " " + ShellText(LanguageDataType::ENTITY, "server_" + server);
   if (isShowBeta_) version += "(" + VantoricText("open_test") + ")";
   version += "\n" + VantoricText("version") + ": " + std::string(AppVersion());
+  ApplySettingSwitches();
   view->OpenSetting(VantoricText("account") + ": " + account, VantoricText("nickname") + ": " + nickname,
                     version);
+}
+
+void VantoricPanel::ApplySettingSwitches() {
+  // The buttons that the title data may switch, by their key.
+  static constexpr std::pair<std::string_view, std::string_view> kSwitched[] = {{"Support", "Support Button"},
+                                                                                {"Group", "Group Button"}};
+  services_.backend->GetTitleData(
+      [self = engine::Handle<VantoricPanel>(this)](const TextMap& data) {
+        const auto text = data.find(std::string(kSettingSwitchesKey));
+        if (text == data.end()) return Log::Info("No vantoric_swtich");
+        VantoricPanelView* view = self ? self->view_.Get() : nullptr;
+        if (!view) return;
+        const std::map<std::string, std::string> switches = ReadSettingSwitches(text->second);
+        for (const auto& [key, button] : kSwitched)
+          if (const auto value = switches.find(std::string(key)); value != switches.end())
+            view->ShowSettingButton(button, IsSwitchOn(value->second));
+      },
+      [](const BackendFailure& failure) {
+        Log::Warning("Got error getting titleData: {}", failure.message);
+      });
+}
+
+void VantoricPanel::OnSupportButton() {
+  if (services_.sendMail) services_.sendMail();
+}
+
+void VantoricPanel::OnGroupButton() {
+  if (services_.joinGroup) services_.joinGroup();
 }
 
 void VantoricPanel::CloseSetting() {

@@ -42,6 +42,9 @@ struct VantoricPanelServices {
   SignInSettings settings;
   // The device's Apple sign-in; without one the Apple button only says it is unavailable.
   AppleSignIn* apple = nullptr;
+  // The support mail and the community group of the native layer.
+  std::function<void()> sendMail;
+  std::function<void()> joinGroup;
   // Text messages that reach the phone, shown as its banner; none on a real phone, which has its own.
   PhoneInbox* inbox = nullptr;
 };
@@ -126,6 +129,10 @@ class VantoricPanel : public engine::Component {
   // Leaves the menu for a new sign-in scene: the backend client signed out and the managers made anew.
   void ReloadSignIn();
   void ShowSmsBanner();
+  // Shows the settings' buttons as the title data switches them.
+  void ApplySettingSwitches();
+  void OnSupportButton();
+  void OnGroupButton();
   engine::Routine WaitForNextVerifyCode();
   void ShowLoginNotice(bool isIdVerified, int age);
   void ShowAccountBar(const std::string& shownId);

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 7> kPanelNames = {
     "PhoneNumberLogin", "PhoneNumberSwitch", "IdCardVerify", "Notification", "Loading", "LoginMode", "None"};
 
 // The fixed labels of the scene: the node path and the publisher's text key for it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kLabels = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kLabels = {{
     {"Loading Initial Canvas 2/Button/Label", "start_game"},
     {"LoginMode/Title", "title_sign_in"},
     {"LoginMode/Methods/Guest Button/Label", "login_guest"},
@@ -48,6 +48,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kLabels 
     {"VantoricSetting/Contents/Title", "settings"},
     {"Setting Close Button/Label", "close"},
     {"Id Info Button/Label", "account_info"},
+    {"Support Button/Label", "support"},
+    {"Group Button/Label", "group"},
     {"Sms Sender", "sms_sender"},
     {"Account Button/Label", "account_info"},
 }};
@@ -247,6 +249,10 @@ void VantoricPanelView::OpenSetting(const std::string& account, const std::strin
 
 void VantoricPanelView::CloseSetting() {
   engine::ui::Layout(std::string(kLayoutFile), *root_).Find("VantoricSetting").SetActive(false);
+}
+
+void VantoricPanelView::ShowSettingButton(std::string_view name, bool shown) {
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find(name).SetActive(shown);
 }
 
 bool VantoricPanelView::IsSettingOpen() const {

@@ -78,6 +78,8 @@ class VantoricPanelView : public engine::Component {
   // The general settings with the account, nickname and server lines.
   void OpenSetting(const std::string& account, const std::string& nickname, const std::string& version);
   void CloseSetting();
+  // Shows or hides one of the settings' remotely switched buttons.
+  void ShowSettingButton(std::string_view name, bool shown);
   bool IsSettingOpen() const;
   // A text message as the phone's banner shows it; tapping the banner runs `onTap` and hides it.
   void ShowSmsBanner(const std::string& text, std::function<void()> onTap);
