@@ -12,7 +12,9 @@ GrowthCache GatewayGrowthCache(ServerNetworkManager& gateway) {
           .tables = &gateway.Services().Balance(),
           .adventureGroupLevel = gateway.adventureGroup.Level,
           .temples = gateway.templeData.get(),
-          .templeBuffValues = gateway.templeBalanceInfo.BuffValueTable};
+          .templeBuffValues = gateway.templeBalanceInfo.BuffValueTable,
+          .hiddenCharacters = &gateway.HiddenCharacter().HiddenCharacterList,
+          .dungeonRewards = &gateway.DungeonRewardList()};
 }
 
 }  // namespace lumenfort

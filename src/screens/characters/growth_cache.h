@@ -4,6 +4,7 @@
 #include <span>
 
 #include "rules/balance/balance_tables.h"
+#include "rules/models/dungeon_models.h"
 #include "rules/models/inventory_model.h"
 #include "rules/models/setting_model.h"
 #include "rules/models/shop_models.h"
@@ -26,6 +27,9 @@ struct GrowthCache {
   int adventureGroupLevel = 0;
   const TempleListModel* temples = nullptr;
   std::span<const int> templeBuffValues;
+  // The heroes the roster leaves out, and the floors that drop each reward.
+  const std::vector<std::string>* hiddenCharacters = nullptr;
+  const std::vector<DungeonRewardCacheModel>* dungeonRewards = nullptr;
 };
 
 // Where a character screen reads from; the game hands it the gateway's cache.
