@@ -68,6 +68,7 @@ void GearTab::Bind(const engine::ui::Layout& layout) {
     equipmentInfoList_[index].Bind(layout, cell);
     equipmentReddotList_[index] = &layout.Find(cell + "Red Dot");
     equipmentBlinkList_[index] = layout.Get<engine::ui::Image>(cell + "Blink");
+    selectedMarks_[index] = &layout.Find(cell + "Selected");
     const ItemSlotType slot = kGearDisplayOrder[index];
     layout.Get<engine::ui::Button>(Format("Tab Panel 0/Gear Cells/Gear {0}", index))
         .onClick.AddListener([this, slot] {
@@ -93,6 +94,7 @@ GearTab::Selection GearTab::Refresh(const BalanceTables& tables, const Character
   for (std::size_t index = 0; index < kGearDisplayOrder.size(); ++index) {
     const ItemSlotType slot = kGearDisplayOrder[index];
     equipmentInfoList_[index].Show(GearIdOf(gearIds, slot), GearLevel(hero, slot));
+    selectedMarks_[index]->SetActive(slot == selected);
   }
   const Selection selection{GearIdOf(gearIds, selected), GearLevel(hero, selected)};
   itemNameText_->text = ShellText(LanguageDataType::ENTITY, GearIconId(selection.itemId, selection.level));

@@ -72,6 +72,7 @@ class GearTab {
   std::array<UIEquipmentInfo, 6> equipmentInfoList_;
   std::array<engine::Handle<engine::Node>, 6> equipmentReddotList_;
   std::array<engine::Handle<engine::ui::Image>, 6> equipmentBlinkList_;
+  std::array<engine::Handle<engine::Node>, 6> selectedMarks_;
   engine::Handle<engine::ui::Label> itemNameText_;
   UIEquipmentInfo currentEquipmentInfo_;
   UIEquipmentInfo nextEquipmentInfo_;

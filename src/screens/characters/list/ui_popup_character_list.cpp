@@ -1,5 +1,8 @@
 #include "screens/characters/list/ui_popup_character_list.h"
 
+#include <utility>
+
+#include "base/log.h"
 #include "core/managers/language_manager.h"
 #include "core/ui/shell_services.h"
 #include "engine/device/preferences.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/scroll_view.h"
+#include "rules/balance/balance_tables.h"
 #include "screens/characters/cells/list_item_character.h"
 #include "screens/characters/list/roster.h"
 #include "screens/home/button_labels.h"
@@ -43,6 +47,7 @@ void UIPopupCharacterList::Bind(const engine::ui::Layout& layout) {
 
 void UIPopupCharacterList::Open() {
   UIPopup::Open();
+  isHiding_ = false;
   if (engine::Preferences* preferences = ShellPreferences(); preferences && preferences->Has(kArrangeKey))
     arrangeType = preferences->GetInt(kArrangeKey, arrangeType);
   if (arrangeDropDown_) {
@@ -56,11 +61,13 @@ void UIPopupCharacterList::Open() {
 
 bool UIPopupCharacterList::Close() {
   if (!UIPopup::Close()) return false;
-  if (links.onClosed) links.onClosed();
+  // A close that a hide asked for during the opening brings nothing back.
+  if (!std::exchange(isHiding_, false) && links.onClosed) links.onClosed();
   return true;
 }
 
 void UIPopupCharacterList::Hide() {
+  isHiding_ = true;
   CloseWhenOpen();
 }
 
@@ -88,10 +95,14 @@ void UIPopupCharacterList::RefreshWithArrange(int position, int arrange) {
                              .maxLevel = cache.setting->MaxLevel,
                              .playerLevel = cache.user->Level,
                              .stock = stock};
-  const std::vector<RosterEntry> roster =
-      Roster(cache.catalog->CharacterList, cache.inventory->PurchasedCharacterList,
-             cache.hiddenCharacters ? *cache.hiddenCharacters : kNoneHidden, position, arrange, *cache.tables,
-             growth);
+  std::vector<RosterEntry> roster;
+  try {
+    roster = Roster(cache.catalog->CharacterList, cache.inventory->PurchasedCharacterList,
+                    cache.hiddenCharacters ? *cache.hiddenCharacters : kNoneHidden, position, arrange,
+                    *cache.tables, growth);
+  } catch (const BalanceError& error) {
+    Log::Error("UIPopupCharacterList.RefreshWithArrange: {}", error.what());
+  }
   for (const RosterEntry& entry : roster) {
     const CharacterInstanceModel& hero = *entry.character;
     engine::Node& node =

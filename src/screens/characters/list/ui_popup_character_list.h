@@ -64,6 +64,7 @@ class UIPopupCharacterList : public UIPopup {
   engine::Handle<engine::ui::ScrollView> scroll_;
   std::array<engine::Handle<engine::ui::Button>, 4> filterButtons_;
   std::vector<ListItemCharacter*> cells_;
+  bool isHiding_ = false;
 };
 
 }  // namespace lumenfort
