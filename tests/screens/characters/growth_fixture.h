@@ -59,6 +59,7 @@ class GrowthTest : public ShellTest {
     sheets.skill.SkillInfo = {{{.SkillId = "skill_a", .SP = 1, .Cooldown = 4.5f, .Type = "Attack"},
                                {.SkillId = "skill_b", .SP = 2, .Type = "Attack"},
                                {.SkillId = "skill_c", .SP = 3, .Type = "Attack"}}};
+    sheets.character.CharacterVisualInfo = {{{.CharacterId = kHero, .KeyVoice = 2}}};
     tables = sheets.Load();
     user.Level = 10;
     setting.MaxLevel = 5;
@@ -74,14 +75,17 @@ class GrowthTest : public ShellTest {
   }
 
   GrowthLinks Links() {
-    return {.cache = [this] {
-      return GrowthCache{.inventory = &inventory,
-                         .user = &user,
-                         .catalog = &catalog,
-                         .setting = &setting,
-                         .tables = &tables,
-                         .dungeonRewards = &dungeonRewards};
-    }};
+    return {.cache =
+                [this] {
+                  return GrowthCache{.inventory = &inventory,
+                                     .user = &user,
+                                     .catalog = &catalog,
+                                     .setting = &setting,
+                                     .tables = &tables,
+                                     .dungeonRewards = &dungeonRewards};
+                },
+            .playVoice = [this](const std::string& clip) { voices.push_back(clip); },
+            .stopVoice = [this] { voices.push_back("stop"); }};
   }
   template <typename Popup>
   Popup& Open(std::string_view file) {
@@ -109,6 +113,8 @@ class GrowthTest : public ShellTest {
   InventoryModel inventory;
   CatalogModel catalog;
   std::vector<DungeonRewardCacheModel> dungeonRewards;
+  // What the screens said, and "stop" where they silenced it.
+  std::vector<std::string> voices;
   CharacterPtr hero = std::make_shared<CharacterInstanceModel>();
 };
 

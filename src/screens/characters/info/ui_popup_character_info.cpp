@@ -168,7 +168,7 @@ void UIPopupCharacterInfo::Open() {
   Log::Warning("UIPopupCharacterInfo shouldn't be open without parameters");
 }
 
-void UIPopupCharacterInfo::OpenWithValues(const std::string& selectedCharacterId, bool /*isReOpen*/) {
+void UIPopupCharacterInfo::OpenWithValues(const std::string& selectedCharacterId, bool isReOpen) {
   UIPopup::Open();
   // The roster gives way to the growth screen, even while it is still opening.
   if (OutgameController* controller = OutgameController::Instance())
@@ -183,6 +183,10 @@ void UIPopupCharacterInfo::OpenWithValues(const std::string& selectedCharacterId
   currentTabId = kGearTab;
   ShowTab(currentTabId);
   Refresh();
+  // Coming back from a battle, the hero has already spoken.
+  if (!isReOpen && links.cache)
+    if (const GrowthCache cache = links.cache(); cache.tables)
+      PlayCharacterKeyVoice(links, *cache.tables, currentCharacterId);
 }
 
 const CharacterInstanceModel* UIPopupCharacterInfo::Hero(const GrowthCache& cache) const {
@@ -491,6 +495,8 @@ engine::Routine UIPopupCharacterInfo::RankUpShow() {
   }
   previewBackgroundImage_->tint = engine::kWhite;
   showFrame_->SetLocalScale({1, 1, 1});
+  // The hero answers its new rank in its own voice, in place of the show's sound.
+  if (const GrowthCache cache = links.cache(); cache.tables) PlayCharacterKeyVoice(links, *cache.tables, id);
   for (float held = 0; held < kShowHold && !isSkipAsked; held += GetWorld().Time().delta) {
     elapsed += GetWorld().Time().delta;
     rays_->SetLocalRotation(elapsed * kRaysDegreesPerSecond);

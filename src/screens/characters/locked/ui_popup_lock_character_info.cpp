@@ -56,9 +56,14 @@ void UIPopupLockCharacterInfo::OpenWithValues(const std::string& selectedCharact
   UIPopup::Open();
   currentCharacterId = selectedCharacterId;
   Refresh();
+  if (links.cache)
+    if (const GrowthCache cache = links.cache(); cache.tables)
+      PlayCharacterKeyVoice(links, *cache.tables, currentCharacterId);
 }
 
 bool UIPopupLockCharacterInfo::Close() {
+  // A voice still speaking ends with the sheet.
+  if (links.stopVoice) links.stopVoice();
   return UIPopup::Close();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/managers/option_manager.h"
 #include "engine/ui/ui_rect.h"
 #include "screens/characters/growth_fixture.h"
 #include "screens/characters/info/star_tab.h"
@@ -63,6 +64,31 @@ TEST_F(GrowthTabsTest, ASkillRisesWhileBelowTheHeroTheTopAndTheGold) {
   info.Refresh();
   EXPECT_FALSE(Enabled(info, rows + "3/Upgrade Button"));
   EXPECT_FALSE(Enabled(info, "Tab Panel 2/Auto Skill Upgrade Button")) << "nothing left to raise";
+}
+
+TEST_F(GrowthTabsTest, TheHeroSpeaksOnAFreshOpeningAndAtItsRankUpUnlessVoicesAreSkipped) {
+  auto& info = Open<UIPopupCharacterInfo>("characters/info.xml");
+  info.OpenWithValues(kHero, false);
+  EXPECT_EQ(voices, std::vector<std::string>{"Voices/character_knight_2"});
+  info.Close();
+  Seconds(0.5f);
+  info.OpenWithValues(kHero, true);
+  EXPECT_EQ(voices.size(), 1U) << "no voice on the way back from a battle";
+
+  hero->SlotInfo = {.Slot1 = 1, .Slot2 = 1, .Slot3 = 1, .Slot4 = 1, .Slot5 = 1, .Slot6 = 1};
+  info.RefreshWithEffect(ItemSlotType::Relic);
+  Seconds(0.9f);
+  EXPECT_EQ(voices.size(), 1U);
+  Seconds(0.2f);
+  EXPECT_EQ(voices.size(), 2U) << "the hero answers its rank after the first second of the show";
+
+  OptionManager::Instance()->SetIsVASkip(true);
+  info.OnSkipButtonClicked();
+  Seconds(0.5f);
+  info.Close();
+  Seconds(0.5f);
+  info.OpenWithValues(kHero, false);
+  EXPECT_EQ(voices.size(), 2U);
 }
 
 TEST(StarHint, SaysWhatTheNextStarStillLacks) {

@@ -29,6 +29,11 @@ TEST_F(LockCharacterInfoTest, AHeroNotOwnedShowsItsTopAndAnOwnedOneItsPresent) {
   EXPECT_FALSE(Shown(sheet, "Detail Panel/Skill Rows/Skill 3/SP/SP 1"));
 
   // An id in neither the inventory nor the catalogue leaves the sheet as it was.
+  EXPECT_EQ(voices, std::vector<std::string>{"Voices/character_knight_2"});
+  sheet.Close();
+  EXPECT_EQ(voices.back(), "stop") << "closing silences the voice";
+  Seconds(0.5f);
+
   sheet.OpenWithValues("character_nobody");
   EXPECT_EQ(sheet.currentCharacter->CharacterId, kHero);
 }
