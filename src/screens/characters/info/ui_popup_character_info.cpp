@@ -14,6 +14,7 @@
 #include "outgame/growth_actions.h"
 #include "outgame/outgame_controller.h"
 #include "rules/growth/upgrade_rules.h"
+#include "screens/characters/cells/rank_look.h"
 #include "screens/characters/info/level_tab_rules.h"
 #include "screens/characters/list/ui_popup_character_list.h"
 #include "screens/home/button_labels.h"
@@ -120,6 +121,7 @@ void UIPopupCharacterInfo::Bind(const engine::ui::Layout& layout) {
   }
   characterName_ = layout.Get<engine::ui::Label>("Character Name");
   characterPreview_ = layout.Get<engine::ui::Image>("Character Preview");
+  holographicCover_ = layout.Get<engine::ui::Image>("Hero Panel/Holographic Cover");
   characterLevel_ = layout.Get<engine::ui::Label>("Character Level/Value");
   characterPower_ = layout.Get<engine::ui::Label>("Character Power/Value");
   for (std::size_t stat = 0; stat < characterStatInfoList_.size(); ++stat)
@@ -372,6 +374,7 @@ void UIPopupCharacterInfo::RefreshHeader(const CharacterInstanceModel& hero) {
   characterName_->text =
       rank > 0 ? Format(ShellText(LanguageDataType::UI, "character_name_with_rank"), rank, name) : name;
   characterPreview_->picture = std::string(kFacePrefix) + hero.CharacterId;
+  ShowRankShine(*holographicCover_, rank);
 }
 
 void UIPopupCharacterInfo::RefreshCharacterUpgradeTab(const GrowthCache& cache) {

@@ -103,6 +103,7 @@ class UIPopupCharacterInfo : public CharacterInfoView {
   std::array<engine::Handle<engine::Node>, kTabCount> basicInfoList_;
   engine::Handle<engine::ui::Label> characterName_;
   engine::Handle<engine::ui::Image> characterPreview_;
+  engine::Handle<engine::ui::Image> holographicCover_;
   engine::Handle<engine::ui::Label> characterLevel_;
   engine::Handle<engine::ui::Label> characterPower_;
   std::array<engine::Handle<engine::ui::Label>, 10> characterStatInfoList_;
