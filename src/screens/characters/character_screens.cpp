@@ -67,7 +67,7 @@ struct SampleSave {
       catalog.CharacterList.push_back(Hero(id, {.Star = row ? row->SS : 1, .Level = 1}, {}, {}));
     }
     inventory.PurchasedCharacterList = {
-        Hero(kSampleHero, {.Star = 2, .SubStar = 2, .Rank = 2, .Level = 24, .Exp = 21400},
+        Hero(kSampleHero, {.Star = 2, .SubStar = 2, .Rank = 2, .Level = 24, .Exp = 4200},
              {.Slot1 = 3, .Slot2 = 2, .Slot3 = 3, .Slot4 = 2, .Slot5 = 2, .Slot6 = 2},
              {.Skill1Level = 12, .Skill2Level = 8, .Skill3Level = 5}),
         // The sixth gear of this one has just completed its rank.
