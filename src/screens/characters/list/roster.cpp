@@ -12,7 +12,7 @@ namespace {
 
 using SortKey = std::function<int(const CharacterInstanceModel&, const BalanceTables&)>;
 
-// The key of each sort option, in the order of ArrangeType.
+// The key of each arrange type: level, power without buffs, rank, stars, each sorted highest first.
 const std::vector<SortKey>& SortKeys() {
   static const std::vector<SortKey> keys = {
       [](const CharacterInstanceModel& hero, const BalanceTables&) { return hero.CharacterLevel(); },
@@ -27,7 +27,7 @@ const std::vector<SortKey>& SortKeys() {
 
 void Arrange(std::vector<const CharacterInstanceModel*>& heroes, int arrangeType,
              const BalanceTables& tables) {
-  if (arrangeType < 0 || arrangeType >= static_cast<int>(SortKeys().size())) return;
+  if (arrangeType < 0 || arrangeType >= kArrangeTypeCount) return;
   const SortKey& key = SortKeys()[static_cast<std::size_t>(arrangeType)];
   std::vector<std::pair<int, const CharacterInstanceModel*>> keyed;
   keyed.reserve(heroes.size());
