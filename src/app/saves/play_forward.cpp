@@ -1,0 +1,283 @@
+#include "app/saves/play_forward.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "app/saves/save_session.h"
+#include "base/clock.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "rules/models/user_model.h"
+
+namespace lumenfort::saves {
+
+namespace {
+
+constexpr int kSessionsPerDay = 8;
+constexpr int kSpecialDungeons = 2;
+constexpr int kTopStars = 3;
+constexpr int kArenaBattlesPerDay = 5;
+constexpr int kArenaLossEvery = 3;  // one battle in three is lost, for a record of both
+constexpr int kArenaBoardRows = 10;
+constexpr int kTeamPlaces = 4;
+constexpr std::string_view kTenSummons = "bundle_gacha_normal_10";
+constexpr std::string_view kOneSummon = "bundle_gacha_normal_01";
+constexpr std::string_view kSummonTicket = "ticket_gacha";
+constexpr int kMostLevelsAtOnce = 100;
+constexpr std::string_view kArenaBoard = "arena_default";
+constexpr std::string_view kNotEnoughFeathers = "not_enough_feather";
+// Gold kept back from buying potions, so that the save still has gold to spend.
+constexpr std::int64_t kGoldReserve = 20'000;
+
+// Potion bundles, largest first.
+struct PotionBundle {
+  std::string_view bundle;
+};
+constexpr std::array<PotionBundle, 3> kPotionBundles = {
+    {{"bundle_exp_potion_03"}, {"bundle_exp_potion_02"}, {"bundle_exp_potion_01"}}};
+
+bool IsRefused(const Json& result, std::string_view reason) {
+  return result.value("error", false) && result.value("reasonOfError", std::string()) == reason;
+}
+
+class ForwardPlayer {
+ public:
+  ForwardPlayer(SaveSession& session, ManualClock& clock, const SavePlan& plan)
+      : session_(session), clock_(clock), plan_(plan) {
+    const TextMap data = session_.ReadOnlyData();
+    const auto team = data.find("character_slot_dungeon");
+    if (team == data.end()) throw SaveError("the new player has no dungeon team");
+    team_ = team->second;
+  }
+
+  void Play() {
+    JoinGuild();
+    for (int day = 0; day < plan_.days; ++day) {
+      for (int session = 0; session < kSessionsPerDay; ++session) {
+        PlaySession(day, session);
+        clock_.Advance(static_cast<double>(kSecondsPerDay) / kSessionsPerDay);
+      }
+    }
+    KeepPotions();
+  }
+
+ private:
+  // The share of a goal that is reached by the end of `day`.
+  int ShareBy(int goal, int day) const { return goal * (day + 1) / plan_.days; }
+
+  void PlaySession(int day, int session) {
+    // The feathers that time gave wait until the game asks for them, as its ticker does.
+    session_.Script("featherRecharging");
+    ClimbTower(ShareBy(plan_.towerFloors, day));
+    if (day >= plan_.days - plan_.arenaDays && session < kArenaBattlesPerDay) FightArena(session);
+    if (session == 0) CollectTheDay();
+    bool hasFeathers = AdvanceCampaign(ShareBy(plan_.clearedDungeons * kNormalFloorCount, day));
+    if (hasFeathers) hasFeathers = ClearHardStages();
+    if (hasFeathers) hasFeathers = ClearSpecialFloors(day);
+    while (hasFeathers && clearedFloors_ > 0) hasFeathers = ReplayBestFloor();
+    if (session == 0) {
+      Summon();
+      FeedHeroes();
+    }
+  }
+
+  Json RunStart(const std::string& name, Json arguments) {
+    arguments["currentCharacterSlotInfo"] = team_;
+    arguments["isSkip"] = false;
+    arguments["playCount"] = 1;
+    return session_.TryScript(name, arguments);
+  }
+
+  // One dungeon battle, won with every star; false when the feathers ran out.
+  bool WinFloor(int dungeon, int floor, bool hard) {
+    const Json start = RunStart("dungeonStart", {{"selectedDungeonIndex", dungeon},
+                                                 {"selectedFloorIndex", floor},
+                                                 {"isHard", hard},
+                                                 {"isNewWingPolicy", true}});
+    if (IsRefused(start, kNotEnoughFeathers)) return false;
+    if (start.value("error", false))
+      throw SaveError("dungeonStart: refused, " + start.value("reasonOfError", std::string()));
+    session_.Script("dungeonEnd", {{"clearedDungeonIndex", dungeon},
+                                   {"clearedFloorIndex", floor},
+                                   {"isHard", hard},
+                                   {"isClear", true},
+                                   {"isUseBooster", false},
+                                   {"star", kTopStars}});
+    return true;
+  }
+
+  bool AdvanceCampaign(int floorsDue) {
+    while (clearedFloors_ < floorsDue) {
+      const int dungeon = clearedFloors_ / kNormalFloorCount + 1;
+      const int floor = clearedFloors_ % kNormalFloorCount + 1;
+      if (!WinFloor(dungeon, floor, false)) return false;
+      ++clearedFloors_;
+    }
+    nextFloor_ = clearedFloors_ % kNormalFloorCount + 1;
+    if (clearedFloors_ == plan_.clearedDungeons * kNormalFloorCount) nextFloor_ = kNormalFloorCount + 1;
+    return true;
+  }
+
+  // The hard stages of the dungeons whose normal floors are all cleared.
+  bool ClearHardStages() {
+    const int openDungeons = std::min(plan_.hardDungeons, clearedFloors_ / kNormalFloorCount);
+    while (hardStages_ < openDungeons * kHardFloorCount) {
+      if (!WinFloor(hardStages_ / kHardFloorCount + 1, hardStages_ % kHardFloorCount + 1, true)) return false;
+      ++hardStages_;
+    }
+    return true;
+  }
+
+  // What each day hands out: the calendar's reward and the mail's attachments.
+  void CollectTheDay() {
+    session_.TryScript("requestDailyReward", {{"isMemoryPieceFull", false}});
+    session_.TryScript("requestAttachedItemAll", Json());
+  }
+
+  bool ClearSpecialFloors(int day) {
+    const int due = ShareBy(plan_.specialFloors * kSpecialDungeons, day);
+    while (specialFloors_ < due && specialDay_ != day) {
+      const int dungeon = specialFloors_ % kSpecialDungeons + 1;
+      const int floor = specialFloors_ / kSpecialDungeons + 1;
+      const Json start =
+          RunStart("dungeonSpecialStart", {{"selectedDungeonIndex", dungeon}, {"selectedFloorIndex", floor}});
+      if (IsRefused(start, kNotEnoughFeathers)) return false;
+      if (start.value("error", false))
+        throw SaveError("dungeonSpecialStart: refused, " + start.value("reasonOfError", std::string()));
+      session_.Script("dungeonSpecialEnd", {{"clearedDungeonIndex", dungeon},
+                                            {"clearedFloorIndex", floor},
+                                            {"isClear", true},
+                                            {"star", kTopStars}});
+      ++specialFloors_;
+      if (specialFloors_ % kSpecialDungeons == 0) specialDay_ = day;
+    }
+    return true;
+  }
+
+  // The feathers left over go to the highest floor cleared, for its experience and gold.
+  bool ReplayBestFloor() {
+    const int dungeon = (clearedFloors_ - 1) / kNormalFloorCount + 1;
+    const int floor = (clearedFloors_ - 1) % kNormalFloorCount + 1;
+    return WinFloor(dungeon, floor, false);
+  }
+
+  void ClimbTower(int floorsDue) {
+    while (towerFloors_ < floorsDue) {
+      session_.Script("towerStart", {{"currentCharacterSlotInfo", team_}, {"floor", towerFloors_ + 1}});
+      session_.Script("towerEnd", {{"isWin", true}});
+      ++towerFloors_;
+    }
+  }
+
+  void FightArena(int battle) {
+    session_.Script("arenaRefresh");
+    const std::string board = std::string(kArenaBoard);
+    const std::vector<BackendLeaderboardEntry> rows =
+        session_.LeaderboardAroundPlayer(board, kArenaBoardRows);
+    const std::string& self = session_.PlayerId();
+    const auto opponent = std::ranges::find_if(rows, [&](const auto& row) { return row.playerId != self; });
+    if (opponent == rows.end()) throw SaveError("the arena has no one to fight");
+    session_.Script("arenaStart",
+                    {{"currentCharacterSlotInfo", team_},
+                     {"opponentId", opponent->playerId},
+                     {"currentCharacterSlotSubStars", DumpJson(Json(std::vector<int>(kTeamPlaces, 0)))}});
+    session_.Script("arenaEnd", {{"isWin", battle % kArenaLossEvery != kArenaLossEvery - 1}});
+  }
+
+  void JoinGuild() {
+    const Json answer = session_.Script("getGuildRecommendation");
+    const Json guilds =
+        ParseJson(answer.value("guildList", std::string("{}"))).value("GuildList", Json::array());
+    const auto open =
+        std::ranges::find_if(guilds, [](const Json& row) { return !row.value("IsPrivate", true); });
+    if (open == guilds.end()) throw SaveError("no guild takes new members");
+    session_.Script("guildJoin", {{"guildId", (*open)["GuildId"]}});
+  }
+
+  // Summons with the tickets held, then ten at once while the gems allow.
+  void Summon() {
+    for (int ticket = Uses(kSummonTicket); ticket > 0; --ticket)
+      session_.Script("gacha", {{"gachaId", std::string(kOneSummon)}});
+    if (summons_ >= plan_.summonsOfTen) return;
+    const std::int64_t price = PriceOf(kTenSummons, "GE");
+    if (Currency("GE") < price) return;
+    session_.Script("gacha", {{"gachaId", std::string(kTenSummons)}});
+    ++summons_;
+  }
+
+  std::int64_t PriceOf(std::string_view itemId, const std::string& currency) {
+    if (catalog_.empty()) catalog_ = session_.Catalog();
+    const auto entry = std::ranges::find(catalog_, itemId, &BackendCatalogItem::itemId);
+    if (entry == catalog_.end() || !entry->prices.contains(currency))
+      throw SaveError(fmt::format("the catalogue has no price for {} in {}", itemId, currency));
+    return entry->prices.at(currency);
+  }
+
+  int Uses(std::string_view itemId) {
+    const BackendInventory inventory = session_.Inventory();
+    const auto item = std::ranges::find(inventory.items, itemId, &BackendItem::itemId);
+    return item == inventory.items.end() ? 0 : item->uses.value_or(0);
+  }
+
+  std::int64_t Currency(const std::string& code) {
+    const BackendInventory inventory = session_.Inventory();
+    const auto amount = inventory.currencies.find(code);
+    return amount == inventory.currencies.end() ? 0 : amount->second;
+  }
+
+  // Feeds the team with the potions held, after buying what the gold allows beyond a reserve; the
+  // heroes outside the team grow only as far as the summons left them.
+  void FeedHeroes() {
+    BuyPotions(0);
+    const Json team = ParseJson(team_);
+    for (const auto& [place, hero] : team.items()) {
+      if (!hero.is_string() || hero.get<std::string>().empty()) continue;
+      // Each feeding fills the hero up to its next level at most.
+      for (int level = 0; level < kMostLevelsAtOnce; ++level) {
+        const Json fed = session_.TryScript("autoUsePotion", {{"characterId", hero}});
+        if (IsRefused(fed, "not_enough_potions")) return;
+        if (fed.value("error", false)) break;
+      }
+    }
+  }
+
+  // Buys potion bundles, largest first, while the gold stays above the reserve; and at least `keep` of
+  // each while any gold is left.
+  void BuyPotions(int keep) {
+    for (const PotionBundle& bundle : kPotionBundles) {
+      const std::int64_t price = PriceOf(bundle.bundle, "GD");
+      std::int64_t gold = Currency("GD");
+      for (int bought = 0; gold >= price && (gold - price >= kGoldReserve || bought < keep); ++bought) {
+        session_.Purchase(std::string(bundle.bundle), "GD", static_cast<int>(price));
+        gold -= price;
+      }
+    }
+  }
+
+  void KeepPotions() { BuyPotions(plan_.potionBundlesKept); }
+
+  SaveSession& session_;
+  ManualClock& clock_;
+  const SavePlan& plan_;
+  std::string team_;
+  int clearedFloors_ = 0;  // normal floors, counted through the dungeons in order
+  int nextFloor_ = 1;
+  int hardStages_ = 0;
+  int specialFloors_ = 0;
+  int specialDay_ = -1;
+  int towerFloors_ = 0;
+  int summons_ = 0;
+  std::vector<BackendCatalogItem> catalog_;
+};
+
+}  // namespace
+
+void PlayForward(SaveSession& session, ManualClock& clock, const SavePlan& plan) {
+  ForwardPlayer(session, clock, plan).Play();
+}
+
+}  // namespace lumenfort::saves

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/saves/save_plan.h"
+
+namespace lumenfort {
+class ManualClock;
+}
+
+namespace lumenfort::saves {
+
+class SaveSession;
+
+// Plays a player who has just finished the tutorial forward to a save's plan, by the calls the game makes
+// when played: dungeon battles reported as won with three stars, the tower floor by floor, summons paid
+// with the gems that play earned, potions bought with its gold and fed to its heroes, the arena's daily
+// battles and a guild joined. It plays several times a day on the feathers that time gives, moving
+// `clock` on, and the campaign and tower advance evenly over the plan's days. The same start gives the
+// same save.
+void PlayForward(SaveSession& session, ManualClock& clock, const SavePlan& plan);
+
+}  // namespace lumenfort::saves
