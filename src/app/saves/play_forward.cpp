@@ -11,6 +11,7 @@
 #include "base/clock.h"
 #include "base/json.h"
 #include "base/text.h"
+#include "rules/balance/balance_tables.h"
 #include "rules/models/user_model.h"
 
 namespace lumenfort::saves {
@@ -27,7 +28,9 @@ constexpr int kTeamPlaces = 4;
 constexpr std::string_view kTenSummons = "bundle_gacha_normal_10";
 constexpr std::string_view kOneSummon = "bundle_gacha_normal_01";
 constexpr std::string_view kSummonTicket = "ticket_gacha";
+constexpr std::string_view kSkipTicket = "ticket_skip";
 constexpr int kMostLevelsAtOnce = 100;
+constexpr int kMostSweeps = 25;
 constexpr std::string_view kArenaBoard = "arena_default";
 constexpr std::string_view kNotEnoughFeathers = "not_enough_feather";
 // Gold kept back from buying potions, so that the save still has gold to spend.
@@ -46,8 +49,8 @@ bool IsRefused(const Json& result, std::string_view reason) {
 
 class ForwardPlayer {
  public:
-  ForwardPlayer(SaveSession& session, ManualClock& clock, const SavePlan& plan)
-      : session_(session), clock_(clock), plan_(plan) {
+  ForwardPlayer(SaveSession& session, ManualClock& clock, const SavePlan& plan, const BalanceTables& balance)
+      : session_(session), clock_(clock), plan_(plan), balance_(balance) {
     const TextMap data = session_.ReadOnlyData();
     const auto team = data.find("character_slot_dungeon");
     if (team == data.end()) throw SaveError("the new player has no dungeon team");
@@ -85,10 +88,10 @@ class ForwardPlayer {
     }
   }
 
-  Json RunStart(const std::string& name, Json arguments) {
+  Json RunStart(const std::string& name, Json arguments, int sweeps = 0) {
     arguments["currentCharacterSlotInfo"] = team_;
-    arguments["isSkip"] = false;
-    arguments["playCount"] = 1;
+    arguments["isSkip"] = sweeps > 0;
+    arguments["playCount"] = std::max(sweeps, 1);
     return session_.TryScript(name, arguments);
   }
 
@@ -159,10 +162,29 @@ class ForwardPlayer {
   }
 
   // The feathers left over go to the highest floor cleared, for its experience and gold.
+  // Swept with skip tickets while they last, as many runs at once as the feathers pay for.
   bool ReplayBestFloor() {
     const int dungeon = (clearedFloors_ - 1) / kNormalFloorCount + 1;
     const int floor = (clearedFloors_ - 1) % kNormalFloorCount + 1;
-    return WinFloor(dungeon, floor, false);
+    const BackendInventory inventory = session_.Inventory();
+    const int tickets = UsesIn(inventory, kSkipTicket);
+    const auto feathers = inventory.currencies.find("FE");
+    const std::int64_t held = feathers == inventory.currencies.end() ? 0 : feathers->second;
+    const int perRun = balance_.GetDungeonMainTicketRewardInfo(dungeon).RT;
+    const int runs =
+        static_cast<int>(std::min<std::int64_t>({kMostSweeps, tickets, held / std::max(perRun, 1)}));
+    if (runs <= 0) return tickets == 0 && WinFloor(dungeon, floor, false);
+    const Json place = {{"selectedDungeonIndex", dungeon}, {"selectedFloorIndex", floor}, {"isHard", false}};
+    Json start = place;
+    start["isNewWingPolicy"] = true;
+    const Json started = RunStart("dungeonStart", start, runs);
+    if (started.value("error", false))
+      throw SaveError("dungeonStart: refused, " + started.value("reasonOfError", std::string()));
+    Json end = place;
+    end["playCount"] = runs;
+    end["isUseBooster"] = false;
+    session_.Script("dungeonEndSkipped", end);
+    return true;
   }
 
   void ClimbTower(int floorsDue) {
@@ -217,8 +239,9 @@ class ForwardPlayer {
     return entry->prices.at(currency);
   }
 
-  int Uses(std::string_view itemId) {
-    const BackendInventory inventory = session_.Inventory();
+  int Uses(std::string_view itemId) { return UsesIn(session_.Inventory(), itemId); }
+
+  static int UsesIn(const BackendInventory& inventory, std::string_view itemId) {
     const auto item = std::ranges::find(inventory.items, itemId, &BackendItem::itemId);
     return item == inventory.items.end() ? 0 : item->uses.value_or(0);
   }
@@ -263,6 +286,7 @@ class ForwardPlayer {
   SaveSession& session_;
   ManualClock& clock_;
   const SavePlan& plan_;
+  const BalanceTables& balance_;
   std::string team_;
   int clearedFloors_ = 0;  // normal floors, counted through the dungeons in order
   int nextFloor_ = 1;
@@ -276,8 +300,9 @@ class ForwardPlayer {
 
 }  // namespace
 
-void PlayForward(SaveSession& session, ManualClock& clock, const SavePlan& plan) {
-  ForwardPlayer(session, clock, plan).Play();
+void PlayForward(SaveSession& session, ManualClock& clock, const SavePlan& plan,
+                 const BalanceTables& balance) {
+  ForwardPlayer(session, clock, plan, balance).Play();
 }
 
 }  // namespace lumenfort::saves

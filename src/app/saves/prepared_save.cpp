@@ -79,6 +79,30 @@ void PlayTutorial(SaveSession& session) {
     session.UpdatePlayerData({{"tutorial_progress", std::to_string(step)}});
 }
 
+// Where a save is made: in memory where the system has a memory file system, since every backend call
+// waits for its disk flush and a save is thousands of calls. Removed with all it holds.
+class MakingFolder {
+ public:
+  explicit MakingFolder(const std::string& name) {
+    const std::filesystem::path memory = "/dev/shm";
+    const std::filesystem::path base =
+        std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+    path_ = base / fmt::format("lumenfort-{}-{}", name, getpid());
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~MakingFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  MakingFolder(const MakingFolder&) = delete;
+  MakingFolder& operator=(const MakingFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
   for (const auto& entry : std::filesystem::directory_iterator(from))
     std::filesystem::copy(entry.path(), to / entry.path().filename(),
@@ -104,7 +128,7 @@ void MakeSave(const std::filesystem::path& folder, SaveKind kind, std::uint64_t 
     session.Script("updateVirtualServer", {{"serverId", std::string(kFirstServer)}});
     session.SetDisplayName(std::string(kNames[seed % kNames.size()]));
     PlayTutorial(session);
-    PlayForward(session, clock, plan);
+    PlayForward(session, clock, plan, backend.GetTitle().balance);
   }
   sdk::VantoricAccount account(preferences, clock);
   account.SetIsGuest(true);
@@ -125,20 +149,22 @@ std::optional<std::string> PlaceSave(const std::filesystem::path& folder, SaveKi
   const std::string name = fmt::format("{}-{}-{}-v{}", PlanOf(kind).name, seed,
                                        TitleFingerprint(AssetFolder() / "title"), kMakerVersion);
   const std::filesystem::path cached = cache / name;
-  std::error_code fault;
-  if (!std::filesystem::exists(cached / kGameWorldFile)) {
-    // Made aside and then moved in one step, so that runs side by side never see half a save.
-    const std::filesystem::path making = cache / fmt::format("{}.making-{}", name, getpid());
-    std::filesystem::create_directories(making, fault);
-    if (fault) {
-      MakeSave(folder, kind, seed);
-      return std::nullopt;
-    }
-    MakeSave(making, kind, seed);
-    std::filesystem::rename(making, cached, fault);
-    if (fault) std::filesystem::remove_all(making, fault);
+  if (std::filesystem::exists(cached / kGameWorldFile)) {
+    CopyFolder(cached, folder);
+    return std::nullopt;
   }
-  CopyFolder(cached, folder);
+  const MakingFolder making(name);
+  MakeSave(making.Path(), kind, seed);
+  // Into the cache, and moved into place in one step, so that runs side by side never see half a save.
+  std::error_code fault;
+  const std::filesystem::path staged = cache / fmt::format("{}.staged-{}", name, getpid());
+  std::filesystem::create_directories(staged, fault);
+  if (!fault) {
+    CopyFolder(making.Path(), staged);
+    std::filesystem::rename(staged, cached, fault);
+    if (fault) std::filesystem::remove_all(staged, fault);
+  }
+  CopyFolder(making.Path(), folder);
   return std::nullopt;
 }
 

@@ -22,9 +22,9 @@ namespace lumenfort::saves {
 // std::exception when the folder cannot be written.
 void MakeSave(const std::filesystem::path& folder, SaveKind kind, std::uint64_t seed);
 
-// Puts the save in `folder`: copied from `cache` when it holds one for this kind, seed and title, made
-// there first otherwise; made in `folder` itself when `cache` cannot be written. Gives the reason when
-// `folder` already holds a save, which is never overwritten.
+// Puts the save in `folder`: copied from `cache` when it holds one for this kind, seed and title, and
+// made and kept there first otherwise (when `cache` cannot be written, the save is only not kept). Gives
+// the reason when `folder` already holds a save, which is never overwritten.
 std::optional<std::string> PlaceSave(const std::filesystem::path& folder, SaveKind kind, std::uint64_t seed,
                                      const std::filesystem::path& cache);
 
