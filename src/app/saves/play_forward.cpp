@@ -12,6 +12,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "rules/balance/balance_tables.h"
+#include "rules/growth/upgrade_rules.h"
 #include "rules/models/user_model.h"
 
 namespace lumenfort::saves {
@@ -31,6 +32,7 @@ constexpr std::string_view kSummonTicket = "ticket_gacha";
 constexpr std::string_view kSkipTicket = "ticket_skip";
 constexpr int kMostLevelsAtOnce = 100;
 constexpr int kMostSweeps = 25;
+constexpr std::string_view kGearPrefix = "gear_";
 constexpr std::string_view kArenaBoard = "arena_default";
 constexpr std::string_view kNotEnoughFeathers = "not_enough_feather";
 // Gold kept back from buying potions, so that the save still has gold to spend.
@@ -85,6 +87,7 @@ class ForwardPlayer {
     if (session == 0) {
       Summon();
       FeedHeroes();
+      RaiseGear();
     }
   }
 
@@ -279,6 +282,44 @@ class ForwardPlayer {
         gold -= price;
       }
     }
+  }
+
+  // Raises the team's gear a level at a time, slot by slot, while the ingredients and gold allow; a hero
+  // whose six gears stand above its rank ranks up.
+  void RaiseGear() {
+    const Json team = ParseJson(team_);
+    for (const auto& [place, hero] : team.items()) {
+      if (!hero.is_string() || hero.get<std::string>().empty()) continue;
+      const CharacterGrowthInfoModel* growth = balance_.GetCharacterGrowth(hero.get<std::string>());
+      if (!growth) continue;
+      const std::vector<std::string> gears = GearIdsOf(*growth);
+      Json levels = GearLevels(hero.get<std::string>());
+      for (bool raised = true; raised;) {
+        raised = false;
+        for (std::size_t slot = 0; slot < gears.size(); ++slot) {
+          const std::string key = fmt::format("Slot{}", slot + 1);
+          const int next = levels.value(key, 0) + 1;
+          const Json answer =
+              session_.TryScript("upgradeGear", {{"characterId", hero},
+                                                 {"itemSlotKey", key},
+                                                 {"itemId", gears[slot].substr(kGearPrefix.size())},
+                                                 {"itemNextLevel", next}});
+          if (answer.value("error", false)) continue;
+          levels[key] = next;
+          raised = true;
+        }
+      }
+    }
+  }
+
+  // The gear levels of a held hero, by slot.
+  Json GearLevels(const std::string& hero) {
+    for (const BackendItem& item : session_.Inventory().items) {
+      if (item.itemId != hero || !item.customData) continue;
+      const auto slots = item.customData->find("SlotInfo");
+      if (slots != item.customData->end()) return ParseJson(slots->second);
+    }
+    return Json::object();
   }
 
   void KeepPotions() { BuyPotions(plan_.potionBundlesKept); }

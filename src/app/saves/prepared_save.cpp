@@ -37,7 +37,7 @@ constexpr int kTutorialDone = 6;
 constexpr std::string_view kTutorialReward = "tutorial_gem";
 constexpr int kAdultAge = sdk::AntiAddictManager::kAdultAbove + 13;
 // Bumped whenever the way a save is made changes, so that the cache makes it again.
-constexpr int kMakerVersion = 1;
+constexpr int kMakerVersion = 2;
 
 // Names the player as the menu's name maker would, from a small list of its own.
 constexpr std::array<std::string_view, 4> kNames = {"Lanternwright", "Duskwarden", "Emberveil",

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<std::pair<SaveKind, SavePlan>, 2> kPlans = {{
     {SaveKind::kMidgame,
      {.name = "midgame",
-      .days = 30,
+      .days = 34,
       .clearedDungeons = kMainDungeonCount / 2,
       .hardDungeons = 2,
       .specialFloors = 3,
