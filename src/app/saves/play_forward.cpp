@@ -1,16 +1,15 @@
 #include "app/saves/play_forward.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include <fmt/core.h>
-
 #include "app/saves/save_session.h"
 #include "base/clock.h"
 #include "base/json.h"
-#include "base/text.h"
 #include "rules/balance/balance_tables.h"
 #include "rules/growth/upgrade_rules.h"
 #include "rules/models/user_model.h"
@@ -39,14 +38,20 @@ constexpr std::string_view kNotEnoughFeathers = "not_enough_feather";
 constexpr std::int64_t kGoldReserve = 20'000;
 
 // Potion bundles, largest first.
-struct PotionBundle {
-  std::string_view bundle;
-};
-constexpr std::array<PotionBundle, 3> kPotionBundles = {
-    {{"bundle_exp_potion_03"}, {"bundle_exp_potion_02"}, {"bundle_exp_potion_01"}}};
+constexpr std::array<std::string_view, 3> kPotionBundles = {"bundle_exp_potion_03", "bundle_exp_potion_02",
+                                                            "bundle_exp_potion_01"};
 
 bool IsRefused(const Json& result, std::string_view reason) {
   return result.value("error", false) && result.value("reasonOfError", std::string()) == reason;
+}
+
+// Whether the start of a run was paid: false when the feathers ran short, and an error for any other
+// refusal, which a save never plays through.
+bool IsPaid(const Json& start, std::string_view call) {
+  if (IsRefused(start, kNotEnoughFeathers)) return false;
+  if (start.value("error", false))
+    throw SaveError(fmt::format("{}: refused, {}", call, start.value("reasonOfError", std::string())));
+  return true;
 }
 
 class ForwardPlayer {
@@ -104,9 +109,7 @@ class ForwardPlayer {
                                                  {"selectedFloorIndex", floor},
                                                  {"isHard", hard},
                                                  {"isNewWingPolicy", true}});
-    if (IsRefused(start, kNotEnoughFeathers)) return false;
-    if (start.value("error", false))
-      throw SaveError("dungeonStart: refused, " + start.value("reasonOfError", std::string()));
+    if (!IsPaid(start, "dungeonStart")) return false;
     session_.Script("dungeonEnd", {{"clearedDungeonIndex", dungeon},
                                    {"clearedFloorIndex", floor},
                                    {"isHard", hard},
@@ -123,8 +126,6 @@ class ForwardPlayer {
       if (!WinFloor(dungeon, floor, false)) return false;
       ++clearedFloors_;
     }
-    nextFloor_ = clearedFloors_ % kNormalFloorCount + 1;
-    if (clearedFloors_ == plan_.clearedDungeons * kNormalFloorCount) nextFloor_ = kNormalFloorCount + 1;
     return true;
   }
 
@@ -151,9 +152,7 @@ class ForwardPlayer {
       const int floor = specialFloors_ / kSpecialDungeons + 1;
       const Json start =
           RunStart("dungeonSpecialStart", {{"selectedDungeonIndex", dungeon}, {"selectedFloorIndex", floor}});
-      if (IsRefused(start, kNotEnoughFeathers)) return false;
-      if (start.value("error", false))
-        throw SaveError("dungeonSpecialStart: refused, " + start.value("reasonOfError", std::string()));
+      if (!IsPaid(start, "dungeonSpecialStart")) return false;
       session_.Script("dungeonSpecialEnd", {{"clearedDungeonIndex", dungeon},
                                             {"clearedFloorIndex", floor},
                                             {"isClear", true},
@@ -180,9 +179,7 @@ class ForwardPlayer {
     const Json place = {{"selectedDungeonIndex", dungeon}, {"selectedFloorIndex", floor}, {"isHard", false}};
     Json start = place;
     start["isNewWingPolicy"] = true;
-    const Json started = RunStart("dungeonStart", start, runs);
-    if (started.value("error", false))
-      throw SaveError("dungeonStart: refused, " + started.value("reasonOfError", std::string()));
+    if (!IsPaid(RunStart("dungeonStart", start, runs), "dungeonStart")) return false;
     Json end = place;
     end["playCount"] = runs;
     end["isUseBooster"] = false;
@@ -274,11 +271,11 @@ class ForwardPlayer {
   // Buys potion bundles, largest first, while the gold stays above the reserve; and at least `keep` of
   // each while any gold is left.
   void BuyPotions(int keep) {
-    for (const PotionBundle& bundle : kPotionBundles) {
-      const std::int64_t price = PriceOf(bundle.bundle, "GD");
+    for (const std::string_view bundle : kPotionBundles) {
+      const std::int64_t price = PriceOf(bundle, "GD");
       std::int64_t gold = Currency("GD");
       for (int bought = 0; gold >= price && (gold - price >= kGoldReserve || bought < keep); ++bought) {
-        session_.Purchase(std::string(bundle.bundle), "GD", static_cast<int>(price));
+        session_.Purchase(std::string(bundle), "GD", static_cast<int>(price));
         gold -= price;
       }
     }
@@ -330,7 +327,6 @@ class ForwardPlayer {
   const BalanceTables& balance_;
   std::string team_;
   int clearedFloors_ = 0;  // normal floors, counted through the dungeons in order
-  int nextFloor_ = 1;
   int hardStages_ = 0;
   int specialFloors_ = 0;
   int specialDay_ = -1;

@@ -35,6 +35,7 @@ constexpr std::string_view kFirstServer = "";
 constexpr int kTutorialRewardStep = 4;
 constexpr int kTutorialDone = 6;
 constexpr std::string_view kTutorialReward = "tutorial_gem";
+// The guest has verified as an adult, so that no play-time notice stands between start and home.
 constexpr int kAdultAge = sdk::AntiAddictManager::kAdultAbove + 13;
 // Bumped whenever the way a save is made changes, so that the cache makes it again.
 constexpr int kMakerVersion = 2;
@@ -70,7 +71,8 @@ bool HoldsSave(const std::filesystem::path& folder) {
 }
 
 void PlayTutorial(SaveSession& session) {
-  // The first battle is the first floor, in the team the account starts with.
+  // The steps as the menu records them; the first floor, the tutorial's battle, is the first that the
+  // playing forward wins.
   session.UpdatePlayerData({{"tutorial_progress", "2"}});
   session.UpdatePlayerData({{"tutorial_progress", "3"}});
   session.UpdatePlayerData({{"tutorial_progress", std::to_string(kTutorialRewardStep)}});

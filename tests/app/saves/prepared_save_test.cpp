@@ -20,6 +20,10 @@ struct SaveCase {
   int highestLevel;
 };
 
+void PrintTo(const SaveCase& save, std::ostream* out) {
+  *out << PlanOf(save.kind).name;
+}
+
 // The level that the home screen's profile shows, read from the printed tree.
 std::optional<int> ShownLevel(const std::string& tree) {
   std::smatch match;
