@@ -83,14 +83,17 @@ class ForwardPlayer {
     // The feathers that time gave wait until the game asks for them, as its ticker does.
     session_.Script("featherRecharging");
     ClimbTower(ShareBy(plan_.towerFloors, day));
-    if (day >= plan_.days - plan_.arenaDays && session < kArenaBattlesPerDay) FightArena(session);
+    const bool isArenaDay = day >= plan_.days - plan_.arenaDays;
+    if (isArenaDay && session < kArenaBattlesPerDay) FightArena(session);
     if (session == 0) CollectTheDay();
     bool hasFeathers = AdvanceCampaign(ShareBy(plan_.clearedDungeons * kNormalFloorCount, day));
     if (hasFeathers) hasFeathers = ClearHardStages();
     if (hasFeathers) hasFeathers = ClearSpecialFloors(day);
     while (hasFeathers && clearedFloors_ > 0) hasFeathers = ReplayBestFloor();
     if (session == 0) {
-      Summon();
+      // The arena's rivals strike back by a chance that follows the account's own id, which the backend
+      // draws unpredictably; its gems are kept out of the summons, so that the heroes follow the seed.
+      if (!isArenaDay) Summon();
       FeedHeroes();
       RaiseGear();
     }
