@@ -18,7 +18,7 @@ namespace lumenfort::saves {
 
 namespace {
 
-constexpr int kSessionsPerDay = 8;
+constexpr int kSittingsPerDay = 8;
 constexpr int kSpecialDungeons = 2;
 constexpr int kTopStars = 3;
 constexpr int kArenaBattlesPerDay = 5;
@@ -67,9 +67,9 @@ class ForwardPlayer {
   void Play() {
     JoinGuild();
     for (int day = 0; day < plan_.days; ++day) {
-      for (int session = 0; session < kSessionsPerDay; ++session) {
-        PlaySession(day, session);
-        clock_.Advance(static_cast<double>(kSecondsPerDay) / kSessionsPerDay);
+      for (int sitting = 0; sitting < kSittingsPerDay; ++sitting) {
+        PlaySitting(day, sitting);
+        clock_.Advance(static_cast<double>(kSecondsPerDay) / kSittingsPerDay);
       }
     }
     KeepPotions();
@@ -79,18 +79,18 @@ class ForwardPlayer {
   // The share of a goal that is reached by the end of `day`.
   int ShareBy(int goal, int day) const { return goal * (day + 1) / plan_.days; }
 
-  void PlaySession(int day, int session) {
+  void PlaySitting(int day, int sitting) {
     // The feathers that time gave wait until the game asks for them, as its ticker does.
     session_.Script("featherRecharging");
     ClimbTower(ShareBy(plan_.towerFloors, day));
     const bool isArenaDay = day >= plan_.days - plan_.arenaDays;
-    if (isArenaDay && session < kArenaBattlesPerDay) FightArena(session);
-    if (session == 0) CollectTheDay();
+    if (isArenaDay && sitting < kArenaBattlesPerDay) FightArena(sitting);
+    if (sitting == 0) CollectTheDay();
     bool hasFeathers = AdvanceCampaign(ShareBy(plan_.clearedDungeons * kNormalFloorCount, day));
     if (hasFeathers) hasFeathers = ClearHardStages();
     if (hasFeathers) hasFeathers = ClearSpecialFloors(day);
     while (hasFeathers && clearedFloors_ > 0) hasFeathers = ReplayBestFloor();
-    if (session == 0) {
+    if (sitting == 0) {
       // The arena's rivals strike back by a chance that follows the account's own id, which the backend
       // draws unpredictably; its gems are kept out of the summons, so that the heroes follow the seed.
       if (!isArenaDay) Summon();
