@@ -61,14 +61,19 @@ void FloatingHUDItemDamage::Bind(const engine::ui::Layout& layout) {
 }
 
 void FloatingHUDItemDamage::SetText(engine::ui::Vec2 startPosition, int damage, bool isHeal,
-                                    bool isAdditional, bool isFlowing) {
+                                    bool isAdditional, bool isFlowing, bool isCritical) {
   if (rect) rect->rect.anchoredPosition = startPosition;
+  const bool critical = isCritical && !isHeal && !isAdditional && damage != kMiss;
+  size_ = critical ? kCriticalScale : 1;
   if (text) {
-    text->tint = isHeal ? healColor : isAdditional ? additionalHpDamageColor : hpDamageColor;
+    text->tint = isHeal         ? healColor
+                 : isAdditional ? additionalHpDamageColor
+                 : critical     ? criticalColor
+                                : hpDamageColor;
     text->text = damage == kMiss ? std::string(kMissText) : std::to_string(damage);
   }
   GetNode().SetActive(true);
-  GetNode().SetLocalScale({kPopScale, kPopScale, 1});
+  GetNode().SetLocalScale({kPopScale * size_, kPopScale * size_, 1});
   isVisible_ = true;
   isFlowing_ = isFlowing;
   shown_ = 0;
@@ -86,7 +91,7 @@ void FloatingHUDItemDamage::OnUpdate() {
   shown_ += delta;
   if (shown_ >= duration) return HideItem();
   // It pops: a little larger as it appears, settling to its size.
-  const float pop = 1 + (kPopScale - 1) * std::max(0.0f, 1 - shown_ / kPopSeconds);
+  const float pop = size_ * (1 + (kPopScale - 1) * std::max(0.0f, 1 - shown_ / kPopSeconds));
   GetNode().SetLocalScale({pop, pop, 1});
   if (!isFlowing_ || risen_ >= kRiseHeight || !rect) return;
   const float step = kRiseSpeed * delta;

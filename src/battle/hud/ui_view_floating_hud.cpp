@@ -58,14 +58,14 @@ void UIViewFloatingHUD::AddDamage(int damage, bool isHeal, bool isAdditional, co
 }
 
 void UIViewFloatingHUD::AddDamageAt(int damage, bool isHeal, bool isAdditional,
-                                    std::optional<engine::ui::Vec2> pixels) {
+                                    std::optional<engine::ui::Vec2> pixels, bool isCritical) {
   const auto free = std::ranges::find_if(listOfDamage, [](const auto* item) { return !item->IsVisible(); });
   if (free == listOfDamage.end()) return;
   const engine::ui::Vec2 p = pixels.value_or(engine::ui::Vec2{});
   const float scale = UnitsPerPixel();
   const engine::ui::Vec2 start{p.x * scale + GetWorld().Generator().Range(-kJitter, kJitter),
                                p.y * scale + (isAdditional ? kShieldRaise : 0)};
-  (*free)->SetText(start, damage, isHeal, isAdditional, true);
+  (*free)->SetText(start, damage, isHeal, isAdditional, true, isCritical);
 }
 
 template <typename Item>

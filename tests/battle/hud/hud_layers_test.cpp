@@ -121,6 +121,24 @@ TEST_F(FloatingHudTest, AMissOnAShieldReadsMissInTheShieldsColourHigherUp) {
               15);
 }
 
+TEST_F(FloatingHudTest, ACriticalHitStandsLargerInItsOwnColour) {
+  Start();
+  const engine::ui::Vec2 at{400, 300};
+  Floating().AddDamageAt(350, false, false, at);
+  Floating().AddDamageAt(700, false, false, at, /*isCritical=*/true);
+  // Only a blow's damage can be critical: a heal or a hit on a shield keeps its own look.
+  Floating().AddDamageAt(90, true, false, at, true);
+  Floating().AddDamageAt(40, false, true, at, true);
+  Seconds(0.3f);
+  const auto& items = Floating().listOfDamage;
+  EXPECT_EQ(items[1]->text->tint, items[1]->criticalColor);
+  EXPECT_FLOAT_EQ(items[1]->GetNode().LocalScale().x,
+                  FloatingHUDItemDamage::kCriticalScale * items[0]->GetNode().LocalScale().x);
+  EXPECT_EQ(items[2]->text->tint, items[2]->healColor);
+  EXPECT_EQ(items[3]->text->tint, items[3]->additionalHpDamageColor);
+  for (int plain : {0, 2, 3}) EXPECT_FLOAT_EQ(items[plain]->GetNode().LocalScale().x, 1);
+}
+
 TEST_F(FloatingHudTest, BarsFollowHpSkillPointsAndShield) {
   Start();
   const FighterPtr hero = Hero("character_001", 0, 400);
