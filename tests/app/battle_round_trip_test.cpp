@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/game_fixture.h"
 #include "battle/hud/ingame_hud.h"
@@ -94,6 +96,13 @@ class BattleRoundTripTest : public GameTest {
     const std::vector<std::string> names = driver.GetGame().Faults().HeldNames();
     return static_cast<int>(std::ranges::count(names, call));
   }
+  // With BATTLE_SHOT_DIR set, keeps the frame as a picture to look at.
+  void Shot(std::string_view name) {
+    const char* folder = std::getenv("BATTLE_SHOT_DIR");
+    if (folder == nullptr) return;
+    driver.GetGame().DrawNow();
+    driver.GetGame().SaveFrame(std::filesystem::path(folder) / (std::string(name) + ".png"));
+  }
   void StartFirstFloor() {
     ASSERT_EQ(Run(kToHome), "");
     driver.GetGame().Preferences().SetInt("auto_skill", 1);
@@ -107,12 +116,18 @@ TEST_F(BattleRoundTripTest, AWonFloorIsReportedOnceOnTheWayBackAndKeptByTheBacke
   const int goldBefore = Gateway().Inventory()->Gold;
   EXPECT_EQ(HandOver().BattleData.FloorIndex, kFirstFloor);
   ASSERT_TRUE(StepUntil([this] { return Fighting(); }, 600));
+  for (int moment = 0; moment < 4; ++moment) {
+    ASSERT_EQ(Run("wait 2"), "");
+    Shot("round_trip_fight_" + std::to_string(moment));
+  }
   ASSERT_TRUE(StepUntil([this] { return ResultPage() && ResultPage()->IsShowing(); }));
   EXPECT_TRUE(HandOver().BattleResult.didWin);
   EXPECT_TRUE(HandOver().BattleResult.validCompletion);
 
   // Leaving by the result page's button; the end report is held back to count it.
-  ASSERT_EQ(Run("wait 1\ntap \"Confirm Button\""), "");
+  ASSERT_EQ(Run("wait 1"), "");
+  Shot("round_trip_result");
+  ASSERT_EQ(Run("tap \"Confirm Button\""), "");
   driver.GetGame().Faults().Hold(true);
   ASSERT_TRUE(StepUntil([this] { return Count("dungeonEnd") > 0; }, 600, /*held=*/true));
   for (int frame = 0; frame < 300; ++frame) FrameHeld();
