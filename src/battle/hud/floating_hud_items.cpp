@@ -8,6 +8,7 @@
 #include "core/ui/shell_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -27,6 +28,13 @@ engine::ui::UiRect* RectOf(engine::Node& node) {
 
 }  // namespace
 
+float UnitsPerPixelOf(const engine::Node& node) {
+  for (const engine::Node* at = &node; at; at = at->Parent())
+    if (const auto* canvas = at->GetComponent<engine::ui::Canvas>(); canvas && canvas->ScaleFactor() > 0)
+      return 1 / canvas->ScaleFactor();
+  return 1;
+}
+
 std::optional<engine::ui::Vec2> FloatingHUDItem::Goal() const {
   if (!host_) return std::nullopt;
   std::optional<engine::ui::Vec2> pixels;
@@ -35,7 +43,8 @@ std::optional<engine::ui::Vec2> FloatingHUDItem::Goal() const {
   else if (const PropPtr prop = followProp.lock())
     pixels = host_->ScreenPointOf(*prop);
   if (!pixels) return std::nullopt;
-  return engine::ui::Vec2{pixels->x * unitsPerPixel_, pixels->y * unitsPerPixel_ + YOffset};
+  const float unitsPerPixel = UnitsPerPixelOf(GetNode());
+  return engine::ui::Vec2{pixels->x * unitsPerPixel, pixels->y * unitsPerPixel + YOffset};
 }
 
 void FloatingHUDItem::PlaceAt(engine::ui::Vec2 point) {

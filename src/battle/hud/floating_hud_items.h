@@ -31,10 +31,7 @@ class FloatingHUDItem : public engine::Component {
   PropHandle followProp;
   float YOffset = 0;
 
-  void SetHost(BattleHudHost* host, float unitsPerPixel) {
-    host_ = host;
-    unitsPerPixel_ = unitsPerPixel;
-  }
+  void SetHost(BattleHudHost* host) { host_ = host; }
   void Init(const FighterHandle& fighter) { followFighter = fighter; }
   void Init(const PropHandle& prop) { followProp = prop; }
 
@@ -47,8 +44,11 @@ class FloatingHUDItem : public engine::Component {
   void OnLateUpdate() override;
 
   BattleHudHost* host_ = nullptr;
-  float unitsPerPixel_ = 1;
 };
+
+// Canvas units to one pixel of the screen for what lies under `node`, as its canvas is scaled now; the
+// scale is read each time, since a canvas is first scaled when the scene is laid out.
+float UnitsPerPixelOf(const engine::Node& node);
 
 // A number that pops out of a hit and rises: damage in red, a heal in green, shield points in yellow, a
 // miss as "MISS". It is one of a fixed pool and hides itself after its time.

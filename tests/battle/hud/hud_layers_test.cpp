@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_pass.h"
 #include "engine/ui/ui_rect.h"
 
 namespace lumenfort {
@@ -137,6 +138,23 @@ TEST_F(FloatingHudTest, ACriticalHitStandsLargerInItsOwnColour) {
   EXPECT_EQ(items[2]->text->tint, items[2]->healColor);
   EXPECT_EQ(items[3]->text->tint, items[3]->additionalHpDamageColor);
   for (int plain : {0, 2, 3}) EXPECT_FLOAT_EQ(items[plain]->GetNode().LocalScale().x, 1);
+}
+
+TEST_F(FloatingHudTest, BarsMadeWithTheSceneStandOverTheirFighterOnASmallerScreen) {
+  // The battle adds its bars in the frame that builds the HUD, before the canvas is first scaled.
+  hud.emplace(BuildBattleHudViews(world, loader, *battle));
+  const FighterPtr hero = Hero("character_001", 1);
+  Floating().AddAllyHPBar(hero);
+  const engine::ui::LayoutPass layout([](const engine::ui::Label&, float) { return engine::ui::Vec2{}; });
+  int drawIndex = 0;
+  layout.LayOutCanvas(*world.FindNode(hud_canvases::kFloating), {1280, 720}, drawIndex);
+  Seconds(1);
+  const float unitsPerPixel = UnitsPerPixelOf(Floating().GetNode());
+  ASSERT_FLOAT_EQ(unitsPerPixel, 1.5f);
+  const engine::ui::Vec2 head = *battle->ScreenPointOf(*hero);
+  const FloatingHUDItemHP& bar = *Floating().allyHPBarList[0];
+  EXPECT_NEAR(bar.Position().x, head.x * unitsPerPixel, 1);
+  EXPECT_NEAR(bar.Position().y, head.y * unitsPerPixel + bar.YOffset, 1);
 }
 
 TEST_F(FloatingHudTest, BarsFollowHpSkillPointsAndShield) {
