@@ -137,6 +137,7 @@ TEST_F(BattleRoundTripTest, AWonFloorIsReportedOnceOnTheWayBackAndKeptByTheBacke
   driver.GetGame().Faults().Hold(false);
   driver.GetGame().Faults().ReleaseAll();
   ASSERT_EQ(Run("wait 2"), "");
+  Shot("round_trip_back_in_menu");
 
   EXPECT_EQ(IngameController::Instance(), nullptr);
   EXPECT_GT(Gateway().User()->GetDungeonStarNormal(kFirstDungeon, kFirstFloor), 0);
