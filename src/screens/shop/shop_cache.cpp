@@ -14,14 +14,16 @@ ShopCache ShopCacheOf(const ServerNetworkManager& gateway, const BalanceTables& 
                       .monthly = gateway.LeftAvailableMonthlyPackageTimeSeconds()},
           .tokenShopRefreshPrice = gateway.TokenShopRefreshPrice(),
           .tutorialProgress = gateway.TutorialProgress(),
-          .starPieces = [&balance](int star) {
-            // A star outside the table needs nothing more.
-            try {
-              return balance.GetStarUpInfo(star).MP;
-            } catch (const BalanceError&) {
-              return 0;
-            }
-          }};
+          .starPieces =
+              [&balance](int star) {
+                // A star outside the table needs nothing more.
+                try {
+                  return balance.GetStarUpInfo(star).MP;
+                } catch (const BalanceError&) {
+                  return 0;
+                }
+              },
+          .characterVisual = [&balance](std::string_view id) { return balance.GetCharacterVisual(id); }};
 }
 
 }  // namespace lumenfort

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/balance/character_rows.h"
 #include "rules/models/inventory_model.h"
 #include "rules/models/shop_models.h"
 #include "rules/models/user_model.h"
@@ -27,6 +28,8 @@ struct ShopCache {
   int tokenShopRefreshPrice = 0;
   int tutorialProgress = 0;
   StarPieces starPieces;
+  // A hero's visual row, none for an unknown id.
+  std::function<const CharacterVisualInfoModel*(std::string_view characterId)> characterVisual;
 };
 
 ShopCache ShopCacheOf(const ServerNetworkManager& gateway, const BalanceTables& balance);

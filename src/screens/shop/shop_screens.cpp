@@ -5,6 +5,8 @@
 
 #include "core/ui/popup_layout.h"
 #include "core/ui/screen_registry.h"
+#include "screens/shop/offer_popups.h"
+#include "screens/shop/ui_popup_received_item.h"
 #include "screens/shop/ui_popup_shop.h"
 
 namespace lumenfort {
@@ -62,6 +64,8 @@ struct SampleShop {
     hero.CharacterReward = "character_032";
     NormalPackageModel starter = Package("bundle_package_starter", "1000%", 500, "$30.00");
     starter.IsSpecial = true;
+    starter.IsNew = true;
+    starter.GoldReward = 100000;
     catalog.NormalPackageList = {starter, monthly, hero, booster, weekly, first};
     catalog.SubscriptionPackageList = {{.Id = "bundle_package_daily_30",
                                         .PackageValue = "900%",
@@ -148,13 +152,17 @@ struct SampleShop {
             // Stars 2 to 5 cost 10, 20, 30 and 50 pieces.
             .starPieces = [](int star) { return star <= 1   ? 0
                                                 : star == 5 ? 50
-                                                            : (star - 1) * 10; }};
+                                                            : (star - 1) * 10; },
+            .characterVisual = [this](std::string_view id) -> const CharacterVisualInfoModel* {
+              return id == pickup.CharacterId ? &pickup : nullptr;
+            }};
   }
 
   UserModel user;
   InventoryModel inventory;
   CatalogModel catalog;
   std::vector<std::string> purchasedGems;
+  CharacterVisualInfoModel pickup{.CharacterId = "character_012", .DisplayAnimation = "display", .Scale = 1};
 };
 
 // The sample menu answers at once and buys nothing: the pictures show the shop as it opens. Its ads are
@@ -229,9 +237,43 @@ void AddShop(ScreenRegistry& registry, std::string name, int tabId, int tokenTab
   });
 }
 
+template <typename T>
+T& BuildOffer(const ScreenStage& stage, std::string_view file, std::string name) {
+  T& popup = BuildScreen<T>(stage.loader, file, std::move(name), stage.popupCanvas);
+  popup.links = SampleLinks();
+  return popup;
+}
+
 }  // namespace
 
 void AddShopScreens(ScreenRegistry& registry) {
+  registry.Add("Package Promotion", [](const ScreenStage& stage) {
+    BuildOffer<UIPopupPromotion>(stage, "shop/promotion.xml", "Promotion Popup")
+        .OpenWithValues("bundle_package_monthly_hero");
+  });
+  registry.Add("Pickup Promotion", [](const ScreenStage& stage) {
+    BuildOffer<UIPopupPickupPromotion>(stage, "shop/pickup_promotion.xml", "Pickup Promotion Popup")
+        .OpenWithValues("character_012");
+  });
+  registry.Add("Special Offer", [](const ScreenStage& stage) {
+    BuildOffer<UIPopupSpecialOffer>(stage, "shop/special_offer.xml", "Special Offer Popup")
+        .OpenWithValues("bundle_package_starter");
+  });
+  registry.Add("Received Items", [](const ScreenStage& stage) {
+    PostRewardListModel received;
+    for (const auto& [id, count] :
+         std::initializer_list<std::pair<const char*, int>>{{"gem", 120},
+                                                            {"gold", 25000},
+                                                            {"skip", 5},
+                                                            {"feather", 30},
+                                                            {"gacha", 2},
+                                                            {"booster", 2},
+                                                            {"ingredient_01_01", 3}})
+      received.ItemList.push_back({.ItemId = id, .Count = count});
+    BuildScreen<UIPopupReceivedItem>(stage.loader, "shop/received_item.xml", "Received Item Popup",
+                                     stage.popupCanvas)
+        .OpenWithValues(false, received);
+  });
   AddShop(registry, "Shop Packages", 0);
   AddShop(registry, "Shop Gems", 1);
   AddShop(registry, "Shop Gold", 2);
