@@ -88,6 +88,7 @@ void ListItemAd::SetStartAdInfo() {
 void ListItemAd::OnShowAdClick() {
   if (!links.menu) return;
   links.menu->LogEvent("Ads_Click," + adId);
+  if (adId == kShopGoldAd && links.cache) links.menu->SetRewardGold(GoldRewardAmount(links.cache().user));
   links.menu->ShowAd(adId, [row = engine::Handle<ListItemAd>(this)](AdState state) {
     if (ListItemAd* self = row.Get()) self->ResetAdInfoAfterAd(state.coolDown, state.times);
   });

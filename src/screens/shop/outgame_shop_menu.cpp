@@ -96,6 +96,10 @@ void OutgameShopMenu::ShowAd(const std::string& adId, std::function<void(AdState
   if (publisher_.showAd) publisher_.showAd(adId, std::move(callback));
 }
 
+void OutgameShopMenu::SetRewardGold(int gold) {
+  if (publisher_.setRewardGold) publisher_.setRewardGold(gold);
+}
+
 int OutgameShopMenu::StoredAdCoolDown(const std::string& adId) const {
   return publisher_.storedAdCoolDown ? publisher_.storedAdCoolDown(adId) : 0;
 }

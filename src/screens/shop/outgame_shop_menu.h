@@ -17,6 +17,7 @@ class OutgameShopMenu final : public ShopMenu {
     std::function<int()> goldBundleTimes;
     std::function<void(const std::string& adId, std::function<void(AdState)>)> getAdInfo;
     std::function<void(const std::string& adId, std::function<void(AdState)>)> showAd;
+    std::function<void(int gold)> setRewardGold;
     std::function<int(const std::string& adId)> storedAdCoolDown;
     std::function<void(const std::string& adId, int seconds)> storeAdCoolDown;
     std::function<bool(std::string_view path)> hasPicture;
@@ -42,6 +43,7 @@ class OutgameShopMenu final : public ShopMenu {
   int GoldBundleTimes() const override;
   void GetAdInfo(const std::string& adId, std::function<void(AdState)> callback) override;
   void ShowAd(const std::string& adId, std::function<void(AdState)> callback) override;
+  void SetRewardGold(int gold) override;
   int StoredAdCoolDown(const std::string& adId) const override;
   void StoreAdCoolDown(const std::string& adId, int seconds) override;
   bool HasPicture(std::string_view path) const override;

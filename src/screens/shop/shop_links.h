@@ -74,6 +74,8 @@ class ShopMenu {
   // the new state.
   virtual void GetAdInfo(const std::string& adId, std::function<void(AdState)> callback) = 0;
   virtual void ShowAd(const std::string& adId, std::function<void(AdState)> callback) = 0;
+  // The gold the next gold ad asks for; the backend grants no more than its own reckoning.
+  virtual void SetRewardGold(int gold) = 0;
   // The local cooldown the ad manager keeps for an ad, in whole seconds.
   virtual int StoredAdCoolDown(const std::string& adId) const = 0;
   virtual void StoreAdCoolDown(const std::string& adId, int seconds) = 0;

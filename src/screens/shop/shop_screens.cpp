@@ -188,6 +188,7 @@ class SampleShopMenu final : public ShopMenu {
     callback({.times = adId == "FreeSkip" ? 0 : 3});
   }
   void ShowAd(const std::string&, std::function<void(AdState)>) override {}
+  void SetRewardGold(int) override {}
   int StoredAdCoolDown(const std::string& adId) const override { return adId == "FreeExp" ? 754 : 0; }
   void StoreAdCoolDown(const std::string&, int) override {}
   bool HasPicture(std::string_view path) const override {

@@ -133,6 +133,7 @@ void UIPopupShop::OnOpen() {
 
 bool UIPopupShop::Close() {
   const bool closed = UIPopup::Close();
+  if (!closed) return false;
   for (int tab = 0; tab < 3; ++tab)
     if (horizontalLists_[tab])
       horizontalLists_[tab]->SetNormalizedPosition({0, horizontalLists_[tab]->NormalizedPosition().y});

@@ -41,6 +41,7 @@ class RecordingMenu final : public ShopMenu {
     callback({.times = 2});
   }
   void ShowAd(const std::string&, std::function<void(AdState)>) override {}
+  void SetRewardGold(int) override {}
   int StoredAdCoolDown(const std::string&) const override { return 0; }
   void StoreAdCoolDown(const std::string&, int) override {}
   bool HasPicture(std::string_view) const override { return false; }
