@@ -31,7 +31,9 @@ namespace lumenfort {
 class BackendClient;
 class CountingTransport;
 class GatewayTowerReports;
+class OutgameDungeonMenu;
 class OutgameHomeMenu;
+class OutgameSummonMenu;
 class VantoricPublisher;
 class EngineSoundOutput;
 class FaultyTransport;
@@ -125,6 +127,8 @@ class Game {
   std::unique_ptr<sdk::SocialPlatformManager> social_;
   std::unique_ptr<ManagersKit> managersKit_;
   std::unique_ptr<OutgameHomeMenu> homeMenu_;
+  std::unique_ptr<OutgameDungeonMenu> dungeonMenu_;
+  std::unique_ptr<OutgameSummonMenu> summonMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
   std::unique_ptr<GatewayTowerReports> tower_;
   std::unique_ptr<MenuKit> menuKit_;
