@@ -41,6 +41,7 @@ constexpr std::array<LayerCanvas, kMenuLayerCount> kLayerCanvases = {{
     {MenuLayer::kHome, "Main Canvas"},
     {MenuLayer::kModes, "Mode Canvas"},
     {MenuLayer::kTopBar, "Top Bar Canvas"},
+    {MenuLayer::kSummon, "Summon Canvas"},
     {MenuLayer::kHeroList, "Hero List Canvas"},
     {MenuLayer::kHero, "Hero Canvas"},
     {MenuLayer::kGear, "Gear Canvas"},

@@ -86,7 +86,7 @@ ScreenPlace Screen(MenuLayer layer, std::string_view file, std::string_view name
 template <auto View>
 ScreenPlace Hall(const GachaKind& kind, std::string_view name) {
   return {
-      MenuLayer::kModes, [&kind, name](const SceneKit& kit, engine::Node& canvas, OutgameViews& views) {
+      MenuLayer::kSummon, [&kind, name](const SceneKit& kit, engine::Node& canvas, OutgameViews& views) {
         engine::Node& holder = canvas.GetWorld().CreateNode(std::string(name), &canvas);
         holder.AddComponent<engine::ui::UiRect>(engine::ui::LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
         const engine::ui::Layout layout = kit.layouts.Load("summon/gacha.xml", holder);

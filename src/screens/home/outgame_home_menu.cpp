@@ -6,8 +6,10 @@
 #include "net/gateway/sign_in_requests.h"
 #include "outgame/account_actions.h"
 #include "outgame/dungeon_actions.h"
+#include "outgame/growth_actions.h"
 #include "outgame/login_flow.h"
 #include "outgame/outgame_controller.h"
+#include "outgame/purchase_actions.h"
 #include "outgame/tower_actions.h"
 #include "sdk/native/social_platform_manager.h"
 
@@ -29,6 +31,32 @@ void OutgameHomeMenu::ShowQuestion(std::string_view text, std::function<void()> 
 
 void OutgameHomeMenu::ShowOptionPopup() {
   WithController([](OutgameController& root) { root.Login().ShowOptionPopup(); });
+}
+
+void OutgameHomeMenu::ShowNormalGachaPopup() {
+  WithController([](OutgameController& root) { root.Purchases().ShowNormalGachaPopup(); });
+}
+
+void OutgameHomeMenu::ShowSpecialGachaPopup() {
+  WithController([](OutgameController& root) { root.Purchases().ShowSpecialGachaPopup(); });
+}
+
+void OutgameHomeMenu::ShowShopPopup(int tabId, bool showLastItems) {
+  WithController([&](OutgameController& root) { root.Purchases().ShowShopPopup(tabId, showLastItems); });
+}
+
+void OutgameHomeMenu::ShowCharacterListPopup() {
+  WithController([](OutgameController& root) { root.Growth().ShowCharacterListPopup(); });
+}
+
+void OutgameHomeMenu::ShowCharacterInfoPopup(std::string_view characterId, bool isReOpen) {
+  WithController([&](OutgameController& root) {
+    root.Growth().ShowCharacterInfoPopup(std::string(characterId), isReOpen);
+  });
+}
+
+void OutgameHomeMenu::RefundGacha() {
+  WithController([](OutgameController& root) { root.Purchases().RefundGacha(); });
 }
 
 void OutgameHomeMenu::ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, bool isSpecial) {
