@@ -37,6 +37,7 @@
 #include "net/transport_curl.h"
 #include "net/transport_direct.h"
 #include "net/transport_faults.h"
+#include "screens/characters/cells/outgame_character_cell_menu.h"
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
@@ -163,6 +164,7 @@ void Game::MakeMenuKit(const Clock& clock) {
   homeMenu_ = std::make_unique<OutgameHomeMenu>([&clock] { return clock.Now(); }, logEvent);
   dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, logEvent);
   summonMenu_ = std::make_unique<OutgameSummonMenu>(sound_.get(), logEvent);
+  characterCellMenu_ = std::make_unique<OutgameCharacterCellMenu>();
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
   signInKit_ = std::make_unique<sdk::VantoricPanelServices>(
@@ -185,7 +187,8 @@ void Game::MakeMenuKit(const Clock& clock) {
       .openPage = [](std::string_view page) { Log::Info("Game: no address is set for the page {}", page); },
       .homeMenu = homeMenu_.get(),
       .dungeonMenu = dungeonMenu_.get(),
-      .summonMenu = summonMenu_.get()});
+      .summonMenu = summonMenu_.get(),
+      .characterCellMenu = characterCellMenu_.get()});
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {

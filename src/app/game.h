@@ -31,6 +31,7 @@ namespace lumenfort {
 class BackendClient;
 class CountingTransport;
 class GatewayTowerReports;
+class OutgameCharacterCellMenu;
 class OutgameDungeonMenu;
 class OutgameHomeMenu;
 class OutgameSummonMenu;
@@ -129,6 +130,7 @@ class Game {
   std::unique_ptr<OutgameHomeMenu> homeMenu_;
   std::unique_ptr<OutgameDungeonMenu> dungeonMenu_;
   std::unique_ptr<OutgameSummonMenu> summonMenu_;
+  std::unique_ptr<OutgameCharacterCellMenu> characterCellMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
   std::unique_ptr<GatewayTowerReports> tower_;
   std::unique_ptr<MenuKit> menuKit_;

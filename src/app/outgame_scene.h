@@ -7,6 +7,7 @@
 
 namespace lumenfort {
 
+class CharacterCellMenu;
 class DungeonMenu;
 class HomeMenu;
 class SummonMenu;
@@ -38,6 +39,8 @@ struct MenuKit {
   HomeMenu* homeMenu = nullptr;
   DungeonMenu* dungeonMenu = nullptr;
   SummonMenu* summonMenu = nullptr;
+  // For the hero list and the team popups.
+  CharacterCellMenu* characterCellMenu = nullptr;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen
