@@ -13,6 +13,7 @@
 #include "core/ui/ui_popup_dialogue.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "game_fixture.h"
 #include "outgame/outgame_controller.h"
@@ -109,6 +110,41 @@ TEST_F(OutgameSceneTest, EveryOverlayOfTheTutorialPointsAtAButton) {
     }
   }
   EXPECT_GE(commands, 3) << "the way to the first battle, the heroes and the summons are pointed at";
+}
+
+// The first steps of a new player, by taps, up to the home screen under the tutorial's first words.
+constexpr std::string_view kFirstSteps = R"(wait-for "Guest Button"
+tap "Guest Button"
+wait-for "Notification"
+tap "Notification/Buttons/Cancel Button"
+tap "Loading Initial Canvas 2/Button"
+wait-for "GDPR Panel"
+wait 1
+tap "Check Box"
+tap "OK Button"
+wait-for "Next Button"
+wait 1
+tap "Next Button"
+wait 0.5
+tap "Next Button"
+wait 0.5
+tap "Next Button"
+wait-for "Server Selection Panel"
+wait 1
+tap "Start Button"
+wait-for "Dialogue Card"
+wait 1
+)";
+
+// The name made for a new player is accepted and shows on the home screen in the same session; with this
+// seed the first name made is two words of twelve letters in all, the longest a made name can be.
+TEST_F(GameTest, ShowsTheNameMadeForANewPlayerAtOnce) {
+  ASSERT_EQ(Run(kFirstSteps), "");
+  const engine::Node* nickname = driver.GetGame().World().FindNode("Nickname Text");
+  ASSERT_NE(nickname, nullptr);
+  const auto* label = nickname->GetComponent<engine::ui::Label>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->text.empty());
 }
 
 // A pointer that lies over its button, hides with it and goes out once it is pressed.
