@@ -18,6 +18,7 @@
 #include "core/managers/option_manager.h"
 #include "core/managers/platform.h"
 #include "core/managers/sound_manager.h"
+#include "core/ui/built_widgets.h"
 #include "core/ui/shell_services.h"
 #include "core/ui/shell_templates.h"
 #include "engine/audio/audio.h"
@@ -91,6 +92,7 @@ Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
   layouts_ = std::make_unique<engine::ui::LayoutLoader>(
       *world_, *theme_, AssetFolder() / "layouts",
       [](std::string_view key) { return ShellText(LanguageDataType::UI, key); });
+  layouts_->SetBuiltHook(GiveGameLook);
   MakeMenuKit(clock);
   kit_ = std::make_unique<SceneKit>(
       SceneKit{.layouts = *layouts_, .menu = menuKit_.get(), .signIn = signInKit_.get()});

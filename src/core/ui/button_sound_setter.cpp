@@ -8,8 +8,10 @@
 namespace lumenfort {
 
 void ButtonSoundSetter::OnCreated() {
-  if (auto* button = GetNode().GetComponent<engine::ui::Button>())
-    button->onClick.AddListener([] { ShellPlaySound(kClickSound); });
+  auto* button = GetNode().GetComponent<engine::ui::Button>();
+  if (!button || attached_) return;
+  button->onClick.AddListener([] { ShellPlaySound(kClickSound); });
+  attached_ = true;
 }
 
 void ButtonSoundSetter::PreventMultipleSetters() const {

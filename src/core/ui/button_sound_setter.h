@@ -14,6 +14,10 @@ class ButtonSoundSetter : public engine::Copyable<ButtonSoundSetter> {
 
  protected:
   void OnCreated() override;
+
+ private:
+  // A copy of a button carries its listeners, the click among them, so a copied setter adds none.
+  bool attached_ = false;
 };
 
 }  // namespace lumenfort

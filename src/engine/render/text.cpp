@@ -30,23 +30,29 @@ constexpr std::size_t kMostCachedLayouts = 512;
 constexpr float kFitTolerance = 0.5f;  // pixels that rounding may add without calling it overflow
 constexpr int kSimplifiedChineseFace = 2;
 
+// The language faces of Noto Sans CJK's collection files, in the files' own order.
+const std::vector<std::pair<std::string, int>> kCollectionFaces = {
+    {"ja", 0}, {"ko", 1}, {"zh-Hans", 2}, {"zh-Hant", 3}};
+
 struct FontPlace {
   std::string_view folder;
   std::string_view regular;
   std::string_view bold;
   int face;
+  bool collection;
 };
 
 // Where distributions put Noto Sans CJK: collections first, then the single-language files.
 constexpr std::array<FontPlace, 5> kFontPlaces = {{
     {"/usr/share/fonts/opentype/noto/", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc",
-     kSimplifiedChineseFace},
-    {"/usr/share/fonts/noto-cjk/", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", kSimplifiedChineseFace},
+     kSimplifiedChineseFace, true},
+    {"/usr/share/fonts/noto-cjk/", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", kSimplifiedChineseFace,
+     true},
     {"/usr/share/fonts/google-noto-cjk/", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc",
-     kSimplifiedChineseFace},
+     kSimplifiedChineseFace, true},
     {"/usr/share/fonts/truetype/noto/", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc",
-     kSimplifiedChineseFace},
-    {"/usr/share/fonts/opentype/noto/", "NotoSansCJKsc-Regular.otf", "NotoSansCJKsc-Bold.otf", 0},
+     kSimplifiedChineseFace, true},
+    {"/usr/share/fonts/opentype/noto/", "NotoSansCJKsc-Regular.otf", "NotoSansCJKsc-Bold.otf", 0, false},
 }};
 
 // Characters that shape the text without a glyph of their own.
@@ -121,15 +127,22 @@ FontFiles FindSystemFonts() {
     if (!std::filesystem::is_regular_file(regular, error)) continue;
     const std::filesystem::path bold = std::filesystem::path(place.folder) / place.bold;
     return FontFiles{regular.string(), std::filesystem::is_regular_file(bold, error) ? bold.string() : "",
-                     place.face};
+                     place.face,
+                     place.collection ? kCollectionFaces : std::vector<std::pair<std::string, int>>{}};
   }
   return FontFiles{};
 }
 
+// Which font a piece of text is drawn in: the weight and the face inside the collection file.
+struct FontChoice {
+  bool bold = false;
+  int face = 0;
+};
+
 struct TextState {
   Renderer& renderer;
   FontFiles files;
-  mutable std::map<std::tuple<bool, int, int>, TTF_Font*> fonts;
+  mutable std::map<std::tuple<bool, int, int, int>, TTF_Font*> fonts;
   std::unordered_map<std::string, CachedLine> lines;
   mutable std::unordered_map<std::string, TextLayout> layouts;
   std::uint64_t uses = 0;
@@ -141,14 +154,23 @@ struct TextState {
     for (auto& [key, font] : fonts) TTF_CloseFont(font);
   }
 
-  // Opened once for each style, size and outline; the size is in pixels.
-  TTF_Font* Font(bool bold, int pixels, int outline = 0) const {
+  // The face of a language tag; the default face for an empty or unknown tag.
+  FontChoice Choice(const TextStyle& style) const {
+    FontChoice choice{style.bold, files.face};
+    for (const auto& [tag, face] : files.faces)
+      if (tag == style.face) choice.face = face;
+    return choice;
+  }
+
+  // Opened once for each face, weight, size and outline; the size is in pixels.
+  TTF_Font* Font(FontChoice choice, int pixels, int outline = 0) const {
     pixels = std::clamp(pixels, kSmallestPixels, kLargestPixels);
-    const auto key = std::make_tuple(bold && !files.bold.empty(), pixels, outline);
+    const bool bold = choice.bold && !files.bold.empty();
+    const auto key = std::make_tuple(bold, choice.face, pixels, outline);
     if (auto found = fonts.find(key); found != fonts.end()) return found->second;
-    const std::string& file = std::get<0>(key) ? files.bold : files.regular;
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, files.face);
-    if (!font && files.face != 0) font = TTF_OpenFontIndex(file.c_str(), pixels, 0);
+    const std::string& file = bold ? files.bold : files.regular;
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, choice.face);
+    if (!font && choice.face != 0) font = TTF_OpenFontIndex(file.c_str(), pixels, 0);
     if (!font) throw std::runtime_error(fmt::format("cannot open the font {}: {}", file, TTF_GetError()));
     if (outline > 0) TTF_SetFontOutline(font, outline);
     fonts.emplace(key, font);
@@ -163,7 +185,7 @@ struct TextState {
   }
 
   // Lines in pixels at one size; `maxWidth` is in pixels, and 0 or less means no wrapping.
-  TextLayout Break(const std::vector<MarkupSpan>& spans, bool bold, float pixelScale, float maxWidth,
+  TextLayout Break(const std::vector<MarkupSpan>& spans, FontChoice choice, float pixelScale, float maxWidth,
                    float lineSpacing) const {
     std::string whole;
     std::vector<int> spanOfByte;
@@ -185,7 +207,7 @@ struct TextState {
     TextLayout layout;
     std::vector<Piece> line;
     float lineWidth = 0;
-    const auto pieceFont = [&](const Piece& piece) { return Font(bold, spanPixels[piece.span]); };
+    const auto pieceFont = [&](const Piece& piece) { return Font(choice, spanPixels[piece.span]); };
     const auto finishLine = [&] {
       TextLine finished;
       // Pieces of one span join into one run, and the spaces at the end of the line are dropped.
@@ -211,7 +233,7 @@ struct TextState {
         x += width;
       }
       if (finished.runs.empty()) {
-        TTF_Font* font = Font(bold, basePixels);
+        TTF_Font* font = Font(choice, basePixels);
         finished.ascent = static_cast<float>(TTF_FontAscent(font));
         finished.height = static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing;
       }
@@ -285,7 +307,8 @@ struct TextState {
       }
     }
     const float scale = std::max(style.pixelScale, 0.01f);
-    TextLayout layout = Break(spans, style.bold, scale, style.wrap ? maxWidth * scale : 0, style.lineSpacing);
+    TextLayout layout =
+        Break(spans, Choice(style), scale, style.wrap ? maxWidth * scale : 0, style.lineSpacing);
     // Back from pixels to layout units.
     for (TextLine& line : layout.lines) {
       for (TextRun& run : line.runs) {
@@ -349,8 +372,9 @@ struct TextState {
     return layout;
   }
 
-  const CachedLine& Rendered(const TextRun& run, bool bold, int pixels, int outline) {
-    const std::string key = fmt::format("{}|{}|{}|{}", bold ? 1 : 0, pixels, outline, run.text);
+  const CachedLine& Rendered(const TextRun& run, FontChoice choice, int pixels, int outline) {
+    const std::string key =
+        fmt::format("{}|{}|{}|{}|{}", choice.bold ? 1 : 0, choice.face, pixels, outline, run.text);
     ++uses;
     if (auto found = lines.find(key); found != lines.end()) {
       ++hits;
@@ -368,8 +392,8 @@ struct TextState {
       SDL_FreeSurface(surface);
       return texture;
     };
-    cached.fill = render(Font(bold, pixels));
-    if (outline > 0) cached.outline = render(Font(bold, pixels, outline));
+    cached.fill = render(Font(choice, pixels));
+    if (outline > 0) cached.outline = render(Font(choice, pixels, outline));
     cached.lastUse = uses;
     return lines[key] = cached;
   }
@@ -397,7 +421,7 @@ Text::Text(Renderer& renderer, const FontFiles& fonts) {
     throw std::runtime_error(std::string("cannot start the font system: ") + TTF_GetError());
   state_ = std::make_unique<TextState>(renderer, fonts);
   try {
-    state_->Font(false, kGlyphProbePixels);
+    state_->Font({false, fonts.face}, kGlyphProbePixels);
   } catch (...) {
     state_.reset();
     TTF_Quit();
@@ -412,10 +436,11 @@ Text::~Text() {
 }
 
 TextLayout Text::Layout(std::string_view text, const TextStyle& style, float width, float height) const {
-  const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", style.size, style.bold,
-                                      static_cast<int>(style.horizontal), static_cast<int>(style.vertical),
-                                      style.wrap, style.lineSpacing, style.bestFit, style.minimumSize,
-                                      style.maximumSize, style.markup, style.pixelScale, width, height, text);
+  const std::string key =
+      fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", style.size, style.bold, style.face,
+                  static_cast<int>(style.horizontal), static_cast<int>(style.vertical), style.wrap,
+                  style.lineSpacing, style.bestFit, style.minimumSize, style.maximumSize, style.markup,
+                  style.pixelScale, width, height, text);
   if (auto found = state_->layouts.find(key); found != state_->layouts.end()) return found->second;
   if (state_->layouts.size() >= kMostCachedLayouts) state_->layouts.clear();
   return state_->layouts[key] = state_->Compute(text, style, width, height);
@@ -431,6 +456,7 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
   const int outline =
       style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
   Renderer& renderer = state_->renderer;
+  const FontChoice choice = state_->Choice(style);
   for (std::size_t index = 0; index < layout.lines.size(); ++index) {
     const TextLine& line = layout.lines[index];
     const float baseline = (box.y + layout.lineOrigins[index].y + line.ascent) * scale;
@@ -438,11 +464,11 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
       if (run.text.empty()) continue;
       const int pixels =
           std::clamp(static_cast<int>(std::lround(run.size * scale)), kSmallestPixels, kLargestPixels);
-      const CachedLine& cached = state_->Rendered(run, style.bold, pixels, outline);
+      const CachedLine& cached = state_->Rendered(run, choice, pixels, outline);
       // Whole pixels keep the glyphs as sharp as the font drew them.
       const float x = std::round((box.x + layout.lineOrigins[index].x + run.x) * scale);
       const float top =
-          std::round(baseline - static_cast<float>(TTF_FontAscent(state_->Font(style.bold, pixels))));
+          std::round(baseline - static_cast<float>(TTF_FontAscent(state_->Font(choice, pixels))));
       if (cached.outline) {
         renderer.Draw(Sprite{cached.outline,
                              Rect{x - outline, top - outline, static_cast<float>(cached.outline.width),
@@ -462,7 +488,7 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
 }
 
 std::u32string Text::MissingGlyphs(std::string_view text, bool bold) const {
-  TTF_Font* font = state_->Font(bold, kGlyphProbePixels);
+  TTF_Font* font = state_->Font({bold, state_->files.face}, kGlyphProbePixels);
   std::u32string missing;
   for (char32_t codePoint : DecodeUtf8(text)) {
     if (NeedsNoGlyph(codePoint) || missing.find(codePoint) != std::u32string::npos) continue;

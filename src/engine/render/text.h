@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/color.h"
@@ -37,6 +38,9 @@ struct TextStyle {
   // Only texts that the game itself writes opt in to `<size=N>...</size>`; players' texts are never parsed.
   bool markup = false;
   float pixelScale = 1;  // screen pixels per layout unit
+  // The language whose letter forms the glyphs take ("ja", "ko", "zh-Hans", "zh-Hant"): one character is
+  // written differently in Japanese and in either Chinese. Empty for the fonts' default face.
+  std::string face;
 };
 
 // A piece of one line, in one size.
@@ -68,10 +72,12 @@ struct FontFiles {
   std::string regular;
   std::string bold;
   int face = 0;  // the face to use inside a collection file
+  // The face of each language tag in a collection file; none for a single-language file.
+  std::vector<std::pair<std::string, int>> faces;
 };
 
-// The system's Noto Sans CJK regular and bold, in its Simplified Chinese face; empty texts when they are not
-// installed.
+// The system's Noto Sans CJK regular and bold, with its Simplified Chinese face as the default; empty texts
+// when they are not installed.
 FontFiles FindSystemFonts();
 
 struct TextState;

@@ -18,6 +18,7 @@ TextStyle Label::StyleFor(float scale, float pixelsPerUnit) const {
   style.outlineColor = font.outlineColour;
   style.markup = markup;
   style.pixelScale = pixelsPerUnit;
+  style.face = font.face;
   return style;
 }
 

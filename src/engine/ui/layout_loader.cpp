@@ -767,22 +767,29 @@ Node& Whole(Node& parent, Build build) {
   }
 }
 
+void Visit(Node& node, const std::function<void(Node&)>& visit) {
+  visit(node);
+  for (Node* child : node.Children()) Visit(*child, visit);
+}
+
 }  // namespace
 
 Layout LayoutLoader::Load(std::string_view file, Node& parent) const {
   const XmlSource source = XmlSource::FromFile(folder_ / file);
-  const Builder::Parameters none;
-  return Layout(std::string(file), Whole(parent, [&]() -> Node& {
-                  return Builder(*this, source, none, 0).Build(source.Root(), parent);
-                }));
+  return Finished(std::string(file), source, parent);
 }
 
 Layout LayoutLoader::LoadText(std::string text, std::string fileName, Node& parent) const {
   const XmlSource source = XmlSource::FromText(std::move(text), fileName);
+  return Finished(std::move(fileName), source, parent);
+}
+
+Layout LayoutLoader::Finished(std::string file, const XmlSource& source, Node& parent) const {
   const Builder::Parameters none;
-  return Layout(fileName, Whole(parent, [&]() -> Node& {
-                  return Builder(*this, source, none, 0).Build(source.Root(), parent);
-                }));
+  Node& root =
+      Whole(parent, [&]() -> Node& { return Builder(*this, source, none, 0).Build(source.Root(), parent); });
+  if (builtHook_) Visit(root, builtHook_);
+  return Layout(std::move(file), root);
 }
 
 }  // namespace lumenfort::engine::ui

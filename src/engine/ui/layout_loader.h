@@ -16,6 +16,8 @@ class World;
 
 namespace lumenfort::engine::ui {
 
+class XmlSource;
+
 // The player-visible text of a key, in the current language.
 using Localise = std::function<std::string(std::string_view key)>;
 
@@ -60,14 +62,19 @@ class LayoutLoader {
   Layout LoadText(std::string text, std::string fileName, Node& parent) const;
 
   const Theme& GetTheme() const { return theme_; }
+  // Runs on every node that a load makes, once the whole screen is built: the game gives its labels the
+  // font of the player's language and its buttons their click there.
+  void SetBuiltHook(std::function<void(Node&)> hook) { builtHook_ = std::move(hook); }
 
  private:
   class Builder;
+  Layout Finished(std::string file, const XmlSource& source, Node& parent) const;
 
   World& world_;
   const Theme& theme_;
   std::filesystem::path folder_;
   Localise localise_;
+  std::function<void(Node&)> builtHook_;
 };
 
 }  // namespace lumenfort::engine::ui

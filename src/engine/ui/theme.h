@@ -20,6 +20,8 @@ struct FontStyle {
   Color colour = kWhite;
   float outline = 0;
   Color outlineColour = kBlack;
+  // The language face of the glyphs (see TextStyle::face); set on each label for the player's language.
+  std::string face;
 };
 
 // A nine-slice picture; the border is in the picture's own pixels.

@@ -207,5 +207,18 @@ TEST_F(TextTest, DrawsAtTruePixelSizeWithOutlineAndReusesRenderedLines) {
   EXPECT_EQ(text.CacheHits(), hits + 1);
 }
 
+TEST_F(TextTest, DrawsACharacterInTheLetterFormsOfTheLanguageAsked) {
+  if (FindSystemFonts().faces.empty()) GTEST_SKIP() << "the system font is no collection of faces";
+  const auto drawn = [&](std::string face) {
+    renderer.Clear(kBlack);
+    text.Draw("骨", TextStyle{.size = 48, .face = std::move(face)}, Rect{2, 2, 60, 60});
+    return renderer.ReadPixels().rgba;
+  };
+  // The bone is written differently in Japan and in China; an unknown language keeps the default face.
+  EXPECT_NE(drawn("ja"), drawn("zh-Hans"));
+  EXPECT_EQ(drawn(""), drawn("zh-Hans"));
+  EXPECT_EQ(drawn("tlh"), drawn(""));
+}
+
 }  // namespace
 }  // namespace lumenfort::engine

@@ -10,8 +10,11 @@
 #include "rules/balance/balance_tables.h"
 #include "screens/modes/dungeon/dungeon_limits.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_info.h"
+#include "screens/modes/dungeon/ui_popup_dungeon_result.h"
+#include "screens/modes/dungeon/ui_popup_dungeon_reward_result.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_skip_result.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
+#include "screens/modes/dungeon/ui_popup_level_up_reward.h"
 #include "screens/modes/tower/ui_popup_tower.h"
 
 namespace lumenfort {
@@ -167,6 +170,60 @@ DungeonLinks SampleLinks(bool withEvents = false) {
           }};
 }
 
+// The result popups over the sample save, after a clear of the third dungeon's second floor by a team of
+// four with one place left empty. Each is let run until its show has ended, as the player then sees it.
+struct SampleResult {
+  SampleResult() {
+    save.user.Exp = 2140;
+    save.user.NextExp = 3200;
+    save.inventory.Feather = 46;
+    const std::tuple<const char*, int, int> heroes[] = {
+        {"character_003", 31, 1180}, {"character_007", 30, 420}, {"character_012", 32, 2710}};
+    for (const auto& [id, level, exp] : heroes) {
+      auto hero = std::make_shared<CharacterInstanceModel>();
+      hero->CharacterId = id;
+      hero->GrowthInfo = {.Star = 3, .Level = level, .Exp = exp};
+      save.inventory.PurchasedCharacterList.push_back(hero);
+    }
+    outcome.characterIdList = {"character_003", "", "character_007", "character_012"};
+    outcome.ingredientItems.IngredientList = {{"ingredient_01_01", 2}, {"ingredient_01_03", 1}};
+    outcome.memoryPieceItems.MemoryPieceList = {{"character_002", 1}};
+  }
+  DungeonResultLinks Links() {
+    return {.menu = &menu, .cache = [this] { return save.Cache(); }};
+  }
+
+  SampleSave save;
+  QuietDungeonResultMenu menu;
+  DungeonOutcome outcome{.dungeonIndex = 3,
+                         .floorIndex = 2,
+                         .addedExp = 360,
+                         .rewardGold = 2400,
+                         .rewardGem = 5,
+                         .rewardSmallPotion = 2,
+                         .isCleared = true};
+};
+
+void RunShow(const ScreenStage& stage, float seconds) {
+  constexpr float kFrame = 1 / 30.f;
+  for (float t = 0; t < seconds; t += kFrame) stage.world.RunFrame(kFrame);
+}
+
+template <typename T>
+T& BuildResult(const ScreenStage& stage, std::string_view file, std::string name) {
+  static SampleResult sample;
+  T& popup = BuildScreen<T>(stage.loader, file, std::move(name), stage.popupCanvas);
+  popup.links = sample.Links();
+  return popup;
+}
+
+DungeonOutcome SampleOutcome(bool isCleared) {
+  static const SampleResult sample;
+  DungeonOutcome outcome = sample.outcome;
+  outcome.isCleared = isCleared;
+  return outcome;
+}
+
 template <typename T>
 T& BuildPopup(const ScreenStage& stage, std::string_view file, std::string name, bool withEvents = false) {
   T& popup = BuildScreen<T>(stage.loader, file, std::move(name), stage.popupCanvas);
@@ -220,6 +277,27 @@ void AddDungeonScreens(ScreenRegistry& registry) {
                          .rewardTotalGold = 100,
                          .rewardTotalGem = 7,
                          .rewardTotalSmallPotion = 6});
+  });
+  registry.Add("Dungeon Result", [](const ScreenStage& stage) {
+    BuildResult<UIPopupDungeonResult>(stage, "modes/dungeon_result.xml", "Dungeon Result Popup")
+        .OpenWithValues(SampleOutcome(true));
+    RunShow(stage, 2);
+  });
+  registry.Add("Dungeon Result Lost", [](const ScreenStage& stage) {
+    BuildResult<UIPopupDungeonResult>(stage, "modes/dungeon_result.xml", "Dungeon Result Popup")
+        .OpenWithValues(SampleOutcome(false));
+    RunShow(stage, 2);
+  });
+  registry.Add("Dungeon Reward Result", [](const ScreenStage& stage) {
+    BuildResult<UIPopupDungeonRewardResult>(stage, "modes/dungeon_reward_result.xml",
+                                            "Dungeon Reward Result Popup")
+        .OpenWithValues(SampleOutcome(true));
+    RunShow(stage, 3);
+  });
+  registry.Add("Level Up Reward", [](const ScreenStage& stage) {
+    BuildResult<UIPopupLevelUpReward>(stage, "modes/level_up_reward.xml", "Level Up Reward Popup")
+        .OpenWithValues(20);
+    RunShow(stage, 2);
   });
   registry.Add("Tower", [](const ScreenStage& stage) {
     static const SampleSave save;
