@@ -164,7 +164,7 @@ void Game::MakeMenuKit(const Clock& clock) {
   });
   const auto logEvent = [this](std::string_view event) { vantoric_->LogEvent(std::string(event)); };
   homeMenu_ = std::make_unique<OutgameHomeMenu>([&clock] { return clock.Now(); }, logEvent);
-  dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, logEvent);
+  dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, sound_.get(), logEvent);
   summonMenu_ = std::make_unique<OutgameSummonMenu>(sound_.get(), logEvent);
   characterCellMenu_ = std::make_unique<OutgameCharacterCellMenu>();
   publisher_ = std::make_unique<VantoricPublisher>();
@@ -189,6 +189,7 @@ void Game::MakeMenuKit(const Clock& clock) {
       .openPage = [](std::string_view page) { Log::Info("Game: no address is set for the page {}", page); },
       .homeMenu = homeMenu_.get(),
       .dungeonMenu = dungeonMenu_.get(),
+      .dungeonResultMenu = dungeonMenu_.get(),
       .summonMenu = summonMenu_.get(),
       .characterCellMenu = characterCellMenu_.get()});
 }

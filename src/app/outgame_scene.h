@@ -9,6 +9,7 @@ namespace lumenfort {
 
 class CharacterCellMenu;
 class DungeonMenu;
+class DungeonResultMenu;
 class HomeMenu;
 class SummonMenu;
 class PublisherPanel;
@@ -38,6 +39,7 @@ struct MenuKit {
   // The menus through which each room's screens act.
   HomeMenu* homeMenu = nullptr;
   DungeonMenu* dungeonMenu = nullptr;
+  DungeonResultMenu* dungeonResultMenu = nullptr;
   SummonMenu* summonMenu = nullptr;
   // For the hero list and the team popups.
   CharacterCellMenu* characterCellMenu = nullptr;

@@ -18,8 +18,11 @@
 #include "screens/home/summon/ui_popup_summon_level_info.h"
 #include "screens/modes/dungeon/dungeon_links.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_info.h"
+#include "screens/modes/dungeon/ui_popup_dungeon_result.h"
+#include "screens/modes/dungeon/ui_popup_dungeon_reward_result.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_skip_result.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
+#include "screens/modes/dungeon/ui_popup_level_up_reward.h"
 #include "screens/modes/tower/ui_popup_tower.h"
 
 namespace lumenfort {
@@ -52,6 +55,11 @@ SummonLinks LinksFor(const SceneKit& kit, const SummonLinks&) {
       .cache = CacheReader<SummonCache>([](const ServerNetworkManager& gateway, const BalanceTables& tables) {
         return SummonCacheOf(gateway, tables);
       })};
+}
+
+DungeonResultLinks LinksFor(const SceneKit& kit, const DungeonResultLinks&) {
+  return {.menu = kit.menu ? kit.menu->dungeonResultMenu : nullptr,
+          .cache = LinksFor(kit, DungeonLinks{}).cache};
 }
 
 GrowthLinks LinksFor(const SceneKit&, const GrowthLinks&) {
@@ -100,8 +108,8 @@ ScreenPlace Hall(const GachaKind& kind, std::string_view name) {
 
 using V = OutgameViews;
 
-// Every built screen of the menu, one line each. The team popups and the battle's result popups take
-// their lines here as they come.
+// Every built screen of the menu, one line each; the team popups take theirs here as they come. Within a
+// layer a later line lies above an earlier one: the level-up reward over a battle's result.
 // clang-format off
 const std::vector<ScreenPlace>& Places() {
   static const std::vector<ScreenPlace> places = {
@@ -112,6 +120,9 @@ const std::vector<ScreenPlace>& Places() {
       Screen<UIPopupCharacterInfo, &V::characterInfo>(MenuLayer::kHero, "characters/info.xml", "Character Info Popup"),
       Screen<UIPopupDungeonInfo, &V::dungeonInfo>(MenuLayer::kStage, "modes/dungeon_info.xml", "Dungeon Info Popup"),
       Screen<UIPopupDungeonSkipResult, &V::dungeonSkipResult>(MenuLayer::kResults, "modes/dungeon_skip_result.xml", "Dungeon Skip Result Popup"),
+      Screen<UIPopupDungeonResult, &V::dungeonResult>(MenuLayer::kResults, "modes/dungeon_result.xml", "Dungeon Result Popup"),
+      Screen<UIPopupDungeonRewardResult, &V::dungeonRewardResult>(MenuLayer::kResults, "modes/dungeon_reward_result.xml", "Dungeon Reward Result Popup"),
+      Screen<UIPopupLevelUpReward, &V::levelUpReward>(MenuLayer::kResults, "modes/level_up_reward.xml", "Level Up Reward Popup"),
       Screen<UIPopupGachaResult, &V::gachaResult>(MenuLayer::kResults, "summon/gacha_result.xml", "Gacha Result Popup"),
       Screen<UIPopupSummonLevelInfo, &V::summonLevelInfo>(MenuLayer::kResults, "summon/summon_level_info.xml", "Summon Level Info Popup"),
   };

@@ -51,6 +51,9 @@ TEST_F(OutgameSceneTest, StacksEachScreenAboveTheOneItIsOpenedFrom) {
   for (const auto& [name, layer] : {std::pair{"map", LayerOf(views.dungeonMap)},
                                     {"stage", LayerOf(views.dungeonInfo)},
                                     {"sweep results", LayerOf(views.dungeonSkipResult)},
+                                    {"battle result", LayerOf(views.dungeonResult)},
+                                    {"battle rewards", LayerOf(views.dungeonRewardResult)},
+                                    {"level-up reward", LayerOf(views.levelUpReward)},
                                     {"tower", LayerOf(views.tower)},
                                     {"normal summons", LayerOf(views.normalGacha)},
                                     {"pickup summons", LayerOf(views.specialGacha)},
@@ -70,6 +73,10 @@ TEST_F(OutgameSceneTest, StacksEachScreenAboveTheOneItIsOpenedFrom) {
   EXPECT_LT(LayerOf(views.dungeonMap), LayerOf(views.dungeonInfo));
   EXPECT_LT(LayerOf(views.characterInfo), LayerOf(views.dungeonInfo)) << "a floor opens over a hero's guide";
   EXPECT_LT(LayerOf(views.dungeonInfo), LayerOf(views.dungeonSkipResult));
+  EXPECT_LT(LayerOf(views.dungeonInfo), LayerOf(views.dungeonResult))
+      << "a retry's result comes over its floor";
+  EXPECT_LT(views.dungeonResult->GetNode().SiblingIndex(), views.levelUpReward->GetNode().SiblingIndex())
+      << "the level-up reward lies over the result it follows";
   EXPECT_LT(LayerOf(views.normalGacha), LayerOf(views.gachaResult));
   EXPECT_LT(LayerOf(views.dungeonSkipResult), LayerOf(views.dialogue))
       << "the dialogue speaks over everything";

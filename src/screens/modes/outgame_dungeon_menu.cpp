@@ -89,4 +89,31 @@ void OutgameDungeonMenu::RemoveSlot(const std::string& characterId, SlotType slo
   WithController([&](OutgameController& root) { root.Teams().RemoveSlot(characterId, slotType); });
 }
 
+void OutgameDungeonMenu::OnDungeonResultComplete() {
+  WithController([](OutgameController& root) { root.Dungeons().OnDungeonResultComplete(); });
+}
+
+void OutgameDungeonMenu::ShowDungeonRewardResult(const DungeonOutcome& outcome) {
+  WithController([&](OutgameController& root) { root.Dungeons().ShowDungeonRewardResult(outcome); });
+}
+
+void OutgameDungeonMenu::DungeonStart(int dungeonIndex, int floorIndex, bool isHard, bool isSpecial) {
+  WithController([&](OutgameController& root) {
+    root.Dungeons().DungeonStart(dungeonIndex, floorIndex, isHard, isSpecial);
+  });
+}
+
+void OutgameDungeonMenu::ShowLevelUpRewardPopup(int chargedFeathersCount) {
+  WithController(
+      [&](OutgameController& root) { root.Dungeons().ShowLevelUpRewardPopup(chargedFeathersCount); });
+}
+
+void OutgameDungeonMenu::ShowAlertLocalized(std::string_view key) {
+  WithController([&](OutgameController& root) { root.Shell().Alert(key); });
+}
+
+void OutgameDungeonMenu::PlayClip(std::string_view clip) {
+  if (sound_) sound_->Play(clip, engine::VolumeGroup::kEffects, false);
+}
+
 }  // namespace lumenfort

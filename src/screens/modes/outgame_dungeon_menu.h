@@ -3,18 +3,22 @@
 #include <functional>
 #include <string_view>
 
+#include "core/managers/platform.h"
 #include "screens/modes/dungeon/dungeon_links.h"
+#include "screens/modes/dungeon/ui_popup_dungeon_result_links.h"
 
 namespace lumenfort {
 
 class Clock;
 
-// The dungeon and tower screens' menu in the running game: each action goes to the controller of the
-// loaded menu scene, and does nothing while there is none.
-class OutgameDungeonMenu final : public DungeonMenu {
+// The menu of the dungeon and tower screens and of the popups after a dungeon battle, in the running game:
+// each action goes to the controller of the loaded menu scene, and does nothing while there is none; the
+// rewards' chimes go to the mixer's effects.
+class OutgameDungeonMenu final : public DungeonMenu, public DungeonResultMenu {
  public:
-  OutgameDungeonMenu(const Clock& clock, std::function<void(std::string_view event)> logEvent)
-      : clock_(clock), logEvent_(std::move(logEvent)) {}
+  OutgameDungeonMenu(const Clock& clock, SoundOutput* sound,
+                     std::function<void(std::string_view event)> logEvent)
+      : clock_(clock), sound_(sound), logEvent_(std::move(logEvent)) {}
 
   double Now() const override;
   int UtcOffsetSeconds() const override;
@@ -37,8 +41,16 @@ class OutgameDungeonMenu final : public DungeonMenu {
   void PutSlot(const std::string& characterId, SlotType slotType) override;
   void RemoveSlot(const std::string& characterId, SlotType slotType) override;
 
+  void OnDungeonResultComplete() override;
+  void ShowDungeonRewardResult(const DungeonOutcome& outcome) override;
+  void DungeonStart(int dungeonIndex, int floorIndex, bool isHard, bool isSpecial) override;
+  void ShowLevelUpRewardPopup(int chargedFeathersCount) override;
+  void ShowAlertLocalized(std::string_view key) override;
+  void PlayClip(std::string_view clip) override;
+
  private:
   const Clock& clock_;
+  SoundOutput* sound_;
   std::function<void(std::string_view)> logEvent_;
 };
 
