@@ -38,11 +38,13 @@
 #include "net/transport_curl.h"
 #include "net/transport_direct.h"
 #include "net/transport_faults.h"
-#include "screens/characters/cells/outgame_character_cell_menu.h"
+#include "screens/characters/outgame_character_menu.h"
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
+#include "sdk/native/apple_sign_in.h"
 #include "sdk/native/desktop_native_call.h"
+#include "sdk/native/phone_inbox.h"
 #include "sdk/native/social_platform_manager.h"
 #include "sdk/native/vantoric_interface.h"
 #include "sdk/vantoric_panel.h"
@@ -59,7 +61,15 @@ constexpr std::string_view kTitleId = "lumenfort";
 constexpr engine::Color kBackground{0x17, 0x1B, 0x36, 0xFF};
 
 ShellServices MakeShell(const engine::ui::Interface& ui) {
-  return {.screen = [&ui] { return ui.Screen(); }};
+  ShellServices shell{.screen = [&ui] { return ui.Screen(); }};
+  // The general tab of the menu's options is the publisher's settings panel.
+  shell.openPublisherSettings = [] {
+    if (sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance()) panel->OpenSetting();
+  };
+  shell.closePublisherSettings = [] {
+    if (sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance()) panel->CloseSetting();
+  };
+  return shell;
 }
 
 }  // namespace
@@ -132,12 +142,14 @@ Game::~Game() {
 }
 
 void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
+  phone_ = std::make_unique<sdk::PhoneInbox>();
   if (setup.options.server.empty()) {
     try {
       // The player's own world has rivals to fight, as a shared one has.
-      backend_ = std::make_unique<backend::Backend>(setup.options.dataDir / kWorldFile,
-                                                    backend::LoadTitle(AssetFolder() / "title"), clock,
-                                                    backend::PublisherSetup{}, /*withRivals=*/true);
+      backend_ = std::make_unique<backend::Backend>(
+          setup.options.dataDir / kWorldFile, backend::LoadTitle(AssetFolder() / "title"), clock,
+          backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)},
+          /*withRivals=*/true);
     } catch (const std::exception& error) {
       throw std::runtime_error(
           fmt::format("cannot open the saved world in {}: {}", setup.options.dataDir.string(), error.what()));
@@ -166,9 +178,10 @@ void Game::MakeMenuKit(const Clock& clock) {
   homeMenu_ = std::make_unique<OutgameHomeMenu>([&clock] { return clock.Now(); }, logEvent);
   dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, sound_.get(), logEvent);
   summonMenu_ = std::make_unique<OutgameSummonMenu>(sound_.get(), logEvent);
-  characterCellMenu_ = std::make_unique<OutgameCharacterCellMenu>();
+  characterMenu_ = std::make_unique<OutgameCharacterMenu>();
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
+  apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
   signInKit_ = std::make_unique<sdk::VantoricPanelServices>(
       sdk::VantoricPanelServices{.preferences = preferences_.get(),
                                  .clock = &clock,
@@ -176,7 +189,11 @@ void Game::MakeMenuKit(const Clock& clock) {
                                  .backend = client_.get(),
                                  .deviceId = [this] { return engine::DeviceId(*preferences_, random_); },
                                  .logEvent = logEvent,
-                                 .settings = {}});
+                                 .settings = {},
+                                 .apple = apple_.get(),
+                                 .sendMail = [this] { vantoric_->SendMail(); },
+                                 .joinGroup = [this] { vantoric_->JoinGroup(); },
+                                 .inbox = phone_.get()});
   menuKit_ = std::make_unique<MenuKit>(MenuKit{
       .preferences = preferences_.get(),
       .social = social_.get(),
@@ -191,7 +208,8 @@ void Game::MakeMenuKit(const Clock& clock) {
       .dungeonMenu = dungeonMenu_.get(),
       .dungeonResultMenu = dungeonMenu_.get(),
       .summonMenu = summonMenu_.get(),
-      .characterCellMenu = characterCellMenu_.get()});
+      .characterCellMenu = characterMenu_.get(),
+      .deployMenu = characterMenu_.get()});
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {

@@ -31,7 +31,7 @@ namespace lumenfort {
 class BackendClient;
 class CountingTransport;
 class GatewayTowerReports;
-class OutgameCharacterCellMenu;
+class OutgameCharacterMenu;
 class OutgameDungeonMenu;
 class OutgameHomeMenu;
 class OutgameSummonMenu;
@@ -48,7 +48,9 @@ namespace backend {
 class Backend;
 }
 namespace sdk {
+class AppleSignIn;
 class DesktopNativeCall;
+class PhoneInbox;
 class LocalGameServices;
 class SocialPlatformManager;
 class VantoricInterface;
@@ -106,6 +108,8 @@ class Game {
 
   Random random_;
   std::unique_ptr<engine::Preferences> preferences_;
+  // The player's phone, where the embedded backend's text messages arrive.
+  std::unique_ptr<sdk::PhoneInbox> phone_;
   // The backend and the road to it, in the order they are made; the client goes first.
   std::unique_ptr<backend::Backend> backend_;
   std::unique_ptr<Transport> transport_;
@@ -130,11 +134,12 @@ class Game {
   std::unique_ptr<OutgameHomeMenu> homeMenu_;
   std::unique_ptr<OutgameDungeonMenu> dungeonMenu_;
   std::unique_ptr<OutgameSummonMenu> summonMenu_;
-  std::unique_ptr<OutgameCharacterCellMenu> characterCellMenu_;
+  std::unique_ptr<OutgameCharacterMenu> characterMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
   std::unique_ptr<GatewayTowerReports> tower_;
   std::unique_ptr<MenuKit> menuKit_;
   std::unique_ptr<sdk::VantoricPanelServices> signInKit_;
+  std::unique_ptr<sdk::AppleSignIn> apple_;
 
   // The world and what its nodes and templates use; it goes before the services above.
   std::unique_ptr<engine::World> world_;

@@ -8,6 +8,7 @@
 namespace lumenfort {
 
 class CharacterCellMenu;
+class DeployMenu;
 class DungeonMenu;
 class DungeonResultMenu;
 class HomeMenu;
@@ -43,6 +44,7 @@ struct MenuKit {
   SummonMenu* summonMenu = nullptr;
   // For the hero list and the team popups.
   CharacterCellMenu* characterCellMenu = nullptr;
+  DeployMenu* deployMenu = nullptr;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen

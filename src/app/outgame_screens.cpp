@@ -10,6 +10,7 @@
 #include "core/ui/popup_layout.h"
 #include "net/gateway/server_network_manager.h"
 #include "outgame/outgame_views.h"
+#include "screens/characters/deploy/ui_popup_deploy.h"
 #include "screens/characters/growth_cache.h"
 #include "screens/characters/info/ui_popup_character_info.h"
 #include "screens/home/summon/summon_links.h"
@@ -62,6 +63,12 @@ DungeonResultLinks LinksFor(const SceneKit& kit, const DungeonResultLinks&) {
           .cache = LinksFor(kit, DungeonLinks{}).cache};
 }
 
+DeployLinks LinksFor(const SceneKit& kit, const DeployLinks&) {
+  return {.menu = kit.menu ? kit.menu->deployMenu : nullptr,
+          .cache = CacheReader<DeployCache>(
+              [](ServerNetworkManager& gateway, const BalanceTables&) { return DeployCacheOf(gateway); })};
+}
+
 GrowthLinks LinksFor(const SceneKit&, const GrowthLinks&) {
   return {.cache = CacheReader<GrowthCache>([](ServerNetworkManager& gateway, const BalanceTables&) {
             return GatewayGrowthCache(gateway);
@@ -108,8 +115,9 @@ ScreenPlace Hall(const GachaKind& kind, std::string_view name) {
 
 using V = OutgameViews;
 
-// Every built screen of the menu, one line each; the team popups take theirs here as they come. Within a
-// layer a later line lies above an earlier one: the level-up reward over a battle's result.
+// Every built screen of the menu, one line each; the champion arena's three-team popup takes its line here
+// when it comes. Within a layer a later line lies above an earlier one: the level-up reward over a
+// battle's result.
 // clang-format off
 const std::vector<ScreenPlace>& Places() {
   static const std::vector<ScreenPlace> places = {
@@ -119,6 +127,7 @@ const std::vector<ScreenPlace>& Places() {
       Hall<&V::specialGacha>(kSpecialGacha, "Special Gacha Popup"),
       Screen<UIPopupCharacterInfo, &V::characterInfo>(MenuLayer::kHero, "characters/info.xml", "Character Info Popup"),
       Screen<UIPopupDungeonInfo, &V::dungeonInfo>(MenuLayer::kStage, "modes/dungeon_info.xml", "Dungeon Info Popup"),
+      Screen<UIPopupDeploy, &V::deploy>(MenuLayer::kDeploy, "characters/deploy.xml", "Deploy Popup"),
       Screen<UIPopupDungeonSkipResult, &V::dungeonSkipResult>(MenuLayer::kResults, "modes/dungeon_skip_result.xml", "Dungeon Skip Result Popup"),
       Screen<UIPopupDungeonResult, &V::dungeonResult>(MenuLayer::kResults, "modes/dungeon_result.xml", "Dungeon Result Popup"),
       Screen<UIPopupDungeonRewardResult, &V::dungeonRewardResult>(MenuLayer::kResults, "modes/dungeon_reward_result.xml", "Dungeon Reward Result Popup"),

@@ -44,7 +44,7 @@ engine::Node* FirstRowOf(const engine::Handle<View>& screen, std::string_view li
 
 // Each overlay of the dialogue's layout, the layer it lies on and the button it points at. A line of the
 // tutorial lights every overlay whose name holds its word: "adventure" the way to the first battle, from
-// the home screen's dungeon button through the first floor to the start.
+// the home screen's dungeon button through the first floor and its start to the team's start.
 struct PointerPlace {
   std::string_view overlay;
   MenuLayer layer;
@@ -59,6 +59,8 @@ const std::vector<PointerPlace>& PointerPlaces() {
        [](const OutgameViews& views) { return FirstRowOf(views.dungeonMap, "Floor Rows"); }},
       {"Tutorial Overlay Adventure Start", MenuLayer::kStage,
        [](const OutgameViews& views) { return WidgetOf(views.dungeonInfo, "Start Button"); }},
+      {"Tutorial Overlay Adventure Deploy", MenuLayer::kDeploy,
+       [](const OutgameViews& views) { return WidgetOf(views.deploy, "Start Button"); }},
       {"Tutorial Overlay Hero", MenuLayer::kHome,
        [](const OutgameViews& views) { return WidgetOf(views.home, "Hero 1"); }},
       {"Tutorial Overlay Summon", MenuLayer::kHome,

@@ -51,6 +51,7 @@ TEST_F(OutgameSceneTest, StacksEachScreenAboveTheOneItIsOpenedFrom) {
   for (const auto& [name, layer] : {std::pair{"map", LayerOf(views.dungeonMap)},
                                     {"stage", LayerOf(views.dungeonInfo)},
                                     {"sweep results", LayerOf(views.dungeonSkipResult)},
+                                    {"team", LayerOf(views.deploy)},
                                     {"battle result", LayerOf(views.dungeonResult)},
                                     {"battle rewards", LayerOf(views.dungeonRewardResult)},
                                     {"level-up reward", LayerOf(views.levelUpReward)},

@@ -7,6 +7,7 @@
 #include "engine/device/resolve_path.h"
 #include "engine/device/window.h"
 #include "screens/characters/character_screens.h"
+#include "screens/characters/deploy/deploy_screens.h"
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
@@ -24,6 +25,7 @@ ScreenRegistry MenuScreens() {
   AddHomeScreens(registry);
   AddSummonScreens(registry);
   AddCharacterScreens(registry);
+  AddDeployScreens(registry);
   AddDungeonScreens(registry);
   return registry;
 }
