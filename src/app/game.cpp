@@ -53,8 +53,6 @@ namespace lumenfort {
 
 namespace {
 
-constexpr std::string_view kPreferencesFile = "preferences.json";
-constexpr std::string_view kWorldFile = "world.db";
 // The backend title this build plays.
 constexpr std::string_view kTitleId = "lumenfort";
 // Behind everything, where no backdrop reaches: the night of the interface.
@@ -76,7 +74,7 @@ ShellServices MakeShell(const engine::ui::Interface& ui) {
 
 Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
   const std::filesystem::path& data = setup.options.dataDir;
-  preferences_ = std::make_unique<engine::Preferences>(data / kPreferencesFile);
+  preferences_ = std::make_unique<engine::Preferences>(data / kGamePreferencesFile);
   if (!preferences_->SetAside().empty())
     Log::Warning("Game: the damaged preferences were moved to {}", preferences_->SetAside().string());
   MakeBackend(setup, clock);
@@ -147,7 +145,7 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
     try {
       // The player's own world has rivals to fight, as a shared one has.
       backend_ = std::make_unique<backend::Backend>(
-          setup.options.dataDir / kWorldFile, backend::LoadTitle(AssetFolder() / "title"), clock,
+          setup.options.dataDir / kGameWorldFile, backend::LoadTitle(AssetFolder() / "title"), clock,
           backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)},
           /*withRivals=*/true);
     } catch (const std::exception& error) {
