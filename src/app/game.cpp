@@ -206,7 +206,6 @@ void Game::MakeMenuKit(const Clock& clock) {
       .dungeonMenu = dungeonMenu_.get(),
       .dungeonResultMenu = dungeonMenu_.get(),
       .summonMenu = summonMenu_.get(),
-      .characterCellMenu = characterMenu_.get(),
       .deployMenu = characterMenu_.get()});
 }
 

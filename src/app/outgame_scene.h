@@ -7,7 +7,6 @@
 
 namespace lumenfort {
 
-class CharacterCellMenu;
 class DeployMenu;
 class DungeonMenu;
 class DungeonResultMenu;
@@ -42,8 +41,6 @@ struct MenuKit {
   DungeonMenu* dungeonMenu = nullptr;
   DungeonResultMenu* dungeonResultMenu = nullptr;
   SummonMenu* summonMenu = nullptr;
-  // For the hero list and the team popups.
-  CharacterCellMenu* characterCellMenu = nullptr;
   DeployMenu* deployMenu = nullptr;
 };
 

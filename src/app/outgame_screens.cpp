@@ -9,10 +9,11 @@
 #include "core/managers/balance_info_manager.h"
 #include "core/ui/popup_layout.h"
 #include "net/gateway/server_network_manager.h"
+#include "outgame/outgame_controller.h"
 #include "outgame/outgame_views.h"
+#include "screens/characters/character_popups.h"
 #include "screens/characters/deploy/ui_popup_deploy.h"
 #include "screens/characters/growth_cache.h"
-#include "screens/characters/info/ui_popup_character_info.h"
 #include "screens/home/summon/summon_links.h"
 #include "screens/home/summon/ui_popup_gacha.h"
 #include "screens/home/summon/ui_popup_gacha_result.h"
@@ -125,7 +126,6 @@ const std::vector<ScreenPlace>& Places() {
       Screen<UIPopupTower, &V::tower>(MenuLayer::kModes, "modes/tower.xml", "Tower Popup"),
       Hall<&V::normalGacha>(kNormalGacha, "Normal Gacha Popup"),
       Hall<&V::specialGacha>(kSpecialGacha, "Special Gacha Popup"),
-      Screen<UIPopupCharacterInfo, &V::characterInfo>(MenuLayer::kHero, "characters/info.xml", "Character Info Popup"),
       Screen<UIPopupDungeonInfo, &V::dungeonInfo>(MenuLayer::kStage, "modes/dungeon_info.xml", "Dungeon Info Popup"),
       Screen<UIPopupDeploy, &V::deploy>(MenuLayer::kDeploy, "characters/deploy.xml", "Deploy Popup"),
       Screen<UIPopupDungeonSkipResult, &V::dungeonSkipResult>(MenuLayer::kResults, "modes/dungeon_skip_result.xml", "Dungeon Skip Result Popup"),
@@ -143,6 +143,13 @@ const std::vector<ScreenPlace>& Places() {
 
 void BuildMenuScreens(const SceneKit& kit, const MenuCanvases& canvases, OutgameViews& views) {
   for (const ScreenPlace& place : Places()) place.build(kit, CanvasOf(canvases, place.layer), views);
+  // The hero screens stack among themselves; the roster's close brings the home screen's bars back.
+  AddCharacterPopups(kit.layouts, CanvasOf(canvases, MenuLayer::kHeroes), views, LinksFor(kit, GrowthLinks{}),
+                     [] {
+                       WithController([](OutgameController& root) {
+                         Redraw(root.views.home, [](HomeView& home) { home.ShowMainMenu(); });
+                       });
+                     });
 }
 
 }  // namespace lumenfort
