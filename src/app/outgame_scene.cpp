@@ -3,11 +3,10 @@
 #include <array>
 #include <string>
 
-#include "app/managers_template.h"
 #include "app/outgame_screens.h"
+#include "app/scene_parts.h"
 #include "app/tutorial_pointers.h"
 #include "core/managers/balance_info_manager.h"
-#include "core/managers/manager_loader.h"
 #include "core/ui/popup_layout.h"
 #include "core/ui/ui_manager.h"
 #include "engine/scene/world.h"
@@ -51,16 +50,6 @@ constexpr std::array<LayerCanvas, kMenuLayerCount> kLayerCanvases = {{
 
 constexpr std::string_view kHomeFile = "home/main.xml";
 constexpr std::string_view kTopBar = "Top Bar";
-
-engine::Node& MakeCanvas(engine::World& world, std::string_view name, int order, bool shown = true) {
-  engine::Node& node = world.CreateNode(std::string(name));
-  engine::ui::Canvas& canvas = node.AddComponent<engine::ui::Canvas>();
-  canvas.order = order;
-  // Landscape screens from 4:3 to 20:9 keep the reference height.
-  canvas.scaler.match = 1;
-  canvas.SetEnabled(shown);
-  return node;
-}
 
 // The cover of a running request: it shows nothing and takes every tap and key while its canvas shows.
 void MakeLoadingCover(engine::Node& canvas) {
@@ -115,8 +104,7 @@ void LiftTopBar(UIViewOutgameMain& home, engine::Node& topBarCanvas) {
 }
 
 void BuildOutgameScene(engine::World& world, const SceneKit& kit) {
-  world.CreateNode("Manager Loader").AddComponent<ManagerLoader>(std::string(kManagersTemplate));
-  world.CreateNode("UI Manager").AddComponent<UIManager>();
+  AddSceneBase(world);
   MenuCanvases layers{};
   for (std::size_t i = 0; i < kLayerCanvases.size(); ++i)
     layers[static_cast<std::size_t>(kLayerCanvases[i].layer)] =
