@@ -3,6 +3,7 @@
 #include "backend/economy/day_turn.h"
 #include "backend/economy/reward_grants.h"
 #include "backend/errors.h"
+#include "backend/guild/guild_seasons.h"
 #include "backend/guild/guild_store.h"
 #include "backend/leaderboards.h"
 #include "backend/scripts/script.h"
@@ -51,8 +52,7 @@ Json NewMemberRow(std::int64_t now) {
 }
 
 std::int64_t Level(const Json& guild, const Title& title) {
-  return std::min<std::int64_t>(1 + guild.value("exp", std::int64_t{0}) / kExpPerLevel,
-                                std::max(1, title.settings.GuildMaxLevel));
+  return GuildLevel(guild, title);
 }
 
 // A member or applicant row as the guild screens read it; the day counts read 0 once their day is over.
@@ -376,24 +376,27 @@ Json& OwnRow(ScriptCall& call, Held& held) {
 }
 
 Json GetGuildDataAndReward(ScriptCall& call) {
+  CloseEndedGuildSeasons(call.player.Connection(), call.now);
   Held held = RequireGuild(call);
   Json& row = OwnRow(call, held);
   const int likes = LeftToday(row, "likes", kLikesPerDay, call.now);
   const int donations = LeftToday(row, "donations", call.title.settings.LimitGuildDonate, call.now);
   Save(call, held);
-  return {{"guildName", held.guild["name"]},
-          {"guildId", held.id},
-          {"memberList", MemberListText(call.player.Connection(), held.guild, call.now)},
-          {"applicantList", ApplicantListText(call.player.Connection(), held.guild, call.now)},
-          {"guildLevel", Level(held.guild, call.title)},
-          {"guildExp", held.guild.value("exp", 0)},
-          {"guildNextExp", Level(held.guild, call.title) * kExpPerLevel},
-          {"isPrivate", held.guild.value("isPrivate", false)},
-          {"notice", held.guild.value("notice", "")},
-          {"dailyLimitLikeLeft", likes},
-          {"dailyLimitDonateLeft", donations},
-          {"serverTimeStamp", call.now},
-          {"lastGuildLeaveTimeStamp", call.player.Number(DataStore::kReadOnly, kLeaveKey, 0)}};
+  Json answer = CollectLastWeek(call.player, held.guild);
+  answer.update(Json{{"guildName", held.guild["name"]},
+                     {"guildId", held.id},
+                     {"memberList", MemberListText(call.player.Connection(), held.guild, call.now)},
+                     {"applicantList", ApplicantListText(call.player.Connection(), held.guild, call.now)},
+                     {"guildLevel", Level(held.guild, call.title)},
+                     {"guildExp", held.guild.value("exp", 0)},
+                     {"guildNextExp", Level(held.guild, call.title) * kExpPerLevel},
+                     {"isPrivate", held.guild.value("isPrivate", false)},
+                     {"notice", held.guild.value("notice", "")},
+                     {"dailyLimitLikeLeft", likes},
+                     {"dailyLimitDonateLeft", donations},
+                     {"serverTimeStamp", call.now},
+                     {"lastGuildLeaveTimeStamp", call.player.Number(DataStore::kReadOnly, kLeaveKey, 0)}});
+  return answer;
 }
 
 Json GuildSendLikeToMember(ScriptCall& call) {
