@@ -119,8 +119,15 @@ void CloseEndedGuildSeasons(SQLite::Database& connection, std::int64_t now) {
   world.Set(kSeasonKey, std::to_string(season));
   if (last >= season) return;
 
+  // Only a guild that scored stands on a board; the others have nothing to close.
   Leaderboards boards(connection);
+  std::vector<std::string> scored;
   for (const std::string& board : LiveBoards(connection)) {
+    if (!board.starts_with(kPlayerBoard)) {
+      SQLite::Statement guilds(connection, "SELECT player_id FROM statistics WHERE name = ?");
+      guilds.bind(1, board);
+      while (guilds.executeStep()) scored.push_back(guilds.getColumn(0).getString());
+    }
     SQLite::Statement keep(connection, "UPDATE statistics SET name = ? WHERE name = ?");
     keep.bind(1, BoardOfSeason(board, last));
     keep.bind(2, board);
@@ -129,7 +136,7 @@ void CloseEndedGuildSeasons(SQLite::Database& connection, std::int64_t now) {
     boards.Recount(board);
   }
   GuildStore store(connection);
-  for (const std::string& guildId : store.Ids()) {
+  for (const std::string& guildId : scored) {
     auto guild = store.Find(guildId);
     if (!guild) continue;
     CloseGuild(connection, guildId, *guild, last, season);

@@ -22,7 +22,6 @@ constexpr int kMinNameUnits = 3;
 constexpr int kMaxNameUnits = 16;
 constexpr int kMaxNoticeUnits = 100;
 constexpr int kMaxMessageUnits = 100;
-constexpr std::size_t kMaxMembers = 15;
 constexpr std::size_t kMaxApplications = 5;
 constexpr std::size_t kMaxApplicants = 30;
 constexpr std::size_t kKeptMessages = 50;
@@ -109,7 +108,7 @@ void Save(ScriptCall& call, const Held& held) {
 
 // Takes a player into a guild: their applications elsewhere are withdrawn.
 void AddMember(ScriptCall& call, Held& held, const std::string& playerId) {
-  if (held.guild["members"].size() >= kMaxMembers) throw Refusal("guild_full");
+  if (held.guild["members"].size() >= kGuildMaxMembers) throw Refusal("guild_full");
   PlayerStore joiner(call.player.Connection(), playerId);
   GuildStore store(call.player.Connection());
   for (const std::string& appliedId : Applications(joiner)) {
@@ -150,9 +149,7 @@ Json GuildCreate(ScriptCall& call) {
   const std::string name = GuildName(call);
   const bool isPrivate = call.arguments.Flag("isPrivate");
   RequireFreeToJoin(call);
-  GuildStore store(call.player.Connection());
-  for (const std::string& id : store.Ids())
-    if (store.Find(id)->value("name", "") == name) throw Refusal("name_taken");
+  if (GuildStore(call.player.Connection()).IdOfName(name)) throw Refusal("name_taken");
   const std::int64_t price =
       TitleJson(call.title, "guild_create_price", Json(kDefaultFoundingGems)).get<std::int64_t>();
   call.player.AddCurrency("GE", -price);
@@ -345,13 +342,9 @@ Json GetGuildRecommendation(ScriptCall& call) {
   const std::string own = GuildOf(call.player);
   GuildStore store(call.player.Connection());
   std::vector<Json> rows;
-  for (const std::string& id : store.Ids()) {
-    const Json guild = *store.Find(id);
-    if (id == own || guild["members"].size() >= kMaxMembers) continue;
-    rows.push_back(RecommendationRow(id, guild));
+  for (const std::string& id : store.WithRoom(kRecommended + 1)) {
+    if (id != own && rows.size() < kRecommended) rows.push_back(RecommendationRow(id, *store.Find(id)));
   }
-  std::ranges::stable_sort(rows, {}, [](const Json& row) { return row["IsPrivate"].get<bool>(); });
-  if (rows.size() > kRecommended) rows.resize(kRecommended);
   return {{"myGuildId", own},
           {"guildList", DumpJson(Json{{"GuildList", rows}})},
           {"applyGuildList", ApplicationsText(call.player)}};
