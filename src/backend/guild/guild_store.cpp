@@ -10,6 +10,7 @@ namespace {
 
 const std::string kPrefix = "guild/";
 const std::string kNamePrefix = "guild_name/";
+const std::string kIdNamePrefix = "guild_name_of/";
 const std::string kRoomPrefix = "guild_room/";  // then "0/" for open and "1/" for private guilds
 const std::string kListsKey = "guild_lists_built";
 
@@ -65,6 +66,11 @@ std::optional<std::string> GuildStore::IdOfName(const std::string& name) {
   return WorldValues(connection_).Get(kNamePrefix + name);
 }
 
+std::string GuildStore::NameOf(const std::string& guildId) {
+  EnsureLists();
+  return WorldValues(connection_).Get(kIdNamePrefix + guildId).value_or("");
+}
+
 std::vector<std::string> GuildStore::WithRoom(std::size_t count) {
   EnsureLists();
   std::vector<std::string> ids = KeysFrom(connection_, kRoomPrefix + "0/", count);
@@ -78,6 +84,7 @@ std::vector<std::string> GuildStore::WithRoom(std::size_t count) {
 void GuildStore::List(const std::string& guildId, const Json& guild) {
   WorldValues world(connection_);
   world.Set(kNamePrefix + guild.value("name", ""), guildId);
+  world.Set(kIdNamePrefix + guildId, guild.value("name", ""));
   if (guild.value("members", Json::object()).size() < kGuildMaxMembers)
     world.Set(RoomKey(guild.value("isPrivate", false), guildId), "");
 }
@@ -88,6 +95,7 @@ void GuildStore::Unlist(const std::string& guildId) {
   const Json guild = ParseJson(*stored);
   const std::string nameKey = kNamePrefix + guild.value("name", "");
   if (WorldValues(connection_).Get(nameKey) == guildId) DeleteKey(connection_, nameKey);
+  DeleteKey(connection_, kIdNamePrefix + guildId);
   for (const bool isPrivate : {false, true}) DeleteKey(connection_, RoomKey(isPrivate, guildId));
 }
 

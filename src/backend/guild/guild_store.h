@@ -28,8 +28,9 @@ class GuildStore {
   void Remove(const std::string& guildId);
   // Every guild's id, in no promised order.
   std::vector<std::string> Ids();
-  // The guild of that name, if any.
+  // The guild of that name, if any, and a guild's name ("" for none), each without reading the guild.
   std::optional<std::string> IdOfName(const std::string& name);
+  std::string NameOf(const std::string& guildId);
   // Up to `count` guilds with room for one more member, open ones first, in the order of their ids.
   std::vector<std::string> WithRoom(std::size_t count);
 

@@ -31,7 +31,7 @@ Json GetGuildArenaRank(ScriptCall& call) {
   Json names = Json::array();
   for (const LeaderboardEntry& entry : boards.Top(board, 0, kGuildRankRows)) {
     rows.push_back(ToJsonValue(entry));
-    names.push_back(guilds.Find(entry.playerId).value_or(Json::object()).value("name", ""));
+    names.push_back(guilds.NameOf(entry.playerId));
   }
   Json answer = {{"guildRankList", DumpJson(rows)}, {"guildNameList", DumpJson(names)}, {"myGuildRank", -1}};
   const std::string guildId = GuildOf(call.player);
