@@ -5,6 +5,7 @@
 #include "backend/errors.h"
 #include "backend/guild/guild_seasons.h"
 #include "backend/guild/guild_store.h"
+#include "backend/guild/rival_guilds.h"
 #include "backend/leaderboards.h"
 #include "backend/scripts/script.h"
 #include "backend/storage/accounts.h"
@@ -24,7 +25,6 @@ constexpr int kMaxNoticeUnits = 100;
 constexpr int kMaxMessageUnits = 100;
 constexpr std::size_t kMaxApplications = 5;
 constexpr std::size_t kMaxApplicants = 30;
-constexpr std::size_t kKeptMessages = 50;
 constexpr std::size_t kRecommended = 10;
 constexpr std::int64_t kDefaultFoundingGems = 500;
 constexpr std::int64_t kExpPerLevel = 100'000;
@@ -88,10 +88,13 @@ struct Held {
   Json guild;
 };
 
+// The player's guild, where the rivals among its members have lived through the time since last seen.
 Held RequireGuild(ScriptCall& call) {
   const std::string id = GuildOf(call.player);
-  auto guild = GuildStore(call.player.Connection()).Find(id);
+  GuildStore store(call.player.Connection());
+  auto guild = store.Find(id);
   if (!guild) throw Refusal("not_in_guild");
+  if (LetRivalsChat(call.player.Connection(), id, *guild, call.now)) store.Save(id, *guild);
   return {id, std::move(*guild)};
 }
 
@@ -435,7 +438,7 @@ Json GuildMessageAdd(ScriptCall& call) {
                       {"Name", Accounts(call.player.Connection()).DisplayName(call.player.Id())},
                       {"Message", message},
                       {"TimeStamp", call.now}});
-  if (messages.size() > kKeptMessages) messages.erase(messages.begin());
+  if (messages.size() > kGuildKeptMessages) messages.erase(messages.begin());
   OwnRow(call, held);
   Save(call, held);
   return {{"messageRecord", DumpJson(messages)}};
