@@ -52,7 +52,8 @@ class CharacterInfoTest : public ShellTest {
     return *Find(path).GetComponent<engine::ui::Button>();
   }
   int Upgrades() const {
-    return static_cast<int>(std::ranges::count(sound.played, "Sounds/upgrade", &FakeSound::Played::clip));
+    return static_cast<int>(
+        std::ranges::count(sound.played, InterfaceSounds().clips[1], &FakeSound::Played::clip));
   }
 
   BalanceTables tables;
