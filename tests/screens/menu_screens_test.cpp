@@ -12,6 +12,7 @@
 #include "screens/home/summon/summon_screens.h"
 #include "screens/modes/arena/arena_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
+#include "screens/modes/hall_of_fame/hall_of_fame_screens.h"
 
 namespace lumenfort {
 namespace {
@@ -29,6 +30,7 @@ ScreenRegistry MenuScreens() {
   AddDeployScreens(registry);
   AddDungeonScreens(registry);
   AddArenaScreens(registry);
+  AddHallOfFameScreens(registry);
   return registry;
 }
 
