@@ -11,6 +11,7 @@
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
 #include "screens/modes/arena/arena_screens.h"
+#include "screens/modes/champion/champion_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
 #include "screens/modes/hall_of_fame/hall_of_fame_screens.h"
 
@@ -31,6 +32,7 @@ ScreenRegistry MenuScreens() {
   AddDungeonScreens(registry);
   AddArenaScreens(registry);
   AddHallOfFameScreens(registry);
+  AddChampionScreens(registry);
   return registry;
 }
 

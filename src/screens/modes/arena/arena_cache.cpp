@@ -9,6 +9,8 @@ ArenaCache ArenaCacheOf(ServerNetworkManager& gateway) {
           .balance = &gateway.Services().Balance(),
           .setting = gateway.Setting(),
           .arena = &gateway.Arena(),
+          .championArena = &gateway.ChampionArena(),
+          .leaderboard = &gateway.Leaderboard(),
           .adventureGroupLevel = gateway.adventureGroup.Level,
           .temples = gateway.TempleData(),
           .templeBuffValues = gateway.TempleBalanceInfo().BuffValueTable};

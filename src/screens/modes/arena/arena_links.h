@@ -11,19 +11,23 @@ namespace lumenfort {
 class BalanceTables;
 class ServerNetworkManager;
 struct ArenaModel;
+struct ChampionArenaModel;
+struct LeaderboardModel;
 struct InventoryModel;
 struct SettingModel;
 struct TempleListModel;
 struct UserModel;
 
-// The part of the cached server state that the arena screens draw. A screen draws nothing from a cache
-// without a user, inventory, tables or arena.
+// The part of the cached server state that the arena and champion arena screens draw. A screen draws nothing
+// from a cache without a user, inventory, tables or arena.
 struct ArenaCache {
   const UserModel* user = nullptr;
   const InventoryModel* inventory = nullptr;
   const BalanceTables* balance = nullptr;
   const SettingModel* setting = nullptr;
   const ArenaModel* arena = nullptr;
+  const ChampionArenaModel* championArena = nullptr;
+  const LeaderboardModel* leaderboard = nullptr;
   int adventureGroupLevel = 0;
   const TempleListModel* temples = nullptr;
   std::span<const int> templeBuffValues;
