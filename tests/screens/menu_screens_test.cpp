@@ -14,6 +14,7 @@
 #include "screens/modes/champion/champion_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
 #include "screens/modes/hall_of_fame/hall_of_fame_screens.h"
+#include "screens/shop/shop_screens.h"
 
 namespace lumenfort {
 namespace {
@@ -30,6 +31,7 @@ ScreenRegistry MenuScreens() {
   AddCharacterScreens(registry);
   AddDeployScreens(registry);
   AddDungeonScreens(registry);
+  AddShopScreens(registry);
   AddArenaScreens(registry);
   AddHallOfFameScreens(registry);
   AddChampionScreens(registry);
