@@ -10,7 +10,10 @@
 #include "screens/characters/deploy/deploy_screens.h"
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
+#include "screens/modes/arena/arena_screens.h"
+#include "screens/modes/champion/champion_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
+#include "screens/modes/hall_of_fame/hall_of_fame_screens.h"
 #include "screens/shop/shop_screens.h"
 
 namespace lumenfort {
@@ -29,6 +32,9 @@ ScreenRegistry MenuScreens() {
   AddDeployScreens(registry);
   AddDungeonScreens(registry);
   AddShopScreens(registry);
+  AddArenaScreens(registry);
+  AddHallOfFameScreens(registry);
+  AddChampionScreens(registry);
   return registry;
 }
 
