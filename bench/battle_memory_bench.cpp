@@ -1,0 +1,34 @@
+// Whether memory grows over many battles: the resident memory on the home screen after the 10th battle
+// and after the 100th, each a first floor won on the automatic switch without drawing.
+#include <benchmark/benchmark.h>
+
+#include "battle_run.h"
+
+namespace lumenfort::bench {
+namespace {
+
+constexpr int kFirstMeasured = 10;
+constexpr int kLastMeasured = 100;
+constexpr BattleChoice kQuickBattle{.dungeon = 1, .floor = 1};
+
+void FigureBattleMemory(benchmark::State& state) {
+  double growth = 0;
+  for (auto _ : state) {
+    BenchGame game(saves::SaveKind::kEndgame);
+    game.ReachHome();
+    game.SetDrawing(false);
+    double atFirst = 0;
+    for (int battle = 1; battle <= kLastMeasured; ++battle) {
+      StartBattle(game, kQuickBattle);
+      LeaveBattle(game);
+      if (battle == kFirstMeasured) atFirst = ResidentMib();
+    }
+    growth = ResidentMib() - atFirst;
+    state.counters["rss_growth_mib.at_10"] = atFirst;
+  }
+  state.counters["rss_growth_mib"] = growth;
+}
+BENCHMARK(FigureBattleMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lumenfort::bench
