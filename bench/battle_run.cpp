@@ -54,7 +54,7 @@ void LeaveBattle(BenchGame& game) {
   if (!StepUntil(
           game, [&] { return world.ActiveSceneName() == kMenuSceneName; }, kLoadFrames))
     throw std::runtime_error("the menu never came back");
-  game.Play("wait-for \"Dungeon Button\"\nwait 1\n");
+  game.Play("wait 2\n");
 }
 
 }  // namespace lumenfort::bench

@@ -18,7 +18,7 @@ inline constexpr BattleChoice kBusiestBattle{.dungeon = 8, .floor = 3, .hard = t
 void StartBattle(BenchGame& game, const BattleChoice& choice);
 // Whether the battle has ended and its result page shows.
 bool BattleOver(BenchGame& game);
-// Leaves the result page and steps until the menu is back; throws when it never comes.
+// Leaves the result page and steps until the menu is back and settled; throws when it never comes.
 void LeaveBattle(BenchGame& game);
 
 }  // namespace lumenfort::bench
