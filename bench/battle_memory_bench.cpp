@@ -1,6 +1,12 @@
 // Whether memory grows over many battles: the resident memory on the home screen after the 10th battle
-// and after the 100th, each a first floor won on the automatic switch without drawing.
+// and after the 100th, each a first floor won on the automatic switch without drawing, a quarter of an hour
+// of the wall clock apart so that the feathers grow back.
 #include <benchmark/benchmark.h>
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <string_view>
 
 #include "battle_run.h"
 
@@ -10,6 +16,8 @@ namespace {
 constexpr int kFirstMeasured = 10;
 constexpr int kLastMeasured = 100;
 constexpr BattleChoice kQuickBattle{.dungeon = 1, .floor = 1};
+// Time passed before each battle, so that the feathers it costs grow back.
+constexpr std::string_view kFeathersBack = "skip-time 900\n";
 
 void FigureBattleMemory(benchmark::State& state) {
   double growth = 0;
@@ -19,8 +27,13 @@ void FigureBattleMemory(benchmark::State& state) {
     game.SetDrawing(false);
     double atFirst = 0;
     for (int battle = 1; battle <= kLastMeasured; ++battle) {
-      StartBattle(game, kQuickBattle);
-      LeaveBattle(game);
+      try {
+        game.Play(kFeathersBack);
+        StartBattle(game, kQuickBattle);
+        LeaveBattle(game);
+      } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("battle {}: {}", battle, error.what()));
+      }
       if (battle == kFirstMeasured) atFirst = ResidentMib();
     }
     growth = ResidentMib() - atFirst;

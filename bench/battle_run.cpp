@@ -37,7 +37,8 @@ bool Fighting() {
 void StartBattle(BenchGame& game, const BattleChoice& choice) {
   game.GetGame().Preferences().SetInt("auto_skill", 1);
   OutgameController::Instance()->Dungeons().DungeonStart(choice.dungeon, choice.floor, choice.hard, false);
-  if (!StepUntil(game, Fighting, kLoadFrames)) throw std::runtime_error("the battle never started");
+  if (!StepUntil(game, Fighting, kLoadFrames))
+    throw std::runtime_error("the battle never started; the screen shows:\n" + game.Screen());
 }
 
 bool BattleOver(BenchGame& game) {

@@ -51,6 +51,12 @@ void BenchGame::ReachHome() {
   Play(saves::kReachHome);
 }
 
+std::string BenchGame::Screen() {
+  tree_.str("");
+  Play("tree\n");
+  return tree_.str();
+}
+
 void BenchGame::SetDrawing(bool drawing) {
   if (drawing)
     driver_->Step({engine::WindowShown{}});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,8 @@ class BenchGame {
   void Play(std::string_view lines);
   // Plays a prepared save's way to the home screen.
   void ReachHome();
+  // The visible widgets with their texts, as the journeys' `tree` prints them.
+  std::string Screen();
   // Frames from here on are not drawn, as for a minimised window, or drawn again.
   void SetDrawing(bool drawing);
 
