@@ -1,6 +1,6 @@
 // Whether memory grows over many battles: the resident memory on the home screen after the 10th battle
-// and after the 100th, each a first floor won on the automatic switch without drawing, a quarter of an hour
-// of the wall clock apart so that the feathers grow back.
+// and after the 100th, each a first floor won on the automatic switch without drawing, an hour of the wall
+// clock apart so that the feathers grow back.
 #include <benchmark/benchmark.h>
 
 #include <fmt/core.h>
@@ -17,7 +17,7 @@ constexpr int kFirstMeasured = 10;
 constexpr int kLastMeasured = 100;
 constexpr BattleChoice kQuickBattle{.dungeon = 1, .floor = 1};
 // Time passed before each battle, so that the feathers it costs grow back.
-constexpr std::string_view kFeathersBack = "skip-time 900\n";
+constexpr std::string_view kFeathersBack = "skip-time 3600\n";
 
 void FigureBattleMemory(benchmark::State& state) {
   double growth = 0;
