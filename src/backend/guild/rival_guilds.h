@@ -16,9 +16,9 @@ namespace lumenfort::backend {
 void SeedRivalGuildsAndMine(SQLite::Database& connection, const Title& title, std::int64_t now);
 
 // Lets the rivals among a guild's members live through the whole hours since they last did, as a real
-// member finds them: now and then one writes a line in the chat, stamped within a whole hour gone by. Seeded by the guild
-// and the hour, so the same hours give the same lines; a long absence counts its last day only. Answers
-// whether the guild changed, for the caller to save.
+// member finds them: now and then one writes a line in the chat, stamped within a whole hour gone by. Seeded
+// by the guild and the hour, so the same hours give the same lines; a long absence counts its last day only.
+// Answers whether the guild changed, for the caller to save.
 bool LetRivalsChat(SQLite::Database& connection, const std::string& guildId, Json& guild, std::int64_t now);
 
 // The most chat lines a guild keeps; the oldest go first.
