@@ -10,6 +10,7 @@
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
+#include "screens/rewards/reward_screens.h"
 
 namespace lumenfort {
 namespace {
@@ -25,6 +26,7 @@ ScreenRegistry MenuScreens() {
   AddSummonScreens(registry);
   AddCharacterScreens(registry);
   AddDungeonScreens(registry);
+  AddRewardScreens(registry);
   return registry;
 }
 
