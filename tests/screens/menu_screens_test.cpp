@@ -10,6 +10,7 @@
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
+#include "screens/modes/temple/temple_screens.h"
 #include "screens/rewards/reward_screens.h"
 
 namespace lumenfort {
@@ -27,6 +28,7 @@ ScreenRegistry MenuScreens() {
   AddCharacterScreens(registry);
   AddDungeonScreens(registry);
   AddRewardScreens(registry);
+  AddTempleScreens(registry);
   return registry;
 }
 
