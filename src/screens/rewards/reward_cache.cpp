@@ -9,7 +9,12 @@ RewardCache RewardCacheOf(const ServerNetworkManager& gateway, const BalanceTabl
           .setting = gateway.Setting(),
           .balance = &balance,
           .post = &gateway.Post(),
-          .dailyRewardTable = &gateway.DailyRewardTable()};
+          .dailyRewardTable = &gateway.DailyRewardTable(),
+          .dailyQuests = &gateway.DailyQuestList(),
+          .growthPackages = gateway.Catalog() ? &gateway.Catalog()->GrowthPackageList : nullptr,
+          .expPotionBundles = gateway.Catalog() ? &gateway.Catalog()->ExpPotionBundleList : nullptr,
+          .receivedGrowthSupportFirst = &gateway.ReceivedGrowthSupportFristRewardList(),
+          .receivedGrowthSupportSecond = &gateway.ReceivedGrowthSupportSecondRewardList()};
 }
 
 }  // namespace lumenfort

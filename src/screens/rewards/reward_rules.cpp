@@ -1,7 +1,11 @@
 #include "screens/rewards/reward_rules.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "rules/balance/balance_tables.h"
@@ -86,6 +90,54 @@ OfferedDailyReward OfferedDailyRewardOf(const DailyRewardModel& reward, const In
                      .ItemCode = "gacha_ticket",
                      .ItemCount = reward.ItemCode == kGenerousCharacter ? 5 : 1},
           .isMemoryPieceFull = true};
+}
+
+int QuestLevelGate(std::string_view questId) {
+  constexpr std::array<std::pair<std::string_view, int>, 7> kGates{{{"quest_001", 1},
+                                                                    {"quest_002", 5},
+                                                                    {"quest_003", 10},
+                                                                    {"quest_004", 10},
+                                                                    {"quest_005", 10},
+                                                                    {"quest_006", 15},
+                                                                    {"quest_007", 15}}};
+  for (const auto& [id, level] : kGates)
+    if (id == questId) return level;
+  return 1;
+}
+
+QuestProgress QuestProgressOf(int currentValue, int goalValue) {
+  const int shown = std::min(currentValue, goalValue);
+  const float fraction = goalValue > 0 ? static_cast<float>(shown) / static_cast<float>(goalValue) : 1.f;
+  return {.shown = shown, .fraction = std::clamp(fraction, 0.f, 1.f), .isReached = currentValue >= goalValue};
+}
+
+QuestRewardIcon QuestRewardIconOf(std::string_view rewardId) {
+  constexpr std::array<std::pair<std::string_view, QuestRewardIcon>, 3> kIcons{
+      {{"gold", QuestRewardIcon::Gold},
+       {"guild_token", QuestRewardIcon::GuildToken},
+       {"arena_token", QuestRewardIcon::ArenaToken}}};
+  for (const auto& [part, icon] : kIcons)
+    if (rewardId.find(part) != std::string_view::npos) return icon;
+  return QuestRewardIcon::SkipTicket;
+}
+
+std::string QuestCountText(int count) {
+  return count >= 2 ? std::to_string(count) : std::string();
+}
+
+std::string QuestResetTime(int utcOffsetSeconds) {
+  const int hours = utcOffsetSeconds / static_cast<int>(kHour);
+  const int span = hours < 0 ? static_cast<int>(kDay) + utcOffsetSeconds : utcOffsetSeconds;
+  const int magnitude = std::abs(span);
+  return fmt::format("{:02}:{:02}:{:02}", magnitude / kHour, magnitude % kHour / kMinute,
+                     magnitude % kMinute);
+}
+
+std::vector<int> GrowthSupportLevels(int maxLevel) {
+  constexpr int kStep = 5;
+  std::vector<int> levels;
+  for (int level = kStep; level <= maxLevel; level += kStep) levels.push_back(level);
+  return levels;
 }
 
 int SupplyBoxHours(int periodSeconds) {

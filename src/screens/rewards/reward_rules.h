@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rules/models/daily_models.h"
 #include "rules/models/inventory_model.h"
@@ -52,6 +53,30 @@ struct OfferedDailyReward {
 };
 OfferedDailyReward OfferedDailyRewardOf(const DailyRewardModel& reward, const InventoryModel& inventory,
                                         const BalanceTables& balance);
+
+// The level a player needs before a quest's go-there button leads anywhere.
+int QuestLevelGate(std::string_view questId);
+
+// What a quest row shows of its progress: the count, held at the goal, and the bar's fill.
+struct QuestProgress {
+  int shown = 0;
+  float fraction = 0;
+  bool isReached = false;
+};
+QuestProgress QuestProgressOf(int currentValue, int goalValue);
+
+// The picture of a quest's reward, by what its id contains; a skip ticket for anything else.
+enum class QuestRewardIcon { Gold, GuildToken, ArenaToken, SkipTicket };
+QuestRewardIcon QuestRewardIconOf(std::string_view rewardId);
+
+// A reward count as a quest row writes it: only from two on.
+std::string QuestCountText(int count);
+
+// The local clock time at which the quests reset, "hh:mm:ss", from the device's offset from UTC.
+std::string QuestResetTime(int utcOffsetSeconds);
+
+// The reward levels of the growth support: every fifth level up to the title's maximum.
+std::vector<int> GrowthSupportLevels(int maxLevel);
 
 // The supply box comes every this many whole hours.
 int SupplyBoxHours(int periodSeconds);

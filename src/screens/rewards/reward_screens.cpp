@@ -7,7 +7,9 @@
 #include "core/ui/popup_layout.h"
 #include "core/ui/screen_registry.h"
 #include "rules/balance/balance_tables.h"
+#include "screens/rewards/ui_popup_daily_quest.h"
 #include "screens/rewards/ui_popup_daily_reward.h"
+#include "screens/rewards/ui_popup_growth_support.h"
 #include "screens/rewards/ui_popup_inbox.h"
 #include "screens/rewards/ui_popup_supply_box.h"
 
@@ -75,6 +77,28 @@ struct SampleSave {
                                    {.ItemId = "memoryPiece", .ItemCode = "character_003", .ItemCount = 10});
     rewards.DailyRewardList.push_back(
         {.ItemId = "memoryPiece", .ItemCode = "character_007", .ItemCount = 10});
+
+    const std::tuple<const char*, int, int, const char*, int, bool> quests[] = {
+        {"quest_001", 10, 10, "gold", 20000, true},    {"quest_002", 5, 7, "skip", 2, false},
+        {"quest_003", 3, 1, "gold", 30000, false},     {"quest_004", 3, 0, "skip", 1, false},
+        {"quest_005", 5, 2, "arena_token", 50, false}, {"quest_006", 2, 0, "guild_token", 30, false},
+        {"quest_007", 3, 0, "guild_token", 40, false}};
+    for (const auto& [id, goal, current, reward, count, complete] : quests)
+      dailyQuests.push_back(
+          {.QuestId = id,
+           .GoalValue = goal,
+           .Reward = {.ItemId = reward, .ItemCount = count},
+           .QuestProgressInfo = {.Id = id, .CurrentValue = current, .IsComplete = complete}});
+
+    setting.MaxGrowthSupportLevel = 50;
+    inventory.PurchasedGrowthPackageList = {"bundle_package_growth_1"};
+    receivedFirst = {"growth_support_01_05", "growth_support_01_10"};
+    growthPackages = {
+        {.Id = "bundle_package_growth_1", .GrowthRewardList = {{"gem", 300}}},
+        {.Id = "bundle_package_growth_2",
+         .GrowthRewardList = {
+             {"bundle_exp_potion_03", 1}, {"feather", 60}, {"gold", 50000}, {"token_Gacha", 5}}}};
+    potionBundles = {{.ItemId = "bundle_exp_potion_03", .GivingAmount = 10}};
   }
 
   RewardCache Cache() const {
@@ -83,7 +107,12 @@ struct SampleSave {
             .setting = &setting,
             .balance = &SampleBalance(),
             .post = withMail ? &post : &emptyPost,
-            .dailyRewardTable = &rewards};
+            .dailyRewardTable = &rewards,
+            .dailyQuests = &dailyQuests,
+            .growthPackages = &growthPackages,
+            .expPotionBundles = &potionBundles,
+            .receivedGrowthSupportFirst = &receivedFirst,
+            .receivedGrowthSupportSecond = &receivedSecond};
   }
 
   UserModel user;
@@ -92,12 +121,19 @@ struct SampleSave {
   PostListModel post;
   PostListModel emptyPost;
   DailyRewardListModel rewards;
+  std::vector<DailyQuestModel> dailyQuests;
+  std::vector<GrowthPackageModel> growthPackages;
+  std::vector<GoodsBundleModel> potionBundles;
+  std::vector<std::string> receivedFirst;
+  std::vector<std::string> receivedSecond;
   bool withMail = true;
 };
 
 class SampleMenu final : public QuietRewardMenu {
  public:
   double Now() const override { return kSampleNow; }
+  int UtcOffsetSeconds() const override { return kBeijingOffset; }
+  static constexpr int kBeijingOffset = 8 * 3600;
 };
 
 RewardLinks SampleLinks(bool withMail = true) {
@@ -127,6 +163,12 @@ void AddRewardScreens(ScreenRegistry& registry) {
   });
   registry.Add("Daily Reward", [](const ScreenStage& stage) {
     BuildPopup<UIPopupDailyReward>(stage, "rewards/daily_reward.xml", "Daily Reward Popup").Open();
+  });
+  registry.Add("Daily Quest", [](const ScreenStage& stage) {
+    BuildPopup<UIPopupDailyQuest>(stage, "rewards/daily_quest.xml", "Daily Quest Popup").Open();
+  });
+  registry.Add("Growth Support", [](const ScreenStage& stage) {
+    BuildPopup<UIPopupGrowthSupport>(stage, "rewards/growth_support.xml", "Growth Support Popup").Open();
   });
   registry.Add("Supply Box", [](const ScreenStage& stage) {
     BuildPopup<UIPopupSupplyBox>(stage, "rewards/supply_box.xml", "Supply Box Popup").Open();
