@@ -9,6 +9,7 @@
 #include "screens/characters/character_screens.h"
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
+#include "screens/modes/adventure/adventure_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
 #include "screens/modes/temple/temple_screens.h"
 #include "screens/rewards/reward_screens.h"
@@ -29,6 +30,7 @@ ScreenRegistry MenuScreens() {
   AddDungeonScreens(registry);
   AddRewardScreens(registry);
   AddTempleScreens(registry);
+  AddAdventureScreens(registry);
   return registry;
 }
 
