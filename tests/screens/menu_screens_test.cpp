@@ -12,6 +12,7 @@
 #include "screens/modes/adventure/adventure_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
 #include "screens/modes/temple/temple_screens.h"
+#include "screens/options/options_screens.h"
 #include "screens/rewards/reward_screens.h"
 
 namespace lumenfort {
@@ -31,6 +32,7 @@ ScreenRegistry MenuScreens() {
   AddRewardScreens(registry);
   AddTempleScreens(registry);
   AddAdventureScreens(registry);
+  AddOptionsScreens(registry);
   return registry;
 }
 
