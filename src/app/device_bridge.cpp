@@ -6,6 +6,7 @@
 #include "engine/device/services.h"
 #include "engine/device/window.h"
 #include "engine/resources/asset_index.h"
+#include "sdk/native/phone_inbox.h"
 
 namespace lumenfort {
 
@@ -32,6 +33,11 @@ TextResources TextsInIndex(const engine::AssetIndex& index) {
     const std::optional<std::filesystem::path> file = index.Find(resourcePath, kTextExtensions);
     return file ? ReadFile(*file) : std::nullopt;
   };
+}
+
+bool BannerSmsDelivery::Deliver(const std::string& phone, const std::string& code) {
+  inbox_.Post({.phone = phone, .code = code});
+  return true;
 }
 
 int WindowScreen::NativeWidth() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/publisher/publisher.h"
 #include "core/managers/platform.h"
 #include "engine/device/resolve_path.h"
 #include "engine/render/geometry.h"
@@ -15,6 +16,22 @@ class Window;
 }  // namespace lumenfort::engine
 
 namespace lumenfort {
+
+namespace sdk {
+class PhoneInbox;
+}
+
+// The embedded backend's way of sending a text message: it lands on the player's own phone, which on a
+// desktop is the banner that the sign-in panel shows. Nothing is written down on the way.
+class BannerSmsDelivery final : public backend::SmsDelivery {
+ public:
+  // `inbox` must outlive this.
+  explicit BannerSmsDelivery(sdk::PhoneInbox& inbox) : inbox_(inbox) {}
+  bool Deliver(const std::string& phone, const std::string& code) override;
+
+ private:
+  sdk::PhoneInbox& inbox_;
+};
 
 // Resource paths as the engine's loaders ask for them ("ui/backdrop.png"), found in the asset index
 // whatever their letter case.

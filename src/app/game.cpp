@@ -13,6 +13,7 @@
 #include "backend/backend.h"
 #include "base/installation.h"
 #include "base/log.h"
+#include "battle/stage/battle_view.h"
 #include "core/managers/engine_sound_output.h"
 #include "core/managers/language_manager.h"
 #include "core/managers/option_manager.h"
@@ -38,8 +39,13 @@
 #include "net/transport_curl.h"
 #include "net/transport_direct.h"
 #include "net/transport_faults.h"
+#include "screens/characters/outgame_character_menu.h"
 #include "screens/home/outgame_home_menu.h"
+#include "screens/home/summon/outgame_summon_menu.h"
+#include "screens/modes/outgame_dungeon_menu.h"
+#include "sdk/native/apple_sign_in.h"
 #include "sdk/native/desktop_native_call.h"
+#include "sdk/native/phone_inbox.h"
 #include "sdk/native/social_platform_manager.h"
 #include "sdk/native/vantoric_interface.h"
 #include "sdk/vantoric_panel.h"
@@ -48,22 +54,28 @@ namespace lumenfort {
 
 namespace {
 
-constexpr std::string_view kPreferencesFile = "preferences.json";
-constexpr std::string_view kWorldFile = "world.db";
 // The backend title this build plays.
 constexpr std::string_view kTitleId = "lumenfort";
 // Behind everything, where no backdrop reaches: the night of the interface.
 constexpr engine::Color kBackground{0x17, 0x1B, 0x36, 0xFF};
 
 ShellServices MakeShell(const engine::ui::Interface& ui) {
-  return {.screen = [&ui] { return ui.Screen(); }};
+  ShellServices shell{.screen = [&ui] { return ui.Screen(); }};
+  // The general tab of the menu's options is the publisher's settings panel.
+  shell.openPublisherSettings = [] {
+    if (sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance()) panel->OpenSetting();
+  };
+  shell.closePublisherSettings = [] {
+    if (sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance()) panel->CloseSetting();
+  };
+  return shell;
 }
 
 }  // namespace
 
 Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
   const std::filesystem::path& data = setup.options.dataDir;
-  preferences_ = std::make_unique<engine::Preferences>(data / kPreferencesFile);
+  preferences_ = std::make_unique<engine::Preferences>(data / kGamePreferencesFile);
   if (!preferences_->SetAside().empty())
     Log::Warning("Game: the damaged preferences were moved to {}", preferences_->SetAside().string());
   MakeBackend(setup, clock);
@@ -91,8 +103,8 @@ Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
       [](std::string_view key) { return ShellText(LanguageDataType::UI, key); });
   layouts_->SetBuiltHook(GiveGameLook);
   MakeMenuKit(clock);
-  kit_ = std::make_unique<SceneKit>(
-      SceneKit{.layouts = *layouts_, .menu = menuKit_.get(), .signIn = signInKit_.get()});
+  kit_ = std::make_unique<SceneKit>(SceneKit{
+      .layouts = *layouts_, .core = core_.get(), .menu = menuKit_.get(), .signIn = signInKit_.get()});
   ui_ = std::make_unique<engine::ui::Interface>(
       *world_, engine::ui::InterfaceServices{
                    .textures = textures_.get(),
@@ -129,12 +141,14 @@ Game::~Game() {
 }
 
 void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
+  phone_ = std::make_unique<sdk::PhoneInbox>();
   if (setup.options.server.empty()) {
     try {
       // The player's own world has rivals to fight, as a shared one has.
-      backend_ = std::make_unique<backend::Backend>(setup.options.dataDir / kWorldFile,
-                                                    backend::LoadTitle(AssetFolder() / "title"), clock,
-                                                    backend::PublisherSetup{}, /*withRivals=*/true);
+      backend_ = std::make_unique<backend::Backend>(
+          setup.options.dataDir / kGameWorldFile, backend::LoadTitle(AssetFolder() / "title"), clock,
+          backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)},
+          /*withRivals=*/true);
     } catch (const std::exception& error) {
       throw std::runtime_error(
           fmt::format("cannot open the saved world in {}: {}", setup.options.dataDir.string(), error.what()));
@@ -161,8 +175,12 @@ void Game::MakeMenuKit(const Clock& clock) {
   });
   const auto logEvent = [this](std::string_view event) { vantoric_->LogEvent(std::string(event)); };
   homeMenu_ = std::make_unique<OutgameHomeMenu>([&clock] { return clock.Now(); }, logEvent);
+  dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, sound_.get(), logEvent);
+  summonMenu_ = std::make_unique<OutgameSummonMenu>(sound_.get(), logEvent);
+  characterMenu_ = std::make_unique<OutgameCharacterMenu>();
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
+  apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
   signInKit_ = std::make_unique<sdk::VantoricPanelServices>(
       sdk::VantoricPanelServices{.preferences = preferences_.get(),
                                  .clock = &clock,
@@ -170,7 +188,11 @@ void Game::MakeMenuKit(const Clock& clock) {
                                  .backend = client_.get(),
                                  .deviceId = [this] { return engine::DeviceId(*preferences_, random_); },
                                  .logEvent = logEvent,
-                                 .settings = {}});
+                                 .settings = {},
+                                 .apple = apple_.get(),
+                                 .sendMail = [this] { vantoric_->SendMail(); },
+                                 .joinGroup = [this] { vantoric_->JoinGroup(); },
+                                 .inbox = phone_.get()});
   menuKit_ = std::make_unique<MenuKit>(MenuKit{
       .preferences = preferences_.get(),
       .social = social_.get(),
@@ -181,7 +203,11 @@ void Game::MakeMenuKit(const Clock& clock) {
       .backPressed = [this] { return ui_ && ui_->BackPressed(); },
       .quit = [this] { quitRequested_ = true; },
       .openPage = [](std::string_view page) { Log::Info("Game: no address is set for the page {}", page); },
-      .homeMenu = homeMenu_.get()});
+      .homeMenu = homeMenu_.get(),
+      .dungeonMenu = dungeonMenu_.get(),
+      .dungeonResultMenu = dungeonMenu_.get(),
+      .summonMenu = summonMenu_.get(),
+      .deployMenu = characterMenu_.get()});
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {
@@ -210,7 +236,9 @@ void Game::OnDraw() {
   const engine::Size drawable = window_->DrawableSize();
   ui_->SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
   ui_->LayOut();
-  const std::optional<std::uint64_t> fingerprint = FrameFingerprint(*ui_, *world_);
+  // A battle moves on every frame, so each of its frames is drawn.
+  const bool isBattle = world_->FindComponent<BattleView>() != nullptr;
+  const std::optional<std::uint64_t> fingerprint = isBattle ? std::nullopt : FrameFingerprint(*ui_, *world_);
   if (!fingerprint || fingerprint != drawnFingerprint_) pacer_.Invalidate();
   if (!pacer_.TakeDraw(Minimised())) return;
   DrawNow();
@@ -221,6 +249,7 @@ void Game::OnDraw() {
 void Game::DrawNow() {
   engine::Renderer& renderer = window_->GetRenderer();
   renderer.Clear(kBackground);
+  DrawBattle(*world_, renderer, *textures_);
   ui_->Draw(renderer);
   renderer.Flush();
   ++drawCount_;

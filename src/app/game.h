@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/options.h"
 #include "base/clock.h"
@@ -31,7 +32,10 @@ namespace lumenfort {
 class BackendClient;
 class CountingTransport;
 class GatewayTowerReports;
+class OutgameCharacterMenu;
+class OutgameDungeonMenu;
 class OutgameHomeMenu;
+class OutgameSummonMenu;
 class VantoricPublisher;
 class EngineSoundOutput;
 class FaultyTransport;
@@ -45,12 +49,18 @@ namespace backend {
 class Backend;
 }
 namespace sdk {
+class AppleSignIn;
 class DesktopNativeCall;
+class PhoneInbox;
 class LocalGameServices;
 class SocialPlatformManager;
 class VantoricInterface;
 struct VantoricPanelServices;
 }  // namespace sdk
+
+// The files of a data folder: the device's preferences, and the embedded backend's world.
+inline constexpr std::string_view kGamePreferencesFile = "preferences.json";
+inline constexpr std::string_view kGameWorldFile = "world.db";
 
 // How one run of the game is set up.
 struct GameSetup {
@@ -103,6 +113,8 @@ class Game {
 
   Random random_;
   std::unique_ptr<engine::Preferences> preferences_;
+  // The player's phone, where the embedded backend's text messages arrive.
+  std::unique_ptr<sdk::PhoneInbox> phone_;
   // The backend and the road to it, in the order they are made; the client goes first.
   std::unique_ptr<backend::Backend> backend_;
   std::unique_ptr<Transport> transport_;
@@ -125,10 +137,14 @@ class Game {
   std::unique_ptr<sdk::SocialPlatformManager> social_;
   std::unique_ptr<ManagersKit> managersKit_;
   std::unique_ptr<OutgameHomeMenu> homeMenu_;
+  std::unique_ptr<OutgameDungeonMenu> dungeonMenu_;
+  std::unique_ptr<OutgameSummonMenu> summonMenu_;
+  std::unique_ptr<OutgameCharacterMenu> characterMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
   std::unique_ptr<GatewayTowerReports> tower_;
   std::unique_ptr<MenuKit> menuKit_;
   std::unique_ptr<sdk::VantoricPanelServices> signInKit_;
+  std::unique_ptr<sdk::AppleSignIn> apple_;
 
   // The world and what its nodes and templates use; it goes before the services above.
   std::unique_ptr<engine::World> world_;

@@ -15,6 +15,10 @@ std::string VantoricPublisher::PublisherText(const std::string& key) const {
   return sdk::VantoricText(key);
 }
 
+void VantoricPublisher::CloseSettings() {
+  if (sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance()) panel->CloseSetting();
+}
+
 void VantoricPublisher::ShowSettingsAlert(const std::string& text) {
   Log::Info("vt: {}", text);
 }

@@ -10,7 +10,7 @@ class VantoricPublisher final : public PublisherPanel {
  public:
   std::string LoggedAccountId() const override;
   std::string PublisherText(const std::string& key) const override;
-  void CloseSettings() override {}
+  void CloseSettings() override;
   void ShowSettingsAlert(const std::string& text) override;
   void SetSettingsNickname(const std::string&) override {}
   void CheckMessageLegal(const std::string& text, std::function<void()> accepted,

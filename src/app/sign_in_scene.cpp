@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::string_view kLoginCanvas = "Login Canvas";
 constexpr std::string_view kPanelName = "VantoricPanel";
+constexpr std::string_view kGameCanvas = "GameCanvas";
+// Above the menu's loading cover and fade, below the alerts that end a failed login.
+constexpr int kPanelCanvasOrder = 45;
 
 }  // namespace
 
@@ -32,9 +35,25 @@ void BuildSignInScene(engine::World& world, const SceneKit& kit) {
 }
 
 void SignInSceneStart::OnStarted() {
-  sdk::VantoricPanelView& view = BuildScreen<sdk::VantoricPanelView>(
-      layouts_, sdk::VantoricPanelView::kLayoutFile, "Vantoric Panel", GetNode());
-  if (sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance()) panel->OnSceneStarted(view);
+  sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance();
+  if (!panel) {
+    // Without the publisher's panel the scene still shows, though nothing signs in.
+    BuildScreen<sdk::VantoricPanelView>(layouts_, sdk::VantoricPanelView::kLayoutFile, "Vantoric Panel",
+                                        GetNode());
+    return;
+  }
+  if (!panel->View()) {
+    // The panel's view lives under the panel, on a layer of its own above the menu's covers and fades,
+    // so that the account status and the settings can show in the menu too.
+    engine::World& world = GetWorld();
+    engine::Node& canvas = world.CreateNode(std::string(kGameCanvas), &panel->GetNode());
+    engine::ui::Canvas& layer = canvas.AddComponent<engine::ui::Canvas>();
+    layer.order = kPanelCanvasOrder;
+    layer.scaler.match = 1;
+    panel->AttachView(BuildScreen<sdk::VantoricPanelView>(layouts_, sdk::VantoricPanelView::kLayoutFile,
+                                                          "Vantoric Panel", canvas));
+  }
+  panel->OnSceneStarted();
 }
 
 }  // namespace lumenfort

@@ -35,6 +35,11 @@ class BackendClient {
   // Signed in: a login has succeeded, and its session token goes with every call.
   bool IsLoggedIn() const { return !sessionToken_.empty(); }
   const std::string& PlayerId() const { return playerId_; }
+  // Forgets the session, as when the player leaves for another account; the next call needs a login.
+  void SignOut() {
+    sessionToken_.clear();
+    playerId_.clear();
+  }
   const std::string& TitleId() const { return titleId_; }
   void SetTitleId(std::string titleId) { titleId_ = std::move(titleId); }
 

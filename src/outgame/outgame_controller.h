@@ -16,6 +16,7 @@ class BattleTrip;
 class DungeonActions;
 class GrowthActions;
 class LoginFlow;
+class OfferActions;
 class PurchaseActions;
 class SecondTicker;
 class ServerNetworkManager;
@@ -51,6 +52,7 @@ class OutgameController : public MenuController {
   DungeonActions& Dungeons() { return *dungeons_; }
   TowerActions& Tower() { return *tower_; }
   PurchaseActions& Purchases() { return *purchases_; }
+  OfferActions& Offers() { return *offers_; }
   GrowthActions& Growth() { return *growth_; }
 
   // The gateway and its cached state; the menu scene never runs without it.
@@ -86,7 +88,15 @@ class OutgameController : public MenuController {
   std::unique_ptr<DungeonActions> dungeons_;
   std::unique_ptr<TowerActions> tower_;
   std::unique_ptr<PurchaseActions> purchases_;
+  std::unique_ptr<OfferActions> offers_;
   std::unique_ptr<GrowthActions> growth_;
 };
+
+// Runs `call` on the controller of the loaded menu scene; does nothing while there is none, as between
+// two scenes, so that a screen's menu can be handed out before the controller exists.
+template <typename Call>
+void WithController(Call call) {
+  if (OutgameController* controller = OutgameController::Instance()) call(*controller);
+}
 
 }  // namespace lumenfort

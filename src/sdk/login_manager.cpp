@@ -20,6 +20,8 @@ constexpr std::string_view kConfirmCodePath = "/vantosdkserver/confirm/sms";
 constexpr std::string_view kSent = "200";
 constexpr std::string_view kAlreadyLinked = "linked_to_another_account";
 constexpr int kReviewAge = 30;
+constexpr const char* kDeviceModel = "desktop";
+constexpr const char* kOperatingSystem = "desktop";
 
 bool IsAsciiDigits(const std::string& text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -138,21 +140,30 @@ void LoginManager::Login(const std::string& id) {
 void LoginManager::UpgradeGuest(const std::string& number, const std::string& code, const Callback& done) {
   if (const auto fault = CodeFault(number, code)) return done(false, *fault);
   if (!Confirm(number, code)) return done(false, SignInTxt::BadCode);
-  backend_.ReplaceKey(
-      kDeviceKind, number,
-      [this, number, done] {
-        backend_.ExecuteScript(
-            "upgradeGuestRebate", DumpJson(Json{{"id", number}}), true,
-            [done](const BackendScriptAnswer&) { done(true, ""); },
-            [done](const BackendFailure& failure) {
-              // The account already answers to the number; only the rebate is missing.
-              Log::Error("{}upgradeGuestRebate failed: {}", UsualTxt::log_Tag, failure.message);
-              done(true, "");
-            });
-      },
-      [done](const BackendFailure& failure) {
-        done(false, failure.code == kAlreadyLinked ? SignInTxt::AlreadyRegistered : SignInTxt::NetworkError);
-      });
+  const auto swap = [this, number, done] {
+    backend_.ReplaceKey(
+        kDeviceKind, number,
+        [this, number, done] {
+          backend_.ExecuteScript(
+              "upgradeGuestRebate", DumpJson(Json{{"id", number}}), true,
+              [done](const BackendScriptAnswer&) { done(true, ""); },
+              [done](const BackendFailure& failure) {
+                // The account already answers to the number; only the rebate is missing.
+                Log::Error("{}upgradeGuestRebate failed: {}", UsualTxt::log_Tag, failure.message);
+                done(true, "");
+              });
+        },
+        [done](const BackendFailure& failure) {
+          done(false,
+               failure.code == kAlreadyLinked ? SignInTxt::AlreadyRegistered : SignInTxt::NetworkError);
+        });
+  };
+  if (backend_.IsLoggedIn()) return swap();
+  // Asked before the menu has signed in: the guest's own account is opened first, never a new one.
+  backend_.LoginWithDeviceId(
+      account_.LoggedAccountId(), kDeviceModel, kOperatingSystem, false,
+      [swap](const BackendLogin&) { swap(); },
+      [done](const BackendFailure&) { done(false, SignInTxt::NetworkError); });
 }
 
 }  // namespace lumenfort::sdk

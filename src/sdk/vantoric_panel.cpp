@@ -3,19 +3,26 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "base/format.h"
 #include "base/installation.h"
 #include "base/log.h"
 #include "core/managers/option_manager.h"
+#include "core/ui/shell_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "net/backend_client.h"
+#include "net/gateway/server_network_manager.h"
+#include "sdk/apple_login.h"
 #include "sdk/dungeon_analytics.h"
 #include "sdk/local_date.h"
+#include "sdk/native/apple_sign_in.h"
+#include "sdk/native/phone_inbox.h"
 #include "sdk/remote_switches.h"
 #include "sdk/sdk_texts.h"
+#include "sdk/setting_switches.h"
 
 namespace lumenfort::sdk {
 
@@ -59,6 +66,18 @@ void VantoricPanel::OnCreated() {
 
 void VantoricPanel::OnUpdate() {
   textFilter_.DeliverAnswers();
+  ShowSmsBanner();
+}
+
+void VantoricPanel::ShowSmsBanner() {
+  VantoricPanelView* view = view_.Get();
+  if (!services_.inbox || !view) return;
+  const std::optional<PhoneInbox::Message> message = services_.inbox->Take();
+  if (!message) return;
+  // The code stays on the banner and in the form only; tapping the banner types it in.
+  view->ShowSmsBanner(FormatList(VantoricText("sms_text"), {message->code}), [this, code = message->code] {
+    if (VantoricPanelView* shown = view_.Get()) shown->Input("Code Input").SetText(code);
+  });
 }
 
 void VantoricPanel::CheckMessageLegal(const std::string& text, std::function<void()> accepted,
@@ -78,14 +97,34 @@ void VantoricPanel::Redraw(PanelType type) {
   if (VantoricPanelView* view = view_.Get()) view->ChangePanel(type);
 }
 
-void VantoricPanel::OnSceneStarted(VantoricPanelView& view) {
+void VantoricPanel::AttachView(VantoricPanelView& view) {
   view_ = &view;
-  view.Button("Loading Initial Canvas 2/Button").onClick.AddListener([this] { StartGame(); });
-  view.Button("Guest Button").onClick.AddListener([this] { OnLoginModeGuestButtonClick(); });
-  view.Button("Switch Button").onClick.AddListener([this] { OnSwtichAccountButtonClick(); });
-  view.Button("PhoneNumberSwitch/Buttons/Close Button").onClick.AddListener([this] {
-    OnPhoneNumberSwitchCancelButtonClick();
-  });
+  const std::pair<std::string_view, void (VantoricPanel::*)()> buttons[] = {
+      {"Loading Initial Canvas 2/Button", &VantoricPanel::StartGame},
+      {"Guest Button", &VantoricPanel::OnLoginModeGuestButtonClick},
+      {"Apple Button", &VantoricPanel::OnLoginModeAppleButtonClick},
+      {"Phone Button", &VantoricPanel::OnLoginModePhoneButtonClick},
+      {"Get Code Button", &VantoricPanel::OnGetVerifyCodeButtonClick},
+      {"PhoneNumberLogin/Buttons/Login Button", &VantoricPanel::OnLoginButtonClick},
+      {"PhoneNumberLogin/Buttons/Cancel Button", &VantoricPanel::OnLoginCancelClick},
+      {"Switch Button", &VantoricPanel::OnSwtichAccountButtonClick},
+      {"Upgrade Button", &VantoricPanel::OnGuestUpgradeButtonClick},
+      {"Verify Button", &VantoricPanel::OnIdCardNumberVerifyButtonClick},
+      {"PhoneNumberSwitch/Buttons/Close Button", &VantoricPanel::OnPhoneNumberSwitchCancelButtonClick},
+      {"IdCardVerify/Buttons/Enter Button", &VantoricPanel::OnIdCardVerifyEnterButtonClick},
+      {"IdCardVerify/Buttons/Cancel Button", &VantoricPanel::OnIdCardVerifyCancelButtonClick},
+      {"Setting Close Button", &VantoricPanel::CloseSetting},
+      {"Id Info Button", &VantoricPanel::ShowAccountStatus},
+      {"Account Button", &VantoricPanel::ShowAccountStatus},
+      {"Support Button", &VantoricPanel::OnSupportButton},
+      {"Group Button", &VantoricPanel::OnGroupButton},
+  };
+  for (const auto& [path, handler] : buttons)
+    view.Button(path).onClick.AddListener([this, handler = handler] { (this->*handler)(); });
+}
+
+void VantoricPanel::OnSceneStarted() {
+  if (VantoricPanelView* view = view_.Get()) view->ShowSignInScene(true);
   Init();
 }
 
@@ -128,8 +167,15 @@ void VantoricPanel::Login(bool isIdVerified, const std::string& uuid, int age) {
     if (services_.logEvent) services_.logEvent("Login,phoneLogin");
   }
   loginMgr_.Login(uuid);
+  // A phone number or Apple id opens its backend account only with the proof that its sign-in earned.
+  if (const std::string proof = account_.LoginProof(uuid); !proof.empty())
+    services_.backend->SetLoginProof(uuid, proof);
   if (VantoricPanelView* view = view_.Get()) view->SetStartEnabled(true);
   ShowLoginNotice(isIdVerified, age);
+  StartPlayTimeCount(age, isIdVerified);
+}
+
+void VantoricPanel::StartPlayTimeCount(int age, bool isIdVerified) {
   if (antiaddictMgr_.CheckNeedAntiAddict(age, isIdVerified, Today(*services_.clock).DayText(),
                                          isIdVerified) &&
       !isCountingPlayTime_)
@@ -219,18 +265,274 @@ void VantoricPanel::OnSwtichAccountButtonClick() {
                               UsualTxt::Cancel, [this](bool confirmed) {
                                 VantoricPanelView* shown = view_.Get();
                                 if (!shown) return;
-                                if (!confirmed) return shown->ChangePanel(PanelType::None);
                                 shown->ChangePanel(PanelType::None);
-                                shown->Input("Phone Input").SetText("");
-                                shown->Input("Code Input").SetText("");
-                                // The old account is signed out at once: start waits for the next one.
+                                if (!confirmed) return;
+                                shown->ClearPhoneForm();
+                                shown->ClearIdCardForm();
+                                // The old account is signed out at once: start waits for the next one, whose
+                                // sign-in writes its kind.
                                 account_.SetLogged(false);
                                 account_.SetLoggedAccountId("");
                                 account_.SetIsAppleID(false);
+                                if (GetWorld().ActiveSceneName() != kSignInScene) {
+                                  Log::Info("{}OnSwtichAccountButtonClick", UsualTxt::log_Tag);
+                                  shown->CloseSetting();
+                                  ReloadSignIn();
+                                  // The sign-in scene brings a panel of its own, which offers the methods.
+                                  GetNode().Destroy();
+                                  return;
+                                }
                                 shown->SetStartEnabled(false);
                                 HideAccountBar({});
                                 shown->ChangePanel(PanelType::LoginMode);
                               });
+}
+
+void VantoricPanel::ReloadSignIn() {
+  GetWorld().LoadScene(kSignInScene);
+  services_.backend->SignOut();
+  if (engine::Node* managers = GetWorld().FindNode(kManagers)) {
+    managers->SetActive(false);
+    managers->Destroy();
+  }
+}
+
+void VantoricPanel::OpenSetting() {
+  VantoricPanelView* view = view_.Get();
+  if (!view) return;
+  std::string account = account_.LoggedAccountId();
+  if (account_.IsGuest())
+    account = VantoricText("guest");
+  else if (account_.IsAppleID())
+    account = VantoricText("login_apple");
+  std::string nickname;
+  std::string server = "01";
+  if (const ServerNetworkManager* gateway = ServerNetworkManager::Instance(); gateway && gateway->user) {
+    nickname = gateway->user->NickNameWithoutTail();
+    if (!gateway->user->ServerId.empty()) server = gateway->user->ServerId;
+  }
+  std::string version =
+      VantoricText("server_selected") + " " + ShellText(LanguageDataType::ENTITY, "server_" + server);
+  if (isShowBeta_) version += "(" + VantoricText("open_test") + ")";
+  version += "\n" + VantoricText("version") + ": " + std::string(AppVersion());
+  ApplySettingSwitches();
+  view->OpenSetting(VantoricText("account") + ": " + account, VantoricText("nickname") + ": " + nickname,
+                    version);
+}
+
+void VantoricPanel::ApplySettingSwitches() {
+  // The buttons that the title data may switch, by their key.
+  static constexpr std::pair<std::string_view, std::string_view> kSwitched[] = {{"Support", "Support Button"},
+                                                                                {"Group", "Group Button"}};
+  services_.backend->GetTitleData(
+      [self = engine::Handle<VantoricPanel>(this)](const TextMap& data) {
+        const auto text = data.find(std::string(kSettingSwitchesKey));
+        if (text == data.end()) return Log::Info("No vantoric_swtich");
+        VantoricPanelView* view = self ? self->view_.Get() : nullptr;
+        if (!view) return;
+        const std::map<std::string, std::string> switches = ReadSettingSwitches(text->second);
+        for (const auto& [key, button] : kSwitched)
+          if (const auto value = switches.find(std::string(key)); value != switches.end())
+            view->ShowSettingButton(button, IsSwitchOn(value->second));
+      },
+      [](const BackendFailure& failure) {
+        Log::Warning("Got error getting titleData: {}", failure.message);
+      });
+}
+
+void VantoricPanel::OnSupportButton() {
+  if (services_.sendMail) services_.sendMail();
+}
+
+void VantoricPanel::OnGroupButton() {
+  if (services_.joinGroup) services_.joinGroup();
+}
+
+void VantoricPanel::CloseSetting() {
+  if (VantoricPanelView* view = view_.Get()) view->CloseSetting();
+}
+
+void VantoricPanel::OnLoginModeAppleButtonClick() {
+  VantoricPanelView* view = view_.Get();
+  if (!services_.apple) {
+    if (view) view->WaringError(VantoricText("apple_unavailable"));
+    return;
+  }
+  LoginWithApple(*services_.apple, *services_.publisher,
+                 [self = engine::Handle<VantoricPanel>(this)](const std::optional<AppleAccount>& account,
+                                                              const std::string& error) {
+                   if (!self) return;
+                   if (account) return self->OnAppleSignedIn(*account);
+                   // Nothing changes; only a service that cannot sign in at all says so.
+                   if (error.empty()) return;
+                   Log::Info("{}Apple sign-in: {}", UsualTxt::log_Tag, error);
+                   if (VantoricPanelView* shown = self->view_.Get())
+                     shown->WaringError(VantoricText("apple_unavailable"));
+                 });
+}
+
+void VantoricPanel::OnAppleSignedIn(const AppleAccount& apple) {
+  account_.SetLoginProof(apple.userId, apple.proof);
+  account_.SetLoggedAccountId(apple.userId);
+  account_.SetLogged(true);
+  account_.SetIsGuest(false);
+  account_.SetIsAppleID(true);
+  Login(account_.LoggedIsVerified(), apple.userId, account_.LoggedUserAge());
+}
+
+void VantoricPanel::OnLoginModePhoneButtonClick() {
+  isGuestUpgrade_ = false;
+  if (VantoricPanelView* view = view_.Get()) {
+    view->SetLoginButtonText(VantoricText("login"));
+    view->ChangePanel(PanelType::PhoneNumberLogin);
+  }
+}
+
+void VantoricPanel::OnGuestUpgradeButtonClick() {
+  isGuestUpgrade_ = true;
+  if (VantoricPanelView* view = view_.Get()) {
+    view->SetLoginButtonText(VantoricText("level_up"));
+    view->ChangePanel(PanelType::PhoneNumberLogin);
+  }
+}
+
+void VantoricPanel::OnGetVerifyCodeButtonClick() {
+  VantoricPanelView* view = view_.Get();
+  if (!view) return;
+  loginMgr_.GetVerifyCode(
+      view->Input("Phone Input").Text(), [this] { StartRoutine(WaitForNextVerifyCode()); },
+      [this] {
+        if (VantoricPanelView* shown = view_.Get()) shown->WaringError(SignInTxt::BadPhone);
+      });
+  Log::Info("{}OnGetVerifyCodeButtonClick", UsualTxt::log_Tag);
+}
+
+engine::Routine VantoricPanel::WaitForNextVerifyCode() {
+  for (int left = verifyInterval_; left > 0; --left) {
+    if (VantoricPanelView* view = view_.Get())
+      view->SetVerifyCodeButton(
+          FormatList(SignInTxt::Resend, {fmt::format("{:02}", left) + SignInTxt::SecondsUnit}), false);
+    co_await engine::RealSeconds(1);
+  }
+  if (VantoricPanelView* view = view_.Get()) view->SetVerifyCodeButton(SignInTxt::GetCode, true);
+}
+
+void VantoricPanel::OnLoginButtonClick() {
+  VantoricPanelView* view = view_.Get();
+  if (!view) return;
+  Log::Info("{}OnLoginButtonClick", UsualTxt::log_Tag);
+  view->SetLoadingPanel(true);
+  const std::string number = view->Input("Phone Input").Text();
+  const std::string code = view->Input("Code Input").Text();
+  if (isGuestUpgrade_)
+    loginMgr_.UpgradeGuest(
+        number, code,
+        [self = engine::Handle<VantoricPanel>(this), number](bool success, const std::string& message) {
+          if (self) self->OnGuestUpgraded(success, message, number);
+        });
+  else
+    loginMgr_.Login(number, code, isAppleTest_, [this, number](bool success, const std::string& message) {
+      OnPhoneSignedIn(success, message, number);
+    });
+}
+
+void VantoricPanel::OnPhoneSignedIn(bool success, const std::string& message, const std::string& number) {
+  VantoricPanelView* view = view_.Get();
+  if (!success) {
+    if (view) {
+      view->WaringError(message);
+      view->SetLoadingPanel(false);
+    }
+    return;
+  }
+  account_.SetIsGuest(false);
+  account_.SetIsAppleID(false);
+  account_.SetLoggedAccountId(number);
+  Login(account_.LoggedIsVerified(), number, account_.LoggedUserAge());
+  account_.SetLogged(true);
+  if (VantoricPanelView* shown = view_.Get()) shown->SetLoadingPanel(false);
+}
+
+void VantoricPanel::OnGuestUpgraded(bool success, const std::string& message, const std::string& number) {
+  VantoricPanelView* view = view_.Get();
+  if (!success) {
+    if (view) {
+      view->WaringError(message);
+      view->SetLoadingPanel(false);
+    }
+    return;
+  }
+  account_.SetIsNewGuest(true);
+  account_.SetIsGuest(false);
+  account_.SetLogged(true);
+  // The phone account takes over what the guest had on this device.
+  const int lastLoginDay = account_.LastLoginDay();
+  const int goldBundles = account_.GoldBundleTimes();
+  const int age = account_.LoggedUserAge();
+  const bool verified = account_.LoggedIsVerified();
+  account_.SetLoggedAccountId(number);
+  account_.SetLoggedUserAge(age);
+  account_.SetLoggedIsVerified(verified);
+  account_.SetGoldBundleTimes(goldBundles);
+  account_.SetLastLoginDay(lastLoginDay);
+  if (view) {
+    view->ShowAccountBar(number, VantoricText("account") + ": " + number);
+    view->ChangePanel(PanelType::None);
+    view->SetLoadingPanel(false);
+    view->CloseSetting();
+    view->ClearPhoneForm();
+  }
+  // The sign-in scene starts again and signs the phone account in.
+  ReloadSignIn();
+}
+
+void VantoricPanel::OnLoginCancelClick() {
+  VantoricPanelView* view = view_.Get();
+  if (!view) return;
+  view->ClearPhoneForm();
+  view->ChangePanel(isGuestUpgrade_ ? PanelType::PhoneNumberSwitch : PanelType::LoginMode);
+}
+
+void VantoricPanel::OnIdCardNumberVerifyButtonClick() {
+  Log::Info("{}OnIdCardNumberVerifyButtonClick", UsualTxt::log_Tag);
+  Redraw(PanelType::IdCardVerify);
+}
+
+void VantoricPanel::OnIdCardVerifyEnterButtonClick() {
+  VantoricPanelView* view = view_.Get();
+  if (!view) return;
+  Log::Info("{}OnIdCardVerifyEnterButtonClick", UsualTxt::log_Tag);
+  view->SetLoadingPanel(true);
+  const std::string number = view->Input("Id Card Input").Text();
+  idCardVerifyMgr_.IdCardVerify(view->Input("Name Input").Text(), number,
+                                [this, number](bool success, const std::string& message) {
+                                  VantoricPanelView* shown = view_.Get();
+                                  if (!success) {
+                                    if (shown) {
+                                      shown->WaringError(message);
+                                      shown->SetLoadingPanel(false);
+                                    }
+                                    return;
+                                  }
+                                  const int age = GetAge(number, Today(*services_.clock));
+                                  account_.SetLoggedUserAge(age);
+                                  account_.SetLoggedIsVerified(true);
+                                  SetVerifyInfo();
+                                  // Neither the name nor the number is kept, not even in the form.
+                                  if (shown) {
+                                    shown->ClearIdCardForm();
+                                    shown->ChangePanel(PanelType::None);
+                                  }
+                                  StartPlayTimeCount(age, true);
+                                  if (services_.logEvent)
+                                    services_.logEvent("antiAddictSuccess,antiAddictSuccess");
+                                });
+}
+
+void VantoricPanel::OnIdCardVerifyCancelButtonClick() {
+  Log::Info("{}OnIdCardVerifyCancelButtonClick", UsualTxt::log_Tag);
+  if (VantoricPanelView* view = view_.Get()) view->ClearIdCardForm();
+  Redraw(PanelType::None);
 }
 
 void VantoricPanel::StartGame() {
@@ -246,6 +548,7 @@ void VantoricPanel::StartGame() {
 
 engine::Routine VantoricPanel::AfterStart() {
   while (GetWorld().ActiveSceneName() != kMenuScene) co_await engine::NextFrame();
+  if (VantoricPanelView* view = view_.Get()) view->ShowSignInScene(false);
   if (OptionManager* options = OptionManager::Instance()) options->SetIsVASkip(true);
   while (!services_.backend->IsLoggedIn()) co_await engine::NextFrame();
   CheckRebate(*services_.backend, account_.LoggedAccountId(), account_.IsGuest(),

@@ -9,6 +9,7 @@
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
 #include "sdk/anti_addict_manager.h"
+#include "sdk/id_card_verify.h"
 #include "sdk/login_manager.h"
 #include "sdk/text_filter.h"
 #include "sdk/ui/vantoric_panel_view.h"
@@ -25,6 +26,10 @@ class Preferences;
 
 namespace lumenfort::sdk {
 
+class AppleSignIn;
+class PhoneInbox;
+struct AppleAccount;
+
 // What the sign-in panel is made with: the device's store and clock, the road to the publisher's servers
 // and the backend, the device's own id for a guest, and where analytics events go.
 struct VantoricPanelServices {
@@ -35,6 +40,13 @@ struct VantoricPanelServices {
   std::function<std::string()> deviceId;
   std::function<void(const std::string& event)> logEvent;
   SignInSettings settings;
+  // The device's Apple sign-in; without one the Apple button only says it is unavailable.
+  AppleSignIn* apple = nullptr;
+  // The support mail and the community group of the native layer.
+  std::function<void()> sendMail;
+  std::function<void()> joinGroup;
+  // Text messages that reach the phone, shown as its banner; none on a real phone, which has its own.
+  PhoneInbox* inbox = nullptr;
 };
 
 // The publisher's sign-in panel: one object that outlives the sign-in scene and stays while the menu
@@ -47,6 +59,7 @@ class VantoricPanel : public engine::Component {
   static constexpr std::string_view kSignInScene = "VantoricLogin";
   static constexpr std::string_view kMenuScene = "Outgame";
   static constexpr float kAccountBarSeconds = 1;
+  static constexpr std::string_view kManagers = "Managers";
 
   explicit VantoricPanel(VantoricPanelServices services);
   ~VantoricPanel() override;
@@ -54,9 +67,13 @@ class VantoricPanel : public engine::Component {
   // The panel that won the single-instance check, or nullptr.
   static VantoricPanel* Instance();
 
-  // A sign-in scene has started with this view: wire its buttons and show the last account or the choice
-  // of sign-in method.
-  void OnSceneStarted(VantoricPanelView& view);
+  // The panel's view, made once under the panel so that it stays in every scene; its buttons are wired
+  // here.
+  void AttachView(VantoricPanelView& view);
+  VantoricPanelView* View() const { return view_.Get(); }
+  // A sign-in scene has started: show its start button and the last account or the choice of sign-in
+  // method.
+  void OnSceneStarted();
 
   VantoricAccount& Account() { return account_; }
   const VantoricAccount& Account() const { return account_; }
@@ -73,11 +90,27 @@ class VantoricPanel : public engine::Component {
   // Reports the dungeon progress of the signed-in player for the publisher's analytics.
   void LogDungeonEvent();
 
+  // The general settings of the menu's options: the account, nickname and server, and the way to the
+  // account status with its switch and the guest's upgrade.
+  void OpenSetting();
+  void CloseSetting();
+
   void OnLoginModeGuestButtonClick();
+  void OnLoginModeAppleButtonClick();
+  void OnLoginModePhoneButtonClick();
+  void OnGuestUpgradeButtonClick();
+  void OnGetVerifyCodeButtonClick();
+  void OnLoginButtonClick();
+  void OnLoginCancelClick();
   void OnSwtichAccountButtonClick();
   void OnPhoneNumberSwitchCancelButtonClick();
+  void OnIdCardNumberVerifyButtonClick();
+  void OnIdCardVerifyEnterButtonClick();
+  void OnIdCardVerifyCancelButtonClick();
   void ShowAccountStatus();
   void StartGame();
+  // Seconds before another code can be asked for.
+  int VerifyInterval() const { return verifyInterval_; }
 
  protected:
   void OnCreated() override;
@@ -89,6 +122,18 @@ class VantoricPanel : public engine::Component {
   // The common end of every sign-in, and of the restore at start.
   void Login(bool isIdVerified, const std::string& uuid, int age);
   void SetVerifyInfo();
+  void StartPlayTimeCount(int age, bool isIdVerified);
+  void OnPhoneSignedIn(bool success, const std::string& message, const std::string& number);
+  void OnGuestUpgraded(bool success, const std::string& message, const std::string& number);
+  void OnAppleSignedIn(const AppleAccount& apple);
+  // Leaves the menu for a new sign-in scene: the backend client signed out and the managers made anew.
+  void ReloadSignIn();
+  void ShowSmsBanner();
+  // Shows the settings' buttons as the title data switches them.
+  void ApplySettingSwitches();
+  void OnSupportButton();
+  void OnGroupButton();
+  engine::Routine WaitForNextVerifyCode();
   void ShowLoginNotice(bool isIdVerified, int age);
   void ShowAccountBar(const std::string& shownId);
   void HideAccountBar(std::function<void()> then);
@@ -104,10 +149,13 @@ class VantoricPanel : public engine::Component {
   LoginManager loginMgr_;
   AntiAddictManager antiaddictMgr_;
   TextFilter textFilter_;
+  IdCardVerifyManager idCardVerifyMgr_;
   engine::Handle<VantoricPanelView> view_;
   bool isShowBeta_ = false;
   bool isAppleTest_ = false;
   bool isCountingPlayTime_ = false;
+  bool isGuestUpgrade_ = false;
+  int verifyInterval_ = 60;
   bool isRebatePlayer_ = false;
   int rebateAmount_ = 0;
 };

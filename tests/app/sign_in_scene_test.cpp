@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/game_fixture.h"
+#include "base/files.h"
+#include "base/log.h"
 #include "core/managers/balance_info_manager.h"
 #include "core/managers/option_manager.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/input_field.h"
+#include "net/backend_client.h"
 #include "net/gateway/server_network_manager.h"
 #include "sdk/vantoric_panel.h"
 
@@ -16,6 +20,28 @@ wait-for "Notification"
 tap "Notification/Buttons/Cancel Button"
 )";
 constexpr std::string_view kStart = R"(tap "Loading Initial Canvas 2/Button")";
+// From the start button of a new player to the home screen.
+constexpr std::string_view kFirstStart = R"(tap "Loading Initial Canvas 2/Button"
+wait-for "GDPR Panel"
+wait 1
+tap "Check Box"
+tap "OK Button"
+wait-for "Next Button"
+wait 1
+tap "Next Button"
+wait 0.5
+tap "Next Button"
+wait 0.5
+tap "Next Button"
+wait-for "Start Button"
+wait 1
+tap "Start Button"
+wait 1
+expect "Dungeon Button"
+)";
+constexpr const char* kName = "张小明";
+constexpr const char* kIdNumber = "11010519491231002X";
+constexpr const char* kPhone = "13800138000";
 
 // The account the device keeps between starts.
 struct Kept {
@@ -26,6 +52,15 @@ struct Kept {
 
 class SignInSceneTest : public GameTest {
  protected:
+  // What the device and the backend keep on disk, as text.
+  std::string KeptOnDisk() {
+    driver.GetGame().Preferences().Save();
+    std::string kept;
+    for (const char* file : {"preferences.json", "world.db", "world.db-wal"})
+      if (const auto text = ReadFile(folder.Path() / file)) kept += *text;
+    return kept;
+  }
+
   Kept Stored() {
     const engine::Preferences& store = driver.GetGame().Preferences();
     return {store.GetInt("VT_AccountLogged"), store.GetInt("VT_IsGuest"), store.GetInt("VT_IsAppleID"),
@@ -108,6 +143,89 @@ TEST_F(SignInSceneTest, SwitchingTheAccountSignsTheOldOneOutAndWaitsForTheNext) 
   EXPECT_EQ(Stored(), (Kept{.logged = 0, .guest = 1, .apple = 0, .id = ""}));
   EXPECT_THAT(Run(kStart), testing::HasSubstr("is disabled"));
   EXPECT_EQ(Run("restart\nwait-for \"Guest Button\""), "") << "the next start offers the methods again";
+}
+
+TEST_F(SignInSceneTest, AGuestUpgradedFromTheMenuSettingsKeepsItsSaveAndNothingKeepsTheSecrets) {
+  const Log::Capture log;
+  ASSERT_EQ(Run(fmt::format(R"(wait-for "Guest Button"
+tap "Guest Button"
+wait-for "Double Enter Button"
+tap "Double Enter Button"
+tap "Name Input"
+type {}
+tap "Id Card Input"
+type {}
+tap "IdCardVerify/Buttons/Enter Button"
+expect-gone "IdCardVerify"
+)",
+                            kName, kIdNumber)),
+            "");
+  ASSERT_EQ(Run(kFirstStart), "");
+  const std::string guestPlayer = driver.GetGame().Client().PlayerId();
+  ASSERT_FALSE(guestPlayer.empty());
+
+  // The menu's options open the panel's settings, the way to the guest's upgrade.
+  sdk::VantoricPanel::Instance()->OpenSetting();
+  ASSERT_EQ(Run(fmt::format(R"(wait-for "VantoricSetting"
+expect "Account Id" 账号: 游客
+tap "Id Info Button"
+tap "Upgrade Button"
+tap "Phone Input"
+type {}
+tap "Get Code Button"
+wait-for "Sms Banner"
+tap "Sms Banner"
+)",
+                            kPhone)),
+            "");
+  const std::string code = sdk::VantoricPanel::Instance()->View()->Input("Code Input").Text();
+  ASSERT_EQ(code.size(), 6u);
+  ASSERT_EQ(Run(R"(tap "PhoneNumberLogin/Buttons/Login Button"
+wait 1
+wait-for "Account Bar Text"
+expect "Account Bar Text" 欢迎， 13800138000
+expect-gone "VantoricSetting"
+expect-gone "Dungeon Button")"),
+            "");
+  EXPECT_FALSE(driver.GetGame().Client().IsLoggedIn()) << "the guest's session ends with the upgrade";
+  EXPECT_EQ(Stored(), (Kept{.logged = 1, .guest = 0, .apple = 0, .id = kPhone}));
+  EXPECT_TRUE(sdk::VantoricPanel::Instance()->Account().LoggedIsVerified()) << "the number keeps the guest's";
+
+  ASSERT_EQ(Run(std::string(kStart) + "\nwait-for \"Dungeon Button\"\nwait 2"), "");
+  EXPECT_EQ(driver.GetGame().Client().PlayerId(), guestPlayer) << "the same save behind the number";
+
+  const std::string kept = KeptOnDisk();
+  for (const std::string& secret : {std::string(kName), std::string(kIdNumber)}) {
+    EXPECT_EQ(kept.find(secret), std::string::npos) << secret;
+    EXPECT_EQ(log.Text().find(secret), std::string::npos) << secret;
+  }
+  EXPECT_EQ(log.Text().find(code), std::string::npos);
+  driver.GetGame().Preferences().Save();
+  EXPECT_EQ(ReadFile(folder.Path() / "preferences.json").value_or("").find(code), std::string::npos);
+}
+
+TEST_F(SignInSceneTest, ASwitchFromTheMenuSignsTheBackendOutAndOffersTheMethodsAgain) {
+  ASSERT_EQ(Run(kGuestSignIn), "");
+  ASSERT_EQ(Run(kFirstStart), "");
+  ASSERT_TRUE(driver.GetGame().Client().IsLoggedIn());
+  const engine::Handle<sdk::VantoricPanel> menuPanel = sdk::VantoricPanel::Instance();
+  sdk::VantoricPanel::Instance()->OpenSetting();
+  ASSERT_EQ(Run(R"(wait-for "VantoricSetting"
+tap "Id Info Button"
+tap "Switch Button"
+wait-for "Double Enter Button"
+tap "Double Enter Button"
+wait-for "Guest Button"
+expect-gone "VantoricSetting"
+expect-gone "Dungeon Button")"),
+            "");
+  EXPECT_FALSE(driver.GetGame().Client().IsLoggedIn());
+  EXPECT_EQ(Stored(), (Kept{.logged = 0, .guest = 1, .apple = 0, .id = ""}));
+  EXPECT_FALSE(menuPanel) << "the menu's panel is gone";
+  EXPECT_NE(sdk::VantoricPanel::Instance(), nullptr) << "the sign-in scene brings a panel of its own";
+  EXPECT_THAT(Run(kStart), testing::HasSubstr("is disabled"));
+  // The new panel signs in and starts as the first did.
+  EXPECT_EQ(Run(std::string(kGuestSignIn) + std::string(kStart) + "\nwait-for \"Dungeon Button\""), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/device/resolve_path.h"
 #include "engine/device/window.h"
 #include "screens/characters/character_screens.h"
+#include "screens/characters/deploy/deploy_screens.h"
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
 #include "screens/modes/adventure/adventure_screens.h"
@@ -14,6 +15,7 @@
 #include "screens/modes/temple/temple_screens.h"
 #include "screens/options/options_screens.h"
 #include "screens/rewards/reward_screens.h"
+#include "screens/shop/shop_screens.h"
 
 namespace lumenfort {
 namespace {
@@ -28,11 +30,13 @@ ScreenRegistry MenuScreens() {
   AddHomeScreens(registry);
   AddSummonScreens(registry);
   AddCharacterScreens(registry);
+  AddDeployScreens(registry);
   AddDungeonScreens(registry);
   AddRewardScreens(registry);
   AddTempleScreens(registry);
   AddAdventureScreens(registry);
   AddOptionsScreens(registry);
+  AddShopScreens(registry);
   return registry;
 }
 

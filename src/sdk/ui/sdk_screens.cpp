@@ -1,7 +1,9 @@
 #include "sdk/ui/sdk_screens.h"
 
+#include "base/format.h"
 #include "core/ui/popup_layout.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/shell_services.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "sdk/anti_addict_manager.h"
@@ -52,6 +54,21 @@ void AddSdkScreens(ScreenRegistry& registry) {
   AddPanel(registry, "Sign In Play Time", [](VantoricPanelView& view) {
     view.OpenNotificationPanel(UsualTxt::IdCardVerify, AntiAddictTxt::IdNotVerifyLogNotify,
                                UsualTxt::VerifyRightNow, UsualTxt::Cancel, [](bool) {});
+  });
+  AddPanel(registry, "Sign In Code Banner", [](VantoricPanelView& view) {
+    view.Input("Phone Input").SetText(kSamplePhone);
+    view.Input("Code Input").SetText("48");
+    view.SetVerifyCodeButton("重新获取(58秒)", false);
+    view.SetLoginButtonText(VantoricText("level_up"));
+    view.ChangePanel(PanelType::PhoneNumberLogin);
+    view.ShowSmsBanner(FormatList(VantoricText("sms_text"), {"482913"}), {});
+  });
+  AddPanel(registry, "Sign In Settings", [](VantoricPanelView& view) {
+    view.ShowSignInScene(false);
+    view.OpenSetting(
+        VantoricText("account") + ": " + VantoricText("guest"), VantoricText("nickname") + ": Golden Lark",
+        VantoricText("server_selected") + " " + ShellText(LanguageDataType::ENTITY, "server_01") + "\n" +
+            VantoricText("version") + ": 1.0.0");
   });
   AddPanel(registry, "Sign In Start", [](VantoricPanelView& view) {
     view.ShowAccountBar(VantoricText("guest"), VantoricText("account") + ": " + VantoricText("guest"));

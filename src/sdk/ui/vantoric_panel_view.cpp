@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 7> kPanelNames = {
     "PhoneNumberLogin", "PhoneNumberSwitch", "IdCardVerify", "Notification", "Loading", "LoginMode", "None"};
 
 // The fixed labels of the scene: the node path and the publisher's text key for it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kLabels = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kLabels = {{
     {"Loading Initial Canvas 2/Button/Label", "start_game"},
     {"LoginMode/Title", "title_sign_in"},
     {"LoginMode/Methods/Guest Button/Label", "login_guest"},
@@ -45,6 +45,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kLabels 
     {"Notify Title", "notice"},
     {"Notification/Buttons/Cancel Button/Label", "close"},
     {"Single Enter Button/Label", "close"},
+    {"VantoricSetting/Contents/Title", "settings"},
+    {"Setting Close Button/Label", "close"},
+    {"Id Info Button/Label", "account_info"},
+    {"Support Button/Label", "support"},
+    {"Group Button/Label", "group"},
+    {"Sms Sender", "sms_sender"},
+    {"Account Button/Label", "account_info"},
 }};
 
 }  // namespace
@@ -76,6 +83,13 @@ void VantoricPanelView::Bind(const engine::ui::Layout& layout) {
   Button("Single Enter Button").onClick.AddListener([this] { OnNotificationEnterButtonClick(); });
   Button("Notification/Buttons/Cancel Button").onClick.AddListener([this] {
     OnNotificationCancelButtonClick();
+  });
+  // The banner's words are its sender and message lines, not the button's own label.
+  layout.Find("Sms Banner/Label").SetActive(false);
+  Button("Sms Banner").onClick.AddListener([this] {
+    std::function<void()> tapped = std::move(onSmsTap_);
+    HideSmsBanner();
+    if (tapped) tapped();
   });
 }
 
@@ -179,6 +193,8 @@ void VantoricPanelView::SetStartEnabled(bool enabled) {
   start.interactable = enabled;
   // The layout makes the button start out of use through its group.
   if (auto* group = start.GetNode().GetComponent<engine::ui::GroupOpacity>()) group->interactable = enabled;
+  // The signed-in account's status, with its switch, is offered beside start.
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("Account Button").SetActive(enabled);
 }
 
 bool VantoricPanelView::IsStartEnabled() const {
@@ -191,6 +207,67 @@ void VantoricPanelView::ShowLoadingText(bool shown) {
 
 void VantoricPanelView::ShowGuestUpgrade(bool shown) {
   engine::ui::Layout(std::string(kLayoutFile), *root_).Find("Upgrade Button").SetActive(shown);
+}
+
+}  // namespace lumenfort::sdk
+
+namespace lumenfort::sdk {
+
+void VantoricPanelView::ShowSignInScene(bool shown) {
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("Loading Initial Canvas 2").SetActive(shown);
+}
+
+void VantoricPanelView::SetVerifyCodeButton(const std::string& label, bool interactable) {
+  Label("Get Code Button/Label").text = label;
+  Button("Get Code Button").interactable = interactable;
+}
+
+void VantoricPanelView::SetLoginButtonText(const std::string& label) {
+  Label("PhoneNumberLogin/Buttons/Login Button/Label").text = label;
+}
+
+void VantoricPanelView::ClearPhoneForm() {
+  Input("Phone Input").SetText("");
+  Input("Code Input").SetText("");
+}
+
+void VantoricPanelView::ClearIdCardForm() {
+  Input("Name Input").SetText("");
+  Input("Id Card Input").SetText("");
+}
+
+void VantoricPanelView::OpenSetting(const std::string& account, const std::string& nickname,
+                                    const std::string& version) {
+  Label("Account Id").text = account;
+  Label("Nickname").text = nickname;
+  // The server and the version stand on a line each.
+  const std::size_t lineEnd = version.find('\n');
+  Label("Server Line").text = version.substr(0, lineEnd);
+  Label("Version Line").text = lineEnd == std::string::npos ? "" : version.substr(lineEnd + 1);
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("VantoricSetting").SetActive(true);
+}
+
+void VantoricPanelView::CloseSetting() {
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("VantoricSetting").SetActive(false);
+}
+
+void VantoricPanelView::ShowSettingButton(std::string_view name, bool shown) {
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find(name).SetActive(shown);
+}
+
+bool VantoricPanelView::IsSettingOpen() const {
+  return engine::ui::Layout(std::string(kLayoutFile), *root_).Find("VantoricSetting").IsActiveSelf();
+}
+
+void VantoricPanelView::ShowSmsBanner(const std::string& text, std::function<void()> onTap) {
+  Label("Sms Text").text = text;
+  onSmsTap_ = std::move(onTap);
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("Sms Banner").SetActive(true);
+}
+
+void VantoricPanelView::HideSmsBanner() {
+  onSmsTap_ = nullptr;
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("Sms Banner").SetActive(false);
 }
 
 }  // namespace lumenfort::sdk

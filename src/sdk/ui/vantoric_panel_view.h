@@ -36,9 +36,10 @@ std::string_view PanelName(PanelType type);
 // The publisher's own text of a key, in the interface language.
 std::string VantoricText(std::string_view key);
 
-// What the sign-in scene shows: the start button, the welcome bar, the warning line and the sub-panels of
-// the sign-in, shown one at a time, with the notification in its one- and two-button forms. It holds no
-// account state; the panel's logic drives it.
+// What the publisher's panel shows: in the sign-in scene the start button and version line; in every
+// scene the general settings, the welcome bar, the warning line, the sub-panels of the sign-in, shown one
+// at a time, with the notification in its one- and two-button forms, and the phone's text-message banner.
+// It holds no account state; the panel's logic drives it.
 class VantoricPanelView : public engine::Component {
  public:
   static constexpr std::string_view kLayoutFile = "sdk/vantoric_login.xml";
@@ -66,6 +67,23 @@ class VantoricPanelView : public engine::Component {
   void ShowLoadingText(bool shown);
   // The upgrade to a phone number is offered to a guest only.
   void ShowGuestUpgrade(bool shown);
+  // The backdrop, logo, start button and version line belong to the sign-in scene only.
+  void ShowSignInScene(bool shown);
+  // The get-code button's label, and whether it can be pressed.
+  void SetVerifyCodeButton(const std::string& label, bool interactable);
+  void SetLoginButtonText(const std::string& label);
+  // Empties the typed number and code, or the typed name and identity number.
+  void ClearPhoneForm();
+  void ClearIdCardForm();
+  // The general settings with the account, nickname and server lines.
+  void OpenSetting(const std::string& account, const std::string& nickname, const std::string& version);
+  void CloseSetting();
+  // Shows or hides one of the settings' remotely switched buttons.
+  void ShowSettingButton(std::string_view name, bool shown);
+  bool IsSettingOpen() const;
+  // A text message as the phone's banner shows it; tapping the banner runs `onTap` and hides it.
+  void ShowSmsBanner(const std::string& text, std::function<void()> onTap);
+  void HideSmsBanner();
 
   engine::Node& Panel(PanelType type) const { return *panels_.at(type); }
   engine::ui::Button& Button(std::string_view path) const;
@@ -80,6 +98,7 @@ class VantoricPanelView : public engine::Component {
   std::map<PanelType, engine::Node*> panels_;
   std::function<void()> onNotificationEnter_;
   std::function<void()> onNotificationCancel_;
+  std::function<void()> onSmsTap_;
 };
 
 }  // namespace lumenfort::sdk

@@ -1,0 +1,143 @@
+#include "screens/characters/deploy/deploy_screens.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "base/files.h"
+#include "base/installation.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "core/ui/popup_layout.h"
+#include "core/ui/screen_registry.h"
+#include "rules/balance/balance_tables.h"
+#include "rules/models/guild_models.h"
+#include "rules/models/inventory_model.h"
+#include "rules/models/shop_models.h"
+#include "rules/models/user_model.h"
+#include "screens/characters/deploy/ui_popup_deploy.h"
+
+namespace lumenfort {
+
+namespace {
+
+constexpr std::string_view kDeployFile = "characters/deploy.xml";
+
+// The balance tables as the title ships them, read once from the built title data.
+const BalanceTables& SampleBalance() {
+  static const BalanceTables tables = [] {
+    BalanceTables loaded;
+    const auto text = ReadFile(AssetFolder() / "title" / "title_data.json");
+    if (!text) return loaded;
+    try {
+      const Json data = ParseJson(*text);
+      const auto part = [&](const char* key) { return data.value(key, std::string()); };
+      loaded.LoadDataFromServer({.balanceGrowth = part("balance_growth_json"),
+                                 .balanceDungeonMain = part("balance_dungeon_normal_json"),
+                                 .balanceDungeonSpecial = part("balance_dungeon_special_json"),
+                                 .balanceCharacter = part("balance_character_json"),
+                                 .balanceSkill = part("balance_skill_json"),
+                                 .balanceDungeon = part("balance_dungeon_monster_json")});
+    } catch (const std::exception& error) {
+      Log::Error("sample balance tables: {}", error.what());
+    }
+    return loaded;
+  }();
+  return tables;
+}
+
+// One held hero of the sample: id number, level, rank and stars.
+struct SampleHero {
+  int number;
+  int level;
+  int rank;
+  int star;
+};
+constexpr SampleHero kSampleHeroes[] = {{1, 42, 4, 3},  {2, 35, 3, 2},  {4, 28, 1, 1},  {6, 45, 6, 4},
+                                        {9, 38, 3, 2},  {10, 31, 2, 2}, {12, 24, 1, 1}, {13, 50, 10, 5},
+                                        {17, 40, 4, 3}, {18, 33, 2, 2}, {20, 29, 1, 1}, {22, 36, 3, 3},
+                                        {23, 27, 0, 1}, {32, 44, 6, 4}};
+
+std::string HeroId(int number) {
+  return fmt::format("character_{:03}", number);
+}
+
+// A player of level 40 with fourteen heroes of every row, a dungeon team of four, a tower team of three,
+// two of the heroes stationed in the mine and a guild of level 6 whose raid has already seen every hero
+// of one sample.
+struct SampleSave {
+  SampleSave() {
+    user.Level = 40;
+    for (int number = 1; number <= 23; ++number)
+      catalog.CharacterList.push_back(std::make_shared<CharacterInstanceModel>(HeroId(number)));
+    catalog.CharacterList.push_back(std::make_shared<CharacterInstanceModel>(HeroId(32)));
+    for (const SampleHero& sample : kSampleHeroes) {
+      auto hero = std::make_shared<CharacterInstanceModel>(HeroId(sample.number));
+      hero->GrowthInfo = {.Star = sample.star, .Rank = sample.rank, .Level = sample.level};
+      const int gear = std::min(sample.rank, 5);
+      hero->SlotInfo = {
+          .Slot1 = gear, .Slot2 = gear, .Slot3 = gear, .Slot4 = gear, .Slot5 = gear, .Slot6 = gear};
+      inventory.PurchasedCharacterList.push_back(hero);
+    }
+    user.DungeonSlotInfo = {HeroId(6), HeroId(9), HeroId(17), HeroId(32)};
+    user.TowerSlotInfo = {HeroId(13), HeroId(22), HeroId(1), ""};
+    user.MineSlot2Info = {HeroId(2), HeroId(10), "", ""};
+    mineUsed = {HeroId(4), HeroId(12), HeroId(20), HeroId(23)};
+    guild.GuildId = "guild_sample";
+    guild.GuildLevel = 6;
+  }
+
+  DeployCache Cache() {
+    return {.user = &user,
+            .inventory = &inventory,
+            .catalog = &catalog,
+            .balance = &SampleBalance(),
+            .guild = &guild,
+            .mineUsedCharacterIdList = mineUsed,
+            .adventureGroupLevel = 5};
+  }
+
+  UserModel user;
+  InventoryModel inventory;
+  CatalogModel catalog;
+  GuildModel guild;
+  std::vector<std::string> mineUsed;
+};
+
+// Each screen opens on a save of its own, as the mine's popup changes the cached team it shows.
+UIPopupDeploy& BuildDeploy(const ScreenStage& stage, std::shared_ptr<SampleSave> save) {
+  static QuietDeployMenu menu;
+  auto& popup = BuildScreen<UIPopupDeploy>(stage.loader, kDeployFile, "Deploy Popup", stage.popupCanvas);
+  popup.links = {.menu = &menu, .cache = [save] { return save->Cache(); }};
+  return popup;
+}
+
+}  // namespace
+
+void AddDeployScreens(ScreenRegistry& registry) {
+  registry.Add("Deploy Dungeon", [](const ScreenStage& stage) {
+    BuildDeploy(stage, std::make_shared<SampleSave>())
+        .OpenWithValues({.dungeonIndex = 3, .floorIndex = 2}, {});
+  });
+  registry.Add("Deploy Tower", [](const ScreenStage& stage) {
+    DeployTarget target{.dungeonIndex = 1, .floorIndex = 18, .isTowerBattle = true};
+    target.additionalInfo.MinLevel = 30;
+    BuildDeploy(stage, std::make_shared<SampleSave>()).OpenWithValues(target, {});
+  });
+  registry.Add("Deploy Mine Rear Row", [](const ScreenStage& stage) {
+    DeployTarget target{.dungeonIndex = 1, .isMineBattle = true};
+    target.additionalInfo.MinLevel = 25;
+    UIPopupDeploy& popup = BuildDeploy(stage, std::make_shared<SampleSave>());
+    popup.positionType = 2;
+    popup.OpenWithValues(target, {});
+  });
+  registry.Add("Deploy Guild Raid Without Heroes", [](const ScreenStage& stage) {
+    auto save = std::make_shared<SampleSave>();
+    for (const SampleHero& sample : kSampleHeroes)
+      save->guild.GuildRaidData.UsedCharacterIdList.push_back(HeroId(sample.number));
+    BuildDeploy(stage, save).OpenWithValues({.dungeonIndex = 1, .isGuildRaid = true}, {});
+  });
+}
+
+}  // namespace lumenfort
