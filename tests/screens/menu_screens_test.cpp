@@ -10,10 +10,14 @@
 #include "screens/characters/deploy/deploy_screens.h"
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
+#include "screens/modes/adventure/adventure_screens.h"
 #include "screens/modes/arena/arena_screens.h"
 #include "screens/modes/champion/champion_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
 #include "screens/modes/hall_of_fame/hall_of_fame_screens.h"
+#include "screens/modes/temple/temple_screens.h"
+#include "screens/options/options_screens.h"
+#include "screens/rewards/reward_screens.h"
 #include "screens/shop/shop_screens.h"
 
 namespace lumenfort {
@@ -31,6 +35,10 @@ ScreenRegistry MenuScreens() {
   AddCharacterScreens(registry);
   AddDeployScreens(registry);
   AddDungeonScreens(registry);
+  AddRewardScreens(registry);
+  AddTempleScreens(registry);
+  AddAdventureScreens(registry);
+  AddOptionsScreens(registry);
   AddShopScreens(registry);
   AddArenaScreens(registry);
   AddHallOfFameScreens(registry);
