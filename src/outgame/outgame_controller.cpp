@@ -10,6 +10,7 @@
 #include "outgame/battle_trip.h"
 #include "outgame/dungeon_actions.h"
 #include "outgame/growth_actions.h"
+#include "outgame/guild_actions.h"
 #include "outgame/login_flow.h"
 #include "outgame/purchase_actions.h"
 #include "outgame/second_ticker.h"
@@ -28,7 +29,8 @@ OutgameController::OutgameController(OutgameServices services)
       dungeons_(std::make_unique<DungeonActions>(*this)),
       tower_(std::make_unique<TowerActions>(*this)),
       purchases_(std::make_unique<PurchaseActions>(*this)),
-      growth_(std::make_unique<GrowthActions>(*this)) {
+      growth_(std::make_unique<GrowthActions>(*this)),
+      guild_(std::make_unique<GuildActions>(*this)) {
   trip_->SetEndAction(BattleMode::kTower, [this](const BattleModel&, const BattleResultModel& result) {
     tower_->TowerEnd(result.didWin);
   });

@@ -15,6 +15,7 @@ class AccountActions;
 class BattleTrip;
 class DungeonActions;
 class GrowthActions;
+class GuildActions;
 class LoginFlow;
 class PurchaseActions;
 class SecondTicker;
@@ -52,6 +53,7 @@ class OutgameController : public MenuController {
   TowerActions& Tower() { return *tower_; }
   PurchaseActions& Purchases() { return *purchases_; }
   GrowthActions& Growth() { return *growth_; }
+  GuildActions& Guild() { return *guild_; }
 
   // The gateway and its cached state; the menu scene never runs without it.
   ServerNetworkManager& Gateway() const;
@@ -87,6 +89,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<TowerActions> tower_;
   std::unique_ptr<PurchaseActions> purchases_;
   std::unique_ptr<GrowthActions> growth_;
+  std::unique_ptr<GuildActions> guild_;
 };
 
 }  // namespace lumenfort
