@@ -10,6 +10,7 @@
 #include "screens/characters/deploy/deploy_screens.h"
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
+#include "screens/guild/guild_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
 
 namespace lumenfort {
@@ -27,6 +28,7 @@ ScreenRegistry MenuScreens() {
   AddCharacterScreens(registry);
   AddDeployScreens(registry);
   AddDungeonScreens(registry);
+  AddGuildScreens(registry);
   return registry;
 }
 
