@@ -7,7 +7,9 @@
 #include "core/ui/popup_layout.h"
 #include "core/ui/screen_registry.h"
 #include "rules/balance/balance_tables.h"
+#include "screens/guild/guild_small_popups.h"
 #include "screens/guild/ui_popup_guild.h"
+#include "screens/guild/ui_popup_guild_chat.h"
 
 namespace lumenfort {
 
@@ -204,6 +206,22 @@ struct SampleGuild {
          .GuildMemberCount = 3},
     };
     guild.ApplyGuildInfo.ApplyGuildList = {"g2"};
+    guild.GuildMessageList = {{.Id = "p2",
+                               .Name = "Brann9c1d",
+                               .Message = "Boss is below half! Two more hits each today.",
+                               .TimeStamp = kNowSeconds - 26 * 3600},
+                              {.Id = "p3",
+                               .Name = "Sefa<b>0a4e",
+                               .Message = "<b>{0}</b> is how I write my name, sorry!",
+                               .TimeStamp = kNowSeconds - 2 * 3600},
+                              {.Id = "player_mira",
+                               .Name = "Mira3f2a",
+                               .Message = "Welcome back Sefa. I will raid after dinner.",
+                               .TimeStamp = kNowSeconds - 40 * 60},
+                              {.Id = "p4",
+                               .Name = "Orin{0}77b1",
+                               .Message = "Donated 30,000 gold, one more level to go.",
+                               .TimeStamp = kNowSeconds - 5 * 60}};
 
     const std::tuple<int, int, const char*, const char*> ranking[] = {
         {1, 31'200, "Silver Vigil", "Aldric"}, {2, 24'100, "Ember Crown", "Valka"},
@@ -281,6 +299,42 @@ void AddGuildScreens(ScreenRegistry& registry) {
     registry.Add(name, [tab](const ScreenStage& stage) {
       Build<UIPopupGuild>(stage, "guild/guild.xml", "Guild Popup").OpenWithValues(tab);
     });
+  registry.Add("Guild Create", [](const ScreenStage& stage) {
+    auto& popup = Build<UIPopupCreateGuild>(stage, "guild/create_guild.xml", "Create Guild Popup", false);
+    popup.Open();
+    popup.SetName("Hearth & Hollow");
+  });
+  registry.Add("Guild Search", [](const ScreenStage& stage) {
+    auto& popup = Build<UIPopupSearchGuild>(stage, "guild/search_guild.xml", "Search Guild Popup", false);
+    popup.Open();
+    popup.SetId("g7f3a9c2e41b");
+  });
+  registry.Add("Guild Donate", [](const ScreenStage& stage) {
+    Build<UIPopupDonateGuild>(stage, "guild/donate_guild.xml", "Donate Guild Popup").Open();
+  });
+  registry.Add("Guild Notice Edit", [](const ScreenStage& stage) {
+    Build<UIPopupGuildNoticeEdit>(stage, "guild/notice_edit.xml", "Guild Notice Edit Popup")
+        .OpenWithValues(Sample(true).guild.Notice);
+  });
+  registry.Add("Guild Applicants", [](const ScreenStage& stage) {
+    Build<UIPopupGuildApplicantList>(stage, "guild/applicant_list.xml", "Guild Applicant List Popup").Open();
+  });
+  registry.Add("Guild Donators", [](const ScreenStage& stage) {
+    Build<UIPopupGuildDonator>(stage, "guild/donator.xml", "Guild Donator Popup").Open();
+  });
+  registry.Add("Guild Raid Reward", [](const ScreenStage& stage) {
+    Build<UIPopupGuildRaidReward>(stage, "guild/raid_reward.xml", "Guild Raid Reward Popup")
+        .OpenWithValues(30'000, 60);
+  });
+  registry.Add("Guild Weekly Reward", [](const ScreenStage& stage) {
+    Build<UIPopupGuildReward>(stage, "guild/guild_reward.xml", "Guild Reward Popup")
+        .OpenWithValues({.position = 4, .score = 18'420, .token = 120, .gem = 300});
+  });
+  registry.Add("Guild Chat", [](const ScreenStage& stage) {
+    auto& popup = Build<UIPopupGuildChat>(stage, "guild/chat.xml", "Guild Chat Popup");
+    popup.Open();
+    popup.Type("On my way!");
+  });
   registry.Add("Guild Recommendations", [](const ScreenStage& stage) {
     Build<UIPopupGuild>(stage, "guild/guild.xml", "Guild Popup", false)
         .OpenWithValues(GuildPopupView::kMyGuildTab);

@@ -266,8 +266,7 @@ void UIPopupGuild::RefreshGuildRanking() {
   if (hasGuild) {
     const GuildModel& guild = *cache.guild;
     layout.Get<engine::ui::Label>("My Guild Name").text = guild.GuildName;
-    layout.Get<engine::ui::Label>("My Guild Rank").text =
-        RankText("#{0}", guild.Position, guild.Score);
+    layout.Get<engine::ui::Label>("My Guild Rank").text = RankText("#{0}", guild.Position, guild.Score);
     layout.Get<engine::ui::Label>("My Guild Score").text =
         guild.Score != 0 ? std::to_string(guild.Score) : "-";
   }
