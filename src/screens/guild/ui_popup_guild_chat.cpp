@@ -23,7 +23,7 @@ constexpr std::string_view kRowFile = "guild/message_row.xml";
 constexpr std::string_view kLastSeenKey = "guild_message_last_timestamp";
 // The player's own messages sit in the inset, the others' on raised panels.
 constexpr std::string_view kOwnBack = "ui/inset";
-constexpr std::string_view kOtherBack = "ui/panel";
+constexpr std::string_view kOtherBack = "ui/panel_plain";
 
 }  // namespace
 
