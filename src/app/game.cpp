@@ -13,6 +13,7 @@
 #include "backend/backend.h"
 #include "base/installation.h"
 #include "base/log.h"
+#include "battle/stage/battle_view.h"
 #include "core/managers/engine_sound_output.h"
 #include "core/managers/language_manager.h"
 #include "core/managers/option_manager.h"
@@ -50,8 +51,6 @@ namespace lumenfort {
 
 namespace {
 
-constexpr std::string_view kPreferencesFile = "preferences.json";
-constexpr std::string_view kWorldFile = "world.db";
 // The backend title this build plays.
 constexpr std::string_view kTitleId = "lumenfort";
 // Behind everything, where no backdrop reaches: the night of the interface.
@@ -73,7 +72,7 @@ ShellServices MakeShell(const engine::ui::Interface& ui) {
 
 Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
   const std::filesystem::path& data = setup.options.dataDir;
-  preferences_ = std::make_unique<engine::Preferences>(data / kPreferencesFile);
+  preferences_ = std::make_unique<engine::Preferences>(data / kGamePreferencesFile);
   if (!preferences_->SetAside().empty())
     Log::Warning("Game: the damaged preferences were moved to {}", preferences_->SetAside().string());
   MakeBackend(setup, clock);
@@ -101,8 +100,8 @@ Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
       [](std::string_view key) { return ShellText(LanguageDataType::UI, key); });
   layouts_->SetBuiltHook(GiveGameLook);
   MakeMenuKit(clock);
-  kit_ = std::make_unique<SceneKit>(
-      SceneKit{.layouts = *layouts_, .menu = menuKit_.get(), .signIn = signInKit_.get()});
+  kit_ = std::make_unique<SceneKit>(SceneKit{
+      .layouts = *layouts_, .core = core_.get(), .menu = menuKit_.get(), .signIn = signInKit_.get()});
   ui_ = std::make_unique<engine::ui::Interface>(
       *world_, engine::ui::InterfaceServices{
                    .textures = textures_.get(),
@@ -144,7 +143,7 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
     try {
       // The player's own world has rivals to fight, as a shared one has.
       backend_ = std::make_unique<backend::Backend>(
-          setup.options.dataDir / kWorldFile, backend::LoadTitle(AssetFolder() / "title"), clock,
+          setup.options.dataDir / kGameWorldFile, backend::LoadTitle(AssetFolder() / "title"), clock,
           backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)},
           /*withRivals=*/true);
     } catch (const std::exception& error) {
@@ -227,7 +226,9 @@ void Game::OnDraw() {
   const engine::Size drawable = window_->DrawableSize();
   ui_->SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
   ui_->LayOut();
-  const std::optional<std::uint64_t> fingerprint = FrameFingerprint(*ui_, *world_);
+  // A battle moves on every frame, so each of its frames is drawn.
+  const bool isBattle = world_->FindComponent<BattleView>() != nullptr;
+  const std::optional<std::uint64_t> fingerprint = isBattle ? std::nullopt : FrameFingerprint(*ui_, *world_);
   if (!fingerprint || fingerprint != drawnFingerprint_) pacer_.Invalidate();
   if (!pacer_.TakeDraw(Minimised())) return;
   DrawNow();
@@ -238,6 +239,7 @@ void Game::OnDraw() {
 void Game::DrawNow() {
   engine::Renderer& renderer = window_->GetRenderer();
   renderer.Clear(kBackground);
+  DrawBattle(*world_, renderer, *textures_);
   ui_->Draw(renderer);
   renderer.Flush();
   ++drawCount_;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/options.h"
 #include "base/clock.h"
@@ -53,6 +54,10 @@ class SocialPlatformManager;
 class VantoricInterface;
 struct VantoricPanelServices;
 }  // namespace sdk
+
+// The files of a data folder: the device's preferences, and the embedded backend's world.
+inline constexpr std::string_view kGamePreferencesFile = "preferences.json";
+inline constexpr std::string_view kGameWorldFile = "world.db";
 
 // How one run of the game is set up.
 struct GameSetup {

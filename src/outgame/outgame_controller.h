@@ -17,6 +17,7 @@ class DungeonActions;
 class GrowthActions;
 class GuildActions;
 class LoginFlow;
+class OfferActions;
 class PurchaseActions;
 class SecondTicker;
 class ServerNetworkManager;
@@ -52,6 +53,7 @@ class OutgameController : public MenuController {
   DungeonActions& Dungeons() { return *dungeons_; }
   TowerActions& Tower() { return *tower_; }
   PurchaseActions& Purchases() { return *purchases_; }
+  OfferActions& Offers() { return *offers_; }
   GrowthActions& Growth() { return *growth_; }
   GuildActions& Guild() { return *guild_; }
 
@@ -88,6 +90,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<DungeonActions> dungeons_;
   std::unique_ptr<TowerActions> tower_;
   std::unique_ptr<PurchaseActions> purchases_;
+  std::unique_ptr<OfferActions> offers_;
   std::unique_ptr<GrowthActions> growth_;
   std::unique_ptr<GuildActions> guild_;
 };

@@ -33,7 +33,6 @@ extern char** environ;
 namespace lumenfort {
 namespace {
 
-constexpr std::string_view kDisplay = ":87";
 constexpr std::string_view kScreen = R"(<node name="Screen" anchor="stretch">
   <button name="Go" style="primary" text="go" anchor="top-left" margin="96" size="360 96"/>
   <label name="Result" text="waiting" anchor="top" margin="96" size="600 64"/>
@@ -75,14 +74,22 @@ class RealWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    const std::string display(kDisplay);
-    const char* arguments[] = {"Xvfb",        display.c_str(), "-screen", "0",
-                               "1600x900x24", "-nolisten",     "tcp",     nullptr};
-    ASSERT_EQ(posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
-    const std::filesystem::path socket = "/tmp/.X11-unix/X" + display.substr(1);
-    for (int tries = 0; tries < 100 && !std::filesystem::exists(socket); ++tries)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(std::filesystem::exists(socket)) << "Xvfb did not start";
+    // The server picks a free display and writes its number down the pipe, so that other test runs on
+    // the same machine never share it.
+    int number[2];
+    ASSERT_EQ(pipe(number), 0);
+    const std::string writeEnd = std::to_string(number[1]);
+    const char* arguments[] = {"Xvfb",      "-displayfd", writeEnd.c_str(), "-screen", "0", "1600x900x24",
+                               "-nolisten", "tcp",        nullptr};
+    const int spawned =
+        posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ);
+    close(number[1]);
+    std::string display = ":";
+    char digit = 0;
+    while (spawned == 0 && read(number[0], &digit, 1) == 1 && digit != '\n') display += digit;
+    close(number[0]);
+    ASSERT_EQ(spawned, 0);
+    ASSERT_GT(display.size(), 1u) << "Xvfb did not start";
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 

@@ -12,6 +12,7 @@
 #include "screens/home/summon/summon_screens.h"
 #include "screens/guild/guild_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
+#include "screens/shop/shop_screens.h"
 
 namespace lumenfort {
 namespace {
@@ -29,6 +30,7 @@ ScreenRegistry MenuScreens() {
   AddDeployScreens(registry);
   AddDungeonScreens(registry);
   AddGuildScreens(registry);
+  AddShopScreens(registry);
   return registry;
 }
 

@@ -11,6 +11,9 @@
 #include "app/drive/driver.h"
 #include "app/drive/script.h"
 #include "app/options.h"
+#include "app/saves/home_start.h"
+#include "app/saves/prepared_save.h"
+#include "app/saves/save_session.h"
 #include "base/files.h"
 #include "base/installation.h"
 #include "base/log.h"
@@ -64,10 +67,6 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "{}\n", *fault);
     return 2;
   }
-  if (save != "fresh") {
-    fmt::print(stderr, "--save {}: prepared saves are not made yet; only fresh can be played\n", save);
-    return 2;
-  }
   const std::optional<std::string> text = ReadScript(scriptPath);
   if (!text) {
     fmt::print(stderr, "cannot read the script {}\n", scriptPath);
@@ -96,9 +95,28 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const std::optional<saves::SaveKind> prepared = saves::SaveKindNamed(save);
+  try {
+    if (prepared) {
+      if (const auto fault = saves::PlaceSave(options.dataDir, *prepared, seed, saves::BuildSaveCache())) {
+        fmt::print(stderr, "{}\n", *fault);
+        return 1;
+      }
+    }
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "cannot make the {} save: {}\n", save, error.what());
+    return 1;
+  }
+
   try {
     Log::AlsoWriteTo((options.dataDir / "game.log").string());
     drive::Driver driver(GameSetup{.options = options, .headless = true, .seed = seed}, std::cout);
+    if (prepared) {
+      if (const auto fault = driver.Run(drive::ParseScript(saves::kReachHome), "the start of the save")) {
+        fmt::print(stderr, "{}\n", *fault);
+        return 1;
+      }
+    }
     if (const auto fault = driver.Run(script, name)) {
       fmt::print(stderr, "{}\n", *fault);
       return 1;

@@ -83,9 +83,11 @@ bool IsAvailableUpgradeEquipment(const CharacterInstanceModel& character, std::s
 }
 
 bool IsAvailableUpgradeLevel(const CharacterInstanceModel& character, const GrowthContext& context) {
-  const LevelUpInfoModel& next = context.tables.GetLevelUpInfo(character.CharacterLevel() + 1);
+  // A level with no row after it is the top: the hero is full.
+  const LevelUpInfoModel* next = LevelRow(context.tables, character.CharacterLevel() + 1);
+  if (!next) return false;
   if (context.playerLevel < character.CharacterLevel()) return false;
-  if (context.playerLevel == character.CharacterLevel() && character.CharacterExp() + 1 == next.C)
+  if (context.playerLevel == character.CharacterLevel() && character.CharacterExp() + 1 == next->C)
     return false;
   const GrowthStock& stock = context.stock;
   return stock.smallPotions > 0 || stock.normalPotions > 0 || stock.bigPotions > 0;

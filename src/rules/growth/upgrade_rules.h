@@ -14,7 +14,8 @@ class BalanceTables;
 // The rules that say whether an owned character can be raised now: a gear upgrade, a level gain from
 // experience potions, a skill upgrade and a star upgrade. The character screens light their dots with them
 // and the backend refuses what they refuse, so both read the same cap and cost from the same rows. A row
-// that the tables lack throws BalanceError, except for the gear rule, which answers false.
+// that the tables lack throws BalanceError, except for the gear rule, which answers false, and the level
+// rule, for which a level without a next row is the top.
 
 // What the player holds that growth spends.
 struct GrowthStock {

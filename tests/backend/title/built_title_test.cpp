@@ -46,5 +46,26 @@ TEST(BuiltTitle, StartsANewAccountAsTheTablesSay) {
   EXPECT_FALSE(coupon["items"].empty());
 }
 
+// What the shop sells for gold arrives: a bundle of ten potions adds ten uses of its potion.
+TEST(BuiltTitle, PotionBundlesHoldTheirPotions) {
+  TemporaryFolder folder;
+  ManualClock clock;
+  const Title title = LoadTitle(AssetFolder() / "title");
+  Backend backend(folder.Path() / "world.db", title, clock);
+  const std::string token = Call(backend, "/login", {{"customId", "buyer"}})["sessionToken"];
+  Call(backend, "/script", {{"name", "defaultPlayerSetting"}}, token);
+  const auto uses = [&](const std::string& potion) {
+    const Json inventory = Call(backend, "/inventory", Json::object(), token);
+    for (const Json& item : inventory["items"])
+      if (item["itemId"] == potion) return item.value("uses", 0);
+    return 0;
+  };
+  const int before = uses("exp_potion_small");
+  const Json bought = Call(backend, "/purchase",
+                           {{"itemId", "bundle_exp_potion_01"}, {"currency", "GD"}, {"price", 2700}}, token);
+  EXPECT_FALSE(bought.value("error", false)) << bought.dump();
+  EXPECT_EQ(uses("exp_potion_small"), before + 10);
+}
+
 }  // namespace
 }  // namespace lumenfort::backend

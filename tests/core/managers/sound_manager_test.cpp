@@ -1,5 +1,8 @@
 #include "core/managers/sound_manager.h"
 
+#include <filesystem>
+
+#include "base/installation.h"
 #include "core/core_fixture.h"
 #include "core/managers/bgm_controller.h"
 
@@ -44,6 +47,11 @@ TEST_F(CoreTest, InterfaceSoundsPlayByNameAndRestart) {
   EXPECT_TRUE(sound.played[0].stopped);
   EXPECT_EQ(sound.played[1].clip, InterfaceSounds{}.clips[0]);
   EXPECT_EQ(sound.played[2].clip, InterfaceSounds{}.clips[2]);
+}
+
+TEST(InterfaceSoundClips, AreClipsThatTheGameShips) {
+  for (const std::string& clip : InterfaceSounds().clips)
+    EXPECT_TRUE(std::filesystem::exists(AssetFolder() / (clip + ".ogg"))) << clip;
 }
 
 TEST_F(CoreTest, AClipIsHeldBackFor50MillisecondsOfGameTime) {

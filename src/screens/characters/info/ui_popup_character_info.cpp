@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "core/ui/shell_services.h"
+#include "core/ui/ui_manager.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -13,7 +14,9 @@
 #include "outgame/growth_actions.h"
 #include "outgame/outgame_controller.h"
 #include "rules/growth/upgrade_rules.h"
+#include "screens/characters/cells/rank_look.h"
 #include "screens/characters/info/level_tab_rules.h"
+#include "screens/characters/list/ui_popup_character_list.h"
 #include "screens/home/button_labels.h"
 
 namespace lumenfort {
@@ -118,6 +121,7 @@ void UIPopupCharacterInfo::Bind(const engine::ui::Layout& layout) {
   }
   characterName_ = layout.Get<engine::ui::Label>("Character Name");
   characterPreview_ = layout.Get<engine::ui::Image>("Character Preview");
+  holographicCover_ = layout.Get<engine::ui::Image>("Hero Panel/Holographic Cover");
   characterLevel_ = layout.Get<engine::ui::Label>("Character Level/Value");
   characterPower_ = layout.Get<engine::ui::Label>("Character Power/Value");
   for (std::size_t stat = 0; stat < characterStatInfoList_.size(); ++stat)
@@ -134,7 +138,17 @@ void UIPopupCharacterInfo::Bind(const engine::ui::Layout& layout) {
       potion.use[button]->onClick.AddListener(
           [this, size, button] { OnPotionButtonClicked(kPotionTypes[size], kPotionUseCounts[button]); });
     }
+    expBlinkList_[size] = layout.Get<engine::ui::Image>(row + "/Blink");
   }
+  gearTab_.Bind(layout);
+  gearTab_.onItemClicked = [this](ItemSlotType slot) { OnItemCliked(slot); };
+  gearTab_.onUpgradeClicked = [this] { OnItemUpgradeButtonClicked(); };
+  skillTab_.Bind(layout);
+  skillTab_.onUpgradeClicked = [this](int skill) { OnSkillUpgradeButtonClicked(skill); };
+  skillTab_.onInfoClicked = [this](int skill) { OnSkillInfoButtonClicked(skill); };
+  skillTab_.onAutoClicked = [this] { OnSkillAutoUpgradeButtonClicked(); };
+  starTab_.Bind(layout);
+  starTab_.onUpgradeClicked = [this] { OnStarUpgradeButtonClicked(); };
   autoPotionUseButton_ = layout.Get<engine::ui::Button>("Auto Potion Use Button");
   autoPotionUseButton_->onClick.AddListener([this] { OnCharacterAutoUpgradeButtonClicker(); });
   expSlider_ = layout.Get<engine::ui::Slider>("Exp Slider");
@@ -156,17 +170,25 @@ void UIPopupCharacterInfo::Open() {
   Log::Warning("UIPopupCharacterInfo shouldn't be open without parameters");
 }
 
-void UIPopupCharacterInfo::OpenWithValues(const std::string& selectedCharacterId, bool /*isReOpen*/) {
+void UIPopupCharacterInfo::OpenWithValues(const std::string& selectedCharacterId, bool isReOpen) {
   UIPopup::Open();
+  // The roster gives way to the growth screen, even while it is still opening.
+  if (OutgameController* controller = OutgameController::Instance())
+    if (auto* list = dynamic_cast<UIPopupCharacterList*>(controller->views.characterList.Get());
+        list && list->GetNode().ActiveInHierarchy())
+      list->Hide();
   currentItemSlotType = ItemSlotType::MainWeapon;
   currentCharacterId = selectedCharacterId;
   lastEffect = {};
   if (characterBackground_) characterBackground_->SetEnabled(false);
   isSkipAsked = false;
-  // The level tab is the one built so far; the screen opens on it.
-  currentTabId = kLevelTab;
+  currentTabId = kGearTab;
   ShowTab(currentTabId);
   Refresh();
+  // Coming back from a battle, the hero has already spoken.
+  if (!isReOpen && links.cache)
+    if (const GrowthCache cache = links.cache(); cache.tables)
+      PlayCharacterKeyVoice(links, *cache.tables, currentCharacterId);
 }
 
 const CharacterInstanceModel* UIPopupCharacterInfo::Hero(const GrowthCache& cache) const {
@@ -193,11 +215,110 @@ void UIPopupCharacterInfo::Refresh() {
   try {
     RefreshReddot(cache, *hero);
     RefreshCharacterStatInfo(cache, *hero);
-    RefreshHeader(*hero);
-    if (currentTabId == kLevelTab) RefreshCharacterUpgradeTab(cache);
+    RefreshCurrentTab(cache, *hero);
   } catch (const BalanceError& error) {
     Log::Error("UIPopupCharacterInfo.Refresh: {}", error.what());
   }
+}
+
+void UIPopupCharacterInfo::RefreshCurrentTab(const GrowthCache& cache, const CharacterInstanceModel& hero) {
+  const BalanceTables& tables = *cache.tables;
+  const int gold = cache.inventory ? cache.inventory->Gold : 0;
+  switch (currentTabId) {
+    case kGearTab: {
+      RefreshHeader(hero);
+      const GearTab::Selection selection =
+          gearTab_.Refresh(tables, hero, currentItemSlotType, cache.setting ? cache.setting->MaxRank : 0);
+      currentItemId = selection.itemId;
+      currentItemLevel = selection.level;
+      break;
+    }
+    case kLevelTab: RefreshCharacterUpgradeTab(cache); break;
+    case kSkillTab: skillTab_.Refresh(tables, hero, gold, cache.setting ? cache.setting->MaxLevel : 0); break;
+    case kStarTab: {
+      static const MemoryPieceListModel kNoPieces;
+      const bool atTop =
+          starTab_.Refresh(tables, hero, hero.CharacterStar(), hero.CharacterSubStar(),
+                           cache.inventory ? cache.inventory->OwnedMemoryPieceInfo : kNoPieces, gold);
+      if (OutgameController* controller = OutgameController::Instance()) {
+        if (atTop)
+          controller->ShowToast(ShellText(LanguageDataType::UI, "message_info_limit_star_upgrade"), true);
+        controller->ShowDialogue("star_01");
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void UIPopupCharacterInfo::OnItemCliked(ItemSlotType slotNumber) {
+  currentItemSlotType = slotNumber;
+  if (!links.cache) return;
+  const GrowthCache cache = links.cache();
+  const CharacterInstanceModel* hero = Hero(cache);
+  if (!hero || !cache.tables || !cache.tables->GetCharacterGrowth(hero->CharacterId)) return;
+  if (currentTabId != kGearTab) {
+    currentTabId = kGearTab;
+    ShowTab(kGearTab);
+  }
+  RefreshCurrentTab(cache, *hero);
+}
+
+void UIPopupCharacterInfo::OnItemUpgradeButtonClicked() {
+  if (GrowthActions* actions = Actions())
+    actions->ShowItemUpgradeInfoPopup(currentCharacterId, currentItemId, currentItemSlotType,
+                                      currentItemLevel + 1);
+}
+
+void UIPopupCharacterInfo::OnSkillUpgradeButtonClicked(int skillNumber) {
+  if (GrowthActions* actions = Actions()) actions->SkillUpgrade(currentCharacterId, skillNumber, 1);
+}
+
+void UIPopupCharacterInfo::OnSkillAutoUpgradeButtonClicked() {
+  if (!links.cache) return;
+  const GrowthCache cache = links.cache();
+  const CharacterInstanceModel* hero = Hero(cache);
+  if (!hero || !cache.tables || !cache.inventory) return;
+  const SkillPlan plan = PlanAutoSkillUpgrade(*hero, cache.inventory->Gold,
+                                              cache.setting ? cache.setting->MaxLevel : 0, *cache.tables);
+  const UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  const std::string id = currentCharacterId;
+  ui->ShowAlert(
+      Format(ShellText(LanguageDataType::UI, "message_confirm_gold_use"), Grouped(plan.gold)),
+      [id] {
+        if (GrowthActions* actions = Actions()) actions->AutoSkillUpgrade(id);
+      },
+      [] {});
+}
+
+void UIPopupCharacterInfo::OnSkillInfoButtonClicked(int skillNumber) {
+  if (!links.cache) return;
+  const GrowthCache cache = links.cache();
+  const CharacterInstanceModel* hero = Hero(cache);
+  if (!hero || !cache.tables) return;
+  if (OutgameController* controller = OutgameController::Instance())
+    controller->ShowToast(SkillInfoText(*cache.tables, *hero, skillNumber), true);
+}
+
+void UIPopupCharacterInfo::OnStarUpgradeButtonClicked() {
+  if (GrowthActions* actions = Actions()) actions->StarUpgrade(currentCharacterId);
+}
+
+void UIPopupCharacterInfo::Pulse(engine::ui::Image* blink) {
+  if (blink) StartRoutine(PulseRoutine(blink));
+}
+
+engine::Routine UIPopupCharacterInfo::PulseRoutine(engine::Handle<engine::ui::Image> blink) {
+  // One swell of light over the raised cell.
+  constexpr float kPulse = 0.45f;
+  blink->GetNode().SetActive(true);
+  for (float elapsed = 0; elapsed < kPulse && blink; elapsed += GetWorld().Time().delta) {
+    const float t = elapsed / kPulse;
+    blink->tint = {255, 244, 200, Channel(t < 0.3f ? t / 0.3f : (1 - t) / 0.7f)};
+    co_await engine::NextFrame();
+  }
+  if (blink) blink->GetNode().SetActive(false);
 }
 
 void UIPopupCharacterInfo::OnTabButtonClicked(int tabID) {
@@ -215,13 +336,17 @@ void UIPopupCharacterInfo::RefreshReddot(const GrowthCache& cache, const Charact
                               .maxLevel = cache.setting->MaxLevel,
                               .playerLevel = cache.user->Level,
                               .stock = stock};
-  bool gear = false;
+  std::array<bool, 6> gearDots{};
   if (const CharacterGrowthInfoModel* growth = cache.tables->GetCharacterGrowth(hero.CharacterId)) {
     const std::vector<std::string> gearIds = GearIdsOf(*growth);
-    for (const ItemSlotType slot : kGearDisplayOrder)
-      gear = gear || IsAvailableUpgradeEquipment(hero, gearIds[static_cast<std::size_t>(slot)],
-                                                 GearLevel(hero, slot), context);
+    for (std::size_t index = 0; index < kGearDisplayOrder.size(); ++index) {
+      const ItemSlotType slot = kGearDisplayOrder[index];
+      gearDots[index] = IsAvailableUpgradeEquipment(hero, gearIds[static_cast<std::size_t>(slot)],
+                                                    GearLevel(hero, slot), context);
+    }
   }
+  gearTab_.ShowDots(gearDots);
+  const bool gear = std::ranges::any_of(gearDots, [](bool dot) { return dot; });
   const std::array<bool, kTabCount> dots = {gear, IsAvailableUpgradeLevel(hero, context),
                                             IsAvailableUpgradeSkill(hero, context),
                                             IsAvailableUpgradeStar(hero, hero.CharacterStar(), context)};
@@ -249,6 +374,7 @@ void UIPopupCharacterInfo::RefreshHeader(const CharacterInstanceModel& hero) {
   characterName_->text =
       rank > 0 ? Format(ShellText(LanguageDataType::UI, "character_name_with_rank"), rank, name) : name;
   characterPreview_->picture = std::string(kFacePrefix) + hero.CharacterId;
+  ShowRankShine(*holographicCover_, rank);
 }
 
 void UIPopupCharacterInfo::RefreshCharacterUpgradeTab(const GrowthCache& cache) {
@@ -309,6 +435,15 @@ void UIPopupCharacterInfo::Show(const UpgradeEffect& effect) {
   lastEffect = effect;
   if (effect.flash) ShowUpgradeEffect(*effect.flash, effect.tier);
   if (effect.rankUpShow) show_ = StartRoutine(RankUpShow());
+  switch (effect.blinkRow) {
+    case BlinkRow::Gear: Pulse(gearTab_.Blink(effect.blinkIndex)); break;
+    case BlinkRow::Exp:
+      if (effect.blinkIndex >= 0 && effect.blinkIndex < 3)
+        Pulse(expBlinkList_[static_cast<std::size_t>(effect.blinkIndex)].Get());
+      break;
+    case BlinkRow::Skill: Pulse(skillTab_.Blink(effect.blinkIndex)); break;
+    case BlinkRow::None: break;
+  }
   if (effect.sound) ShellPlaySound(kUpgradeSound);
 }
 
@@ -363,6 +498,8 @@ engine::Routine UIPopupCharacterInfo::RankUpShow() {
   }
   previewBackgroundImage_->tint = engine::kWhite;
   showFrame_->SetLocalScale({1, 1, 1});
+  // The hero answers its new rank in its own voice, in place of the show's sound.
+  if (const GrowthCache cache = links.cache(); cache.tables) PlayCharacterKeyVoice(links, *cache.tables, id);
   for (float held = 0; held < kShowHold && !isSkipAsked; held += GetWorld().Time().delta) {
     elapsed += GetWorld().Time().delta;
     rays_->SetLocalRotation(elapsed * kRaysDegreesPerSecond);

@@ -6,6 +6,9 @@
 #include "engine/scene/component.h"
 #include "outgame/views/growth_views.h"
 #include "screens/characters/growth_cache.h"
+#include "screens/characters/info/gear_tab.h"
+#include "screens/characters/info/skill_tab.h"
+#include "screens/characters/info/star_tab.h"
 #include "screens/characters/info/upgrade_effects.h"
 
 namespace lumenfort::engine::ui {
@@ -25,12 +28,17 @@ namespace lumenfort {
 class UIPopupCharacterInfo : public CharacterInfoView {
  public:
   static constexpr int kTabCount = 4;
+  static constexpr int kGearTab = 0;
   static constexpr int kLevelTab = 1;
+  static constexpr int kSkillTab = 2;
+  static constexpr int kStarTab = 3;
 
   GrowthLinks links;
   std::string currentCharacterId;
   int currentTabId = 0;
   ItemSlotType currentItemSlotType = ItemSlotType::MainWeapon;
+  std::string currentItemId;
+  int currentItemLevel = 0;
   // What the last accepted upgrade showed.
   UpgradeEffect lastEffect;
   // The rank-up show runs; a skip was asked of it.
@@ -52,6 +60,12 @@ class UIPopupCharacterInfo : public CharacterInfoView {
   void ShowUpgradeEffect(UpgradeType upgradeType, int tier);
 
   void OnTabButtonClicked(int tabID);
+  void OnItemCliked(ItemSlotType slotNumber);
+  void OnItemUpgradeButtonClicked();
+  void OnSkillUpgradeButtonClicked(int skillNumber);
+  void OnSkillAutoUpgradeButtonClicked();
+  void OnSkillInfoButtonClicked(int skillNumber);
+  void OnStarUpgradeButtonClicked();
   void OnPotionButtonClicked(ExpPotionType potionType, int count);
   void OnCharacterAutoUpgradeButtonClicker();
 
@@ -74,6 +88,9 @@ class UIPopupCharacterInfo : public CharacterInfoView {
   void RefreshCharacterStatInfo(const GrowthCache& cache, const CharacterInstanceModel& hero);
   void RefreshHeader(const CharacterInstanceModel& hero);
   void RefreshCharacterUpgradeTab(const GrowthCache& cache);
+  void RefreshCurrentTab(const GrowthCache& cache, const CharacterInstanceModel& hero);
+  void Pulse(engine::ui::Image* blink);
+  engine::Routine PulseRoutine(engine::Handle<engine::ui::Image> blink);
   void Show(const UpgradeEffect& effect);
   engine::Routine FlashRoutine(UpgradeType upgradeType, int tier);
   engine::Routine RankUpShow();
@@ -86,10 +103,15 @@ class UIPopupCharacterInfo : public CharacterInfoView {
   std::array<engine::Handle<engine::Node>, kTabCount> basicInfoList_;
   engine::Handle<engine::ui::Label> characterName_;
   engine::Handle<engine::ui::Image> characterPreview_;
+  engine::Handle<engine::ui::Image> holographicCover_;
   engine::Handle<engine::ui::Label> characterLevel_;
   engine::Handle<engine::ui::Label> characterPower_;
   std::array<engine::Handle<engine::ui::Label>, 10> characterStatInfoList_;
+  GearTab gearTab_;
+  SkillTab skillTab_;
+  StarTab starTab_;
   std::array<PotionRow, 3> potions_;
+  std::array<engine::Handle<engine::ui::Image>, 3> expBlinkList_;
   engine::Handle<engine::ui::Button> autoPotionUseButton_;
   engine::Handle<engine::ui::Slider> expSlider_;
   engine::Handle<engine::ui::Label> expValueText_;

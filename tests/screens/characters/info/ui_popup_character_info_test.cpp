@@ -52,7 +52,8 @@ class CharacterInfoTest : public ShellTest {
     return *Find(path).GetComponent<engine::ui::Button>();
   }
   int Upgrades() const {
-    return static_cast<int>(std::ranges::count(sound.played, "Sounds/upgrade", &FakeSound::Played::clip));
+    return static_cast<int>(
+        std::ranges::count(sound.played, InterfaceSounds().clips[1], &FakeSound::Played::clip));
   }
 
   BalanceTables tables;
@@ -71,8 +72,9 @@ TEST_F(CharacterInfoTest, OpensOnlyWithAHeroAndDrawsItsPotionButtonsFromTheCache
   popup->OpenWithValues(kHero, false);
   Frames(2);
   ASSERT_TRUE(popup->IsOpen());
-  EXPECT_TRUE(Find("Tab Panel 1").IsActiveSelf());
-  EXPECT_FALSE(Find("Tab Panel 2").IsActiveSelf());
+  EXPECT_TRUE(Find("Tab Panel 0").IsActiveSelf()) << "every opening starts on the gear tab";
+  EXPECT_FALSE(Find("Tab Panel 1").IsActiveSelf());
+  popup->OnTabButtonClicked(1);
   EXPECT_EQ(Find("Hero Panel/Level And Power/Character Level/Value").GetComponent<engine::ui::Label>()->text,
             "3");
   EXPECT_TRUE(Button("Tab Panel 1/Potion Rows/Small Potion/Buttons/Use 5 Button").interactable);

@@ -1,0 +1,348 @@
+#include "app/saves/play_forward.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/saves/save_session.h"
+#include "base/clock.h"
+#include "base/json.h"
+#include "rules/balance/balance_tables.h"
+#include "rules/growth/upgrade_rules.h"
+#include "rules/models/user_model.h"
+
+namespace lumenfort::saves {
+
+namespace {
+
+constexpr int kSittingsPerDay = 8;
+constexpr int kSpecialDungeons = 2;
+constexpr int kTopStars = 3;
+constexpr int kArenaBattlesPerDay = 5;
+constexpr int kArenaLossEvery = 3;  // one battle in three is lost, for a record of both
+constexpr int kArenaBoardRows = 10;
+constexpr int kTeamPlaces = 4;
+constexpr std::string_view kTenSummons = "bundle_gacha_normal_10";
+constexpr std::string_view kOneSummon = "bundle_gacha_normal_01";
+constexpr std::string_view kSummonTicket = "ticket_gacha";
+constexpr std::string_view kSkipTicket = "ticket_skip";
+constexpr int kMostLevelsAtOnce = 100;
+constexpr int kMostSweeps = 25;
+constexpr std::string_view kGearPrefix = "gear_";
+constexpr std::string_view kArenaBoard = "arena_default";
+constexpr std::string_view kNotEnoughFeathers = "not_enough_feather";
+// Gold kept back from buying potions, so that the save still has gold to spend.
+constexpr std::int64_t kGoldReserve = 20'000;
+
+// Potion bundles, largest first.
+constexpr std::array<std::string_view, 3> kPotionBundles = {"bundle_exp_potion_03", "bundle_exp_potion_02",
+                                                            "bundle_exp_potion_01"};
+
+bool IsRefused(const Json& result, std::string_view reason) {
+  return result.value("error", false) && result.value("reasonOfError", std::string()) == reason;
+}
+
+// Whether the start of a run was paid: false when the feathers ran short, and an error for any other
+// refusal, which a save never plays through.
+bool IsPaid(const Json& start, std::string_view call) {
+  if (IsRefused(start, kNotEnoughFeathers)) return false;
+  if (start.value("error", false))
+    throw SaveError(fmt::format("{}: refused, {}", call, start.value("reasonOfError", std::string())));
+  return true;
+}
+
+class ForwardPlayer {
+ public:
+  ForwardPlayer(SaveSession& session, ManualClock& clock, const SavePlan& plan, const BalanceTables& balance)
+      : session_(session), clock_(clock), plan_(plan), balance_(balance) {
+    const TextMap data = session_.ReadOnlyData();
+    const auto team = data.find("character_slot_dungeon");
+    if (team == data.end()) throw SaveError("the new player has no dungeon team");
+    team_ = team->second;
+  }
+
+  void Play() {
+    JoinGuild();
+    for (int day = 0; day < plan_.days; ++day) {
+      for (int sitting = 0; sitting < kSittingsPerDay; ++sitting) {
+        PlaySitting(day, sitting);
+        clock_.Advance(static_cast<double>(kSecondsPerDay) / kSittingsPerDay);
+      }
+    }
+    KeepPotions();
+  }
+
+ private:
+  // The share of a goal that is reached by the end of `day`.
+  int ShareBy(int goal, int day) const { return goal * (day + 1) / plan_.days; }
+
+  void PlaySitting(int day, int sitting) {
+    // The feathers that time gave wait until the game asks for them, as its ticker does.
+    session_.Script("featherRecharging");
+    ClimbTower(ShareBy(plan_.towerFloors, day));
+    const bool isArenaDay = day >= plan_.days - plan_.arenaDays;
+    if (isArenaDay && sitting < kArenaBattlesPerDay) FightArena(sitting);
+    if (sitting == 0) CollectTheDay();
+    bool hasFeathers = AdvanceCampaign(ShareBy(plan_.clearedDungeons * kNormalFloorCount, day));
+    if (hasFeathers) hasFeathers = ClearHardStages();
+    if (hasFeathers) hasFeathers = ClearSpecialFloors(day);
+    while (hasFeathers && clearedFloors_ > 0) hasFeathers = ReplayBestFloor();
+    if (sitting == 0) {
+      // The arena's rivals strike back by a chance that follows the account's own id, which the backend
+      // draws unpredictably; its gems are kept out of the summons, so that the heroes follow the seed.
+      if (!isArenaDay) Summon();
+      FeedHeroes();
+      RaiseGear();
+    }
+  }
+
+  Json RunStart(const std::string& name, Json arguments, int sweeps = 0) {
+    arguments["currentCharacterSlotInfo"] = team_;
+    arguments["isSkip"] = sweeps > 0;
+    arguments["playCount"] = std::max(sweeps, 1);
+    return session_.TryScript(name, arguments);
+  }
+
+  // One dungeon battle, won with every star; false when the feathers ran out.
+  bool WinFloor(int dungeon, int floor, bool hard) {
+    const Json start = RunStart("dungeonStart", {{"selectedDungeonIndex", dungeon},
+                                                 {"selectedFloorIndex", floor},
+                                                 {"isHard", hard},
+                                                 {"isNewWingPolicy", true}});
+    if (!IsPaid(start, "dungeonStart")) return false;
+    session_.Script("dungeonEnd", {{"clearedDungeonIndex", dungeon},
+                                   {"clearedFloorIndex", floor},
+                                   {"isHard", hard},
+                                   {"isClear", true},
+                                   {"isUseBooster", false},
+                                   {"star", kTopStars}});
+    return true;
+  }
+
+  bool AdvanceCampaign(int floorsDue) {
+    while (clearedFloors_ < floorsDue) {
+      const int dungeon = clearedFloors_ / kNormalFloorCount + 1;
+      const int floor = clearedFloors_ % kNormalFloorCount + 1;
+      if (!WinFloor(dungeon, floor, false)) return false;
+      ++clearedFloors_;
+    }
+    return true;
+  }
+
+  // The hard stages of the dungeons whose normal floors are all cleared.
+  bool ClearHardStages() {
+    const int openDungeons = std::min(plan_.hardDungeons, clearedFloors_ / kNormalFloorCount);
+    while (hardStages_ < openDungeons * kHardFloorCount) {
+      if (!WinFloor(hardStages_ / kHardFloorCount + 1, hardStages_ % kHardFloorCount + 1, true)) return false;
+      ++hardStages_;
+    }
+    return true;
+  }
+
+  // What each day hands out: the calendar's reward and the mail's attachments.
+  void CollectTheDay() {
+    session_.TryScript("requestDailyReward", {{"isMemoryPieceFull", false}});
+    session_.TryScript("requestAttachedItemAll", Json());
+  }
+
+  bool ClearSpecialFloors(int day) {
+    const int due = ShareBy(plan_.specialFloors * kSpecialDungeons, day);
+    while (specialFloors_ < due && specialDay_ != day) {
+      const int dungeon = specialFloors_ % kSpecialDungeons + 1;
+      const int floor = specialFloors_ / kSpecialDungeons + 1;
+      const Json start =
+          RunStart("dungeonSpecialStart", {{"selectedDungeonIndex", dungeon}, {"selectedFloorIndex", floor}});
+      if (!IsPaid(start, "dungeonSpecialStart")) return false;
+      session_.Script("dungeonSpecialEnd", {{"clearedDungeonIndex", dungeon},
+                                            {"clearedFloorIndex", floor},
+                                            {"isClear", true},
+                                            {"star", kTopStars}});
+      ++specialFloors_;
+      if (specialFloors_ % kSpecialDungeons == 0) specialDay_ = day;
+    }
+    return true;
+  }
+
+  // The feathers left over go to the highest floor cleared, for its experience and gold.
+  // Swept with skip tickets while they last, as many runs at once as the feathers pay for.
+  bool ReplayBestFloor() {
+    const int dungeon = (clearedFloors_ - 1) / kNormalFloorCount + 1;
+    const int floor = (clearedFloors_ - 1) % kNormalFloorCount + 1;
+    const BackendInventory inventory = session_.Inventory();
+    const int tickets = UsesIn(inventory, kSkipTicket);
+    const auto feathers = inventory.currencies.find("FE");
+    const std::int64_t held = feathers == inventory.currencies.end() ? 0 : feathers->second;
+    const int perRun = balance_.GetDungeonMainTicketRewardInfo(dungeon).RT;
+    const int runs =
+        static_cast<int>(std::min<std::int64_t>({kMostSweeps, tickets, held / std::max(perRun, 1)}));
+    if (runs <= 0) return tickets == 0 && WinFloor(dungeon, floor, false);
+    const Json place = {{"selectedDungeonIndex", dungeon}, {"selectedFloorIndex", floor}, {"isHard", false}};
+    Json start = place;
+    start["isNewWingPolicy"] = true;
+    if (!IsPaid(RunStart("dungeonStart", start, runs), "dungeonStart")) return false;
+    Json end = place;
+    end["playCount"] = runs;
+    end["isUseBooster"] = false;
+    session_.Script("dungeonEndSkipped", end);
+    return true;
+  }
+
+  void ClimbTower(int floorsDue) {
+    while (towerFloors_ < floorsDue) {
+      session_.Script("towerStart", {{"currentCharacterSlotInfo", team_}, {"floor", towerFloors_ + 1}});
+      session_.Script("towerEnd", {{"isWin", true}});
+      ++towerFloors_;
+    }
+  }
+
+  void FightArena(int battle) {
+    session_.Script("arenaRefresh");
+    const std::string board = std::string(kArenaBoard);
+    const std::vector<BackendLeaderboardEntry> rows =
+        session_.LeaderboardAroundPlayer(board, kArenaBoardRows);
+    const std::string& self = session_.PlayerId();
+    const auto opponent = std::ranges::find_if(rows, [&](const auto& row) { return row.playerId != self; });
+    if (opponent == rows.end()) throw SaveError("the arena has no one to fight");
+    session_.Script("arenaStart",
+                    {{"currentCharacterSlotInfo", team_},
+                     {"opponentId", opponent->playerId},
+                     {"currentCharacterSlotSubStars", DumpJson(Json(std::vector<int>(kTeamPlaces, 0)))}});
+    session_.Script("arenaEnd", {{"isWin", battle % kArenaLossEvery != kArenaLossEvery - 1}});
+  }
+
+  void JoinGuild() {
+    const Json answer = session_.Script("getGuildRecommendation");
+    const Json guilds =
+        ParseJson(answer.value("guildList", std::string("{}"))).value("GuildList", Json::array());
+    const auto open =
+        std::ranges::find_if(guilds, [](const Json& row) { return !row.value("IsPrivate", true); });
+    if (open == guilds.end()) throw SaveError("no guild takes new members");
+    session_.Script("guildJoin", {{"guildId", (*open)["GuildId"]}});
+  }
+
+  // Summons with the tickets held, then ten at once while the gems allow.
+  void Summon() {
+    for (int ticket = Uses(kSummonTicket); ticket > 0; --ticket)
+      session_.Script("gacha", {{"gachaId", std::string(kOneSummon)}});
+    if (summons_ >= plan_.summonsOfTen) return;
+    const std::int64_t price = PriceOf(kTenSummons, "GE");
+    if (Currency("GE") < price) return;
+    session_.Script("gacha", {{"gachaId", std::string(kTenSummons)}});
+    ++summons_;
+  }
+
+  std::int64_t PriceOf(std::string_view itemId, const std::string& currency) {
+    if (catalog_.empty()) catalog_ = session_.Catalog();
+    const auto entry = std::ranges::find(catalog_, itemId, &BackendCatalogItem::itemId);
+    if (entry == catalog_.end() || !entry->prices.contains(currency))
+      throw SaveError(fmt::format("the catalogue has no price for {} in {}", itemId, currency));
+    return entry->prices.at(currency);
+  }
+
+  int Uses(std::string_view itemId) { return UsesIn(session_.Inventory(), itemId); }
+
+  static int UsesIn(const BackendInventory& inventory, std::string_view itemId) {
+    const auto item = std::ranges::find(inventory.items, itemId, &BackendItem::itemId);
+    return item == inventory.items.end() ? 0 : item->uses.value_or(0);
+  }
+
+  std::int64_t Currency(const std::string& code) {
+    const BackendInventory inventory = session_.Inventory();
+    const auto amount = inventory.currencies.find(code);
+    return amount == inventory.currencies.end() ? 0 : amount->second;
+  }
+
+  // Feeds the team with the potions held, after buying what the gold allows beyond a reserve; the
+  // heroes outside the team grow only as far as the summons left them.
+  void FeedHeroes() {
+    BuyPotions(0);
+    const Json team = ParseJson(team_);
+    for (const auto& [place, hero] : team.items()) {
+      if (!hero.is_string() || hero.get<std::string>().empty()) continue;
+      // Each feeding fills the hero up to its next level at most.
+      for (int level = 0; level < kMostLevelsAtOnce; ++level) {
+        const Json fed = session_.TryScript("autoUsePotion", {{"characterId", hero}});
+        if (IsRefused(fed, "not_enough_potions")) return;
+        if (fed.value("error", false)) break;
+      }
+    }
+  }
+
+  // Buys potion bundles, largest first, while the gold stays above the reserve; and at least `keep` of
+  // each while any gold is left.
+  void BuyPotions(int keep) {
+    for (const std::string_view bundle : kPotionBundles) {
+      const std::int64_t price = PriceOf(bundle, "GD");
+      std::int64_t gold = Currency("GD");
+      for (int bought = 0; gold >= price && (gold - price >= kGoldReserve || bought < keep); ++bought) {
+        session_.Purchase(std::string(bundle), "GD", static_cast<int>(price));
+        gold -= price;
+      }
+    }
+  }
+
+  // Raises the team's gear a level at a time, slot by slot, while the ingredients and gold allow; a hero
+  // whose six gears stand above its rank ranks up.
+  void RaiseGear() {
+    const Json team = ParseJson(team_);
+    for (const auto& [place, hero] : team.items()) {
+      if (!hero.is_string() || hero.get<std::string>().empty()) continue;
+      const CharacterGrowthInfoModel* growth = balance_.GetCharacterGrowth(hero.get<std::string>());
+      if (!growth) continue;
+      const std::vector<std::string> gears = GearIdsOf(*growth);
+      Json levels = GearLevels(hero.get<std::string>());
+      for (bool raised = true; raised;) {
+        raised = false;
+        for (std::size_t slot = 0; slot < gears.size(); ++slot) {
+          const std::string key = fmt::format("Slot{}", slot + 1);
+          const int next = levels.value(key, 0) + 1;
+          const Json answer =
+              session_.TryScript("upgradeGear", {{"characterId", hero},
+                                                 {"itemSlotKey", key},
+                                                 {"itemId", gears[slot].substr(kGearPrefix.size())},
+                                                 {"itemNextLevel", next}});
+          if (answer.value("error", false)) continue;
+          levels[key] = next;
+          raised = true;
+        }
+      }
+    }
+  }
+
+  // The gear levels of a held hero, by slot.
+  Json GearLevels(const std::string& hero) {
+    for (const BackendItem& item : session_.Inventory().items) {
+      if (item.itemId != hero || !item.customData) continue;
+      const auto slots = item.customData->find("SlotInfo");
+      if (slots != item.customData->end()) return ParseJson(slots->second);
+    }
+    return Json::object();
+  }
+
+  void KeepPotions() { BuyPotions(plan_.potionBundlesKept); }
+
+  SaveSession& session_;
+  ManualClock& clock_;
+  const SavePlan& plan_;
+  const BalanceTables& balance_;
+  std::string team_;
+  int clearedFloors_ = 0;  // normal floors, counted through the dungeons in order
+  int hardStages_ = 0;
+  int specialFloors_ = 0;
+  int specialDay_ = -1;
+  int towerFloors_ = 0;
+  int summons_ = 0;
+  std::vector<BackendCatalogItem> catalog_;
+};
+
+}  // namespace
+
+void PlayForward(SaveSession& session, ManualClock& clock, const SavePlan& plan,
+                 const BalanceTables& balance) {
+  ForwardPlayer(session, clock, plan, balance).Play();
+}
+
+}  // namespace lumenfort::saves

@@ -1,0 +1,77 @@
+#include "app/saves/prepared_save.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <sstream>
+
+#include "app/drive/driver.h"
+#include "app/drive/script.h"
+#include "app/saves/home_start.h"
+#include "app/saves/save_session.h"
+#include "support/temporary_folder.h"
+
+namespace lumenfort::saves {
+namespace {
+
+struct SaveCase {
+  SaveKind kind;
+  int lowestLevel;
+  int highestLevel;
+};
+
+void PrintTo(const SaveCase& save, std::ostream* out) {
+  *out << PlanOf(save.kind).name;
+}
+
+// The level that the home screen's profile shows, read from the printed tree.
+std::optional<int> ShownLevel(const std::string& tree) {
+  std::smatch match;
+  static const std::regex kLevel(R"re(Level Text \[[^\]]*\] "(\d+)")re");
+  if (!std::regex_search(tree, match, kLevel)) return std::nullopt;
+  return std::stoi(match[1]);
+}
+
+class PreparedSaves : public ::testing::TestWithParam<SaveCase> {};
+
+// A prepared save starts on the home screen, with nothing of a newcomer's first start left to pass, and
+// the profile shows a level that fits how far it has played.
+TEST_P(PreparedSaves, StartOnTheHomeScreenAtTheirLevel) {
+  TemporaryFolder folder;
+  ASSERT_EQ(PlaceSave(folder.Path(), GetParam().kind, 1, BuildSaveCache()), std::nullopt);
+
+  GameSetup setup{.headless = true, .seed = 1};
+  setup.options.dataDir = folder.Path();
+  std::ostringstream out;
+  drive::Driver driver(setup, out);
+  ASSERT_EQ(driver.Run(drive::ParseScript(kReachHome), "start"), std::nullopt);
+  const auto fault = driver.Run(drive::ParseScript(R"(expect "Dungeon Button"
+expect-gone "GDPR Panel"
+expect-gone "Opening"
+expect-gone "Server Selection Panel"
+expect-gone "Notification"
+tree
+)"),
+                                "home");
+  ASSERT_EQ(fault, std::nullopt);
+  const std::optional<int> level = ShownLevel(out.str());
+  ASSERT_TRUE(level) << out.str();
+  EXPECT_GE(*level, GetParam().lowestLevel);
+  EXPECT_LE(*level, GetParam().highestLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PreparedSaves,
+                         ::testing::Values(SaveCase{SaveKind::kMidgame, 25, 35},
+                                           SaveCase{SaveKind::kEndgame, 40, 100}));
+
+TEST(PreparedSave, NeverOverwritesASaveAlreadyInTheFolder) {
+  TemporaryFolder folder;
+  ASSERT_EQ(PlaceSave(folder.Path(), SaveKind::kMidgame, 1, BuildSaveCache()), std::nullopt);
+  const auto fault = PlaceSave(folder.Path(), SaveKind::kEndgame, 1, BuildSaveCache());
+  ASSERT_TRUE(fault);
+  EXPECT_THAT(*fault, ::testing::HasSubstr("already holds a save"));
+  EXPECT_THROW(MakeSave(folder.Path(), SaveKind::kEndgame, 1), SaveError);
+}
+
+}  // namespace
+}  // namespace lumenfort::saves
