@@ -128,7 +128,7 @@ class GuildActionsTest : public OutgameTest {
   FakeGuild* guild = nullptr;
 };
 
-TEST_F(GuildActionsTest, RefusesOnTheClientWhatTheCacheAlreadyRules_Out) {
+TEST_F(GuildActionsTest, RefusesOnTheClientWhatTheCacheAlreadyRulesOut) {
   gateway_->guild->IsPrivate = true;
   gateway_->guild->GuildMasterId = gateway_->user->BackendId;
   gateway_->inventory->Gold = 10;
