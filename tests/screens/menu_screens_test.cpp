@@ -8,6 +8,7 @@
 #include "engine/device/window.h"
 #include "screens/characters/character_screens.h"
 #include "screens/characters/deploy/deploy_screens.h"
+#include "screens/guild/guild_screens.h"
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
 #include "screens/modes/adventure/adventure_screens.h"
@@ -39,6 +40,7 @@ ScreenRegistry MenuScreens() {
   AddTempleScreens(registry);
   AddAdventureScreens(registry);
   AddOptionsScreens(registry);
+  AddGuildScreens(registry);
   AddShopScreens(registry);
   AddArenaScreens(registry);
   AddHallOfFameScreens(registry);
