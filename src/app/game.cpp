@@ -141,9 +141,12 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
   phone_ = std::make_unique<sdk::PhoneInbox>();
   if (setup.options.server.empty()) {
     try {
-      // The player's own world has rivals to fight, as a shared one has.
+      // The player's own world has rivals to fight, as a shared one has, and takes the desktop store's
+      // purchases, which charge nothing.
+      backend::Title title = backend::LoadTitle(AssetFolder() / "title");
+      title.grantsStorePurchases = true;
       backend_ = std::make_unique<backend::Backend>(
-          setup.options.dataDir / kGameWorldFile, backend::LoadTitle(AssetFolder() / "title"), clock,
+          setup.options.dataDir / kGameWorldFile, std::move(title), clock,
           backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)},
           /*withRivals=*/true);
     } catch (const std::exception& error) {
