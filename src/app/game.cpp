@@ -39,9 +39,11 @@
 #include "net/transport_curl.h"
 #include "net/transport_direct.h"
 #include "net/transport_faults.h"
+#include "outgame/offer_actions.h"
 #include "screens/home/outgame_home_menu.h"
 #include "sdk/native/apple_sign_in.h"
 #include "sdk/native/desktop_native_call.h"
+#include "sdk/native/desktop_store.h"
 #include "sdk/native/phone_inbox.h"
 #include "sdk/native/social_platform_manager.h"
 #include "sdk/native/vantoric_interface.h"
@@ -67,6 +69,24 @@ ShellServices MakeShell(const engine::ui::Interface& ui) {
   };
   return shell;
 }
+
+// The menu sells its real-money offers through the desktop store; a cancelled purchase ends quietly.
+class DesktopStoreSale final : public Store {
+ public:
+  explicit DesktopStoreSale(sdk::DesktopStore& store) : store_(store) {}
+  void Purchase(const std::string& itemId, const std::string& name, const std::string& price,
+                std::function<void()> onGranted, std::function<void()> onFailed) override {
+    store_.Purchase(
+        itemId, name, price,
+        [granted = std::move(onGranted), failed = std::move(onFailed)](sdk::StoreOutcome outcome) {
+          if (outcome == sdk::StoreOutcome::kGranted && granted) granted();
+          if (outcome == sdk::StoreOutcome::kFailed && failed) failed();
+        });
+  }
+
+ private:
+  sdk::DesktopStore& store_;
+};
 
 }  // namespace
 
@@ -129,6 +149,7 @@ Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
 Game::~Game() {
   // The scenes go first, while everything their nodes use still exists.
   world_.reset();
+  SetPlatformStore(nullptr);
   SetShell({});
   try {
     preferences_->Save();
@@ -164,6 +185,9 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
 }
 
 void Game::MakeMenuKit(const Clock& clock) {
+  store_ = std::make_unique<sdk::DesktopStore>(*client_, sdk::DesktopStore::GameDialog());
+  storeSale_ = std::make_unique<DesktopStoreSale>(*store_);
+  SetPlatformStore(storeSale_.get());
   gameServices_ = std::make_unique<sdk::LocalGameServices>(*preferences_);
   social_ = std::make_unique<sdk::SocialPlatformManager>(*gameServices_);
   native_ = std::make_unique<sdk::DesktopNativeCall>(
