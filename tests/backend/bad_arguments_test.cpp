@@ -186,6 +186,7 @@ const std::map<std::string, std::vector<std::string>> kScripts = {
     {"requestGemBonus",
      {"{}", R"({"purchasedGemBundleId": "bundle_gold_01"})",
       R"({"purchasedGemBundleId": ["bundle_gem_01"]})"}},
+    {"grantStorePurchase", {"{}", R"({"itemId": 5})", R"({"itemId": "bundle_gold_01"})", "[]"}},
     {"tokenShopList", {"{}", R"({"tokenId": "Gold"})", R"({"tokenId": 5})", R"({"tokenId": ""})"}},
     {"gachaTokenShopList", {"5", "[]"}},
     {"tokenShopPurchaseItem",

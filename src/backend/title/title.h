@@ -78,6 +78,9 @@ struct Title {
   std::vector<int> levelUpExp;            // entry L-1: experience that account level L needs
   std::vector<int> featherChargeSeconds;  // entry L-1: seconds per feather at summoning level L
   int virtualServerCount = 1;             // from the settings
+  // Whether purchases reported by the platform's store are granted. The catalogue files never set it: the
+  // program that runs the backend decides (the game's own world always, a shared one only as a sandbox).
+  bool grantsStorePurchases = false;
   // What the reward scripts hand out (attendance, token shops, one-time rewards, progression, ads): the
   // JSON text of each optional content file by its name without ".json"; a file left out is absent.
   std::map<std::string, std::string> content;
