@@ -13,6 +13,7 @@
 #include "backend/backend.h"
 #include "base/installation.h"
 #include "base/log.h"
+#include "battle/stage/battle_view.h"
 #include "core/managers/engine_sound_output.h"
 #include "core/managers/language_manager.h"
 #include "core/managers/option_manager.h"
@@ -99,8 +100,8 @@ Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
       [](std::string_view key) { return ShellText(LanguageDataType::UI, key); });
   layouts_->SetBuiltHook(GiveGameLook);
   MakeMenuKit(clock);
-  kit_ = std::make_unique<SceneKit>(
-      SceneKit{.layouts = *layouts_, .menu = menuKit_.get(), .signIn = signInKit_.get()});
+  kit_ = std::make_unique<SceneKit>(SceneKit{
+      .layouts = *layouts_, .core = core_.get(), .menu = menuKit_.get(), .signIn = signInKit_.get()});
   ui_ = std::make_unique<engine::ui::Interface>(
       *world_, engine::ui::InterfaceServices{
                    .textures = textures_.get(),
@@ -225,7 +226,9 @@ void Game::OnDraw() {
   const engine::Size drawable = window_->DrawableSize();
   ui_->SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
   ui_->LayOut();
-  const std::optional<std::uint64_t> fingerprint = FrameFingerprint(*ui_, *world_);
+  // A battle moves on every frame, so each of its frames is drawn.
+  const bool isBattle = world_->FindComponent<BattleView>() != nullptr;
+  const std::optional<std::uint64_t> fingerprint = isBattle ? std::nullopt : FrameFingerprint(*ui_, *world_);
   if (!fingerprint || fingerprint != drawnFingerprint_) pacer_.Invalidate();
   if (!pacer_.TakeDraw(Minimised())) return;
   DrawNow();
@@ -236,6 +239,7 @@ void Game::OnDraw() {
 void Game::DrawNow() {
   engine::Renderer& renderer = window_->GetRenderer();
   renderer.Clear(kBackground);
+  DrawBattle(*world_, renderer, *textures_);
   ui_->Draw(renderer);
   renderer.Flush();
   ++drawCount_;

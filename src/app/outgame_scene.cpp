@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "app/managers_template.h"
+#include "app/scene_parts.h"
 #include "core/managers/balance_info_manager.h"
-#include "core/managers/manager_loader.h"
 #include "core/ui/popup_layout.h"
 #include "core/ui/ui_manager.h"
 #include "engine/scene/world.h"
@@ -33,16 +32,6 @@ constexpr int kOverFadeCanvasOrder = 50;
 
 constexpr std::string_view kMainCanvas = "Main Canvas";
 constexpr std::string_view kHomeFile = "home/main.xml";
-
-engine::Node& MakeCanvas(engine::World& world, std::string_view name, int order, bool shown = true) {
-  engine::Node& node = world.CreateNode(std::string(name));
-  engine::ui::Canvas& canvas = node.AddComponent<engine::ui::Canvas>();
-  canvas.order = order;
-  // Landscape screens from 4:3 to 20:9 keep the reference height.
-  canvas.scaler.match = 1;
-  canvas.SetEnabled(shown);
-  return node;
-}
 
 // The cover of a running request: it shows nothing and takes every tap and key while its canvas shows.
 void MakeLoadingCover(engine::Node& canvas) {
@@ -91,8 +80,7 @@ OutgameServices ServicesOf(const MenuKit* menu) {
 }  // namespace
 
 void BuildOutgameScene(engine::World& world, const SceneKit& kit) {
-  world.CreateNode("Manager Loader").AddComponent<ManagerLoader>(std::string(kManagersTemplate));
-  world.CreateNode("UI Manager").AddComponent<UIManager>();
+  AddSceneBase(world);
   engine::Node& main = MakeCanvas(world, kMainCanvas, kMainCanvasOrder);
   engine::Node& popups = MakeCanvas(world, kPopupCanvas, kPopupCanvasOrder);
   engine::Node& loading = MakeCanvas(world, kLoadingCanvas, kLoadingCanvasOrder, false);

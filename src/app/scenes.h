@@ -11,6 +11,7 @@ class LayoutLoader;
 
 namespace lumenfort {
 
+struct CoreServices;
 struct MenuKit;
 namespace sdk {
 struct VantoricPanelServices;
@@ -19,6 +20,8 @@ struct VantoricPanelServices;
 // What the scenes are built from.
 struct SceneKit {
   const engine::ui::LayoutLoader& layouts;
+  // The device's services: preferences, resources, screen and sound.
+  const CoreServices* core = nullptr;
   const MenuKit* menu = nullptr;
   const sdk::VantoricPanelServices* signIn = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "outgame/dungeon_actions.h"
 #include "outgame/growth_actions.h"
 #include "outgame/login_flow.h"
+#include "outgame/offer_actions.h"
 #include "outgame/purchase_actions.h"
 #include "outgame/second_ticker.h"
 #include "outgame/team_editor.h"
@@ -28,6 +29,7 @@ OutgameController::OutgameController(OutgameServices services)
       dungeons_(std::make_unique<DungeonActions>(*this)),
       tower_(std::make_unique<TowerActions>(*this)),
       purchases_(std::make_unique<PurchaseActions>(*this)),
+      offers_(std::make_unique<OfferActions>(*this)),
       growth_(std::make_unique<GrowthActions>(*this)) {
   trip_->SetEndAction(BattleMode::kTower, [this](const BattleModel&, const BattleResultModel& result) {
     tower_->TowerEnd(result.didWin);

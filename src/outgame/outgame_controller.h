@@ -16,6 +16,7 @@ class BattleTrip;
 class DungeonActions;
 class GrowthActions;
 class LoginFlow;
+class OfferActions;
 class PurchaseActions;
 class SecondTicker;
 class ServerNetworkManager;
@@ -51,6 +52,7 @@ class OutgameController : public MenuController {
   DungeonActions& Dungeons() { return *dungeons_; }
   TowerActions& Tower() { return *tower_; }
   PurchaseActions& Purchases() { return *purchases_; }
+  OfferActions& Offers() { return *offers_; }
   GrowthActions& Growth() { return *growth_; }
 
   // The gateway and its cached state; the menu scene never runs without it.
@@ -86,6 +88,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<DungeonActions> dungeons_;
   std::unique_ptr<TowerActions> tower_;
   std::unique_ptr<PurchaseActions> purchases_;
+  std::unique_ptr<OfferActions> offers_;
   std::unique_ptr<GrowthActions> growth_;
 };
 

@@ -8,11 +8,12 @@
 #include "core/ui/shell_services.h"
 #include "core/ui/ui_manager.h"
 #include "engine/scene/world.h"
+#include "net/backend_client.h"
 #include "net/gateway/purchase_requests.h"
 #include "net/gateway/server_network_manager.h"
 #include "net/gateway/summon_requests.h"
 #include "net/gateway/token_shop_requests.h"
-#include "outgame/account_actions.h"
+#include "outgame/offer_actions.h"
 #include "outgame/outgame_controller.h"
 #include "sdk/native/social_platform_manager.h"
 
@@ -24,6 +25,7 @@ constexpr std::string_view kNotEnoughGem = "message_not_enough_gem";
 constexpr std::string_view kNotEnoughGold = "message_not_enough_gold";
 constexpr std::string_view kPurchaseFail = "message_purchase_fail";
 constexpr float kFullProgress = 100;
+constexpr std::string_view kFeatherCurrency = "FE";
 
 // A summon offer's gem price, and whether one summon ticket pays for it instead.
 struct SummonPrice {
@@ -71,6 +73,8 @@ void RefreshHome(OutgameController& root) {
 // of the price: gems for a gem price, gold for any other.
 struct PurchaseActions::BundleFamily {
   std::string_view logPrefix;
+  // Potions name gold whatever their price is in.
+  bool isShortAlwaysGold = false;
   // The name of what the bundle gives, for the confirmation.
   std::function<std::string(const std::string& id, int givingAmount)> creditInfo;
 };
@@ -109,21 +113,23 @@ void PurchaseActions::PurchaseBundle(const BundleFamily& family, const std::vect
   if (found == list.end()) return;
   const Bundle bundle = *found;
   if (!IsValidatedUserCurrency(bundle.Price, bundle.PriceType)) {
-    root_.Shell().Alert(bundle.PriceType == GoodsPriceType::GEM ? kNotEnoughGem : kNotEnoughGold);
+    const bool namesGems = bundle.PriceType == GoodsPriceType::GEM && !family.isShortAlwaysGold;
+    root_.Shell().Alert(namesGems ? kNotEnoughGem : kNotEnoughGold);
     return;
   }
   ShowConfirmMessageBeforePurchase(family.creditInfo(bundle.ItemId, bundle.GivingAmount), [this, bundle] {
     const OutgameShell& shell = root_.Shell();
     root_.Gateway().Purchase().PurchaseNonInAppProduct(
         bundle.ItemId, bundle.PriceType, bundle.Price,
-        shell.Covered([this](const std::string&) { root_.Account().RefreshInventory(); }),
+        shell.Covered(
+            [this, id = bundle.ItemId](const std::string&) { root_.Offers().OnPurchseShopItem(id); }),
         shell.Covered([this] { root_.Shell().Alert(kPurchaseFail); }));
   });
 }
 
 void PurchaseActions::PurchaseFeatherBundle(const std::string& id) {
   static const BundleFamily family{
-      "OutgameController.PurchaseFeatherBundle: ", [](const std::string&, int amount) {
+      "OutgameController.PurchaseFeatherBundle: ", false, [](const std::string&, int amount) {
         return Format("{0:#,###0.#} ", amount) + ShellText(LanguageDataType::UI, "item_feather");
       }};
   PurchaseBundle(family, root_.Gateway().Catalog()->FeatherBundleList, id);
@@ -131,16 +137,45 @@ void PurchaseActions::PurchaseFeatherBundle(const std::string& id) {
 
 void PurchaseActions::PurchaseGoldBundle(const std::string& id) {
   static const BundleFamily family{
-      "OutgameController.PurchaseGoldBundle: ",
+      "OutgameController.PurchaseGoldBundle: ", false,
       [](const std::string& itemId, int) { return ShellText(LanguageDataType::ENTITY, itemId); }};
   PurchaseBundle(family, root_.Gateway().Catalog()->GoldBundleList, id);
 }
 
 void PurchaseActions::PurchaseExpPotionBundle(const std::string& id) {
   static const BundleFamily family{
-      "OutgameController.PurchaseExpPotionBundle: ",
+      "OutgameController.PurchaseExpPotionBundle: ", true,
       [](const std::string& itemId, int) { return ShellText(LanguageDataType::ENTITY, itemId); }};
   PurchaseBundle(family, root_.Gateway().Catalog()->ExpPotionBundleList, id);
+}
+
+void PurchaseActions::PurchaseSkipTicketBundle(const std::string& id) {
+  Log::Info("OutgameController.PurchaseSkipTicket: {}", id);
+  const std::vector<GoldBundleModel>& list = root_.Gateway().Catalog()->SkipTicketBundleList;
+  const auto found = std::ranges::find(list, id, &GoldBundleModel::ItemId);
+  if (found == list.end()) return;
+  const GoldBundleModel bundle = *found;
+  if (root_.Gateway().Inventory()->Feather < bundle.Price) {
+    root_.Shell().Alert("message_dungeon_start_fail_not_enough_feather");
+    return;
+  }
+  const std::string credit =
+      Format("{0:#,###0.#} ", bundle.SkipTicketAmount) + ShellText(LanguageDataType::UI, "item_skip");
+  ShowConfirmMessageBeforePurchase(credit, [this, bundle] {
+    const OutgameShell& shell = root_.Shell();
+    // Feathers are a currency of their own that no price type names.
+    root_.Gateway().Client().PurchaseItem(bundle.ItemId, std::string(kFeatherCurrency), bundle.Price,
+                                          shell.Covered([this](const std::vector<BackendItem>& granted) {
+                                            if (granted.empty()) return root_.Shell().Alert(kPurchaseFail);
+                                            Log::Info("ServerNetworkManager.PurchaseItem: {}",
+                                                      granted.front().itemId);
+                                            root_.Offers().OnPurchseShopItem(granted.front().itemId);
+                                          }),
+                                          shell.Covered([this](const BackendFailure& failure) {
+                                            Log::Info("{}", failure.message);
+                                            root_.Shell().Alert(kPurchaseFail);
+                                          }));
+  });
 }
 
 void PurchaseActions::Gacha(const std::string& gachaId, std::function<void()> onComplete) {

@@ -32,6 +32,8 @@ class PurchaseActions {
   void PurchaseFeatherBundle(const std::string& id);
   void PurchaseGoldBundle(const std::string& id);
   void PurchaseExpPotionBundle(const std::string& id);
+  // Skip tickets are paid with feathers.
+  void PurchaseSkipTicketBundle(const std::string& id);
 
   // A summon offer; the reveal that follows runs `onComplete` when the player closes it.
   void Gacha(const std::string& gachaId, std::function<void()> onComplete);

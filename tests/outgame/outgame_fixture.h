@@ -152,11 +152,13 @@ class OutgameTest : public GatewayTest {
           "message_link_fail", "message_not_enough_gem", "message_quit_check", "message_test_failed"})
       sheet.UI.push_back({.Id = key, .English = key});
     // Texts that take a value show it after their key.
-    for (const char* key : {"message_confirm_purchase", "message_thank_you_with_pick_up_character"})
+    for (const char* key :
+         {"message_confirm_purchase", "message_thank_you_with_pick_up_character", "message_purchase_success"})
       sheet.UI.push_back({.Id = key, .English = std::string(key) + " {0}"});
     for (const char* key :
          {"message_not_enough_gold", "message_not_enough_gacha_point", "message_purchase_fail",
-          "message_thank_you", "message_not_enough_arena_token", "item_feather"})
+          "message_thank_you", "message_not_enough_arena_token", "item_feather", "item_skip",
+          "message_dungeon_start_fail_not_enough_feather", "message_store_unavailable"})
       sheet.UI.push_back({.Id = key, .English = key});
     sheet.Entity.push_back({.Id = "bundle_gold_01", .English = "Pouch of Coins"});
     return sheet.ToJson();

@@ -139,7 +139,8 @@ TEST_F(PurchaseActionsTest, ABundleIsConfirmedByWhatItGivesAndRefusedInTheCurren
   };
   const Case cases[] = {
       {&PurchaseActions::PurchaseFeatherBundle, "feather_free", "message_not_enough_gold"},
-      {&PurchaseActions::PurchaseExpPotionBundle, "potion_gems", "message_not_enough_gem"},
+      // Potions name gold even when their price is in gems.
+      {&PurchaseActions::PurchaseExpPotionBundle, "potion_gems", "message_not_enough_gold"},
       {&PurchaseActions::PurchaseExpPotionBundle, "bundle_exp_potion_03", "message_not_enough_gold"},
       {&PurchaseActions::PurchaseFeatherBundle, "feather_1200",
        "message_confirm_purchase 1,200 item_feather"},
@@ -165,6 +166,10 @@ TEST_F(PurchaseActionsTest, AConfirmedBundleIsBoughtFromTheBackendAndTheHoldings
   ASSERT_TRUE(Pump([&] { return std::ranges::count(calls, "home.Refresh") > 0; }));
   EXPECT_EQ(StoredGems(), gemsBefore - 50);
   EXPECT_EQ(Cached().Gem, gemsBefore - 50);
+  // The delivery names what was bought.
+  EXPECT_THAT(Alerts(), ElementsAre(::testing::StartsWith("message_purchase_success ")));
+  EXPECT_FALSE(Covered());
+  Accept();
 
   faults_.FailNext("purchase");
   Purchases().PurchaseFeatherBundle("bundle_feather_01");

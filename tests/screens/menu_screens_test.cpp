@@ -11,6 +11,7 @@
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
+#include "screens/shop/shop_screens.h"
 
 namespace lumenfort {
 namespace {
@@ -27,6 +28,7 @@ ScreenRegistry MenuScreens() {
   AddCharacterScreens(registry);
   AddDeployScreens(registry);
   AddDungeonScreens(registry);
+  AddShopScreens(registry);
   return registry;
 }
 

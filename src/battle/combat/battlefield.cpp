@@ -349,7 +349,8 @@ void Battlefield::ShowResult(const Fighter& receiver, const SkillResult& result)
   } else if (result.landed) {
     if (result.shieldAmount != 0) stage_.OnNumber(receiver, result.shieldAmount, NumberKind::Shield);
     if (result.hpAmount != 0) {
-      stage_.OnNumber(receiver, result.hpAmount, NumberKind::Damage);
+      stage_.OnNumber(receiver, result.hpAmount,
+                      result.isCritical ? NumberKind::Critical : NumberKind::Damage);
       stage_.OnShake();
     }
   } else {

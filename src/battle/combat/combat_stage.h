@@ -8,7 +8,7 @@ namespace lumenfort {
 
 // How a number that floats over a fighter or prop reads: damage, a heal, shield points lost, or a miss
 // (drawn in the shield's colour when the receiver still had a shield).
-enum class NumberKind { Damage, Heal, Shield, Miss, MissOnShield };
+enum class NumberKind { Damage, Critical, Heal, Shield, Miss, MissOnShield };
 
 // What the combat rules need from the battle scene, and what they tell it. The scene knows how far a
 // melee fighter runs and how long its skill clip lasts, and these decide when blows land; everything else

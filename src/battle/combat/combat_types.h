@@ -22,7 +22,12 @@ struct SkillResult {
   bool isHeal = false;
   int hpAmount = 0;
   int shieldAmount = 0;
-  bool operator==(const SkillResult&) const = default;
+  // The blow was a critical hit; only the screen cares, so results compare without it.
+  bool isCritical = false;
+  bool operator==(const SkillResult& other) const {
+    return landed == other.landed && isHeal == other.isHeal && hpAmount == other.hpAmount &&
+           shieldAmount == other.shieldAmount;
+  }
 };
 
 // HP and shield points that one hit took.

@@ -258,7 +258,9 @@ SkillResult ApplySkillEffect(Fighter& user, int slot, Fighter& receiver, EffectC
   if (kind == nullptr || (kind->canMiss && missed)) return {false, false, 0, 0};
   if (ResetsGauge(*kind, row, user.Identity)) receiver.Action.ResetSkillPoint();
   SkillLanding landing{user, receiver, row, a, critical ? Saturated(std::int64_t{a} * 2) : a, context};
-  return kind->apply(landing);
+  SkillResult result = kind->apply(landing);
+  result.isCritical = critical && result.landed && !result.isHeal;
+  return result;
 }
 
 SkillResult ApplySkillEffect(Fighter& user, int slot, Prop& prop, EffectContext& context) {

@@ -23,7 +23,10 @@ namespace {
 engine::Node& CanvasNode(engine::World& world, std::string_view name, int order) {
   if (engine::Node* found = world.FindNode(name)) return *found;
   engine::Node& node = world.CreateNode(std::string(name));
-  node.AddComponent<engine::ui::Canvas>().order = order;
+  engine::ui::Canvas& canvas = node.AddComponent<engine::ui::Canvas>();
+  canvas.order = order;
+  // Landscape screens from 4:3 to 20:9 keep the reference height, so the HUD leaves the field in view.
+  canvas.scaler.match = 1;
   return node;
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/shell_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -27,6 +28,13 @@ engine::ui::UiRect* RectOf(engine::Node& node) {
 
 }  // namespace
 
+float UnitsPerPixelOf(const engine::Node& node) {
+  for (const engine::Node* at = &node; at; at = at->Parent())
+    if (const auto* canvas = at->GetComponent<engine::ui::Canvas>(); canvas && canvas->ScaleFactor() > 0)
+      return 1 / canvas->ScaleFactor();
+  return 1;
+}
+
 std::optional<engine::ui::Vec2> FloatingHUDItem::Goal() const {
   if (!host_) return std::nullopt;
   std::optional<engine::ui::Vec2> pixels;
@@ -35,7 +43,8 @@ std::optional<engine::ui::Vec2> FloatingHUDItem::Goal() const {
   else if (const PropPtr prop = followProp.lock())
     pixels = host_->ScreenPointOf(*prop);
   if (!pixels) return std::nullopt;
-  return engine::ui::Vec2{pixels->x * unitsPerPixel_, pixels->y * unitsPerPixel_ + YOffset};
+  const float unitsPerPixel = UnitsPerPixelOf(GetNode());
+  return engine::ui::Vec2{pixels->x * unitsPerPixel, pixels->y * unitsPerPixel + YOffset};
 }
 
 void FloatingHUDItem::PlaceAt(engine::ui::Vec2 point) {
@@ -61,14 +70,19 @@ void FloatingHUDItemDamage::Bind(const engine::ui::Layout& layout) {
 }
 
 void FloatingHUDItemDamage::SetText(engine::ui::Vec2 startPosition, int damage, bool isHeal,
-                                    bool isAdditional, bool isFlowing) {
+                                    bool isAdditional, bool isFlowing, bool isCritical) {
   if (rect) rect->rect.anchoredPosition = startPosition;
+  const bool critical = isCritical && !isHeal && !isAdditional && damage != kMiss;
+  size_ = critical ? kCriticalScale : 1;
   if (text) {
-    text->tint = isHeal ? healColor : isAdditional ? additionalHpDamageColor : hpDamageColor;
+    text->tint = isHeal         ? healColor
+                 : isAdditional ? additionalHpDamageColor
+                 : critical     ? criticalColor
+                                : hpDamageColor;
     text->text = damage == kMiss ? std::string(kMissText) : std::to_string(damage);
   }
   GetNode().SetActive(true);
-  GetNode().SetLocalScale({kPopScale, kPopScale, 1});
+  GetNode().SetLocalScale({kPopScale * size_, kPopScale * size_, 1});
   isVisible_ = true;
   isFlowing_ = isFlowing;
   shown_ = 0;
@@ -86,7 +100,7 @@ void FloatingHUDItemDamage::OnUpdate() {
   shown_ += delta;
   if (shown_ >= duration) return HideItem();
   // It pops: a little larger as it appears, settling to its size.
-  const float pop = 1 + (kPopScale - 1) * std::max(0.0f, 1 - shown_ / kPopSeconds);
+  const float pop = size_ * (1 + (kPopScale - 1) * std::max(0.0f, 1 - shown_ / kPopSeconds));
   GetNode().SetLocalScale({pop, pop, 1});
   if (!isFlowing_ || risen_ >= kRiseHeight || !rect) return;
   const float step = kRiseSpeed * delta;

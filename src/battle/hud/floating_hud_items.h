@@ -31,10 +31,7 @@ class FloatingHUDItem : public engine::Component {
   PropHandle followProp;
   float YOffset = 0;
 
-  void SetHost(BattleHudHost* host, float unitsPerPixel) {
-    host_ = host;
-    unitsPerPixel_ = unitsPerPixel;
-  }
+  void SetHost(BattleHudHost* host) { host_ = host; }
   void Init(const FighterHandle& fighter) { followFighter = fighter; }
   void Init(const PropHandle& prop) { followProp = prop; }
 
@@ -47,8 +44,11 @@ class FloatingHUDItem : public engine::Component {
   void OnLateUpdate() override;
 
   BattleHudHost* host_ = nullptr;
-  float unitsPerPixel_ = 1;
 };
+
+// Canvas units to one pixel of the screen for what lies under `node`, as its canvas is scaled now; the
+// scale is read each time, since a canvas is first scaled when the scene is laid out.
+float UnitsPerPixelOf(const engine::Node& node);
 
 // A number that pops out of a hit and rises: damage in red, a heal in green, shield points in yellow, a
 // miss as "MISS". It is one of a fixed pool and hides itself after its time.
@@ -58,6 +58,8 @@ class FloatingHUDItemDamage : public engine::Component {
   static constexpr float kRiseSpeed = 650;
   static constexpr float kPopSeconds = 0.12f;
   static constexpr float kPopScale = 1.35f;
+  // How much larger a critical hit's number stands than a plain one.
+  static constexpr float kCriticalScale = 1.6f;
 
   engine::Handle<engine::ui::Label> text;
   engine::Handle<engine::ui::UiRect> rect;
@@ -65,9 +67,11 @@ class FloatingHUDItemDamage : public engine::Component {
   engine::Color healColor{99, 214, 143, 255};
   engine::Color hpDamageColor{238, 85, 102, 255};
   engine::Color additionalHpDamageColor{255, 214, 107, 255};
+  engine::Color criticalColor{255, 122, 46, 255};
 
   void Bind(const engine::ui::Layout& layout);
-  void SetText(engine::ui::Vec2 startPosition, int damage, bool isHeal, bool isAdditional, bool isFlowing);
+  void SetText(engine::ui::Vec2 startPosition, int damage, bool isHeal, bool isAdditional, bool isFlowing,
+               bool isCritical = false);
   void HideItem();
   bool IsVisible() const { return isVisible_; }
 
@@ -77,6 +81,7 @@ class FloatingHUDItemDamage : public engine::Component {
  private:
   bool isVisible_ = false;
   bool isFlowing_ = false;
+  float size_ = 1;
   float shown_ = 0;
   float risen_ = 0;
 };

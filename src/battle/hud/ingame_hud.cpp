@@ -23,6 +23,7 @@ struct NumberLook {
   bool isMiss;
   bool isHeal;
   bool isAdditional;
+  bool isCritical = false;
 };
 
 NumberLook LookOf(NumberKind kind) {
@@ -31,6 +32,7 @@ NumberLook LookOf(NumberKind kind) {
     case NumberKind::Shield: return {false, false, true};
     case NumberKind::Miss: return {true, false, false};
     case NumberKind::MissOnShield: return {true, false, true};
+    case NumberKind::Critical: return {false, false, false, true};
     case NumberKind::Damage: break;
   }
   return {false, false, false};
@@ -93,7 +95,7 @@ void IngameHud::SetEnemyProp(const PropPtr& prop) {
 void IngameHud::AddNumber(engine::Vec3 at, int amount, NumberKind kind) {
   const NumberLook look = LookOf(kind);
   Built().floating.AddDamageAt(look.isMiss ? kMiss : amount, look.isHeal, look.isAdditional,
-                               ScreenPointOf(at));
+                               ScreenPointOf(at), look.isCritical);
 }
 
 void IngameHud::Refresh() {

@@ -37,16 +37,13 @@ void UIViewFloatingHUD::Build(const engine::ui::LayoutLoader& loader, BattleHudH
   const engine::ui::Layout layout = loader.Load(hud_files::kPropDamage, GetNode());
   propDamage = &layout.Root().AddComponent<FloatingHUDItemPropDamage>();
   propDamage->Bind(layout);
-  propDamage->SetHost(host, UnitsPerPixel());
+  propDamage->SetHost(host);
   propDamage->titleText->text = ShellText(LanguageDataType::UI, "guild_battle_damage");
   propDamage->SetText(0);
 }
 
 float UIViewFloatingHUD::UnitsPerPixel() const {
-  for (const engine::Node* node = &GetNode(); node; node = node->Parent())
-    if (const auto* canvas = node->GetComponent<engine::ui::Canvas>(); canvas && canvas->ScaleFactor() > 0)
-      return 1 / canvas->ScaleFactor();
-  return 1;
+  return UnitsPerPixelOf(GetNode());
 }
 
 void UIViewFloatingHUD::AddDamage(int damage, bool isHeal, bool isAdditional, const Fighter& target) {
@@ -58,14 +55,14 @@ void UIViewFloatingHUD::AddDamage(int damage, bool isHeal, bool isAdditional, co
 }
 
 void UIViewFloatingHUD::AddDamageAt(int damage, bool isHeal, bool isAdditional,
-                                    std::optional<engine::ui::Vec2> pixels) {
+                                    std::optional<engine::ui::Vec2> pixels, bool isCritical) {
   const auto free = std::ranges::find_if(listOfDamage, [](const auto* item) { return !item->IsVisible(); });
   if (free == listOfDamage.end()) return;
   const engine::ui::Vec2 p = pixels.value_or(engine::ui::Vec2{});
   const float scale = UnitsPerPixel();
   const engine::ui::Vec2 start{p.x * scale + GetWorld().Generator().Range(-kJitter, kJitter),
                                p.y * scale + (isAdditional ? kShieldRaise : 0)};
-  (*free)->SetText(start, damage, isHeal, isAdditional, true);
+  (*free)->SetText(start, damage, isHeal, isAdditional, true, isCritical);
 }
 
 template <typename Item>
@@ -74,7 +71,7 @@ Item& UIViewFloatingHUD::AddBar(std::string_view file, const FighterPtr& identit
   const engine::ui::Layout layout = loader_->Load(file, *barParent);
   Item& bar = layout.Root().template AddComponent<Item>();
   bar.Bind(layout);
-  bar.SetHost(host_, UnitsPerPixel());
+  bar.SetHost(host_);
   bar.Init(identity, isAlly);
   if (const std::optional<engine::ui::Vec2> goal = bar.Goal()) bar.PlaceAt(*goal);
   list.push_back(&bar);

@@ -54,7 +54,9 @@ class UIViewFloatingHUD : public engine::Component {
   void ClearEnemySPBars();
 
   // A number at a point of the screen, in pixels from its bottom-left corner; nowhere known, at the corner.
-  void AddDamageAt(int damage, bool isHeal, bool isAdditional, std::optional<engine::ui::Vec2> pixels);
+  // A critical hit's number is larger and of its own colour.
+  void AddDamageAt(int damage, bool isHeal, bool isAdditional, std::optional<engine::ui::Vec2> pixels,
+                   bool isCritical = false);
 
   int VisibleNumbers() const;
 

@@ -13,15 +13,17 @@
 
 namespace lumenfort {
 
-void RegisterBattleScenes(engine::World& world, const BattleSceneKit& kit) {
-  world.RegisterScene(std::string(kBattleSceneName), [kit](engine::World& w) {
-    if (kit.sceneBase) kit.sceneBase(w);
-    w.CreateNode("IngameController").AddComponent<IngameController>(kit);
-    w.CreateNode("SpawnController").AddComponent<SpawnController>();
-    w.CreateNode("CameraController").AddComponent<CameraController>(kit.aspect ? kit.aspect() : 16.0f / 9.0f);
-    w.CreateNode("EffectController").AddComponent<EffectController>();
-    w.CreateNode("BattleView").AddComponent<BattleView>();
-  });
+void BuildBattleScene(engine::World& world, const BattleSceneKit& kit) {
+  if (kit.sceneBase) kit.sceneBase(world);
+  world.CreateNode("IngameController").AddComponent<IngameController>(kit);
+  world.CreateNode("SpawnController").AddComponent<SpawnController>();
+  world.CreateNode("CameraController")
+      .AddComponent<CameraController>(kit.aspect ? kit.aspect() : 16.0f / 9.0f);
+  world.CreateNode("EffectController").AddComponent<EffectController>();
+  world.CreateNode("BattleView").AddComponent<BattleView>();
+}
+
+void RegisterMapScenes(engine::World& world) {
   auto registerMap = [&world](const std::string& name, const std::string& place, int variation) {
     world.RegisterScene(name, [place, variation](engine::World& w) {
       w.CreateNode("Map").AddComponent<MapBackdrop>(place, variation);
@@ -37,6 +39,11 @@ void RegisterBattleScenes(engine::World& world, const BattleSceneKit& kit) {
       for (int other = 2; other <= kMapVariations; ++other)
         registerMap(fmt::format("{}_{:02}", place, other), place, 1);
   }
+}
+
+void RegisterBattleScenes(engine::World& world, const BattleSceneKit& kit) {
+  world.RegisterScene(std::string(kBattleSceneName), [kit](engine::World& w) { BuildBattleScene(w, kit); });
+  RegisterMapScenes(world);
 }
 
 }  // namespace lumenfort

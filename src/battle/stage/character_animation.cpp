@@ -39,11 +39,8 @@ float CharacterAnimation::ClipLength(std::string_view name) const {
 engine::Vec3 CharacterAnimation::Destination() const {
   const engine::Vec3 here = GetNode().Position();
   engine::Vec3 target = here;
-  const Fighter* fighter = GetFighter();
-  const bool ally = fighter && fighter->Identity.isAlly;
   if (moveTargetForSkillUse_) {
-    target = moveTargetForSkillUse_->Position();
-    target.x += ally ? -kRunOffset : kRunOffset;
+    target = StrikeSpot(*moveTargetForSkillUse_);
   } else if (Formation == FormationType::MARCH && MarchPosition) {
     target = MarchPosition->Position();
   } else if (BattlePosition) {
@@ -53,14 +50,21 @@ engine::Vec3 CharacterAnimation::Destination() const {
   return target;
 }
 
-float CharacterAnimation::RunSeconds(const engine::Node& target) const {
+engine::Vec3 CharacterAnimation::StrikeSpot(const engine::Node& target) const {
   const Fighter* fighter = GetFighter();
   const bool ally = fighter && fighter->Identity.isAlly;
+  const engine::Vec3 here = GetNode().Position();
   engine::Vec3 stop = target.Position();
   stop.x += ally ? -kRunOffset : kRunOffset;
-  const engine::Vec3 here = GetNode().Position();
   stop.y = here.y;
-  return std::max(Distance(here, stop) - kSwingReach, 0.0f) / kRunSpeed;
+  // Each fighter keeps the depth of its own battle spot, so that two blows at one target are struck
+  // side by side.
+  if (BattlePosition) stop.z = BattlePosition->Position().z;
+  return stop;
+}
+
+float CharacterAnimation::RunSeconds(const engine::Node& target) const {
+  return std::max(Distance(GetNode().Position(), StrikeSpot(target)) - kSwingReach, 0.0f) / kRunSpeed;
 }
 
 engine::Vec3 CharacterAnimation::TopPosition() const {

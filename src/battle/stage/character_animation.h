@@ -89,6 +89,8 @@ class CharacterAnimation : public engine::Component {
 
  private:
   engine::Vec3 Destination() const;
+  // Where a melee run towards `target` ends: before it, on the runner's own depth.
+  engine::Vec3 StrikeSpot(const engine::Node& target) const;
   void Move(float deltaTime);
   void ChooseAnimation();
   void StartLoop(const std::string& name, const std::string& face, bool* flag);

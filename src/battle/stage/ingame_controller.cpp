@@ -22,6 +22,8 @@
 #include "core/ui/ui_popup_toast.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
+#include "net/gateway/daily_requests.h"
+#include "net/gateway/server_network_manager.h"
 
 namespace lumenfort {
 namespace {
@@ -106,6 +108,23 @@ void IngameController::OnStarted() {
   if (PerformanceManager* performance = PerformanceManager::Instance()) performance->AdjustDPIAndFramerate();
   Hud().ShowLoadingPageImmediate();
   InitBattle();
+  UpdateQuest();
+}
+
+std::optional<std::string_view> DailyQuestOf(const BattleModel& battle) {
+  if (battle.IsMineBattle || battle.IsTowerBattle || battle.IsChampionArena) return std::nullopt;
+  if (battle.IsGuildRaid) return "quest_007";
+  if (battle.IsGuildArena) return "quest_006";
+  if (battle.IsArena) return "quest_005";
+  if (battle.IsSpecial && battle.DungeonIndex == 2) return "quest_004";
+  if (battle.IsSpecial && battle.DungeonIndex == 1) return "quest_003";
+  return battle.IsHard ? "quest_002" : "quest_001";
+}
+
+void IngameController::UpdateQuest() const {
+  const std::optional<std::string_view> quest = DailyQuestOf(battleData_);
+  ServerNetworkManager* gateway = ServerNetworkManager::Instance();
+  if (quest && gateway) gateway->Daily().UpdateDailyQuestProgress(std::string(*quest), 1);
 }
 
 void IngameController::LoadData() {

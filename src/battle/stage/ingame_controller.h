@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -105,6 +107,8 @@ class IngameController : public BattleController, public CombatStage {
  private:
   void LoadData();
   void InitBattle();
+  // Counts the battle towards the day's quest of its mode, once per scene load; the answer is not awaited.
+  void UpdateQuest() const;
   void LoadWaveMap();
   std::string Announcement() const;
   int WaveSeconds() const;
@@ -144,5 +148,8 @@ class IngameController : public BattleController, public CombatStage {
   WaveEnd waveEnd_ = WaveEnd::None;
   engine::RoutineHandle timeCountdownCoroutine_;
 };
+
+// The daily quest a battle of this record counts towards; none for mine, tower and champion arena.
+std::optional<std::string_view> DailyQuestOf(const BattleModel& battle);
 
 }  // namespace lumenfort

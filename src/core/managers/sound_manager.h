@@ -23,7 +23,8 @@ float VolumeToDecibels(float volume);
 
 // The clips of the interface sounds, in the order "Button", "Upgrade", "UpgradeFail".
 struct InterfaceSounds {
-  std::array<std::string, 3> clips = {"Audio/Interface/button", "Audio/Interface/upgrade", "Audio/Interface/upgrade_fail"};
+  std::array<std::string, 3> clips = {"Audio/Interface/button", "Audio/Interface/upgrade",
+                                      "Audio/Interface/upgrade_fail"};
 };
 
 // The owner of the mixer: it turns the three volume options into levels, plays the short interface

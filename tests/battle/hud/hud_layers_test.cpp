@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_pass.h"
 #include "engine/ui/ui_rect.h"
 
 namespace lumenfort {
@@ -119,6 +120,41 @@ TEST_F(FloatingHudTest, AMissOnAShieldReadsMissInTheShieldsColourHigherUp) {
   Seconds(0.8f);
   EXPECT_NEAR(plain.rect->rect.anchoredPosition.y - 500 * unitsPerPixel, FloatingHUDItemDamage::kRiseHeight,
               15);
+}
+
+TEST_F(FloatingHudTest, ACriticalHitStandsLargerInItsOwnColour) {
+  Start();
+  const engine::ui::Vec2 at{400, 300};
+  Floating().AddDamageAt(350, false, false, at);
+  Floating().AddDamageAt(700, false, false, at, /*isCritical=*/true);
+  // Only a blow's damage can be critical: a heal or a hit on a shield keeps its own look.
+  Floating().AddDamageAt(90, true, false, at, true);
+  Floating().AddDamageAt(40, false, true, at, true);
+  Seconds(0.3f);
+  const auto& items = Floating().listOfDamage;
+  EXPECT_EQ(items[1]->text->tint, items[1]->criticalColor);
+  EXPECT_FLOAT_EQ(items[1]->GetNode().LocalScale().x,
+                  FloatingHUDItemDamage::kCriticalScale * items[0]->GetNode().LocalScale().x);
+  EXPECT_EQ(items[2]->text->tint, items[2]->healColor);
+  EXPECT_EQ(items[3]->text->tint, items[3]->additionalHpDamageColor);
+  for (int plain : {0, 2, 3}) EXPECT_FLOAT_EQ(items[plain]->GetNode().LocalScale().x, 1);
+}
+
+TEST_F(FloatingHudTest, BarsMadeWithTheSceneStandOverTheirFighterOnASmallerScreen) {
+  // The battle adds its bars in the frame that builds the HUD, before the canvas is first scaled.
+  hud.emplace(BuildBattleHudViews(world, loader, *battle));
+  const FighterPtr hero = Hero("character_001", 1);
+  Floating().AddAllyHPBar(hero);
+  const engine::ui::LayoutPass layout([](const engine::ui::Label&, float) { return engine::ui::Vec2{}; });
+  int drawIndex = 0;
+  layout.LayOutCanvas(*world.FindNode(hud_canvases::kFloating), {1280, 720}, drawIndex);
+  Seconds(1);
+  const float unitsPerPixel = UnitsPerPixelOf(Floating().GetNode());
+  ASSERT_FLOAT_EQ(unitsPerPixel, 1.5f);
+  const engine::ui::Vec2 head = *battle->ScreenPointOf(*hero);
+  const FloatingHUDItemHP& bar = *Floating().allyHPBarList[0];
+  EXPECT_NEAR(bar.Position().x, head.x * unitsPerPixel, 1);
+  EXPECT_NEAR(bar.Position().y, head.y * unitsPerPixel + bar.YOffset, 1);
 }
 
 TEST_F(FloatingHudTest, BarsFollowHpSkillPointsAndShield) {

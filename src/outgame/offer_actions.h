@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ui/ui_popup.h"
+#include "engine/scene/handle.h"
+#include "rules/models/inventory_model.h"
+#include "rules/models/items_and_mail.h"
+#include "rules/models/shop_models.h"
+
+namespace lumenfort {
+
+class OutgameController;
+
+// The popups that put one offer before the player, opened with what they show.
+class OfferView : public UIPopup {
+ public:
+  virtual void OpenWithValues(const std::string& id) = 0;
+};
+
+// The list of what a take-all brought, with the alert when the feathers were full.
+class ReceivedItemView : public UIPopup {
+ public:
+  virtual void OpenWithValues(bool isFeatherLimit, const PostRewardListModel& receivedInfo) = 0;
+};
+
+// Seconds until the weekly, weekly-booster and monthly packages may be bought again.
+struct OfferWindows {
+  double weekly = 0;
+  double weeklyBooster = 0;
+  double monthly = 0;
+};
+
+// The normal packages that the package promotion may show, in catalogue order: available, buyable now and
+// not bought (the hero of the month by its name, or once its hero is owned).
+std::vector<std::string> PromotionCandidates(const CatalogModel& catalog, const InventoryModel& inventory,
+                                             const OfferWindows& windows);
+
+// Whether the battle count calls for the special offer: at 10, 50 and each hundred, and at each multiple of
+// 31 after a lost battle.
+bool IsSpecialOfferCount(int playCount, bool lastBattleLost);
+
+// The special package to offer: available, not bought, the first by id; none when there is none.
+std::optional<std::string> SpecialOfferPackage(const CatalogModel& catalog, const InventoryModel& inventory);
+
+// A hide time stored by a promotion's check box has passed once a day has gone by since it.
+bool IsOverHideTime(std::optional<double> storedTime, double now);
+
+// The analytics event sent when an offer is delivered; empty for offers without one.
+std::string_view PurchaseEventOf(std::string_view itemId);
+
+// How a real-money offer is sold: the platform's store takes the payment and says whether the offer was
+// granted. On the desktop nothing is charged: the store asks the player, then grants.
+class Store {
+ public:
+  virtual ~Store() = default;
+  // `price` is the price as the player reads it.
+  virtual void Purchase(const std::string& itemId, const std::string& name, const std::string& price,
+                        std::function<void()> onGranted, std::function<void()> onFailed) = 0;
+};
+
+// The menu's offers: the promotion after login, the special offer after battles, and the delivery of
+// every offer the player was granted, which settles its first-purchase token or gem bonus, reloads the
+// inventory, redraws the home screen and the shop and confirms the delivery.
+class OfferActions {
+ public:
+  explicit OfferActions(OutgameController& root) : root_(root) {}
+
+  // Set by the scene assembly.
+  engine::Handle<OfferView> promotion;
+  engine::Handle<OfferView> pickupPromotion;
+  engine::Handle<OfferView> specialOffer;
+  engine::Handle<ReceivedItemView> receivedItem;
+  Store* store = nullptr;
+  std::function<void(std::string_view event)> logEvent;
+  // Purchases of the limited gold bundle left today, kept by the publisher's panel.
+  std::function<int()> goldBundleTimes;
+  std::function<void(int)> setGoldBundleTimes;
+
+  void SetTimeForHidePromotionPackage();
+  void SetTimeForHidePromotionPickUp();
+  bool CheckOverHideTime(std::string_view key) const;
+  void CheckPromotionPopup();
+  // `playCount` is the battle count just raised.
+  void CheckSpecialOffer(int playCount, bool lastBattleLost);
+
+  void PurchaseNormalPackage(const std::string& packageId);
+  void PurchaseSubscriptionPackage(const std::string& packageId);
+  void PurchaseGrowthPackage(const std::string& packageId);
+  void PurchaseGemPackage(const std::string& id);
+
+  void OnPurchseShopItem(const std::string& itemId);
+  void RefreshInventoryAfterPurchasShopItem(const std::string& itemId);
+
+ private:
+  void SetHideTime(std::string_view key);
+  void BuyFromStore(const std::string& itemId, const std::string& price);
+
+  OutgameController& root_;
+};
+
+}  // namespace lumenfort

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "battle/stage/battle_view.h"
+#include "battle/stage/character_animation.h"
+#include "stage_fixture.h"
+
+namespace lumenfort::testing {
+namespace {
+
+// Heroes who fight close up, so that two of them strike the same target together.
+const std::vector<std::string> kMelee = {"character_001", "character_002", "character_003", "character_004"};
+const std::vector<std::string> kRivals = {"character_005", "character_013", "character_018", "character_017"};
+
+// Field units a figure reaches out to each side of its feet.
+constexpr float kHalfFigure = 1.2f;
+
+struct Shape {
+  const char* name;
+  int width;
+  int height;
+};
+constexpr Shape kShapes[] = {{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"20:9", 2400, 1080}};
+
+// The battle filmed for screens of another shape.
+class BattleFramingTest : public StageTest, public ::testing::WithParamInterface<Shape> {
+ protected:
+  BattleFramingTest() {
+    BattleSceneKit kit;
+    kit.resourceText = [this](std::string_view path) { return Text(path); };
+    kit.preferences = preferences.get();
+    kit.facts = [this] { return facts; };
+    kit.aspect = [] { return static_cast<float>(GetParam().width) / static_cast<float>(GetParam().height); };
+    kit.sceneBase = [this](engine::World& w) { w.CreateNode("HUD").AddComponent<RecordingHud>(log); };
+    RegisterBattleScenes(world, kit);
+    SetAuto(true);
+  }
+  engine::Size Screen() const { return {GetParam().width, GetParam().height}; }
+};
+
+TEST_P(BattleFramingTest, EveryArenaFighterStandsWhollyOnScreenThroughTheFight) {
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsArena = true};
+  handOver->BattleData.CharacterList = {Team(kMelee, 40, 5)};
+  handOver->BattleData.BuildEnemyLists(Team(kRivals, 30, 4));
+  int looked = 0;
+  onFrame = [&](int frame) {
+    if (frame % 30 != 0 || !controller || !controller->HasField() || !controller->Field().IsFighting())
+      return;
+    const BattleView* view = world.FindComponent<BattleView>();
+    ASSERT_NE(view, nullptr);
+    for (bool ally : {true, false}) {
+      for (const FighterPtr& fighter : controller->Field().Side(ally)) {
+        const CharacterAnimation* animation = controller->AnimationOf(*fighter);
+        if (!fighter->IsUp() || animation == nullptr) continue;
+        const engine::Vec3 feet = animation->GetNode().Position();
+        const float reach = kHalfFigure * animation->Scale;
+        const float left = view->WorldToScreen(feet - engine::Vec3{reach, 0, 0}, Screen()).x;
+        const float right = view->WorldToScreen(feet + engine::Vec3{reach, 0, 0}, Screen()).x;
+        const float top = view->WorldToScreen(animation->TopPosition(), Screen()).y;
+        EXPECT_GE(left, 0) << fighter->Identity.CharacterId << " at frame " << frame;
+        EXPECT_LE(right, Screen().width) << fighter->Identity.CharacterId << " at frame " << frame;
+        EXPECT_GE(top, 0) << fighter->Identity.CharacterId << " at frame " << frame;
+        ++looked;
+      }
+    }
+  };
+  RunToMenu();
+  EXPECT_GT(looked, 0);
+}
+
+TEST_F(StageTest, MeleeHeroesStrikingTogetherStandApart) {
+  SetAuto(true);
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1};
+  handOver->BattleData.CharacterList = {Team(kMelee, 30, 5)};
+  handOver->BattleData.BuildEnemyLists(balance->Tables());
+  int together = 0;
+  onFrame = [&](int) {
+    if (!controller || !controller->HasField()) return;
+    std::vector<engine::Vec3> striking;
+    for (const FighterPtr& ally : controller->Field().allies) {
+      const CharacterAnimation* animation = controller->AnimationOf(*ally);
+      if (ally->IsUp() && animation && animation->HasRunTarget() && animation->IsSkillAnimationPlaying())
+        striking.push_back(animation->GetNode().Position());
+    }
+    for (std::size_t a = 0; a < striking.size(); ++a)
+      for (std::size_t b = a + 1; b < striking.size(); ++b) {
+        ++together;
+        const float apart = std::hypot(striking[a].x - striking[b].x, striking[a].z - striking[b].z);
+        EXPECT_GT(apart, 0.6f) << "two heroes strike from one spot";
+      }
+  };
+  RunToMenu();
+  EXPECT_GT(together, 0) << "no two heroes ever struck at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, BattleFramingTest, ::testing::ValuesIn(kShapes), [](const auto& info) {
+  std::string name = info.param.name;
+  name[name.find(':')] = 'x';
+  return "Screen" + name;
+});
+
+}  // namespace
+}  // namespace lumenfort::testing
