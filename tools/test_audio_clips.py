@@ -1,7 +1,7 @@
 """Every sound the game plays exists, is audible and does not clip.
 
-The names come from the code itself (each "Audio/..." text in src/, a text ending in "_" standing for a
-numbered family) and from the heroes' key voices in the title tables. With LUMENFORT_ASSET_DIR set to a built
+The names come from the code itself (each "Audio/..." text in src/, a text ending in "_" or "/" standing for a
+family that the code completes) and from the heroes' key voices in the title tables. With LUMENFORT_ASSET_DIR set to a built
 resource folder, each named clip is also decoded there and measured.
 """
 import os
@@ -47,8 +47,8 @@ class EverySoundTest(unittest.TestCase):
         self.assertTrue(names, "the code plays no clip by name")
         for name, source in names.items():
             with self.subTest(name=name):
-                if name.endswith("_"):
-                    self.assertTrue(any(f.startswith(name) for f in files), f"{source}: no clip is named {name}N")
+                if name.endswith(("_", "/")):
+                    self.assertTrue(any(f.startswith(name) for f in files), f"{source}: no clip's name starts with {name}")
                 else:
                     self.assertTrue(name in files, f"{source} plays {name}, which assets/audio/clips.tsv lacks")
 
