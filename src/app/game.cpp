@@ -39,7 +39,10 @@
 #include "net/transport_curl.h"
 #include "net/transport_direct.h"
 #include "net/transport_faults.h"
+#include "screens/characters/outgame_character_menu.h"
 #include "screens/home/outgame_home_menu.h"
+#include "screens/home/summon/outgame_summon_menu.h"
+#include "screens/modes/outgame_dungeon_menu.h"
 #include "sdk/native/apple_sign_in.h"
 #include "sdk/native/desktop_native_call.h"
 #include "sdk/native/phone_inbox.h"
@@ -172,6 +175,9 @@ void Game::MakeMenuKit(const Clock& clock) {
   });
   const auto logEvent = [this](std::string_view event) { vantoric_->LogEvent(std::string(event)); };
   homeMenu_ = std::make_unique<OutgameHomeMenu>([&clock] { return clock.Now(); }, logEvent);
+  dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, sound_.get(), logEvent);
+  summonMenu_ = std::make_unique<OutgameSummonMenu>(sound_.get(), logEvent);
+  characterMenu_ = std::make_unique<OutgameCharacterMenu>();
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
   apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
@@ -197,7 +203,11 @@ void Game::MakeMenuKit(const Clock& clock) {
       .backPressed = [this] { return ui_ && ui_->BackPressed(); },
       .quit = [this] { quitRequested_ = true; },
       .openPage = [](std::string_view page) { Log::Info("Game: no address is set for the page {}", page); },
-      .homeMenu = homeMenu_.get()});
+      .homeMenu = homeMenu_.get(),
+      .dungeonMenu = dungeonMenu_.get(),
+      .dungeonResultMenu = dungeonMenu_.get(),
+      .summonMenu = summonMenu_.get(),
+      .deployMenu = characterMenu_.get()});
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {

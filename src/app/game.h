@@ -32,7 +32,10 @@ namespace lumenfort {
 class BackendClient;
 class CountingTransport;
 class GatewayTowerReports;
+class OutgameCharacterMenu;
+class OutgameDungeonMenu;
 class OutgameHomeMenu;
+class OutgameSummonMenu;
 class VantoricPublisher;
 class EngineSoundOutput;
 class FaultyTransport;
@@ -134,6 +137,9 @@ class Game {
   std::unique_ptr<sdk::SocialPlatformManager> social_;
   std::unique_ptr<ManagersKit> managersKit_;
   std::unique_ptr<OutgameHomeMenu> homeMenu_;
+  std::unique_ptr<OutgameDungeonMenu> dungeonMenu_;
+  std::unique_ptr<OutgameSummonMenu> summonMenu_;
+  std::unique_ptr<OutgameCharacterMenu> characterMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
   std::unique_ptr<GatewayTowerReports> tower_;
   std::unique_ptr<MenuKit> menuKit_;

@@ -1,6 +1,7 @@
 #include "app/managers_template.h"
 
 #include "app/managers_gateway_services.h"
+#include "app/managers_gateway_state.h"
 #include "core/managers/balance_info_manager.h"
 #include "core/managers/inter_scene_manager.h"
 #include "core/managers/language_manager.h"
@@ -35,6 +36,7 @@ void RegisterManagersTemplate(engine::World& world, const ManagersKit& kit) {
     GatewayServices& gatewayServices =
         node.AddComponent<ManagersGatewayServices>(services, *kit.gameServices);
     node.AddComponent<ServerNetworkManager>(*kit.client, gatewayServices, kit.titleId);
+    node.AddComponent<ManagersGatewayState>();
   });
 }
 

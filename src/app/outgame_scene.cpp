@@ -1,8 +1,11 @@
 #include "app/outgame_scene.h"
 
+#include <array>
 #include <string>
 
+#include "app/outgame_screens.h"
 #include "app/scene_parts.h"
+#include "app/tutorial_pointers.h"
 #include "core/managers/balance_info_manager.h"
 #include "core/ui/popup_layout.h"
 #include "core/ui/ui_manager.h"
@@ -21,17 +24,32 @@ namespace lumenfort {
 
 namespace {
 
-// The layers from the bottom up. The scene starts black under the fade; what the first start asks the
-// player, the login's cover and the alerts that end a failed login lie above it.
-constexpr int kMainCanvasOrder = 0;
-constexpr int kPopupCanvasOrder = 10;
+// The shell's layers above the screens. The scene starts black under the fade; what the first start asks
+// the player, the login's cover and the alerts that end a failed login lie above it.
 constexpr int kLoadingCanvasOrder = 20;
 constexpr int kFadeCanvasOrder = 30;
 constexpr int kLoadingInitialCanvasOrder = 40;
 constexpr int kOverFadeCanvasOrder = 50;
 
-constexpr std::string_view kMainCanvas = "Main Canvas";
+// The screens' layers, in the order of MenuLayer; the last one is the popup canvas that alerts use.
+struct LayerCanvas {
+  MenuLayer layer;
+  std::string_view name;
+};
+constexpr std::array<LayerCanvas, kMenuLayerCount> kLayerCanvases = {{
+    {MenuLayer::kHome, "Main Canvas"},
+    {MenuLayer::kModes, "Mode Canvas"},
+    {MenuLayer::kTopBar, "Top Bar Canvas"},
+    {MenuLayer::kSummon, "Summon Canvas"},
+    {MenuLayer::kHeroes, "Hero Canvas"},
+    {MenuLayer::kStage, "Stage Canvas"},
+    {MenuLayer::kDeploy, "Deploy Canvas"},
+    {MenuLayer::kResults, "Result Canvas"},
+    {MenuLayer::kPopups, kPopupCanvas},
+}};
+
 constexpr std::string_view kHomeFile = "home/main.xml";
+constexpr std::string_view kTopBar = "Top Bar";
 
 // The cover of a running request: it shows nothing and takes every tap and key while its canvas shows.
 void MakeLoadingCover(engine::Node& canvas) {
@@ -79,10 +97,20 @@ OutgameServices ServicesOf(const MenuKit* menu) {
 
 }  // namespace
 
+// The home screen's top bar moves to a layer of its own over the full-screen modes; the home screen
+// still shows and hides it with the rest of its bars.
+void LiftTopBar(UIViewOutgameMain& home, engine::Node& topBarCanvas) {
+  if (engine::Node* topBar = FindOptional(home.GetNode(), kTopBar)) topBar->SetParent(&topBarCanvas, false);
+}
+
 void BuildOutgameScene(engine::World& world, const SceneKit& kit) {
   AddSceneBase(world);
-  engine::Node& main = MakeCanvas(world, kMainCanvas, kMainCanvasOrder);
-  engine::Node& popups = MakeCanvas(world, kPopupCanvas, kPopupCanvasOrder);
+  MenuCanvases layers{};
+  for (std::size_t i = 0; i < kLayerCanvases.size(); ++i)
+    layers[static_cast<std::size_t>(kLayerCanvases[i].layer)] =
+        &MakeCanvas(world, kLayerCanvases[i].name, static_cast<int>(i));
+  engine::Node& main = CanvasOf(layers, MenuLayer::kHome);
+  engine::Node& popups = CanvasOf(layers, MenuLayer::kPopups);
   engine::Node& loading = MakeCanvas(world, kLoadingCanvas, kLoadingCanvasOrder, false);
   engine::Node& fade = MakeCanvas(world, kFadeCanvas, kFadeCanvasOrder);
   engine::Node& loadingInitial = MakeCanvas(world, kLoadingInitialCanvas, kLoadingInitialCanvasOrder, false);
@@ -92,13 +120,16 @@ void BuildOutgameScene(engine::World& world, const SceneKit& kit) {
   OutgameController& controller =
       world.CreateNode("Outgame Controller").AddComponent<OutgameController>(ServicesOf(kit.menu));
   OutgameViews& views = controller.views;
-  views.home = &MakeHome(kit, main);
+  UIViewOutgameMain& home = MakeHome(kit, main);
+  LiftTopBar(home, CanvasOf(layers, MenuLayer::kTopBar));
+  views.home = &home;
   views.fade = &BuildScreen<UIViewFade>(kit.layouts, popup_files::kFade, fade);
   views.loadingInitial =
       &BuildScreen<UIViewOutgameLoadingInitial>(kit.layouts, popup_files::kLoadingInitial, loadingInitial);
   views.toast = &BuildScreen<UIPopupToast>(kit.layouts, popup_files::kToast, "Toast Popup", overFade);
-  views.dialogue =
-      &BuildScreen<UIPopupDialogue>(kit.layouts, popup_files::kDialogue, "Dialogue Popup", popups);
+  UIPopupDialogue& dialogue =
+      BuildScreen<UIPopupDialogue>(kit.layouts, popup_files::kDialogue, "Dialogue Popup", popups);
+  views.dialogue = &dialogue;
   views.genericInfo =
       &BuildScreen<UIPopupGenericInfo>(kit.layouts, popup_files::kGenericInfo, "Generic Info Popup", popups);
 
@@ -109,6 +140,8 @@ void BuildOutgameScene(engine::World& world, const SceneKit& kit) {
   views.relogin = &MakePopup<UIPopupSelectAuthMethod>(kit, "home/select_auth_method.xml",
                                                       "Select Auth Method Popup", popups);
   views.notice = &MakePopup<UIPopupNotice>(kit, "home/notice.xml", "Notice Popup", popups);
+  BuildMenuScreens(kit, layers, views);
+  PlaceTutorialPointers(dialogue, views, layers);
 }
 
 }  // namespace lumenfort

@@ -7,7 +7,11 @@
 
 namespace lumenfort {
 
+class DeployMenu;
+class DungeonMenu;
+class DungeonResultMenu;
 class HomeMenu;
+class SummonMenu;
 class PublisherPanel;
 class SoundOutput;
 class TowerReports;
@@ -32,12 +36,17 @@ struct MenuKit {
   std::function<bool()> backPressed;
   std::function<void()> quit;
   std::function<void(std::string_view page)> openPage;
+  // The menus through which each room's screens act.
   HomeMenu* homeMenu = nullptr;
+  DungeonMenu* dungeonMenu = nullptr;
+  DungeonResultMenu* dungeonResultMenu = nullptr;
+  SummonMenu* summonMenu = nullptr;
+  DeployMenu* deployMenu = nullptr;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen
-// under the start-up popups, and the shell's layers: popups, the loading cover, the fade, the login's
-// cover and what must show above the fade.
+// and every built screen on its layer, the start-up popups, and the shell's layers: the loading cover,
+// the fade, the login's cover and what must show above the fade.
 void BuildOutgameScene(engine::World& world, const SceneKit& kit);
 
 }  // namespace lumenfort

@@ -201,6 +201,8 @@ void LoginFlow::ChangeNickName(const std::string& newNickname) {
     root.Gateway().Account().SetPlayerName(
         newNickname, root.Shell().Alive([](OutgameController& named) {
           Redraw(named.views.option, [](OptionView& option) { option.Refresh(); });
+          // The home screen's profile shows the new name at once, the one made for a new player too.
+          Redraw(named.views.home, [](HomeView& home) { home.Refresh(); });
           if (IsActive(named.views.nickname)) named.views.nickname->Close();
           if (PublisherPanel* panel = named.Services().publisher)
             panel->SetSettingsNickname(named.Gateway().user->NickNameWithoutTail());

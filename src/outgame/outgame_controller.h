@@ -92,4 +92,11 @@ class OutgameController : public MenuController {
   std::unique_ptr<GrowthActions> growth_;
 };
 
+// Runs `call` on the controller of the loaded menu scene; does nothing while there is none, as between
+// two scenes, so that a screen's menu can be handed out before the controller exists.
+template <typename Call>
+void WithController(Call call) {
+  if (OutgameController* controller = OutgameController::Instance()) call(*controller);
+}
+
 }  // namespace lumenfort

@@ -50,6 +50,7 @@ inline constexpr std::string_view kCommunityPage = "community";
 inline constexpr std::string_view kPrivacyPage = "privacy";
 inline constexpr std::string_view kReviewPage = "review";
 inline constexpr std::string_view kHelpPage = "help";
+inline constexpr std::string_view kDropTablePage = "drop_table";
 
 // What the menu controller is handed by the scene assembly. The platform's game services may be
 // missing; then nothing is reported to them.

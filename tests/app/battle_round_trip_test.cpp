@@ -44,16 +44,14 @@ wait-for "Dungeon Button"
 wait 1
 )";
 
-// The same guest after a restart, on the home screen again.
+// The same guest after a restart, on the home screen again: the joined server is not asked for again.
 constexpr std::string_view kAgainToHome = R"(restart
 wait-for "Account Bar Text"
 tap "Notification/Buttons/Cancel Button"
 tap "Loading Initial Canvas 2/Button"
-wait-for "Start Button"
-wait 1
-tap "Start Button"
 wait-for "Dungeon Button"
 wait 1
+expect-gone "Server Selection Panel"
 )";
 
 constexpr int kFirstDungeon = 1;

@@ -25,7 +25,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kCalls = {
       R"({"customId": "a", "deviceId": "b"})", R"({"deviceId": "x", "deviceModel": 7})",
       R"({"customId": "new", "createAccount": "yes"})", R"({"customId": null})"}},
     {"/display-name",
-     {"{}", R"({"name": 1})", R"({"name": ""})", R"({"name": "Thirteen-char"})", R"({"name": "a\nb"})"}},
+     {"{}", R"({"name": 1})", R"({"name": ""})", R"({"name": "Fourteen-chars"})", R"({"name": "a\nb"})"}},
     {"/language", {"{}", R"({"language": "en us!"})", R"({"language": []})"}},
     {"/link",
      {R"({"kind": "email", "id": "y"})", R"({"kind": "custom"})",

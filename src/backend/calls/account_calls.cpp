@@ -15,7 +15,8 @@ namespace {
 constexpr int kMaxKeyUnits = 128;
 constexpr int kMaxProofUnits = 128;
 constexpr int kMaxDeviceUnits = 64;
-constexpr int kMaxNameUnits = 12;
+// Twelve letters and the space between two words: the longest name the game makes for a new player.
+constexpr int kMaxNameUnits = 13;
 constexpr int kMaxLanguageUnits = 16;
 constexpr int kTailLength = 4;
 constexpr int kTailAttempts = 64;

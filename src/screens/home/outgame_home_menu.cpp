@@ -6,29 +6,21 @@
 #include "net/gateway/sign_in_requests.h"
 #include "outgame/account_actions.h"
 #include "outgame/dungeon_actions.h"
+#include "outgame/growth_actions.h"
 #include "outgame/login_flow.h"
 #include "outgame/outgame_controller.h"
+#include "outgame/purchase_actions.h"
 #include "outgame/tower_actions.h"
 #include "sdk/native/social_platform_manager.h"
 
 namespace lumenfort {
-
-namespace {
-
-// Runs `call` on the controller of the loaded menu scene, when there is one.
-template <typename Call>
-void OnController(Call call) {
-  if (OutgameController* controller = OutgameController::Instance()) call(*controller);
-}
-
-}  // namespace
 
 void OutgameHomeMenu::LogEvent(std::string_view event) {
   if (logEvent_) logEvent_(event);
 }
 
 void OutgameHomeMenu::ShowToast(std::string_view text, bool isImportant) {
-  OnController([&](OutgameController& root) { root.ShowToast(text, isImportant); });
+  WithController([&](OutgameController& root) { root.ShowToast(text, isImportant); });
 }
 
 void OutgameHomeMenu::ShowQuestion(std::string_view text, std::function<void()> onYes) {
@@ -38,30 +30,56 @@ void OutgameHomeMenu::ShowQuestion(std::string_view text, std::function<void()> 
 }
 
 void OutgameHomeMenu::ShowOptionPopup() {
-  OnController([](OutgameController& root) { root.Login().ShowOptionPopup(); });
+  WithController([](OutgameController& root) { root.Login().ShowOptionPopup(); });
+}
+
+void OutgameHomeMenu::ShowNormalGachaPopup() {
+  WithController([](OutgameController& root) { root.Purchases().ShowNormalGachaPopup(); });
+}
+
+void OutgameHomeMenu::ShowSpecialGachaPopup() {
+  WithController([](OutgameController& root) { root.Purchases().ShowSpecialGachaPopup(); });
+}
+
+void OutgameHomeMenu::ShowShopPopup(int tabId, bool showLastItems) {
+  WithController([&](OutgameController& root) { root.Purchases().ShowShopPopup(tabId, showLastItems); });
+}
+
+void OutgameHomeMenu::ShowCharacterListPopup() {
+  WithController([](OutgameController& root) { root.Growth().ShowCharacterListPopup(); });
+}
+
+void OutgameHomeMenu::ShowCharacterInfoPopup(std::string_view characterId, bool isReOpen) {
+  WithController([&](OutgameController& root) {
+    root.Growth().ShowCharacterInfoPopup(std::string(characterId), isReOpen);
+  });
+}
+
+void OutgameHomeMenu::RefundGacha() {
+  WithController([](OutgameController& root) { root.Purchases().RefundGacha(); });
 }
 
 void OutgameHomeMenu::ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, bool isSpecial) {
-  OnController([&](OutgameController& root) {
+  WithController([&](OutgameController& root) {
     root.Dungeons().ShowDungeonWorldMapPopup(dungeonIndex, isHard, isSpecial);
   });
 }
 
 void OutgameHomeMenu::ShowTowerPopup() {
-  OnController([](OutgameController& root) { root.Tower().ShowTowerPopup(); });
+  WithController([](OutgameController& root) { root.Tower().ShowTowerPopup(); });
 }
 
 void OutgameHomeMenu::ShowNoticeButtonClicked() {
-  OnController([](OutgameController& root) { root.Account().ShowNoticeButtonClicked(); });
+  WithController([](OutgameController& root) { root.Account().ShowNoticeButtonClicked(); });
 }
 
 void OutgameHomeMenu::RefreshInventory() {
-  OnController([](OutgameController& root) { root.Account().RefreshInventory(); });
+  WithController([](OutgameController& root) { root.Account().RefreshInventory(); });
 }
 
 std::string OutgameHomeMenu::PublisherText(std::string_view key) const {
   std::string text;
-  OnController([&](OutgameController& root) {
+  WithController([&](OutgameController& root) {
     if (PublisherPanel* publisher = root.Services().publisher)
       text = publisher->PublisherText(std::string(key));
   });
@@ -69,26 +87,26 @@ std::string OutgameHomeMenu::PublisherText(std::string_view key) const {
 }
 
 void OutgameHomeMenu::SelectServer(int serverIndex) {
-  OnController([&](OutgameController& root) { root.Login().SelectServer(serverIndex); });
+  WithController([&](OutgameController& root) { root.Login().SelectServer(serverIndex); });
 }
 
 void OutgameHomeMenu::SetGDPRAgree() {
-  OnController([](OutgameController& root) { root.Login().SetGDPRAgree(); });
+  WithController([](OutgameController& root) { root.Login().SetGDPRAgree(); });
 }
 
 void OutgameHomeMenu::SetOpeningSeen() {
-  OnController([](OutgameController& root) { root.Login().SetOpeningSeen(); });
+  WithController([](OutgameController& root) { root.Login().SetOpeningSeen(); });
 }
 
 void OutgameHomeMenu::OpenPrivacy() {
-  OnController([](OutgameController& root) {
+  WithController([](OutgameController& root) {
     if (root.Services().openPage) root.Services().openPage(kPrivacyPage);
   });
 }
 
 bool OutgameHomeMenu::IsSocialSignedIn() const {
   bool signedIn = false;
-  OnController([&](OutgameController& root) {
+  WithController([&](OutgameController& root) {
     const sdk::GameServices* platform = root.Services().gameServices;
     signedIn = platform && platform->IsAuthenticated();
   });
@@ -96,13 +114,13 @@ bool OutgameHomeMenu::IsSocialSignedIn() const {
 }
 
 void OutgameHomeMenu::LogoutSocialService() {
-  OnController([](OutgameController& root) {
+  WithController([](OutgameController& root) {
     if (sdk::SocialPlatformManager* social = root.Services().social) social->LogoutSocialService();
   });
 }
 
 void OutgameHomeMenu::LogoutAndReload(bool) {
-  OnController([](OutgameController& root) { root.Gateway().SignIn().Logout(); });
+  WithController([](OutgameController& root) { root.Gateway().SignIn().Logout(); });
   if (SceneChangeManager* scenes = SceneChangeManager::Instance()) scenes->LoadOutGame(true, true);
 }
 

@@ -26,12 +26,12 @@ class OutgameHomeMenu final : public HomeMenu {
 
   void ShowDailyRewardPopup() override {}
   void ShowDailyQuestPopup() override {}
-  void ShowNormalGachaPopup() override {}
-  void ShowSpecialGachaPopup() override {}
+  void ShowNormalGachaPopup() override;
+  void ShowSpecialGachaPopup() override;
   void ShowOptionPopup() override;
-  void ShowShopPopup(int, bool) override {}
-  void ShowCharacterListPopup() override {}
-  void ShowCharacterInfoPopup(std::string_view, bool) override {}
+  void ShowShopPopup(int tabId, bool showLastItems) override;
+  void ShowCharacterListPopup() override;
+  void ShowCharacterInfoPopup(std::string_view characterId, bool isReOpen) override;
   void ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, bool isSpecial) override;
   void ShowSelectArenaPopup() override {}
   void ShowArenaPopup(int, int, int) override {}
@@ -46,7 +46,7 @@ class OutgameHomeMenu final : public HomeMenu {
   void ShowSupplyBoxButtonClicked() override {}
   void ShowNoticeButtonClicked() override;
   void RefreshInventory() override;
-  void RefundGacha() override {}
+  void RefundGacha() override;
 
   void ShowAd(std::string_view, std::function<void(int, int)>) override {}
   void GetAdInfo(std::string_view, std::function<void(int)>) override {}

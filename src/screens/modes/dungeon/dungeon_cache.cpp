@@ -3,7 +3,7 @@
 
 namespace lumenfort {
 
-DungeonCache CacheOf(const ServerNetworkManager& gateway, const BalanceTables& balance) {
+DungeonCache DungeonCacheOf(const ServerNetworkManager& gateway, const BalanceTables& balance) {
   const auto& events = gateway.HotTimeEventInfo();
   return {.user = gateway.User().get(),
           .inventory = gateway.Inventory().get(),

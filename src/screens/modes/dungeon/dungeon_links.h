@@ -38,7 +38,7 @@ struct DungeonCache {
 };
 
 // The cache as the gateway holds it right now.
-DungeonCache CacheOf(const ServerNetworkManager& gateway, const BalanceTables& balance);
+DungeonCache DungeonCacheOf(const ServerNetworkManager& gateway, const BalanceTables& balance);
 
 // What the dungeon and tower screens ask of the menu scene: its controller's actions and the device's
 // clock. Each operation keeps the controller's name; the scene assembly hands the screens the menu that
