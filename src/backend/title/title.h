@@ -107,8 +107,12 @@ class TitleError : public std::runtime_error {
 // The files under `folder`: title_data.json (an object from title-data key to text) and catalog.json (a
 // list of entries) are required; news.json, coupons.json, account_rules.json, progression.json (the
 // account's "AccountNextExp") and the content files may be left out.
-// Throws TitleError naming the file and the fault.
+// Throws TitleError naming the file and the fault, and also when the title breaks one of the rules that the
+// game relies on (title_rules.h): a backend never starts on such a title.
 Title LoadTitle(const std::filesystem::path& folder);
+
+// The same without the rules, for a partial title.
+Title LoadTitleFiles(const std::filesystem::path& folder);
 
 // The same from texts; an empty optional text stands for a file that is left out.
 Title ReadTitle(const std::string& titleData, const std::string& catalog,
