@@ -1,5 +1,6 @@
-// How long the arena, champion arena, ranking and tower calls take in a crowded world: each call's 99th
-// percentile over many players, with the world on a memory file system so that the disk flush is left out.
+// How long the arena, champion arena, ranking, guild, mine and tower calls take in a crowded world: each
+// call's 99th percentile over many players, with the world on a memory file system so that the disk flush
+// is left out. The crowd stands on every board, belongs to guilds of twelve and mines on the first floor.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -26,6 +27,9 @@ namespace {
 
 constexpr int kHeroes = 4;
 constexpr int kPlayers = 1000;  // signed-in players whose calls are timed, one call each
+constexpr int kGuildSize = 12;
+constexpr int kChatLines = 20;
+constexpr int kMinerEvery = 20;  // one account in this many holds a team on the first floor
 const std::string kGrowth = R"({"Star":3,"SubStar":0,"Rank":6,"Level":40,"Exp":0})";
 const std::string kGear = R"({"Slot1":6,"Slot2":6,"Slot3":6,"Slot4":6,"Slot5":6,"Slot6":6})";
 const std::string kSkills = R"({"Skill1Level":4,"Skill2Level":4,"Skill3Level":4})";
@@ -67,9 +71,53 @@ void BulkAccounts(const std::filesystem::path& file, int count, const std::vecto
     statement.exec();
     statement.reset();
   };
+  SQLite::Statement world(db, "INSERT INTO world(key, value) VALUES(?, ?)");
+  SQLite::Statement internal(db, "INSERT INTO internal_data(player_id, key, value) VALUES(?, ?, ?)");
+  Json guild;
+  std::string masterId;
+  std::int64_t guildScore = 0;
+  const auto saveGuild = [&] {
+    if (masterId.empty()) return;
+    guild["score"] = guildScore;
+    run(world, "guild/" + masterId, DumpJson(guild));
+    run(statistic, std::string("arena_guild"), masterId, guildScore);
+  };
   for (int number = 0; number < count; ++number) {
     const std::string id = fmt::format("B{:015}", number);
     run(account, id, fmt::format("Bulk{}#{:03}", number / 1000, number % 1000));
+    if (number % kGuildSize == 0) {
+      saveGuild();
+      masterId = id;
+      guildScore = 0;
+      guild = {{"name", fmt::format("Bulk Guild {}", number / kGuildSize)},
+               {"isPrivate", number / kGuildSize % 3 == 0},
+               {"notice", "Fight every day"},
+               {"exp", 250'000},
+               {"members", Json::object()},
+               {"applicants", Json::array()},
+               {"messages", Json::array()},
+               {"board", "arena_guild"}};
+      for (int line = 0; line < kChatLines; ++line)
+        guild["messages"].push_back(
+            {{"Id", id}, {"Name", "Bulk"}, {"Message", "See you at the raid"}, {"TimeStamp", line}});
+    }
+    const int damage = random.Range(1000, 50000);
+    guild["members"][id] = {{"TotalDonate", 0}, {"Score", damage}, {"LastTimeStamp", 0}};
+    guildScore += damage;
+    run(data, id, std::string("guild_id"), masterId);
+    run(statistic, std::string("arena_guild_player"), id, damage);
+    if (number % kMinerEvery == 0) {
+      Json mine = {{"teams", Json::array({{{"floor", 1},
+                                           {"since", 0},
+                                           {"ends", std::int64_t{1} << 40},
+                                           {"banked", 0.0},
+                                           {"heroes", heroes},
+                                           {"log", Json::array()}}})}};
+      for (int empty = 1; empty < 4; ++empty) mine["teams"].push_back({{"floor", 0}, {"log", Json::array()}});
+      run(internal, id, std::string("mine"), DumpJson(mine));
+      run(data, id, std::string("mine_team_1"), four);
+      run(statistic, std::string("mine_floor_1"), id, 1);
+    }
     for (const std::string& hero : heroes) run(item, id + hero, id, hero, hero, customData);
     run(data, id, std::string("character_slot_arena_defence"), four);
     run(data, id, std::string("character_slot_champion_arena_defence"), twelve);
@@ -77,8 +125,11 @@ void BulkAccounts(const std::filesystem::path& file, int count, const std::vecto
     run(statistic, std::string("arena_champion"), id, 800 + random.Range(0, 1700));
     run(statistic, std::string("power_player_total"), id, random.Range(1000, 90000));
   }
+  saveGuild();
   Leaderboards boards(db);
-  for (const char* name : {"arena_default", "arena_champion", "power_player_total"}) boards.Recount(name);
+  for (const char* name : {"arena_default", "arena_champion", "power_player_total", "arena_guild",
+                           "arena_guild_player", "mine_floor_1"})
+    boards.Recount(name);
   transaction.commit();
 }
 
@@ -90,7 +141,9 @@ struct World {
   std::vector<std::string> teams;  // each player's team of four
   std::vector<std::string> players;
   std::vector<std::string> opponents;
+  std::vector<std::string> miners;  // an account holding a team on the first floor, for each player
   int season = 0;
+  std::int64_t guildSeason = 0;
   int accounts = 0;
 
   explicit World(int count) : folder(WorldFolder(count)), accounts(count) {
@@ -108,7 +161,10 @@ struct World {
       teams.push_back(Script(tokens.back(), "defaultPlayerSetting", nullptr)["characterSlotArena"]);
     }
     Random random(9);
-    for (int k = 0; k < kPlayers; ++k) opponents.push_back(fmt::format("B{:015}", random.Range(0, accounts)));
+    for (int k = 0; k < kPlayers; ++k) {
+      opponents.push_back(fmt::format("B{:015}", random.Range(0, accounts)));
+      miners.push_back(fmt::format("B{:015}", random.Range(0, accounts / kMinerEvery) * kMinerEvery));
+    }
     season = Script(tokens.front(), "championArenaRefresh", nullptr)["currentSeason"];
     // Gems to buy a cooldown off with.
     SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
@@ -120,6 +176,10 @@ struct World {
       gems.exec();
       gems.reset();
     }
+    // Each timed player founds a guild of their own.
+    for (int player = 0; player < kPlayers; ++player)
+      Script(tokens[player], "guildCreate",
+             {{"guildName", fmt::format("Bench {}", player)}, {"isPrivate", false}});
   }
   ~World() {
     backend.reset();
@@ -268,6 +328,52 @@ const std::map<std::string, Measured>& Calls() {
         }}},
       {"getGuildArenaRank",
        {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "getGuildArenaRank", nullptr); }}},
+      {"getGuildRecommendation",
+       {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "getGuildRecommendation", nullptr); }}},
+      {"getGuildDataAndReward",
+       {nullptr,
+        [](World& w, int i) { return w.Script(w.tokens[i], "getGuildDataAndReward", Json::object()); }}},
+      {"guildArenaRefresh",
+       {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "guildArenaRefresh", Json::object()); }}},
+      {"getGuildArenaTeam",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "getGuildArenaTeam", {{"opponentId", w.opponents[i]}});
+        }}},
+      {"guildArenaEnd",
+       {[](World& w, int i) {
+          w.guildSeason = w.Script(w.tokens[i], "guildArenaRefresh", Json::object())["currentSeason"];
+          w.Script(w.tokens[i], "guildArenaStart",
+                   {{"currentCharacterSlotInfo", w.teams[i]}, {"currentCharacterSlotSubStars", kSub4}});
+        },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildArenaEnd", {{"damage", 1000 + i}, {"season", w.guildSeason}});
+        }}},
+      {"guildRaidRefresh",
+       {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "guildRaidRefresh", Json::object()); }}},
+      {"guildMessageAdd",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildMessageAdd", {{"message", "Who is up for the raid?"}});
+        }}},
+      {"guildMessageRefresh",
+       {nullptr,
+        [](World& w, int i) { return w.Script(w.tokens[i], "guildMessageRefresh", Json::object()); }}},
+      {"mineRefresh",
+       {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "mineRefresh", nullptr); }}},
+      {"setMineTeam",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "setMineTeam",
+                          {{"targetTeamNumber", 1},
+                           {"currentCharacterSlotInfo", w.teams[i]},
+                           {"currentCharacterSlotSubStars", kSub4}});
+        }}},
+      {"getMineTeam",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "getMineTeam", {{"opponentId", w.miners[i]}, {"targetFloor", 1}});
+        }}},
       {"towerStart",
        {nullptr,
         [](World& w, int i) {
@@ -307,6 +413,7 @@ void BM_RatedCall(benchmark::State& state, const std::string& name) {
   std::ranges::sort(milliseconds);
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["max_ms"] = milliseconds.back();  // a once-a-week closing stands out here, not in the p99
   state.counters["refused"] = refused;
 }
 

@@ -39,3 +39,6 @@ lumenfort_asset_step(audio build_audio.py assets/audio/* tools/audio_*.py)
 add_test(NAME audio_tools COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${PROJECT_SOURCE_DIR}/tools
          ${PYTHON} -B -m unittest audio_test)
 set_tests_properties(audio_tools PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tools)
+add_test(NAME audio_clips COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${PROJECT_SOURCE_DIR}/tools
+         LUMENFORT_ASSET_DIR=${ASSET_DIR} ${PYTHON} -B -m unittest test_audio_clips)
+set_tests_properties(audio_clips PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tools)

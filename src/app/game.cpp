@@ -39,12 +39,14 @@
 #include "net/transport_curl.h"
 #include "net/transport_direct.h"
 #include "net/transport_faults.h"
+#include "outgame/offer_actions.h"
 #include "screens/characters/outgame_character_menu.h"
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
 #include "sdk/native/apple_sign_in.h"
 #include "sdk/native/desktop_native_call.h"
+#include "sdk/native/desktop_store.h"
 #include "sdk/native/phone_inbox.h"
 #include "sdk/native/social_platform_manager.h"
 #include "sdk/native/vantoric_interface.h"
@@ -70,6 +72,24 @@ ShellServices MakeShell(const engine::ui::Interface& ui) {
   };
   return shell;
 }
+
+// The menu sells its real-money offers through the desktop store; a cancelled purchase ends quietly.
+class DesktopStoreSale final : public Store {
+ public:
+  explicit DesktopStoreSale(sdk::DesktopStore& store) : store_(store) {}
+  void Purchase(const std::string& itemId, const std::string& name, const std::string& price,
+                std::function<void()> onGranted, std::function<void()> onFailed) override {
+    store_.Purchase(
+        itemId, name, price,
+        [granted = std::move(onGranted), failed = std::move(onFailed)](sdk::StoreOutcome outcome) {
+          if (outcome == sdk::StoreOutcome::kGranted && granted) granted();
+          if (outcome == sdk::StoreOutcome::kFailed && failed) failed();
+        });
+  }
+
+ private:
+  sdk::DesktopStore& store_;
+};
 
 }  // namespace
 
@@ -132,6 +152,7 @@ Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
 Game::~Game() {
   // The scenes go first, while everything their nodes use still exists.
   world_.reset();
+  SetPlatformStore(nullptr);
   SetShell({});
   try {
     preferences_->Save();
@@ -144,9 +165,12 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
   phone_ = std::make_unique<sdk::PhoneInbox>();
   if (setup.options.server.empty()) {
     try {
-      // The player's own world has rivals to fight, as a shared one has.
+      // The player's own world has rivals to fight, as a shared one has, and takes the desktop store's
+      // purchases, which charge nothing.
+      backend::Title title = backend::LoadTitle(AssetFolder() / "title");
+      title.grantsStorePurchases = true;
       backend_ = std::make_unique<backend::Backend>(
-          setup.options.dataDir / kGameWorldFile, backend::LoadTitle(AssetFolder() / "title"), clock,
+          setup.options.dataDir / kGameWorldFile, std::move(title), clock,
           backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)},
           /*withRivals=*/true);
     } catch (const std::exception& error) {
@@ -164,6 +188,9 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
 }
 
 void Game::MakeMenuKit(const Clock& clock) {
+  store_ = std::make_unique<sdk::DesktopStore>(*client_, sdk::DesktopStore::GameDialog());
+  storeSale_ = std::make_unique<DesktopStoreSale>(*store_);
+  SetPlatformStore(storeSale_.get());
   gameServices_ = std::make_unique<sdk::LocalGameServices>(*preferences_);
   social_ = std::make_unique<sdk::SocialPlatformManager>(*gameServices_);
   native_ = std::make_unique<sdk::DesktopNativeCall>(

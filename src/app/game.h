@@ -38,6 +38,7 @@ class OutgameHomeMenu;
 class OutgameSummonMenu;
 class VantoricPublisher;
 class EngineSoundOutput;
+class Store;
 class FaultyTransport;
 class Transport;
 class WindowScreen;
@@ -51,6 +52,7 @@ class Backend;
 namespace sdk {
 class AppleSignIn;
 class DesktopNativeCall;
+class DesktopStore;
 class PhoneInbox;
 class LocalGameServices;
 class SocialPlatformManager;
@@ -132,6 +134,9 @@ class Game {
   std::unique_ptr<CoreServices> core_;
   std::unique_ptr<engine::ui::Theme> theme_;
   std::unique_ptr<sdk::DesktopNativeCall> native_;
+  // The desktop store, and the menu's view of it as the platform's store.
+  std::unique_ptr<sdk::DesktopStore> store_;
+  std::unique_ptr<Store> storeSale_;
   std::unique_ptr<sdk::VantoricInterface> vantoric_;
   std::unique_ptr<sdk::LocalGameServices> gameServices_;
   std::unique_ptr<sdk::SocialPlatformManager> social_;

@@ -65,6 +65,10 @@ void ManagersGatewayServices::SetPreferenceText(std::string_view key, std::strin
   if (core_.preferences) core_.preferences->SetText(key, value);
 }
 
+void ManagersGatewayServices::SetPreferenceInt(std::string_view key, std::int64_t value) {
+  if (core_.preferences) core_.preferences->SetInt(key, value);
+}
+
 std::string ManagersGatewayServices::DeviceModel() const {
   return std::string(kDeviceModel);
 }

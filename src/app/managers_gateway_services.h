@@ -31,6 +31,7 @@ class ManagersGatewayServices final : public engine::Component, public GatewaySe
   std::string OperatingSystem() const override;
   std::string AppVersion() const override;
   void SetPreferenceText(std::string_view key, std::string_view value) override;
+  void SetPreferenceInt(std::string_view key, std::int64_t value) override;
 
  private:
   CoreServices core_;

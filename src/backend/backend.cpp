@@ -26,12 +26,13 @@ struct Route {
   bool refusalIsResult = false;  // a script's "no" is its result, not a failed call
 };
 
-constexpr std::array<Route, 17> kRoutes = {{
+constexpr std::array<Route, 18> kRoutes = {{
     {"/login", LoginCall, false},
     {"/display-name", DisplayNameCall},
     {"/language", LanguageCall},
     {"/link", LinkCall},
     {"/unlink", UnlinkCall},
+    {"/push", PushRegistrationCall},
     {"/title-data", TitleDataCall},
     {"/news", NewsCall},
     {"/player-data", PlayerDataCall},

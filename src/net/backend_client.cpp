@@ -200,6 +200,12 @@ void BackendClient::SetProfileLanguage(const std::string& language, Callback<> o
   Send("/language", Body({{"language", language}}), Nothing(std::move(onSuccess)), std::move(onFailure));
 }
 
+void BackendClient::RegisterForPush(const std::string& deviceToken, const std::string& confirmationMessage,
+                                    Callback<> onSuccess, Failure onFailure) {
+  Send("/push", Body({{"deviceToken", deviceToken}, {"confirmationMessage", confirmationMessage}}),
+       Nothing(std::move(onSuccess)), std::move(onFailure));
+}
+
 void BackendClient::GetTitleData(Callback<const TextMap&> onSuccess, Failure onFailure) {
   Send("/title-data", "{}", Field(&DataAnswer::data, std::move(onSuccess)), std::move(onFailure));
 }

@@ -62,6 +62,10 @@ class BackendClient {
   // Answers the name as stored, with its tail.
   void SetDisplayName(const std::string& name, Callback<const std::string&> onSuccess, Failure onFailure);
   void SetProfileLanguage(const std::string& language, Callback<> onSuccess, Failure onFailure);
+  // Registers this device's push token for the signed-in account; the backend sends the device
+  // `confirmationMessage` as its first push.
+  void RegisterForPush(const std::string& deviceToken, const std::string& confirmationMessage,
+                       Callback<> onSuccess, Failure onFailure);
 
   void GetTitleData(Callback<const TextMap&> onSuccess, Failure onFailure);
   void GetTitleNews(int count, Callback<const std::vector<BackendNewsItem>&> onSuccess, Failure onFailure);

@@ -166,12 +166,25 @@ void OfferActions::CheckSpecialOffer(int playCount, bool lastBattleLost) {
     Redraw(specialOffer, [&](OfferView& view) { view.OpenWithValues(*id); });
 }
 
+namespace {
+Store* gPlatformStore = nullptr;
+}  // namespace
+
+void SetPlatformStore(Store* store) {
+  gPlatformStore = store;
+}
+
+Store* PlatformStore() {
+  return gPlatformStore;
+}
+
 void OfferActions::BuyFromStore(const std::string& itemId, const std::string& price) {
-  if (!store) {
+  Store* seller = store ? store : PlatformStore();
+  if (!seller) {
     root_.Shell().Alert("message_store_unavailable");
     return;
   }
-  store->Purchase(
+  seller->Purchase(
       itemId, ShellText(LanguageDataType::ENTITY, itemId), price,
       root_.Shell().Alive([itemId](OutgameController& root) { root.Offers().OnPurchseShopItem(itemId); }),
       root_.Shell().Alive([](OutgameController& root) { root.Shell().Alert("message_purchase_fail"); }));

@@ -63,6 +63,10 @@ class Store {
                         std::function<void()> onGranted, std::function<void()> onFailed) = 0;
 };
 
+// The platform's store, set up once by the program for every menu it builds; none until then.
+void SetPlatformStore(Store* store);
+Store* PlatformStore();
+
 // The menu's offers: the promotion after login, the special offer after battles, and the delivery of
 // every offer the player was granted, which settles its first-purchase token or gem bonus, reloads the
 // inventory, redraws the home screen and the shop and confirms the delivery.
@@ -75,6 +79,7 @@ class OfferActions {
   engine::Handle<OfferView> pickupPromotion;
   engine::Handle<OfferView> specialOffer;
   engine::Handle<ReceivedItemView> receivedItem;
+  // The store that sells real-money offers; the platform's store when none is given.
   Store* store = nullptr;
   std::function<void(std::string_view event)> logEvent;
   // Purchases of the limited gold bundle left today, kept by the publisher's panel.

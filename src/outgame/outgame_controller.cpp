@@ -10,6 +10,7 @@
 #include "outgame/battle_trip.h"
 #include "outgame/dungeon_actions.h"
 #include "outgame/growth_actions.h"
+#include "outgame/guild_actions.h"
 #include "outgame/login_flow.h"
 #include "outgame/offer_actions.h"
 #include "outgame/purchase_actions.h"
@@ -30,7 +31,8 @@ OutgameController::OutgameController(OutgameServices services)
       tower_(std::make_unique<TowerActions>(*this)),
       purchases_(std::make_unique<PurchaseActions>(*this)),
       offers_(std::make_unique<OfferActions>(*this)),
-      growth_(std::make_unique<GrowthActions>(*this)) {
+      growth_(std::make_unique<GrowthActions>(*this)),
+      guild_(std::make_unique<GuildActions>(*this)) {
   trip_->SetEndAction(BattleMode::kTower, [this](const BattleModel&, const BattleResultModel& result) {
     tower_->TowerEnd(result.didWin);
   });

@@ -15,6 +15,7 @@ class AccountActions;
 class BattleTrip;
 class DungeonActions;
 class GrowthActions;
+class GuildActions;
 class LoginFlow;
 class OfferActions;
 class PurchaseActions;
@@ -54,6 +55,7 @@ class OutgameController : public MenuController {
   PurchaseActions& Purchases() { return *purchases_; }
   OfferActions& Offers() { return *offers_; }
   GrowthActions& Growth() { return *growth_; }
+  GuildActions& Guild() { return *guild_; }
 
   // The gateway and its cached state; the menu scene never runs without it.
   ServerNetworkManager& Gateway() const;
@@ -90,6 +92,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<PurchaseActions> purchases_;
   std::unique_ptr<OfferActions> offers_;
   std::unique_ptr<GrowthActions> growth_;
+  std::unique_ptr<GuildActions> guild_;
 };
 
 // Runs `call` on the controller of the loaded menu scene; does nothing while there is none, as between

@@ -9,6 +9,7 @@
 #include "backend/http_server.h"
 #include "backend/test_title.h"
 #include "base/json.h"
+#include "net/loopback_server.h"
 #include "net/transport_curl.h"
 #include "net/transport_direct.h"
 #include "net/transport_faults.h"
@@ -31,23 +32,6 @@ bool Pump(BackendClient& client, Done done) {
   }
   return true;
 }
-
-// Serves the backend on a free loopback port for as long as it exists.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(backend::Backend& backend)
-      : server_(backend), port_(server_.Bind({"127.0.0.1", 0})), thread_([this] { server_.Run(); }) {}
-  ~LoopbackServer() {
-    server_.Stop();
-    thread_.join();
-  }
-  int Port() const { return port_; }
-
- private:
-  backend::HttpServer server_;
-  int port_;
-  std::thread thread_;
-};
 
 // A backend on a fresh file, reached through a transport that tests can make misbehave.
 class ClientTest : public ::testing::Test {

@@ -8,9 +8,17 @@
 #include "engine/device/window.h"
 #include "screens/characters/character_screens.h"
 #include "screens/characters/deploy/deploy_screens.h"
+#include "screens/guild/guild_screens.h"
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
+#include "screens/modes/adventure/adventure_screens.h"
+#include "screens/modes/arena/arena_screens.h"
+#include "screens/modes/champion/champion_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
+#include "screens/modes/hall_of_fame/hall_of_fame_screens.h"
+#include "screens/modes/temple/temple_screens.h"
+#include "screens/options/options_screens.h"
+#include "screens/rewards/reward_screens.h"
 #include "screens/shop/shop_screens.h"
 
 namespace lumenfort {
@@ -28,7 +36,15 @@ ScreenRegistry MenuScreens() {
   AddCharacterScreens(registry);
   AddDeployScreens(registry);
   AddDungeonScreens(registry);
+  AddRewardScreens(registry);
+  AddTempleScreens(registry);
+  AddAdventureScreens(registry);
+  AddOptionsScreens(registry);
+  AddGuildScreens(registry);
   AddShopScreens(registry);
+  AddArenaScreens(registry);
+  AddHallOfFameScreens(registry);
+  AddChampionScreens(registry);
   return registry;
 }
 

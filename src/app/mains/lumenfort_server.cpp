@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   std::string key;
   std::string smsProgram;
   bool noRivals = false;
+  bool sandboxStore = false;
 
   CLI::App app{"Serves one shared Lumenfort world over HTTP."};
   app.set_version_flag("--version", std::string(AppVersion()));
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
       "Program that sends each sign-in code, run with the phone number and the code as its arguments; "
       "without it, phone sign-in is refused");
   app.add_flag("--no-rivals", noRivals, "Start a new world without simulated players");
+  app.add_flag("--sandbox-store", sandboxStore,
+               "Grant the offers that players' stores report as bought, with no payment checked; for test "
+               "worlds only");
   certOption->needs(keyOption);
   keyOption->needs(certOption);
   CLI11_PARSE(app, argc, argv);
@@ -67,9 +71,10 @@ int main(int argc, char** argv) {
     const SystemClock clock;
     backend::PublisherSetup publisher;
     if (!smsProgram.empty()) publisher.sms = std::make_shared<backend::ProgramSmsDelivery>(smsProgram);
-    backend::Backend world(std::filesystem::path(dataDir) / "world.db",
-                           backend::LoadTitle(AssetFolder() / "title"), clock, std::move(publisher),
-                           !noRivals);
+    backend::Title title = backend::LoadTitle(AssetFolder() / "title");
+    title.grantsStorePurchases = sandboxStore;
+    backend::Backend world(std::filesystem::path(dataDir) / "world.db", std::move(title), clock,
+                           std::move(publisher), !noRivals);
     backend::HttpServer server(world, cert, key);
     const int port = server.Bind(*address);
     std::printf("Serving on %s://%s:%d\n", cert.empty() ? "http" : "https", address->host.c_str(), port);

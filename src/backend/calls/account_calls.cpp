@@ -20,6 +20,11 @@ constexpr int kMaxNameUnits = 13;
 constexpr int kMaxLanguageUnits = 16;
 constexpr int kTailLength = 4;
 constexpr int kTailAttempts = 64;
+constexpr int kMaxPushTokenUnits = 512;
+constexpr int kMaxPushMessageUnits = 200;
+constexpr std::size_t kKeptPushes = 20;
+const std::string kPushTokenKey = "push_device_token";
+const std::string kPushOutboxKey = "push_outbox";
 
 // The kinds of login key: the two that sign in, and the game-services id that can only be linked.
 constexpr std::array<std::string_view, 3> kKeyKinds = {"custom", "device", "services"};
@@ -105,6 +110,24 @@ Json LanguageCall(CallContext& call) {
       language, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; });
   if (!plain) throw InvalidArgument("\"language\" must be a language code");
   Accounts(call.connection).SetLanguage(call.playerId, language);
+  return Json::object();
+}
+
+// Registers the device for push notifications. The backend keeps the device's token and queues the
+// confirmation that the device asked for in the account's outbox, which the push service empties; a
+// registration that comes again with the same token changes nothing but the queue.
+Json PushRegistrationCall(CallContext& call) {
+  const std::string token = call.body.Text("deviceToken", kMaxPushTokenUnits);
+  const std::string message =
+      call.body.OptionalText("confirmationMessage", kMaxPushMessageUnits).value_or("");
+  PlayerStore player = call.Player();
+  player.SetData(DataStore::kInternal, kPushTokenKey, token);
+  if (!message.empty()) {
+    Json outbox = ParseJson(player.Data(DataStore::kInternal, kPushOutboxKey).value_or("[]"));
+    outbox.push_back({{"message", message}, {"time", call.now}});
+    if (outbox.size() > kKeptPushes) outbox.erase(outbox.begin());
+    player.SetData(DataStore::kInternal, kPushOutboxKey, DumpJson(outbox));
+  }
   return Json::object();
 }
 

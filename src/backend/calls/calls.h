@@ -36,6 +36,8 @@ Json DisplayNameCall(CallContext& call);
 Json LanguageCall(CallContext& call);
 Json LinkCall(CallContext& call);
 Json UnlinkCall(CallContext& call);
+// "/push" {"deviceToken", "confirmationMessage"}: the device's push registration.
+Json PushRegistrationCall(CallContext& call);
 
 Json TitleDataCall(CallContext& call);
 Json NewsCall(CallContext& call);

@@ -9,6 +9,35 @@ namespace lumenfort::backend {
 namespace {
 
 const std::string kPrefix = "guild/";
+const std::string kNamePrefix = "guild_name/";
+const std::string kIdNamePrefix = "guild_name_of/";
+const std::string kRoomPrefix = "guild_room/";  // then "0/" for open and "1/" for private guilds
+const std::string kListsKey = "guild_lists_built";
+
+std::string RoomKey(bool isPrivate, const std::string& guildId) {
+  return kRoomPrefix + (isPrivate ? "1/" : "0/") + guildId;
+}
+
+void DeleteKey(SQLite::Database& connection, const std::string& key) {
+  SQLite::Statement remove(connection, "DELETE FROM world WHERE key = ?");
+  remove.bind(1, key);
+  remove.exec();
+}
+
+// The keys from `prefix` onwards that begin with it, in order, at most `count`.
+std::vector<std::string> KeysFrom(SQLite::Database& connection, const std::string& prefix,
+                                  std::size_t count) {
+  SQLite::Statement select(connection,
+                           "SELECT substr(key, ?1) FROM world WHERE key >= ?2 AND substr(key, 1, ?3) = ?2 "
+                           "ORDER BY key LIMIT ?4");
+  select.bind(1, static_cast<int>(prefix.size()) + 1);
+  select.bind(2, prefix);
+  select.bind(3, static_cast<int>(prefix.size()));
+  select.bind(4, static_cast<std::int64_t>(count));
+  std::vector<std::string> keys;
+  while (select.executeStep()) keys.push_back(select.getColumn(0).getString());
+  return keys;
+}
 
 }  // namespace
 
@@ -20,13 +49,63 @@ std::optional<Json> GuildStore::Find(const std::string& guildId) {
 }
 
 void GuildStore::Save(const std::string& guildId, const Json& guild) {
+  EnsureLists();
+  Unlist(guildId);
   WorldValues(connection_).Set(kPrefix + guildId, DumpJson(guild));
+  List(guildId, guild);
 }
 
 void GuildStore::Remove(const std::string& guildId) {
-  SQLite::Statement remove(connection_, "DELETE FROM world WHERE key = ?");
-  remove.bind(1, kPrefix + guildId);
-  remove.exec();
+  EnsureLists();
+  Unlist(guildId);
+  DeleteKey(connection_, kPrefix + guildId);
+}
+
+std::optional<std::string> GuildStore::IdOfName(const std::string& name) {
+  EnsureLists();
+  return WorldValues(connection_).Get(kNamePrefix + name);
+}
+
+std::string GuildStore::NameOf(const std::string& guildId) {
+  EnsureLists();
+  return WorldValues(connection_).Get(kIdNamePrefix + guildId).value_or("");
+}
+
+std::vector<std::string> GuildStore::WithRoom(std::size_t count) {
+  EnsureLists();
+  std::vector<std::string> ids = KeysFrom(connection_, kRoomPrefix + "0/", count);
+  if (ids.size() < count) {
+    const std::vector<std::string> closed = KeysFrom(connection_, kRoomPrefix + "1/", count - ids.size());
+    ids.insert(ids.end(), closed.begin(), closed.end());
+  }
+  return ids;
+}
+
+void GuildStore::List(const std::string& guildId, const Json& guild) {
+  WorldValues world(connection_);
+  world.Set(kNamePrefix + guild.value("name", ""), guildId);
+  world.Set(kIdNamePrefix + guildId, guild.value("name", ""));
+  if (guild.value("members", Json::object()).size() < kGuildMaxMembers)
+    world.Set(RoomKey(guild.value("isPrivate", false), guildId), "");
+}
+
+void GuildStore::Unlist(const std::string& guildId) {
+  const auto stored = WorldValues(connection_).Get(kPrefix + guildId);
+  if (!stored) return;
+  const Json guild = ParseJson(*stored);
+  const std::string nameKey = kNamePrefix + guild.value("name", "");
+  if (WorldValues(connection_).Get(nameKey) == guildId) DeleteKey(connection_, nameKey);
+  DeleteKey(connection_, kIdNamePrefix + guildId);
+  for (const bool isPrivate : {false, true}) DeleteKey(connection_, RoomKey(isPrivate, guildId));
+}
+
+void GuildStore::EnsureLists() {
+  WorldValues world(connection_);
+  if (world.Get(kListsKey)) return;
+  world.Set(kListsKey, "1");
+  for (const std::string& guildId : Ids()) {
+    if (const auto guild = Find(guildId)) List(guildId, *guild);
+  }
 }
 
 std::string GuildOf(PlayerStore& player) {

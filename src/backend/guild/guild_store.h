@@ -17,6 +17,8 @@ namespace lumenfort::backend {
 //
 // A guild is kept as one JSON object: "name", "isPrivate", "notice", "exp", "members" (rows by player id
 // with what the guild counts of them), "applicants" (player ids, oldest first) and "messages" (the chat).
+// Beside them the store keeps which guild holds each name and which guilds have room, so that founding and
+// recommending stay quick in a world of many guilds.
 class GuildStore {
  public:
   explicit GuildStore(SQLite::Database& connection) : connection_(connection) {}
@@ -26,10 +28,23 @@ class GuildStore {
   void Remove(const std::string& guildId);
   // Every guild's id, in no promised order.
   std::vector<std::string> Ids();
+  // The guild of that name, if any, and a guild's name ("" for none), each without reading the guild.
+  std::optional<std::string> IdOfName(const std::string& name);
+  std::string NameOf(const std::string& guildId);
+  // Up to `count` guilds with room for one more member, open ones first, in the order of their ids.
+  std::vector<std::string> WithRoom(std::size_t count);
 
  private:
+  // Builds the name and room lists for guilds stored before the store kept them.
+  void EnsureLists();
+  void List(const std::string& guildId, const Json& guild);
+  void Unlist(const std::string& guildId);
+
   SQLite::Database& connection_;
 };
+
+// The most members a guild holds, its master among them.
+inline constexpr std::size_t kGuildMaxMembers = 15;
 
 // The guild a player belongs to, "" for none; kept in the player's read-only "guild_id".
 std::string GuildOf(PlayerStore& player);

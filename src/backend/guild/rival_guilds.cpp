@@ -5,10 +5,12 @@
 
 #include "backend/guild/guild_store.h"
 #include "backend/leaderboards.h"
+#include "backend/rivals/rivals.h"
 #include "backend/rivals/world_values.h"
 #include "backend/storage/accounts.h"
 #include "backend/storage/player_store.h"
 #include "base/json.h"
+#include "base/random.h"
 
 namespace lumenfort::backend {
 namespace {
@@ -31,6 +33,19 @@ constexpr std::array<RivalGuild, 5> kGuilds = {{
     {"Silver Oath", true, 9, "Apply and tell us your level", "Accepted two more today"},
     {"Night Crowns", true, 15, "Top guild. Full for now", "Good fight everyone"},
 }};
+// What rivals say in their guild's chat, and how often: one chance in kChatOdds each hour.
+constexpr std::array<const char*, 8> kChatLines = {"Raid is up, hit it before the reset",
+                                                   "Donated my gold for today",
+                                                   "Who is up for the guild battle?",
+                                                   "Nice work on the boss everyone",
+                                                   "Back from the mine, floor three is full",
+                                                   "Anyone need help with the tower?",
+                                                   "Thanks for the likes",
+                                                   "Good luck in the arena tonight"};
+constexpr int kChatOdds = 6;
+constexpr std::int64_t kMostHoursLived = 24;
+const std::string kLivedKey = "rivalsLivedHour";
+
 // Rival teams per floor from 1 to 5; the top floor is filled to its size below.
 constexpr std::array<int, 5> kMineTeams = {8, 4, 3, 2, -1};
 
@@ -42,6 +57,34 @@ std::vector<std::string> HeroesOf(PlayerStore& player) {
 }
 
 }  // namespace
+
+bool LetRivalsChat(SQLite::Database& connection, const std::string& guildId, Json& guild, std::int64_t now) {
+  std::vector<std::string> rivals;
+  for (const auto& [memberId, row] : guild["members"].items()) {
+    PlayerStore member(connection, memberId);
+    if (IsRival(member)) rivals.push_back(memberId);
+  }
+  if (rivals.empty()) return false;
+  const std::int64_t hour = now / kSecondsPerHour;
+  const bool isFirst = !guild.contains(kLivedKey);
+  const std::int64_t lived = guild.value(kLivedKey, hour);
+  guild[kLivedKey] = hour;
+  Json& messages = guild["messages"];
+  for (std::int64_t step = std::max(lived, hour - kMostHoursLived); step < hour; ++step) {
+    std::uint64_t seed = static_cast<std::uint64_t>(step);
+    for (const char c : guildId) seed = seed * 131 + static_cast<unsigned char>(c);
+    Random random(seed);
+    if (random.Range(0, kChatOdds) != 0) continue;
+    const std::string& speaker =
+        rivals[static_cast<std::size_t>(random.Range(0, static_cast<int>(rivals.size())))];
+    messages.push_back({{"Id", speaker},
+                        {"Name", Accounts(connection).DisplayName(speaker)},
+                        {"Message", kChatLines[static_cast<std::size_t>(random.Range(0, kChatLines.size()))]},
+                        {"TimeStamp", step * kSecondsPerHour + random.Range(0, kSecondsPerHour)}});
+    if (messages.size() > kGuildKeptMessages) messages.erase(messages.begin());
+  }
+  return isFirst || lived != hour;
+}
 
 void SeedRivalGuildsAndMine(SQLite::Database& connection, const Title& title, std::int64_t now) {
   WorldValues world(connection);

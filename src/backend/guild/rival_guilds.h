@@ -3,8 +3,10 @@
 #include <SQLiteCpp/Database.h>
 
 #include <cstdint>
+#include <string>
 
 #include "backend/title/title.h"
+#include "base/json_fwd.h"
 
 namespace lumenfort::backend {
 
@@ -12,5 +14,14 @@ namespace lumenfort::backend {
 // scores, and teams in the mine, so that its top floor is full and the floors below have room. Once per
 // world, inside the caller's transaction, after the rivals themselves.
 void SeedRivalGuildsAndMine(SQLite::Database& connection, const Title& title, std::int64_t now);
+
+// Lets the rivals among a guild's members live through the whole hours since they last did, as a real
+// member finds them: now and then one writes a line in the chat, stamped within a whole hour gone by. Seeded
+// by the guild and the hour, so the same hours give the same lines; a long absence counts its last day only.
+// Answers whether the guild changed, for the caller to save.
+bool LetRivalsChat(SQLite::Database& connection, const std::string& guildId, Json& guild, std::int64_t now);
+
+// The most chat lines a guild keeps; the oldest go first.
+inline constexpr std::size_t kGuildKeptMessages = 50;
 
 }  // namespace lumenfort::backend

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "backend/errors.h"
+#include "backend/guild/guild_seasons.h"
 #include "backend/guild/guild_store.h"
 #include "backend/leaderboards.h"
 #include "backend/scripts/arena_rules.h"
@@ -11,35 +12,24 @@ namespace lumenfort::backend {
 namespace {
 
 // --- Guild battles: a member fights another player's stored guild-battle team, three times a day, and
-// the damage dealt counts for the member on the players' board and for the guild on the guilds' board. A
-// season is a week. ---
+// the damage dealt counts for the member on the players' board and for the guild on the guilds' board, for
+// the week's season. ---
 
 constexpr int kMaxIdUnits = 64;
 constexpr int kMaxTeamUnits = 400;
 constexpr int kBattlesPerDay = 3;
 constexpr std::int64_t kMaxDamage = 2'000'000'000;
-constexpr std::int64_t kDaysPerSeason = 7;
-constexpr std::int64_t kExpPerLevel = 100'000;
 const std::string kTeamKey = "character_slot_arena_guild";
 const std::string kSubStarsKey = "arena_guild_sub_stars";
 const std::string kFallbackTeamKey = "character_slot_arena";
 const std::string kPendingKey = "guild_arena_pending";
-
-std::int64_t SeasonOf(std::int64_t now) {
-  return DayOf(now) / kDaysPerSeason;
-}
-std::string PlayerBoard(PlayerStore& player) {
-  return ScopedStatistic("arena_guild_player", ServerIdOf(player));
-}
-std::string GuildBoard(PlayerStore& player) {
-  return ScopedStatistic("arena_guild", ServerIdOf(player));
-}
 
 struct Member {
   std::string guildId;
   Json guild;
 };
 Member RequireMember(ScriptCall& call) {
+  CloseEndedGuildSeasons(call.player.Connection(), call.now);
   const std::string guildId = GuildOf(call.player);
   auto guild = GuildStore(call.player.Connection()).Find(guildId);
   if (!guild) throw Refusal("not_in_guild");
@@ -53,17 +43,19 @@ int BattlesToday(const Json& row, std::int64_t now) {
 // A guild's place on its board counted from 0, -1 before its first battle.
 int GuildPosition(PlayerStore& player, const std::string& guildId) {
   Leaderboards boards(player.Connection());
-  const std::string board = GuildBoard(player);
+  const std::string board = GuildBoardOf(player);
   return boards.Value(board, guildId) ? boards.Position(board, guildId) : -1;
 }
 
 Json GuildArenaRefresh(ScriptCall& call) {
   const Member member = RequireMember(call);
   const Json& row = member.guild["members"][call.player.Id()];
-  return {{"currentSeason", SeasonOf(call.now)},
-          {"guildPosition", GuildPosition(call.player, member.guildId)},
-          {"guildScore", member.guild.value("score", 0)},
-          {"dailyLimitLeft", kBattlesPerDay - BattlesToday(row, call.now)}};
+  Json answer = CollectLastWeek(call.player, member.guild);
+  answer.update(Json{{"currentSeason", GuildSeasonOf(call.now)},
+                     {"guildPosition", GuildPosition(call.player, member.guildId)},
+                     {"guildScore", member.guild.value("score", 0)},
+                     {"dailyLimitLeft", kBattlesPerDay - BattlesToday(row, call.now)}});
+  return answer;
 }
 
 // Another player's guild-battle team, with their guild.
@@ -71,7 +63,7 @@ Json GetGuildArenaTeam(ScriptCall& call) {
   const std::string opponentId = call.arguments.Text("opponentId", kMaxIdUnits);
   if (opponentId == call.player.Id()) throw Refusal("own_team");
   PlayerStore opponent(call.player.Connection(), opponentId);
-  if (!Leaderboards(call.player.Connection()).Value(PlayerBoard(call.player), opponentId))
+  if (!Leaderboards(call.player.Connection()).Value(GuildPlayerBoardOf(call.player), opponentId))
     throw Refusal("unknown_opponent");
   Json answer = StoredTeamAnswer(opponent, call.title, kTeamKey, kSubStarsKey, kFallbackTeamKey, kTeamPlaces);
   const std::string guildId = GuildOf(opponent);
@@ -79,7 +71,7 @@ Json GetGuildArenaTeam(ScriptCall& call) {
     answer["guildId"] = guildId;
     answer["guildName"] = guild->value("name", "");
     answer["guildScore"] = guild->value("score", 0);
-    answer["guildLevel"] = 1 + guild->value("exp", std::int64_t{0}) / kExpPerLevel;
+    answer["guildLevel"] = GuildLevel(*guild, call.title);
     if (const int position = GuildPosition(call.player, guildId); position >= 0)
       answer["guildPosition"] = position;
   }
@@ -98,7 +90,7 @@ Json GuildArenaStart(ScriptCall& call) {
   row["ScoreTimeStamp"] = DayOf(call.now);
   call.player.SetData(DataStore::kReadOnly, kTeamKey, TeamText(team));
   call.player.SetData(DataStore::kReadOnly, kSubStarsKey, subStars);
-  call.player.SetData(DataStore::kInternal, kPendingKey, std::to_string(SeasonOf(call.now)));
+  call.player.SetData(DataStore::kInternal, kPendingKey, std::to_string(GuildSeasonOf(call.now)));
   GuildStore(call.player.Connection()).Save(member.guildId, member.guild);
   return Json::object();
 }
@@ -110,7 +102,7 @@ Json GuildArenaEnd(ScriptCall& call) {
   const auto pending = call.player.Data(DataStore::kInternal, kPendingKey);
   if (!pending || pending->empty()) throw Refusal("no_battle_started");
   call.player.SetData(DataStore::kInternal, kPendingKey, "");
-  if (std::to_string(season) != *pending || season != SeasonOf(call.now)) throw Refusal("season_over");
+  if (std::to_string(season) != *pending || season != GuildSeasonOf(call.now)) throw Refusal("season_over");
   Member member = RequireMember(call);
   Json& row = member.guild["members"][call.player.Id()];
   const std::int64_t score = std::min(kMaxDamage, row.value("Score", std::int64_t{0}) + damage);
@@ -118,10 +110,10 @@ Json GuildArenaEnd(ScriptCall& call) {
   row["LastTimeStamp"] = call.now / kSecondsPerHour;
   const std::int64_t guildScore = std::min(kMaxDamage, member.guild.value("score", std::int64_t{0}) + damage);
   member.guild["score"] = guildScore;
-  member.guild["board"] = GuildBoard(call.player);
+  member.guild["board"] = GuildBoardOf(call.player);
   Leaderboards boards(call.player.Connection());
-  boards.SetValue(PlayerBoard(call.player), call.player.Id(), score);
-  boards.SetValue(GuildBoard(call.player), member.guildId, guildScore);
+  boards.SetValue(GuildPlayerBoardOf(call.player), call.player.Id(), score);
+  boards.SetValue(GuildBoardOf(call.player), member.guildId, guildScore);
   GuildStore(call.player.Connection()).Save(member.guildId, member.guild);
   return Json::object();
 }

@@ -3,7 +3,9 @@
 #include "backend/economy/day_turn.h"
 #include "backend/economy/reward_grants.h"
 #include "backend/errors.h"
+#include "backend/guild/guild_seasons.h"
 #include "backend/guild/guild_store.h"
+#include "backend/guild/rival_guilds.h"
 #include "backend/leaderboards.h"
 #include "backend/scripts/script.h"
 #include "backend/storage/accounts.h"
@@ -21,10 +23,8 @@ constexpr int kMinNameUnits = 3;
 constexpr int kMaxNameUnits = 16;
 constexpr int kMaxNoticeUnits = 100;
 constexpr int kMaxMessageUnits = 100;
-constexpr std::size_t kMaxMembers = 15;
 constexpr std::size_t kMaxApplications = 5;
 constexpr std::size_t kMaxApplicants = 30;
-constexpr std::size_t kKeptMessages = 50;
 constexpr std::size_t kRecommended = 10;
 constexpr std::int64_t kDefaultFoundingGems = 500;
 constexpr std::int64_t kExpPerLevel = 100'000;
@@ -51,8 +51,7 @@ Json NewMemberRow(std::int64_t now) {
 }
 
 std::int64_t Level(const Json& guild, const Title& title) {
-  return std::min<std::int64_t>(1 + guild.value("exp", std::int64_t{0}) / kExpPerLevel,
-                                std::max(1, title.settings.GuildMaxLevel));
+  return GuildLevel(guild, title);
 }
 
 // A member or applicant row as the guild screens read it; the day counts read 0 once their day is over.
@@ -89,10 +88,13 @@ struct Held {
   Json guild;
 };
 
+// The player's guild, where the rivals among its members have lived through the time since last seen.
 Held RequireGuild(ScriptCall& call) {
   const std::string id = GuildOf(call.player);
-  auto guild = GuildStore(call.player.Connection()).Find(id);
+  GuildStore store(call.player.Connection());
+  auto guild = store.Find(id);
   if (!guild) throw Refusal("not_in_guild");
+  if (LetRivalsChat(call.player.Connection(), id, *guild, call.now)) store.Save(id, *guild);
   return {id, std::move(*guild)};
 }
 
@@ -109,7 +111,7 @@ void Save(ScriptCall& call, const Held& held) {
 
 // Takes a player into a guild: their applications elsewhere are withdrawn.
 void AddMember(ScriptCall& call, Held& held, const std::string& playerId) {
-  if (held.guild["members"].size() >= kMaxMembers) throw Refusal("guild_full");
+  if (held.guild["members"].size() >= kGuildMaxMembers) throw Refusal("guild_full");
   PlayerStore joiner(call.player.Connection(), playerId);
   GuildStore store(call.player.Connection());
   for (const std::string& appliedId : Applications(joiner)) {
@@ -150,9 +152,7 @@ Json GuildCreate(ScriptCall& call) {
   const std::string name = GuildName(call);
   const bool isPrivate = call.arguments.Flag("isPrivate");
   RequireFreeToJoin(call);
-  GuildStore store(call.player.Connection());
-  for (const std::string& id : store.Ids())
-    if (store.Find(id)->value("name", "") == name) throw Refusal("name_taken");
+  if (GuildStore(call.player.Connection()).IdOfName(name)) throw Refusal("name_taken");
   const std::int64_t price =
       TitleJson(call.title, "guild_create_price", Json(kDefaultFoundingGems)).get<std::int64_t>();
   call.player.AddCurrency("GE", -price);
@@ -345,13 +345,9 @@ Json GetGuildRecommendation(ScriptCall& call) {
   const std::string own = GuildOf(call.player);
   GuildStore store(call.player.Connection());
   std::vector<Json> rows;
-  for (const std::string& id : store.Ids()) {
-    const Json guild = *store.Find(id);
-    if (id == own || guild["members"].size() >= kMaxMembers) continue;
-    rows.push_back(RecommendationRow(id, guild));
+  for (const std::string& id : store.WithRoom(kRecommended + 1)) {
+    if (id != own && rows.size() < kRecommended) rows.push_back(RecommendationRow(id, *store.Find(id)));
   }
-  std::ranges::stable_sort(rows, {}, [](const Json& row) { return row["IsPrivate"].get<bool>(); });
-  if (rows.size() > kRecommended) rows.resize(kRecommended);
   return {{"myGuildId", own},
           {"guildList", DumpJson(Json{{"GuildList", rows}})},
           {"applyGuildList", ApplicationsText(call.player)}};
@@ -376,24 +372,27 @@ Json& OwnRow(ScriptCall& call, Held& held) {
 }
 
 Json GetGuildDataAndReward(ScriptCall& call) {
+  CloseEndedGuildSeasons(call.player.Connection(), call.now);
   Held held = RequireGuild(call);
   Json& row = OwnRow(call, held);
   const int likes = LeftToday(row, "likes", kLikesPerDay, call.now);
   const int donations = LeftToday(row, "donations", call.title.settings.LimitGuildDonate, call.now);
   Save(call, held);
-  return {{"guildName", held.guild["name"]},
-          {"guildId", held.id},
-          {"memberList", MemberListText(call.player.Connection(), held.guild, call.now)},
-          {"applicantList", ApplicantListText(call.player.Connection(), held.guild, call.now)},
-          {"guildLevel", Level(held.guild, call.title)},
-          {"guildExp", held.guild.value("exp", 0)},
-          {"guildNextExp", Level(held.guild, call.title) * kExpPerLevel},
-          {"isPrivate", held.guild.value("isPrivate", false)},
-          {"notice", held.guild.value("notice", "")},
-          {"dailyLimitLikeLeft", likes},
-          {"dailyLimitDonateLeft", donations},
-          {"serverTimeStamp", call.now},
-          {"lastGuildLeaveTimeStamp", call.player.Number(DataStore::kReadOnly, kLeaveKey, 0)}};
+  Json answer = CollectLastWeek(call.player, held.guild);
+  answer.update(Json{{"guildName", held.guild["name"]},
+                     {"guildId", held.id},
+                     {"memberList", MemberListText(call.player.Connection(), held.guild, call.now)},
+                     {"applicantList", ApplicantListText(call.player.Connection(), held.guild, call.now)},
+                     {"guildLevel", Level(held.guild, call.title)},
+                     {"guildExp", held.guild.value("exp", 0)},
+                     {"guildNextExp", Level(held.guild, call.title) * kExpPerLevel},
+                     {"isPrivate", held.guild.value("isPrivate", false)},
+                     {"notice", held.guild.value("notice", "")},
+                     {"dailyLimitLikeLeft", likes},
+                     {"dailyLimitDonateLeft", donations},
+                     {"serverTimeStamp", call.now},
+                     {"lastGuildLeaveTimeStamp", call.player.Number(DataStore::kReadOnly, kLeaveKey, 0)}});
+  return answer;
 }
 
 Json GuildSendLikeToMember(ScriptCall& call) {
@@ -439,7 +438,7 @@ Json GuildMessageAdd(ScriptCall& call) {
                       {"Name", Accounts(call.player.Connection()).DisplayName(call.player.Id())},
                       {"Message", message},
                       {"TimeStamp", call.now}});
-  if (messages.size() > kKeptMessages) messages.erase(messages.begin());
+  if (messages.size() > kGuildKeptMessages) messages.erase(messages.begin());
   OwnRow(call, held);
   Save(call, held);
   return {{"messageRecord", DumpJson(messages)}};

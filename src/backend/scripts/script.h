@@ -60,6 +60,7 @@ void AddGuildScripts(ScriptRegistry& registry);
 void AddGuildRaidScripts(ScriptRegistry& registry);
 void AddGuildBattleScripts(ScriptRegistry& registry);
 void AddMineScripts(ScriptRegistry& registry);
+void AddStoreScripts(ScriptRegistry& registry);
 
 // The registry with every family.
 const ScriptRegistry& AllScripts();

@@ -42,6 +42,7 @@ const ScriptRegistry& AllScripts() {
     AddGuildRaidScripts(all);
     AddGuildBattleScripts(all);
     AddMineScripts(all);
+    AddStoreScripts(all);
     return all;
   }();
   return registry;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "backend/title/title_rules.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/text.h"
@@ -114,7 +115,7 @@ Title ReadTitle(const std::string& titleData, const std::string& catalog,
   return title;
 }
 
-Title LoadTitle(const std::filesystem::path& folder) {
+Title LoadTitleFiles(const std::filesystem::path& folder) {
   Title title = ReadTitle(Required(folder, "title_data.json"), Required(folder, "catalog.json"),
                           ReadFile(folder / "news.json"), ReadFile(folder / "coupons.json"),
                           ReadFile(folder / "account_rules.json"));
@@ -128,6 +129,12 @@ Title LoadTitle(const std::filesystem::path& folder) {
   for (const char* name : kContentFiles) {
     if (auto text = ReadFile(folder / (std::string(name) + ".json"))) title.content[name] = std::move(*text);
   }
+  return title;
+}
+
+Title LoadTitle(const std::filesystem::path& folder) {
+  Title title = LoadTitleFiles(folder);
+  RequireTitleRules(title);
   return title;
 }
 

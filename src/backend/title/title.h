@@ -78,6 +78,9 @@ struct Title {
   std::vector<int> levelUpExp;            // entry L-1: experience that account level L needs
   std::vector<int> featherChargeSeconds;  // entry L-1: seconds per feather at summoning level L
   int virtualServerCount = 1;             // from the settings
+  // Whether purchases reported by the platform's store are granted. The catalogue files never set it: the
+  // program that runs the backend decides (the game's own world always, a shared one only as a sandbox).
+  bool grantsStorePurchases = false;
   // What the reward scripts hand out (attendance, token shops, one-time rewards, progression, ads): the
   // JSON text of each optional content file by its name without ".json"; a file left out is absent.
   std::map<std::string, std::string> content;
@@ -104,8 +107,12 @@ class TitleError : public std::runtime_error {
 // The files under `folder`: title_data.json (an object from title-data key to text) and catalog.json (a
 // list of entries) are required; news.json, coupons.json, account_rules.json, progression.json (the
 // account's "AccountNextExp") and the content files may be left out.
-// Throws TitleError naming the file and the fault.
+// Throws TitleError naming the file and the fault, and also when the title breaks one of the rules that the
+// game relies on (title_rules.h): a backend never starts on such a title.
 Title LoadTitle(const std::filesystem::path& folder);
+
+// The same without the rules, for a partial title.
+Title LoadTitleFiles(const std::filesystem::path& folder);
 
 // The same from texts; an empty optional text stands for a file that is left out.
 Title ReadTitle(const std::string& titleData, const std::string& catalog,

@@ -17,6 +17,10 @@
 namespace lumenfort {
 namespace {
 
+constexpr float kPushRetrySeconds = 30;
+constexpr std::string_view kPushConfirmation = "Push notifications registered successfully";
+constexpr std::string_view kPushRegistered = "push_registered";
+
 // The news date as the device shows a short date, in its own time zone.
 std::string ShortDate(std::int64_t seconds) {
   const engine::World* world = engine::World::Current();
@@ -126,6 +130,29 @@ void AccountRequests::SetPushNotificationOff(bool isPushOff, Reply<> onSuccess, 
         onSuccess();
       },
       DropReason(std::move(onFailure)));
+}
+
+void AccountRequests::RegisterForPush(const std::string&) {
+  if (gateway_.PushToken.empty() || gateway_.Client().TitleId().empty()) return;
+  if (!gateway_.isLoggedIn) {
+    gateway_.StartRoutine(RetryRegisterForPush());
+    return;
+  }
+  gateway_.Client().RegisterForPush(
+      gateway_.PushToken, std::string(kPushConfirmation), gateway_.WhileAlive([this] {
+        Log::Info("ServerNetworkManager.RegisterForPush: RegisterForPush is successfull.");
+        gateway_.Services().SetPreferenceInt(kPushRegistered, 1);
+      }),
+      gateway_.WhileAlive([this](const BackendFailure& failure) {
+        Log::Info("ServerNetworkManager.RegisterForPush: RegisterForPush is failed. {}", failure.message);
+        if (!gateway_.isFailedBefore) gateway_.StartRoutine(RetryRegisterForPush());
+        gateway_.isFailedBefore = true;
+      }));
+}
+
+engine::Routine AccountRequests::RetryRegisterForPush() {
+  co_await engine::Seconds(kPushRetrySeconds);
+  RegisterForPush();
 }
 
 void AccountRequests::UpdateTutorialProgress(int newProgress) {

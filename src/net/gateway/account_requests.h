@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/time/routine.h"
 #include "net/gateway/reply.h"
 
 namespace lumenfort {
@@ -25,12 +26,17 @@ class AccountRequests {
   // Failure reasons: "in_maintenance", "below_min_version", "network".
   void GetTitleData(Reply<> onSuccess, Reply<std::string> onFailure);
   void SetPushNotificationOff(bool isPushOff, Reply<> onSuccess, Reply<> onFailure);
+  // Registers the device's `PushToken` for pushes, once signed in: a call made before the login tries
+  // again every 30 s of game time until it can be sent, and a refused one tries once more. The `token`
+  // argument is the platform's and is not used.
+  void RegisterForPush(const std::string& token = {});
   // Takes effect at once; the stored step follows when the backend has it.
   void UpdateTutorialProgress(int newProgress);
   // The newest news first, at most as many as the settings allow.
   void GetTitleNews(Reply<> onSuccess, Reply<> onFailure);
 
  private:
+  engine::Routine RetryRegisterForPush();
   void LinkAccount(const std::string& kind, const std::string& newAuthkey, Reply<> onSuccess,
                    Reply<> onFailure);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,7 @@ class GatewayServices {
 
   // Keeps a text in the device's preference store, for screens that show it later.
   virtual void SetPreferenceText(std::string_view key, std::string_view value) = 0;
+  virtual void SetPreferenceInt(std::string_view key, std::int64_t value) = 0;
 };
 
 }  // namespace lumenfort

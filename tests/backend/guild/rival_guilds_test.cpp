@@ -1,4 +1,6 @@
 // A newcomer to a world of rivals finds guilds, guild-battle opponents and a mine with full and open floors.
+#include <algorithm>
+
 #include "backend/backend_fixture.h"
 #include "base/installation.h"
 
@@ -39,6 +41,36 @@ TEST_F(RivalGuilds, ALoneNewcomerFindsOpenAndPrivateGuildsAndAMineWithRoom) {
   for (const Json& entry : Top(token, "mine_floor_2")) secondTeams += entry["value"].get<int>();
   EXPECT_GT(secondTeams, 0);
   EXPECT_LT(secondTeams, sizes[1]) << "the second floor has room";
+}
+
+TEST_F(RivalGuilds, TheRivalsInAGuildTalkAsTimeGoesByAndOnlyOnceForEachHour) {
+  const std::string token = NewPlayer();
+  const Json guilds =
+      ParseJson(Script(token, "getGuildRecommendation")["guildList"].get<std::string>())["GuildList"];
+  const std::string open = guilds.front()["GuildId"];
+  ASSERT_EQ(Script(token, "guildJoin", {{"guildId", open}})["guildId"], open);
+  const auto chat = [&] {
+    return ParseJson(Script(token, "guildMessageRefresh")["messageRecord"].get<std::string>());
+  };
+  const std::size_t seeded = chat().size();
+  const std::int64_t joined = clock_.Seconds();
+
+  clock_.Advance(24 * 3600);
+  const Json lines = chat();
+  ASSERT_GT(lines.size(), seeded) << "a day brings some lines";
+  EXPECT_LE(lines.size(), seeded + 24) << "at most one an hour";
+  const Json members =
+      ParseJson(Script(token, "getGuildDataAndReward")["memberList"].get<std::string>())["GuildMemberList"];
+  for (std::size_t n = seeded; n < lines.size(); ++n) {
+    EXPECT_TRUE(std::ranges::any_of(members, [&](const Json& row) { return row["Id"] == lines[n]["Id"]; }));
+    EXPECT_GT(lines[n]["TimeStamp"].get<std::int64_t>(), joined);
+    EXPECT_LE(lines[n]["TimeStamp"].get<std::int64_t>(), clock_.Seconds());
+  }
+  EXPECT_EQ(chat(), lines) << "the same hours are lived once";
+
+  // Two years away still end in a bounded chat.
+  clock_.Advance(2 * 365 * 24 * 3600);
+  EXPECT_LE(chat().size(), 50u);
 }
 
 }  // namespace

@@ -108,5 +108,29 @@ TEST_F(Guilds, AGuildHoldsFifteenMembers) {
   EXPECT_TRUE(Rows(Script(two_, "getGuildRecommendation"), "guildList", "GuildList").empty());
 }
 
+TEST_F(Guilds, ANameStaysTakenWhileItsGuildLastsAndOpenGuildsAreRecommendedFirst) {
+  const std::string lanterns = Found("Lanterns", false)["guildId"];
+  const auto found = [&](const std::string& token, const std::string& name, bool isPrivate) {
+    return Script(token, "guildCreate", {{"guildName", name}, {"isPrivate", isPrivate}});
+  };
+  EXPECT_EQ(found(two_, "Lanterns", true)["reasonOfError"], "name_taken");
+  const std::string embers = found(two_, "Embers", true)["guildId"];
+  const auto recommended = [&](const std::string& token) {
+    std::vector<std::string> ids;
+    for (const Json& row : Rows(Script(token, "getGuildRecommendation"), "guildList", "GuildList"))
+      ids.push_back(row["GuildId"]);
+    return ids;
+  };
+  EXPECT_EQ(recommended(three_), (std::vector<std::string>{lanterns, embers}));
+  EXPECT_EQ(recommended(two_), (std::vector<std::string>{lanterns})) << "not the player's own guild";
+
+  // A dissolved guild frees its name and leaves the recommendations.
+  Script(token_, "guildDelete");
+  EXPECT_EQ(recommended(three_), (std::vector<std::string>{embers}));
+  const Json again = found(three_, "Lanterns", false);
+  ASSERT_TRUE(again.contains("guildId")) << again.dump();
+  EXPECT_EQ(recommended(two_), (std::vector<std::string>{again["guildId"]}));
+}
+
 }  // namespace
 }  // namespace lumenfort::backend

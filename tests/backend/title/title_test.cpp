@@ -16,7 +16,7 @@ TEST(Title, ReadsTheFilesOfTheTitleFolder) {
   WriteFileAtomically(folder.Path() / "title_data.json", kTestTitleData);
   WriteFileAtomically(folder.Path() / "catalog.json", kTestCatalog);
   WriteFileAtomically(folder.Path() / "account_rules.json", R"({"featherLimitBase": 80})");
-  const Title title = LoadTitle(folder.Path());
+  const Title title = LoadTitleFiles(folder.Path());
   EXPECT_EQ(title.data.at("price_refresh_token_shop"), "50");
   ASSERT_NE(title.FindItem("ticket_skip"), nullptr);
   EXPECT_EQ(title.FindItem("ticket_skip")->uses, 1);

@@ -1,6 +1,8 @@
 // The account and profile requests through the real gateway and the embedded backend.
 #include <gmock/gmock.h>
 
+#include <SQLiteCpp/Database.h>
+
 #include "net/gateway/account_requests.h"
 #include "net/gateway/gateway_fixture.h"
 #include "net/gateway/inventory_requests.h"
@@ -69,6 +71,49 @@ TEST_F(AccountTest, TheNameTheTutorialStepAndTheLinkedKeyAreKept) {
   Relogin();
   EXPECT_EQ(gateway_->User()->NickName, stored);
   EXPECT_EQ(gateway_->TutorialProgress(), 6);
+}
+
+TEST_F(AccountTest, PushRegistrationWaitsForTheLoginAndTriesARefusalOnceMore) {
+  const auto pushes = [&] { return std::ranges::count(SentNames(), std::string("push")); };
+  // Game time passes frame by frame, with every answer handed out.
+  const auto play = [&](float seconds) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += 0.02f) {
+      client_.DeliverAnswers();
+      world_.RunFrame(0.02f);
+    }
+    Drain();
+  };
+  gateway_->Account().RegisterForPush();
+  play(31);
+  EXPECT_EQ(pushes(), 0) << "without a device token nothing is sent or retried";
+
+  gateway_->SignIn().Logout();
+  gateway_->PushToken = "device-push-token";
+  gateway_->Account().RegisterForPush();
+  play(1);
+  EXPECT_EQ(pushes(), 0) << "not before the login";
+  ASSERT_EQ(Login(), "");
+  play(30);
+  EXPECT_EQ(pushes(), 1) << "the retry after 30 s finds the player signed in";
+  EXPECT_EQ(services_.preferences["push_registered"], "1");
+  SQLite::Database stored((folder_.Path() / "world.db").string(), SQLite::OPEN_READONLY);
+  EXPECT_EQ(stored.execAndGet("SELECT value FROM internal_data WHERE key = 'push_device_token'").getString(),
+            "device-push-token");
+
+  // A refusal tries once more, and never again in the gateway's life: two failures are spent and nothing
+  // else is sent, so the next registration goes through.
+  services_.preferences.erase("push_registered");
+  faults_.FailNext("push");
+  faults_.FailNext("push");
+  gateway_->Account().RegisterForPush();
+  play(70);
+  EXPECT_EQ(pushes(), 1);
+  EXPECT_TRUE(gateway_->isFailedBefore);
+  EXPECT_FALSE(services_.preferences.contains("push_registered"));
+  gateway_->Account().RegisterForPush();
+  play(1);
+  EXPECT_EQ(pushes(), 2) << "the retry spent the second failure";
+  EXPECT_EQ(services_.preferences["push_registered"], "1");
 }
 
 TEST_F(AccountTest, TheNewsComesNewestFirstAndNoMoreThanTheSettingsAllow) {

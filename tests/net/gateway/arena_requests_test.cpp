@@ -316,7 +316,12 @@ TEST_F(RivalsTest, ANewcomerFindsOpponentsAndRankingsInEveryMode) {
   ASSERT_TRUE(Pump([&] { return mine.has_value(); }));
   EXPECT_EQ(*mine, std::make_pair(301, 0)) << "after the rivals of all three servers";
   EXPECT_TRUE(Succeeds([&](auto ok, auto fail) { rankings.GetGuildArenaRankingLeaderboardList(ok, fail); }));
-  EXPECT_TRUE(boards.GuildArenaRankingList.empty());
+  ASSERT_FALSE(boards.GuildArenaRankingList.empty()) << "the rivals' guilds stand on the guild board";
+  EXPECT_EQ(boards.GuildArenaRankingList.front().Position, 1);
+  for (const LeaderboardParticipantModel& guild : boards.GuildArenaRankingList) {
+    EXPECT_FALSE(guild.GuildName.empty());
+    EXPECT_GT(guild.ScoreValue, 0);
+  }
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ class TestServices final : public GatewayServices {
   void SetPreferenceText(std::string_view key, std::string_view value) override {
     preferences[std::string(key)] = value;
   }
+  void SetPreferenceInt(std::string_view key, std::int64_t value) override {
+    preferences[std::string(key)] = std::to_string(value);
+  }
 
   BalanceTables balance;
   bool isGameServicesLogin = false;

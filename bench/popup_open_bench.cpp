@@ -1,0 +1,88 @@
+// The slowest first opening of any screen of the registries, in the running game on the home screen of the
+// endgame save: building the screen from its layout and sample data, then the frame that starts it and
+// draws it for the first time. Each screen is closed again before the next opens.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "app/game.h"
+#include "base/installation.h"
+#include "bench_game.h"
+#include "core/ui/screen_registry.h"
+#include "core/ui/shell_services.h"
+#include "core/ui/ui_manager.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/layout_loader.h"
+#include "engine/ui/theme.h"
+#include "screens/characters/character_screens.h"
+#include "screens/characters/deploy/deploy_screens.h"
+#include "screens/home/home_screens.h"
+#include "screens/home/summon/summon_screens.h"
+#include "screens/modes/dungeon/dungeon_screens.h"
+#include "screens/shop/shop_screens.h"
+
+namespace lumenfort::bench {
+namespace {
+
+// A first opening slower than this is named among the figures.
+constexpr double kSlowMs = 33;
+// Frames a screen is given to settle after it is closed.
+constexpr int kCloseFrames = 30;
+
+ScreenRegistry PopupScreens() {
+  ScreenRegistry registry;
+  AddShellScreens(registry);
+  AddHomeScreens(registry);
+  AddSummonScreens(registry);
+  AddCharacterScreens(registry);
+  AddDeployScreens(registry);
+  AddDungeonScreens(registry);
+  AddShopScreens(registry);
+  return registry;
+}
+
+void FigurePopupOpen(benchmark::State& state) {
+  double worstMs = 0;
+  std::string worstName;
+  for (auto _ : state) {
+    BenchGame game(saves::SaveKind::kEndgame);
+    game.ReachHome();
+    engine::World& world = game.GetGame().World();
+    const engine::ui::Theme theme = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
+    const engine::ui::LayoutLoader loader(world, theme, AssetFolder() / "layouts", [](std::string_view key) {
+      return ShellText(LanguageDataType::UI, key);
+    });
+    const ScreenRegistry registry = PopupScreens();
+    for (const ScreenEntry& screen : registry.Entries()) {
+      engine::Node* canvas = world.FindNode(kPopupCanvas);
+      if (!canvas) throw std::runtime_error("the menu has no popup canvas");
+      const std::vector<engine::Node*> before = canvas->Children();
+      const std::set<engine::Node*> kept(before.begin(), before.end());
+      // A screen that plays its opening show runs the show's frames inside `open`; they are not drawn, and
+      // the first frame drawn is the one after it.
+      game.SetDrawing(false);
+      const Moment start = Now();
+      screen.open(ScreenStage{world, loader, *canvas});
+      game.SetDrawing(true);
+      const double ms = MillisecondsSince(start);
+      if (ms > kSlowMs) state.counters["popup_open_worst_ms." + screen.name] = ms;
+      if (ms > worstMs) {
+        worstMs = ms;
+        worstName = screen.name;
+      }
+      for (engine::Node* child : canvas->Children())
+        if (!kept.contains(child)) child->Destroy();
+      for (int frame = 0; frame < kCloseFrames; ++frame) game.Driver().Step();
+    }
+  }
+  state.counters["popup_open_worst_ms"] = worstMs;
+  state.SetLabel(worstName);
+}
+BENCHMARK(FigurePopupOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lumenfort::bench

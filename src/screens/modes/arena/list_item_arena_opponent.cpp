@@ -1,0 +1,62 @@
+#include "screens/modes/arena/list_item_arena_opponent.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_loader.h"
+
+namespace lumenfort {
+
+void ListItemArenaOpponent::Bind(const engine::ui::Layout& layout) {
+  ratingText_ = layout.Get<engine::ui::Label>("Rating");
+  rankText_ = layout.Get<engine::ui::Label>("Rank");
+  nameText_ = layout.Get<engine::ui::Label>("Name");
+  powerText_ = layout.Get<engine::ui::Label>("Power Value");
+  nonExistenceCover_ = &layout.Find("Empty Cover");
+  who_ = &layout.Find("Who");
+  teamParts_ = {&layout.Find("Defenders"), &layout.Find("Power"), &layout.Find("Challenge Button")};
+  defenceTeamList_ = BindTeamCells(layout, "Defender ");
+  layout.Get<engine::ui::Button>("Challenge Button").onClick.AddListener([this] {
+    OnChallengebuttonClicked();
+  });
+}
+
+void ListItemArenaOpponent::UpdateEntity(bool isAvail, int rating, int position, const std::string& name,
+                                         const Characters& defenders, const TeamBuffs& buffs,
+                                         const BalanceTables* tables) {
+  if (!isAvail) {
+    // Nobody to show: whatever the row showed before goes under the cover with it.
+    nonExistenceCover_->SetActive(true);
+    who_->SetActive(false);
+    for (const auto& part : teamParts_) part->SetActive(false);
+    return;
+  }
+  who_->SetActive(true);
+  ratingText_->text = std::to_string(rating);
+  rankText_->text = "#" + std::to_string(position);
+  nameText_->text = name;
+  std::int64_t power = 0;
+  const bool hasTeam = !defenders.empty() && tables;
+  nonExistenceCover_->SetActive(!hasTeam);
+  for (const auto& part : teamParts_) part->SetActive(hasTeam);
+  if (hasTeam) power = DrawOpponentTeam(defenceTeamList_, defenders, buffs, *tables);
+  powerText_->text = std::to_string(power);
+}
+
+void ListItemArenaOpponent::OnChallengebuttonClicked() {
+  // A covered row has no opponent to fight.
+  if (IsCovered() || !onChallenge) return;
+  onChallenge(opponentIndex);
+}
+
+bool ListItemArenaOpponent::IsCovered() const {
+  return nonExistenceCover_->IsActiveSelf();
+}
+std::string ListItemArenaOpponent::PowerText() const {
+  return powerText_->text;
+}
+std::string ListItemArenaOpponent::NameText() const {
+  return nameText_->text;
+}
+
+}  // namespace lumenfort
