@@ -5,6 +5,7 @@
 
 #include "app/outgame_scene.h"
 #include "app/scene_parts.h"
+#include "app/tutorial_pointers.h"
 #include "battle/hud/battle_hud_views.h"
 #include "battle/hud/ingame_hud.h"
 #include "battle/stage/battle_scenes.h"
@@ -64,7 +65,9 @@ void AddShellLayers(engine::World& world, const SceneKit& kit) {
   BuildScreen<UIViewFade>(kit.layouts, popup_files::kFade, fade).shouldCoverWhenOpen = false;
   fade.GetComponent<engine::ui::Canvas>()->SetEnabled(false);
   BuildScreen<UIPopupToast>(kit.layouts, popup_files::kToast, "Toast Popup", overFade);
-  BuildScreen<UIPopupDialogue>(kit.layouts, popup_files::kDialogue, "Dialogue Popup", popups);
+  auto& dialogue =
+      BuildScreen<UIPopupDialogue>(kit.layouts, popup_files::kDialogue, "Dialogue Popup", popups);
+  PlaceBattleTutorialPointers(dialogue, popups);
 }
 
 }  // namespace

@@ -69,6 +69,27 @@ const std::vector<PointerPlace>& PointerPlaces() {
   return places;
 }
 
+constexpr std::string_view kSkillOverlay = "Tutorial Overlay Skill";
+constexpr std::string_view kFirstSkillRow = "Skill Row 1";
+constexpr std::string_view kFirstSkill = "Skill 1";
+
+// Gives an overlay of the dialogue's layout a layer of its own and a button to follow, and hands it to the
+// dialogue; false when the layout lacks it.
+bool PlacePointer(UIPopupDialogue& dialogue, engine::Node& holder, std::string_view name, engine::Node& layer,
+                  std::function<engine::Node*()> target) {
+  engine::Node* overlay = FindOptional(holder, name);
+  auto* image = overlay ? overlay->GetComponent<engine::ui::Image>() : nullptr;
+  if (!image) {
+    Log::Error("The dialogue has no tutorial overlay \"{}\"", name);
+    return false;
+  }
+  overlay->SetParent(&layer, false);
+  if (auto* rect = overlay->GetComponent<engine::ui::UiRect>()) rect->rect = {{0, 0}, {0, 0}, {0, 0}, {}, {}};
+  overlay->AddComponent<TutorialPointer>(std::move(target));
+  dialogue.tutorialOverlayList.push_back(engine::Handle<engine::ui::Image>(image));
+  return true;
+}
+
 }  // namespace
 
 void TutorialPointer::OnLateUpdate() {
@@ -106,19 +127,20 @@ void PlaceTutorialPointers(UIPopupDialogue& dialogue, const OutgameViews& views,
                            const MenuCanvases& canvases) {
   engine::Node* holder = FindOptional(dialogue.GetNode(), kOverlayHolder);
   if (!holder) return;
-  for (const PointerPlace& place : PointerPlaces()) {
-    engine::Node* overlay = FindOptional(*holder, place.overlay);
-    auto* image = overlay ? overlay->GetComponent<engine::ui::Image>() : nullptr;
-    if (!image) {
-      Log::Error("The dialogue has no tutorial overlay \"{}\"", place.overlay);
-      continue;
-    }
-    overlay->SetParent(&CanvasOf(canvases, place.layer), false);
-    auto* rect = overlay->GetComponent<engine::ui::UiRect>();
-    if (rect) rect->rect = {{0, 0}, {0, 0}, {0, 0}, {}, {}};
-    overlay->AddComponent<TutorialPointer>([&views, target = place.target] { return target(views); });
-    dialogue.tutorialOverlayList.push_back(engine::Handle<engine::ui::Image>(image));
-  }
+  for (const PointerPlace& place : PointerPlaces())
+    PlacePointer(dialogue, *holder, place.overlay, CanvasOf(canvases, place.layer),
+                 [&views, target = place.target] { return target(views); });
+  holder->Destroy();
+}
+
+void PlaceBattleTutorialPointers(UIPopupDialogue& dialogue, engine::Node& layer) {
+  engine::Node* holder = FindOptional(dialogue.GetNode(), kOverlayHolder);
+  if (!holder) return;
+  // The first hero's first skill: the HUD makes its rows when the battle starts.
+  PlacePointer(dialogue, *holder, kSkillOverlay, layer, [&world = dialogue.GetWorld()]() -> engine::Node* {
+    engine::Node* row = world.FindNode(kFirstSkillRow);
+    return row ? FindOptional(*row, kFirstSkill) : nullptr;
+  });
   holder->Destroy();
 }
 

@@ -37,4 +37,7 @@ class TutorialPointer : public engine::Component {
 void PlaceTutorialPointers(UIPopupDialogue& dialogue, const OutgameViews& views,
                            const MenuCanvases& canvases);
 
+// The same in the battle scene, where the one overlay points at the first hero's first skill, on `layer`.
+void PlaceBattleTutorialPointers(UIPopupDialogue& dialogue, engine::Node& layer);
+
 }  // namespace lumenfort

@@ -12,6 +12,7 @@
 #include "core/managers/scene_names.h"
 #include "core/ui/ui_popup_alert.h"
 #include "engine/device/preferences.h"
+#include "net/gateway/account_requests.h"
 #include "net/gateway/server_network_manager.h"
 #include "net/transport_faults.h"
 #include "outgame/dungeon_actions.h"
@@ -58,6 +59,7 @@ constexpr int kFirstDungeon = 1;
 constexpr int kFirstFloor = 1;
 // Frames of stepped time a whole battle may take.
 constexpr int kBattleFrames = 60 * 60 * 5;
+constexpr int kTutorialOver = 6;
 
 // The running game goes from the menu to a dungeon battle and back, through the real gateway and the
 // embedded backend.
@@ -104,6 +106,8 @@ class BattleRoundTripTest : public GameTest {
   void StartFirstFloor() {
     ASSERT_EQ(Run(kToHome), "");
     driver.GetGame().Preferences().SetInt("auto_skill", 1);
+    // Past the tutorial, whose words would otherwise open the battle and hold its buttons.
+    Gateway().Account().UpdateTutorialProgress(kTutorialOver);
     OutgameController::Instance()->Dungeons().DungeonStart(kFirstDungeon, kFirstFloor, false, false);
     ASSERT_TRUE(StepUntil([this] { return In(kBattleSceneName); }, 600)) << "the battle scene never loaded";
   }

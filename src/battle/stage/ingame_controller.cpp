@@ -18,9 +18,11 @@
 #include "core/managers/performance_manager.h"
 #include "core/managers/scene_change_manager.h"
 #include "core/managers/tutorial_manager.h"
+#include "core/ui/ui_manager.h"
 #include "core/ui/ui_popup_dialogue.h"
 #include "core/ui/ui_popup_toast.h"
 #include "engine/device/preferences.h"
+#include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "net/gateway/daily_requests.h"
 #include "net/gateway/server_network_manager.h"
@@ -36,6 +38,15 @@ constexpr std::string_view kBuffHeal = "BuffHeal";
 // The raid boss's tiers from which each wave is shortened once, then twice.
 constexpr int kRaidFirstShortTier = 11;
 constexpr int kRaidSecondShortTier = 16;
+
+// A popup of the shell on its layer. A closed popup's node is inactive, so the usual look-up over active
+// components would never find one that is waiting to be opened.
+template <typename Popup>
+Popup* ClosedPopup(std::string_view canvas) {
+  engine::World* world = engine::World::Current();
+  engine::Node* layer = world ? world->FindNode(canvas) : nullptr;
+  return layer ? layer->GetComponentInChildren<Popup>(true) : nullptr;
+}
 
 // Stands in for the views while the scene has none.
 BattleHud& NullHud() {
@@ -199,11 +210,11 @@ void IngameController::OnSkillSelect(Fighter& fighter, int slotIndex) {
 }
 
 void IngameController::ShowToast(std::string_view text, bool isImportant) {
-  if (auto* toast = GetWorld().FindComponent<UIPopupToast>()) toast->ShowToast(text, isImportant);
+  if (auto* toast = ClosedPopup<UIPopupToast>(kPopupCanvasOverFade)) toast->ShowToast(text, isImportant);
 }
 
 void IngameController::ShowTutorial(int tutorialIndex) {
-  if (auto* dialogue = GetWorld().FindComponent<UIPopupDialogue>())
+  if (auto* dialogue = ClosedPopup<UIPopupDialogue>(kPopupHudCanvas))
     dialogue->ShowDialogue(fmt::format("tutorial_{:02}", tutorialIndex));
 }
 
