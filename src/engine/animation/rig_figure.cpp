@@ -130,7 +130,7 @@ std::vector<RigAffine> RigFigure::BoneTransforms() const {
 std::optional<RigPoint> RigFigure::BoneWorldPosition(std::string_view bone) const {
   const std::optional<int> index = rig_->FindBone(bone);
   if (!index) return std::nullopt;
-  const RigAffine& world = BoneTransforms()[*index];
+  const RigAffine world = BoneTransforms()[*index];
   return RigPoint{world.tx, world.ty};
 }
 
