@@ -10,33 +10,11 @@
 #include "screens/guild/guild_small_popups.h"
 #include "screens/guild/ui_popup_guild.h"
 #include "screens/guild/ui_popup_guild_chat.h"
+#include "screens/sample_balance.h"
 
 namespace lumenfort {
 
 namespace {
-
-// The balance tables as the title ships them, read once from the built title data.
-const BalanceTables& SampleBalance() {
-  static const BalanceTables tables = [] {
-    BalanceTables loaded;
-    const auto text = ReadFile(AssetFolder() / "title" / "title_data.json");
-    if (!text) return loaded;
-    try {
-      const Json data = ParseJson(*text);
-      const auto part = [&](const char* key) { return data.value(key, std::string()); };
-      loaded.LoadDataFromServer({.balanceGrowth = part("balance_growth_json"),
-                                 .balanceDungeonMain = part("balance_dungeon_normal_json"),
-                                 .balanceDungeonSpecial = part("balance_dungeon_special_json"),
-                                 .balanceCharacter = part("balance_character_json"),
-                                 .balanceSkill = part("balance_skill_json"),
-                                 .balanceDungeon = part("balance_dungeon_monster_json")});
-    } catch (const std::exception& error) {
-      Log::Error("sample balance tables: {}", error.what());
-    }
-    return loaded;
-  }();
-  return tables;
-}
 
 constexpr int kNowSeconds = 1'800'000'000;
 constexpr int kNowHours = kNowSeconds / 3600;

@@ -12,6 +12,7 @@
 #include "screens/rewards/ui_popup_growth_support.h"
 #include "screens/rewards/ui_popup_inbox.h"
 #include "screens/rewards/ui_popup_supply_box.h"
+#include "screens/sample_balance.h"
 
 namespace lumenfort {
 
@@ -19,29 +20,6 @@ namespace {
 
 constexpr double kSampleNow = 1'800'000'000;
 constexpr double kHour = 3600;
-
-// The balance tables as the title ships them, for the star costs of memory pieces.
-const BalanceTables& SampleBalance() {
-  static const BalanceTables tables = [] {
-    BalanceTables loaded;
-    const auto text = ReadFile(AssetFolder() / "title" / "title_data.json");
-    if (!text) return loaded;
-    try {
-      const Json data = ParseJson(*text);
-      const auto part = [&](const char* key) { return data.value(key, std::string()); };
-      loaded.LoadDataFromServer({.balanceGrowth = part("balance_growth_json"),
-                                 .balanceDungeonMain = part("balance_dungeon_normal_json"),
-                                 .balanceDungeonSpecial = part("balance_dungeon_special_json"),
-                                 .balanceCharacter = part("balance_character_json"),
-                                 .balanceSkill = part("balance_skill_json"),
-                                 .balanceDungeon = part("balance_dungeon_monster_json")});
-    } catch (const std::exception& error) {
-      Log::Error("sample balance tables: {}", error.what());
-    }
-    return loaded;
-  }();
-  return tables;
-}
 
 // A player of level 32 with a full mailbox, on the fourth day of the daily rewards with today's ticket, and
 // a five-star hero whose pieces are spare.

@@ -16,33 +16,11 @@
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
 #include "screens/modes/dungeon/ui_popup_level_up_reward.h"
 #include "screens/modes/tower/ui_popup_tower.h"
+#include "screens/sample_balance.h"
 
 namespace lumenfort {
 
 namespace {
-
-// The balance tables as the title ships them, read once from the built title data.
-const BalanceTables& SampleBalance() {
-  static const BalanceTables tables = [] {
-    BalanceTables loaded;
-    const auto text = ReadFile(AssetFolder() / "title" / "title_data.json");
-    if (!text) return loaded;
-    try {
-      const Json data = ParseJson(*text);
-      const auto part = [&](const char* key) { return data.value(key, std::string()); };
-      loaded.LoadDataFromServer({.balanceGrowth = part("balance_growth_json"),
-                                 .balanceDungeonMain = part("balance_dungeon_normal_json"),
-                                 .balanceDungeonSpecial = part("balance_dungeon_special_json"),
-                                 .balanceCharacter = part("balance_character_json"),
-                                 .balanceSkill = part("balance_skill_json"),
-                                 .balanceDungeon = part("balance_dungeon_monster_json")});
-    } catch (const std::exception& error) {
-      Log::Error("sample balance tables: {}", error.what());
-    }
-    return loaded;
-  }();
-  return tables;
-}
 
 // A player of level 32 half-way through the third dungeon: the first two cleared with three stars, some
 // hard floors done and two hard entries used today.
