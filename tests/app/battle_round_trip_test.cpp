@@ -21,30 +21,6 @@
 namespace lumenfort {
 namespace {
 
-// A new guest signs in, consents, reads the story and joins a server: the home screen with its cache.
-constexpr std::string_view kToHome = R"(wait-for "Guest Button"
-tap "Guest Button"
-wait-for "Notification"
-tap "Notification/Buttons/Cancel Button"
-tap "Loading Initial Canvas 2/Button"
-wait-for "GDPR Panel"
-wait 1
-tap "Check Box"
-tap "OK Button"
-wait-for "Next Button"
-wait 1
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait-for "Start Button"
-wait 1
-tap "Start Button"
-wait-for "Dungeon Button"
-wait 1
-)";
-
 // The same guest after a restart, on the home screen again: the joined server is not asked for again.
 constexpr std::string_view kAgainToHome = R"(restart
 wait-for "Account Bar Text"
@@ -104,7 +80,8 @@ class BattleRoundTripTest : public GameTest {
     driver.GetGame().SaveFrame(std::filesystem::path(folder) / (std::string(name) + ".png"));
   }
   void StartFirstFloor() {
-    ASSERT_EQ(Run(kToHome), "");
+    ASSERT_EQ(Run(kGuestSignIn), "");
+    ASSERT_EQ(Run(kFirstStart), "");
     driver.GetGame().Preferences().SetInt("auto_skill", 1);
     // Past the tutorial, whose words would otherwise open the battle and hold its buttons.
     Gateway().Account().UpdateTutorialProgress(kTutorialOver);

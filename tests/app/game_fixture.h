@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/drive/driver.h"
 #include "base/installation.h"
@@ -14,6 +15,32 @@
 #include "support/temporary_folder.h"
 
 namespace lumenfort {
+
+// A new guest signs in and declines the real-name check for now.
+inline constexpr std::string_view kGuestSignIn = R"(wait-for "Guest Button"
+tap "Guest Button"
+wait-for "Notification"
+tap "Notification/Buttons/Cancel Button"
+)";
+// From the start button of a new player, through consent, the story and the server list, to the home screen.
+inline constexpr std::string_view kFirstStart = R"(tap "Loading Initial Canvas 2/Button"
+wait-for "GDPR Panel"
+wait 1
+tap "Check Box"
+tap "OK Button"
+wait-for "Next Button"
+wait 1
+tap "Next Button"
+wait 0.5
+tap "Next Button"
+wait 0.5
+tap "Next Button"
+wait-for "Start Button"
+wait 1
+tap "Start Button"
+wait-for "Dungeon Button"
+wait 1
+)";
 
 // The whole game, headless, on a fresh save, driven by the scripted driver; a test may open a screen of
 // its own, written as a layout, in place of the start scene.

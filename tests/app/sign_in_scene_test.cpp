@@ -14,31 +14,7 @@
 namespace lumenfort {
 namespace {
 
-constexpr std::string_view kGuestSignIn = R"(wait-for "Guest Button"
-tap "Guest Button"
-wait-for "Notification"
-tap "Notification/Buttons/Cancel Button"
-)";
 constexpr std::string_view kStart = R"(tap "Loading Initial Canvas 2/Button")";
-// From the start button of a new player to the home screen.
-constexpr std::string_view kFirstStart = R"(tap "Loading Initial Canvas 2/Button"
-wait-for "GDPR Panel"
-wait 1
-tap "Check Box"
-tap "OK Button"
-wait-for "Next Button"
-wait 1
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait-for "Start Button"
-wait 1
-tap "Start Button"
-wait 1
-expect "Dungeon Button"
-)";
 constexpr const char* kName = "张小明";
 constexpr const char* kIdNumber = "11010519491231002X";
 constexpr const char* kPhone = "13800138000";
