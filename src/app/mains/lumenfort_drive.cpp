@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
 
   try {
     Log::AlsoWriteTo((options.dataDir / "game.log").string());
-    drive::Driver driver(GameSetup{.options = options, .headless = true, .seed = seed}, std::cout);
+    drive::Driver driver(
+        GameSetup{.options = options, .headless = true, .drawsOnlyWhenAsked = true, .seed = seed}, std::cout);
     if (prepared) {
       if (const auto fault = driver.Run(drive::ParseScript(saves::kReachHome), "the start of the save")) {
         fmt::print(stderr, "{}\n", *fault);
