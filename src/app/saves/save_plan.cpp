@@ -21,7 +21,8 @@ constexpr std::array<std::pair<SaveKind, SavePlan>, 2> kPlans = {{
       .towerFloors = 15,
       .summonsOfTen = 3,
       .arenaDays = 3,
-      .potionBundlesKept = 1}},
+      .potionBundlesKept = 1,
+      .skipBundlesKept = 1}},
     {SaveKind::kEndgame,
      {.name = "endgame",
       .days = 90,
@@ -31,7 +32,8 @@ constexpr std::array<std::pair<SaveKind, SavePlan>, 2> kPlans = {{
       .towerFloors = 45,
       .summonsOfTen = 12,
       .arenaDays = 10,
-      .potionBundlesKept = 5}},
+      .potionBundlesKept = 5,
+      .skipBundlesKept = 1}},
 }};
 
 }  // namespace
