@@ -93,7 +93,8 @@ class DesktopStoreSale final : public Store {
 
 }  // namespace
 
-Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
+Game::Game(const GameSetup& setup, const Clock& clock)
+    : random_(setup.seed), drawsOnlyWhenAsked_(setup.drawsOnlyWhenAsked) {
   const std::filesystem::path& data = setup.options.dataDir;
   preferences_ = std::make_unique<engine::Preferences>(data / kGamePreferencesFile);
   if (!preferences_->SetAside().empty())
@@ -264,6 +265,7 @@ void Game::OnDraw() {
   const engine::Size drawable = window_->DrawableSize();
   ui_->SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
   ui_->LayOut();
+  if (drawsOnlyWhenAsked_) return;
   // A battle moves on every frame, so each of its frames is drawn.
   const bool isBattle = world_->FindComponent<BattleView>() != nullptr;
   const std::optional<std::uint64_t> fingerprint = isBattle ? std::nullopt : FrameFingerprint(*ui_, *world_);

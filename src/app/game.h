@@ -68,6 +68,8 @@ inline constexpr std::string_view kGameWorldFile = "world.db";
 struct GameSetup {
   GameOptions options;  // with the data folder already chosen and prepared
   bool headless = false;
+  // A scripted run has no one to look at its frames: it draws one only when a picture is asked for.
+  bool drawsOnlyWhenAsked = false;
   std::uint64_t seed = 0;
 };
 
@@ -159,6 +161,7 @@ class Game {
 
   engine::FramePacer pacer_;
   std::optional<std::uint64_t> drawnFingerprint_;
+  bool drawsOnlyWhenAsked_ = false;
   bool minimised_ = false;
   bool quitRequested_ = false;
   int drawCount_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "net/gateway/account_requests.h"
 #include "net/gateway/inventory_requests.h"
+#include "net/gateway/reward_requests.h"
 #include "net/gateway/server_network_manager.h"
 #include "net/gateway/sign_in_requests.h"
 #include "outgame/login_flow.h"
@@ -20,6 +21,8 @@ constexpr std::string_view kExplicitSignOut = "explicit_sign_out";
 constexpr std::string_view kPushRegistered = "push_registered";
 constexpr std::string_view kReviewedMarket = "is_reviewed_market";
 constexpr std::string_view kNotEnjoying = "is_not_enjoying";
+constexpr std::string_view kTutorialReward = "tutorial_gem";
+constexpr int kTutorialRewardStep = 4;
 constexpr int kTutorialRewardClaimed = 5;
 constexpr int kEnjoyingPlayCounts[] = {7, 35};
 
@@ -163,8 +166,18 @@ void AccountActions::RefreshInventory() {
 }
 
 void AccountActions::AskTutorialReward() {
-  // The gem reward waits for the backend's one-time rewards; the tutorial moves on all the same.
-  root_.Gateway().Account().UpdateTutorialProgress(kTutorialRewardClaimed);
+  // The tutorial moves on whether or not the gems came; only a player who got them hears why.
+  root_.Shell().Request(
+      [this](auto onSuccess, auto onFailure) {
+        root_.Gateway().Rewards().OneTimeReward(std::string(kTutorialReward), std::move(onSuccess),
+                                                std::move(onFailure));
+      },
+      [this] {
+        Redraw(root_.views.home, [](HomeView& home) { home.Refresh(); });
+        root_.ShowTutorial(kTutorialRewardStep);
+        root_.Gateway().Account().UpdateTutorialProgress(kTutorialRewardClaimed);
+      },
+      [this] { root_.Gateway().Account().UpdateTutorialProgress(kTutorialRewardClaimed); });
 }
 
 void AccountActions::CheckEnjoyingPopup(int playCount) {

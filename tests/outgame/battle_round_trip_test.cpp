@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "net/gateway/account_requests.h"
 #include "outgame/battle_trip.h"
 #include "outgame/dungeon_actions.h"
 #include "outgame/outgame_fixture.h"
@@ -133,6 +134,30 @@ TEST_F(DungeonRoundTrip, AFailedEndReportBringsTheMainMenuBackUnderOneAlert) {
   ASSERT_NE(last("home.ShowMainMenu"), calls.rend());
   EXPECT_LT(last("home.ShowMainMenu"), last("home.HideMainMenu all"));
   EXPECT_THAT(calls, Not(Contains(::testing::StartsWith("result.Open"))));
+}
+
+TEST_F(DungeonRoundTrip, TheTutorialsGemsComeOnceAndItsStepMovesOnWithOrWithoutThem) {
+  constexpr int kTutorialGems = 300;  // as the title's one-time reward gives them
+  gateway_->Account().UpdateTutorialProgress(4);
+  Drain();
+  const int gems = gateway_->inventory->Gem;
+  calls.clear();
+  controller->AskTutorialReward();
+  ASSERT_TRUE(Pump([&] { return !Covered(); }));
+  EXPECT_EQ(gateway_->inventory->Gem, gems + kTutorialGems);
+  EXPECT_EQ(gateway_->TutorialProgress(), 5);
+  EXPECT_THAT(calls, Contains("home.Refresh"));
+
+  // Asked again, the backend refuses: the step still moves on, quietly, and nothing is added.
+  gateway_->Account().UpdateTutorialProgress(4);
+  Drain();
+  calls.clear();
+  controller->AskTutorialReward();
+  ASSERT_TRUE(Pump([&] { return !Covered(); }));
+  EXPECT_EQ(gateway_->inventory->Gem, gems + kTutorialGems);
+  EXPECT_EQ(gateway_->TutorialProgress(), 5);
+  EXPECT_THAT(Alerts(), IsEmpty());
+  EXPECT_THAT(calls, Not(Contains("home.Refresh")));
 }
 
 TEST_F(DungeonRoundTrip, AStartAnsweredAfterTheMenuHasGoneFindsNothingToCall) {

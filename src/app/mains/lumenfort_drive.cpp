@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
       }
     }
     auto driver = std::make_unique<drive::Driver>(
-        GameSetup{.options = chosen, .headless = true, .seed = seed}, std::cout);
+        GameSetup{.options = chosen, .headless = true, .drawsOnlyWhenAsked = true, .seed = seed}, std::cout);
     if (prepared && reachHome)
       if (const auto fault = driver->Run(drive::ParseScript(saves::kReachHome), "the start of the save"))
         throw std::runtime_error(*fault);

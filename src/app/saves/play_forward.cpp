@@ -29,6 +29,8 @@ constexpr std::string_view kTenSummons = "bundle_gacha_normal_10";
 constexpr std::string_view kOneSummon = "bundle_gacha_normal_01";
 constexpr std::string_view kSummonTicket = "ticket_gacha";
 constexpr std::string_view kSkipTicket = "ticket_skip";
+// The gold bundle that also brings skip tickets, since the sweeps use up every ticket a day gives.
+constexpr std::string_view kSkipTicketBundle = "bundle_gold_02";
 constexpr int kMostLevelsAtOnce = 100;
 constexpr int kMostSweeps = 25;
 constexpr std::string_view kGearPrefix = "gear_";
@@ -73,6 +75,7 @@ class ForwardPlayer {
       }
     }
     KeepPotions();
+    KeepSkipTickets();
   }
 
  private:
@@ -323,6 +326,12 @@ class ForwardPlayer {
   }
 
   void KeepPotions() { BuyPotions(plan_.potionBundlesKept); }
+
+  void KeepSkipTickets() {
+    const std::int64_t price = PriceOf(kSkipTicketBundle, "GE");
+    for (int bought = 0; bought < plan_.skipBundlesKept && Currency("GE") >= price; ++bought)
+      session_.Purchase(std::string(kSkipTicketBundle), "GE", static_cast<int>(price));
+  }
 
   SaveSession& session_;
   ManualClock& clock_;

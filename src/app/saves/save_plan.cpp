@@ -18,10 +18,11 @@ constexpr std::array<std::pair<SaveKind, SavePlan>, 2> kPlans = {{
       .clearedDungeons = kMainDungeonCount / 2,
       .hardDungeons = 2,
       .specialFloors = 3,
-      .towerFloors = 15,
+      .towerFloors = 8,
       .summonsOfTen = 3,
       .arenaDays = 3,
-      .potionBundlesKept = 1}},
+      .potionBundlesKept = 1,
+      .skipBundlesKept = 1}},
     {SaveKind::kEndgame,
      {.name = "endgame",
       .days = 90,
@@ -31,7 +32,8 @@ constexpr std::array<std::pair<SaveKind, SavePlan>, 2> kPlans = {{
       .towerFloors = 45,
       .summonsOfTen = 12,
       .arenaDays = 10,
-      .potionBundlesKept = 5}},
+      .potionBundlesKept = 5,
+      .skipBundlesKept = 1}},
 }};
 
 }  // namespace

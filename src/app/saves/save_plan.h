@@ -20,6 +20,7 @@ struct SavePlan {
   int summonsOfTen = 0;       // at most, as the gems allow
   int arenaDays = 0;          // the last days, on which the arena's battles are fought
   int potionBundlesKept = 0;  // bundles of each potion size bought and kept in the inventory
+  int skipBundlesKept = 0;    // gold bundles bought last with gems, for the skip tickets they bring
 };
 
 const SavePlan& PlanOf(SaveKind kind);

@@ -173,13 +173,15 @@ void UIPopupTower::FocusItems() {
 
 void UIPopupTower::OnUpdate() {
   if (!focusPending_) return;
+  const auto* content = towerFloorListParentTransform_->GetComponent<engine::ui::UiRect>();
+  const auto* view = scrollView_->GetNode().GetComponent<engine::ui::UiRect>();
+  // A list opened this frame has not been measured yet; it is focused once it has.
+  if (!content || !view || content->Size().y <= 0 || view->Size().y <= 0) return;
   focusPending_ = false;
   scrollView_->movement = engine::ui::ScrollView::Movement::kElastic;
   focusedDistance_ = TowerFocusDistance(floorIndex, maxFloorIndex, rowHeight_, rowSpacing_, maxItemOffset);
   // The list stands on the foot of its view; moving it down by the distance shows the floors above.
-  const auto* content = towerFloorListParentTransform_->GetComponent<engine::ui::UiRect>();
-  const auto* view = scrollView_->GetNode().GetComponent<engine::ui::UiRect>();
-  const float scrollable = content && view ? content->Size().y - view->Size().y : 0;
+  const float scrollable = content->Size().y - view->Size().y;
   if (scrollable > 0)
     scrollView_->SetNormalizedPosition(
         {scrollView_->NormalizedPosition().x, std::clamp(focusedDistance_ / scrollable, 0.0f, 1.0f)});
