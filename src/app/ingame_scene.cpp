@@ -89,6 +89,7 @@ void BuildIngameScene(engine::World& world, const SceneKit& kit) {
   std::function<bool()> backPressed = kit.menu ? kit.menu->backPressed : nullptr;
   world.CreateNode("Ingame HUD").AddComponent<IngameHud>(kit.layouts, std::move(backPressed));
   BuildBattleScene(world, BattleKitOf(kit));
+  FitCanvasesToScreen(world);
 }
 
 }  // namespace lumenfort

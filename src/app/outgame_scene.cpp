@@ -142,6 +142,7 @@ void BuildOutgameScene(engine::World& world, const SceneKit& kit) {
   views.notice = &MakePopup<UIPopupNotice>(kit, "home/notice.xml", "Notice Popup", popups);
   BuildMenuScreens(kit, layers, views);
   PlaceTutorialPointers(dialogue, views, layers);
+  FitCanvasesToScreen(world);
 }
 
 }  // namespace lumenfort

@@ -7,7 +7,9 @@
 #include "battle/hud/ui_view_floating_hud.h"
 #include "battle/hud/ui_view_loading_hud.h"
 #include "battle/hud/ui_view_popup_hud.h"
+#include "core/ui/aspect_ratio_modifier.h"
 #include "core/ui/popup_layout.h"
+#include "core/ui/shell_services.h"
 #include "core/ui/ui_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -25,8 +27,9 @@ engine::Node& CanvasNode(engine::World& world, std::string_view name, int order)
   engine::Node& node = world.CreateNode(std::string(name));
   engine::ui::Canvas& canvas = node.AddComponent<engine::ui::Canvas>();
   canvas.order = order;
-  // Landscape screens from 4:3 to 20:9 keep the reference height, so the HUD leaves the field in view.
-  canvas.scaler.match = 1;
+  // Wide screens keep the reference height; narrower ones keep its width, so that the skill bar stays
+  // whole and the HUD shrinks off the field.
+  canvas.scaler.match = ShellScreenRatio() >= AspectRatioModifier::kMatchHeightRatio ? 1 : 0;
   return node;
 }
 

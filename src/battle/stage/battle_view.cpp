@@ -39,6 +39,14 @@ engine::Color Scaled(engine::Color color, float alpha) {
   return {color.r, color.g, color.b, static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * color.a)};
 }
 
+// A share of the way from one colour to another.
+engine::Color Towards(engine::Color from, engine::Color to, float share) {
+  const auto mix = [share](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+  };
+  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
 engine::Color Lit(engine::Color color, engine::Color light) {
   return {static_cast<std::uint8_t>(color.r * light.r / 255),
           static_cast<std::uint8_t>(color.g * light.g / 255),
@@ -161,7 +169,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   const engine::World& world = GetWorld();
   const CameraController* camera = CameraController::Instance();
   const CameraController::View view = camera ? camera->CurrentView() : CameraController::View{};
-  const bool dark = camera && camera->IsHiding();
+  const float darkness = camera ? camera->Darkness() : 0;
   const float width = static_cast<float>(screen.width);
   const float height = static_cast<float>(screen.height);
   // The battle's pictures are let go with its scene.
@@ -170,8 +178,9 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
 
   // The map: each layer twice the screen wide, sliding by its own share of the camera's travel.
   const MapBackdrop* map = world.FindComponent<MapBackdrop>();
-  const engine::Color light = map && !dark ? map->Light() : engine::kWhite;
-  if (map && showBackgroundLayer && !dark) {
+  const bool showsMap = map && showBackgroundLayer;
+  const engine::Color light = showsMap ? Towards(map->Light(), engine::kWhite, darkness) : engine::kWhite;
+  if (showsMap && darkness < 1) {
     // Each layer is wider than the screen and slides by its own share of the camera's travel.
     for (const MapBackdrop::Layer& layer : map->Layers()) {
       engine::Texture texture = textures.Get(layer.texture, group);
@@ -179,11 +188,14 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
       const float x = (width - layerWidth) / 2 - view.centreX * layer.parallax * (width / view.widthUnits);
       renderer.Draw(engine::Sprite{.texture = texture, .destination = {x, 0, layerWidth, height}});
     }
-  } else {
-    renderer.FillRect({0, 0, width, height}, kDarkness);
+  }
+  // The darkened stage fades over the map, or stands alone where there is no map to show.
+  const float stage = showsMap ? darkness : 1;
+  if (stage > 0) {
+    renderer.FillRect({0, 0, width, height}, engine::Faded(kDarkness, stage));
     renderer.Draw(engine::Sprite{.texture = textures.Get(kGlow, group),
                                  .destination = {-width * 0.1f, height * 0.35f, width * 1.2f, height * 0.75f},
-                                 .tint = kDarkStage,
+                                 .tint = engine::Faded(kDarkStage, stage),
                                  .blend = engine::Blend::kAdditive});
   }
 

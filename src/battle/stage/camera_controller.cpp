@@ -1,5 +1,6 @@
 #include "battle/stage/camera_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/stage/character_animation.h"
@@ -65,6 +66,8 @@ void CameraController::OnUpdate() {
   pathPosition_ += (pathTarget_ - pathPosition_) * std::min(kDamping * delta, 1.0f);
   shakeTime_ += delta;
   shake_ = std::max(shake_ - shake_ * kShakeDecay * delta - 0.01f * delta, 0.0f);
+  darkness_ = isHiding_ ? std::min(darkness_ + delta / kDarkenSeconds, 1.0f)
+                        : std::max(darkness_ - delta / kBrightenSeconds, 0.0f);
 }
 
 void CameraController::HideBackground() {

@@ -1,5 +1,7 @@
 #include "core/ui/ui_popup_dialogue.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "core/ui/shell_services.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
+#include "engine/ui/ui_rect.h"
 
 namespace lumenfort {
 
@@ -26,10 +29,30 @@ std::string ShownDialogueKey(std::string_view dialogueMainKey) {
   return "shown_" + std::string(dialogueMainKey);
 }
 
+bool CardCoversAny(const engine::ui::Box& card, const std::vector<engine::ui::Box>& pointed) {
+  const auto overlaps = [&card](const engine::ui::Box& box) {
+    return box.x < card.x + card.width && card.x < box.x + box.width && box.y < card.y + card.height &&
+           card.y < box.y + box.height;
+  };
+  return std::ranges::any_of(pointed, overlaps);
+}
+
+engine::ui::LayoutRect RaisedPlace(const engine::ui::LayoutRect& low) {
+  engine::ui::LayoutRect raised = low;
+  raised.anchorMin.y = 1 - low.anchorMax.y;
+  raised.anchorMax.y = 1 - low.anchorMin.y;
+  raised.pivot.y = 1 - low.pivot.y;
+  raised.anchoredPosition.y = -low.anchoredPosition.y;
+  return raised;
+}
+
 void UIPopupDialogue::Bind(const engine::ui::Layout& layout) {
   dialogueText = layout.Get<engine::ui::Label>("Dialogue Text");
   potraitText = layout.Get<engine::ui::Label>("Speaker Name");
   potraitImage = layout.Get<engine::ui::Image>("Portrait");
+  box_ = layout.Get<engine::ui::UiRect>("Dialogue Box");
+  card_ = layout.Get<engine::ui::UiRect>("Dialogue Card");
+  lowPlace_ = box_->rect;
   // The next button is the whole screen, seen through: its own label stays hidden.
   layout.Find("Next Button/Label").SetActive(false);
   layout.Get<engine::ui::Button>("Next Button").onClick.AddListener([this] { OnShowNextButtonClicked(); });
@@ -99,6 +122,25 @@ void UIPopupDialogue::HideOverlaysInBattle() {
   if (GetWorld().ActiveSceneName() != kBattleScene) return;
   for (const engine::Handle<engine::ui::Image>& image : tutorialOverlayList)
     if (image) image->GetNode().SetActive(false);
+}
+
+void UIPopupDialogue::OnLateUpdate() {
+  if (!box_ || !card_) return;
+  // The card's box is read while it stands low; raised, the last low box still tells what it would cover.
+  if (!isRaised_) lowCard_ = card_->ShownBox();
+  std::vector<engine::ui::Box> pointed;
+  for (const engine::Handle<engine::ui::Image>& image : tutorialOverlayList) {
+    if (!image || !image->IsEnabled() || !image->GetNode().ActiveInHierarchy()) continue;
+    if (const auto* rect = image->GetNode().GetComponent<engine::ui::UiRect>())
+      pointed.push_back(rect->ShownBox());
+  }
+  Raise(CardCoversAny(lowCard_, pointed));
+}
+
+void UIPopupDialogue::Raise(bool raised) {
+  if (raised == isRaised_ || !box_) return;
+  isRaised_ = raised;
+  box_->rect = raised ? RaisedPlace(lowPlace_) : lowPlace_;
 }
 
 bool UIPopupDialogue::Close() {

@@ -69,6 +69,9 @@ void VantoricPanelView::Bind(const engine::ui::Layout& layout) {
   mainPanel_ = &layout.Find("Main Panel");
   accountBar_ = &layout.Find("Account Bar");
   warning_ = &layout.Find("Warning");
+  // The warnings' column stands only while it shows a warning: the panel outlives the sign-in, and an empty
+  // column would stay in every later screen.
+  if (engine::Node* warnings = warning_->Parent()) warnings->SetActive(false);
   for (std::size_t i = 0; i + 1 < kPanelNames.size(); ++i)
     panels_[static_cast<PanelType>(i)] = &layout.Find(kPanelNames[i]);
   for (const auto& [path, key] : kLabels) layout.Get<engine::ui::Label>(path).text = VantoricText(key);
@@ -158,11 +161,13 @@ void VantoricPanelView::OnNotificationCancelButtonClick() {
 }
 
 void VantoricPanelView::WaringError(const std::string& text) {
+  if (engine::Node* warnings = warning_->Parent()) warnings->SetActive(true);
   warning_->SetActive(true);
   Label("Warning/Text").text = text;
   StartRoutine([](engine::Node& line) -> engine::Routine {
     co_await engine::RealSeconds(kWarningSeconds);
     line.SetActive(false);
+    if (engine::Node* warnings = line.Parent()) warnings->SetActive(false);
   }(*warning_));
 }
 

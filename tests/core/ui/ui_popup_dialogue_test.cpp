@@ -99,5 +99,29 @@ TEST_F(UIPopupDialogueTest, ClosingDropsTheRestAndPutsBattleOverlaysOut) {
   EXPECT_TRUE(dialogue.textQueue.empty());
 }
 
+// The card makes way for a pointer only when the pointed box truly lies under it.
+TEST(DialoguePlacementTest, TheCardMakesWayOnlyForWhatItCovers) {
+  const engine::ui::Box card{240, 40, 1440, 336};
+  struct Case {
+    const char* what;
+    std::vector<engine::ui::Box> pointed;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"nothing pointed at", {}, false},
+      {"a skill button under the card", {{700, 60, 120, 120}}, true},
+      {"a button above the card", {{700, 600, 120, 120}}, false},
+      {"a button that only touches the card's top edge", {{700, 376, 120, 120}}, false},
+      {"a button beside the card, in the bottom corner", {{1720, 40, 160, 120}}, false},
+      {"one of several boxes under it", {{700, 600, 120, 120}, {200, 300, 80, 80}}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CardCoversAny(card, c.pointed), c.covers) << c.what;
+
+  const engine::ui::LayoutRect low{{0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {0, 496}};
+  const engine::ui::LayoutRect raised = RaisedPlace(low);
+  EXPECT_EQ(raised, (engine::ui::LayoutRect{{0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {0, 496}}));
+  EXPECT_EQ(RaisedPlace(raised), low) << "raising twice brings it back down";
+}
+
 }  // namespace
 }  // namespace lumenfort

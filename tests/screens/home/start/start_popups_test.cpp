@@ -1,8 +1,12 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
+#include "base/installation.h"
 #include "base/random.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "screens/home/quiet_home_menu.h"
 #include "screens/home/start/notice_rules.h"
 #include "screens/home/start/server_list.h"
@@ -111,12 +115,19 @@ TEST_F(StartPopupsTest, ConsentAndStoryContinueTheLoginOnce) {
   EXPECT_FALSE(consent.Close()) << "only agreeing closes it";
 
   UIPopupOpening& story = Make<UIPopupOpening>();
+  auto& picture = world_.CreateNode("Story Picture").AddComponent<engine::ui::Image>();
+  story.storyPicture = engine::Handle<engine::ui::Image>(&picture);
   story.OnNextButtonClicked();
+  EXPECT_EQ(picture.picture, "ui/story/opening_02");
   story.OnNextButtonClicked();
+  EXPECT_EQ(picture.picture, "ui/story/opening_03") << "each page turns the picture to its own";
   EXPECT_EQ(menu_.seen, 0) << "two presses add the second and third pages";
   story.OnNextButtonClicked();
   story.OnNextButtonClicked();
   EXPECT_EQ(menu_.seen, 1);
+  EXPECT_EQ(picture.picture, "ui/story/opening_03") << "closing leaves the last page in view";
+  for (int page = 1; page <= UIPopupOpening::kPages; ++page)
+    EXPECT_TRUE(std::filesystem::exists(AssetFolder() / (OpeningPagePicture(page) + ".png"))) << page;
 }
 
 TEST_F(StartPopupsTest, ServerSelectionIgnoresTheBackKey) {
