@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/transport.h"
@@ -20,8 +21,10 @@ class FaultyTransport final : public Transport {
  public:
   explicit FaultyTransport(Transport& inner) : inner_(inner) {}
 
-  // The next request of that name is answered with status 0 and never reaches the backend.
+  // The next request of that name is answered with status 0 and never reaches the backend; the name
+  // kAnyCall stands for whichever request comes next.
   void FailNext(const std::string& callName);
+  static constexpr std::string_view kAnyCall = "*";
 
   // While holding, requests wait here until released.
   void Hold(bool holding);
@@ -30,6 +33,9 @@ class FaultyTransport final : public Transport {
   // Lets the held request at `index` (in the order sent) go on; the others keep their places.
   void Release(std::size_t index);
   void ReleaseAll();
+
+  // The name of every request sent through here, in order, failed and held ones too.
+  std::vector<std::string> SentNames() const;
 
   void Send(HttpRequest request, Done done) override;
 
@@ -42,6 +48,7 @@ class FaultyTransport final : public Transport {
   Transport& inner_;
   mutable std::mutex mutex_;
   std::vector<std::string> failing_;
+  std::vector<std::string> sent_;
   bool holding_ = false;
   std::vector<Held> held_;
 };
