@@ -11,6 +11,8 @@
 #include "app/publisher_panel.h"
 #include "app/scenes.h"
 #include "backend/backend.h"
+#include "backend/pages/drop_table_page.h"
+#include "base/files.h"
 #include "base/installation.h"
 #include "base/log.h"
 #include "battle/stage/battle_view.h"
@@ -94,7 +96,11 @@ class DesktopStoreSale final : public Store {
 }  // namespace
 
 Game::Game(const GameSetup& setup, const Clock& clock)
-    : random_(setup.seed), drawsOnlyWhenAsked_(setup.drawsOnlyWhenAsked) {
+    : random_(setup.seed),
+      dataDir_(setup.options.dataDir),
+      server_(setup.options.server),
+      headless_(setup.headless),
+      drawsOnlyWhenAsked_(setup.drawsOnlyWhenAsked) {
   const std::filesystem::path& data = setup.options.dataDir;
   preferences_ = std::make_unique<engine::Preferences>(data / kGamePreferencesFile);
   if (!preferences_->SetAside().empty())
@@ -163,6 +169,10 @@ Game::~Game() {
   }
 }
 
+namespace {
+constexpr std::uint64_t kBackendStream = 0x9E3779B97F4A7C15ull;
+}  // namespace
+
 void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
   phone_ = std::make_unique<sdk::PhoneInbox>();
   if (setup.options.server.empty()) {
@@ -171,8 +181,11 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
       // purchases, which charge nothing.
       backend::Title title = backend::LoadTitle(AssetFolder() / "title");
       title.grantsStorePurchases = true;
+      // The world's chance follows the game's seed, so that a scripted run draws the same summons each
+      // time; a stream of its own keeps it apart from the interface's draws.
       backend_ = std::make_unique<backend::Backend>(
           setup.options.dataDir / kGameWorldFile, std::move(title), clock,
+          Random(setup.seed ^ kBackendStream),
           backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)},
           /*withRivals=*/true);
     } catch (const std::exception& error) {
@@ -222,21 +235,45 @@ void Game::MakeMenuKit(const Clock& clock) {
                                  .sendMail = [this] { vantoric_->SendMail(); },
                                  .joinGroup = [this] { vantoric_->JoinGroup(); },
                                  .inbox = phone_.get()});
-  menuKit_ = std::make_unique<MenuKit>(MenuKit{
-      .preferences = preferences_.get(),
-      .social = social_.get(),
-      .gameServices = gameServices_.get(),
-      .sound = sound_.get(),
-      .tower = tower_.get(),
-      .publisher = [this]() -> PublisherPanel* { return publisher_.get(); },
-      .backPressed = [this] { return ui_ && ui_->BackPressed(); },
-      .quit = [this] { quitRequested_ = true; },
-      .openPage = [](std::string_view page) { Log::Info("Game: no address is set for the page {}", page); },
-      .homeMenu = homeMenu_.get(),
-      .dungeonMenu = dungeonMenu_.get(),
-      .dungeonResultMenu = dungeonMenu_.get(),
-      .summonMenu = summonMenu_.get(),
-      .deployMenu = characterMenu_.get()});
+  menuKit_ =
+      std::make_unique<MenuKit>(MenuKit{.preferences = preferences_.get(),
+                                        .social = social_.get(),
+                                        .gameServices = gameServices_.get(),
+                                        .sound = sound_.get(),
+                                        .tower = tower_.get(),
+                                        .publisher = [this]() -> PublisherPanel* { return publisher_.get(); },
+                                        .backPressed = [this] { return ui_ && ui_->BackPressed(); },
+                                        .quit = [this] { quitRequested_ = true; },
+                                        .openPage = [this](std::string_view page) { OpenPage(page); },
+                                        .homeMenu = homeMenu_.get(),
+                                        .dungeonMenu = dungeonMenu_.get(),
+                                        .dungeonResultMenu = dungeonMenu_.get(),
+                                        .summonMenu = summonMenu_.get(),
+                                        .deployMenu = characterMenu_.get()});
+}
+
+void Game::OpenPage(std::string_view page) {
+  if (page != kDropTablePage) {
+    Log::Info("Game: no address is set for the page {}", page);
+    return;
+  }
+  OptionManager* options = OptionManager::Instance();
+  const std::string language(LanguageName(options ? options->Language() : LanguageModeType::zh_chs));
+  if (!server_.empty()) {
+    if (!headless_) engine::OpenUrl(fmt::format("{}{}/{}", server_, backend::kDropTablePath, language));
+    return;
+  }
+  if (!backend_) return;
+  const std::filesystem::path file = dataDir_ / backend::kDropTableFile;
+  const std::string html = backend::DropTablePage(backend_->GetTitle(),
+                                                  backend::ReadPageTexts(backend::TextSheetFile(), language));
+  try {
+    WriteFileAtomically(file, html);
+  } catch (const std::system_error& error) {
+    Log::Error("Game: the summoning rates page could not be written to {}: {}", file.string(), error.what());
+    return;
+  }
+  if (!headless_) engine::OpenLocalPage(file);
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {

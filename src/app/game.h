@@ -111,11 +111,17 @@ class Game {
  private:
   void MakeBackend(const GameSetup& setup, const Clock& clock);
   void MakeMenuKit(const Clock& clock);
+  // The pages that the menu links to: the summoning rates, from the shared server, or written into the
+  // data folder by the embedded backend. A headless game writes the page but opens nothing.
+  void OpenPage(std::string_view page);
   void OnInput(const engine::InputEvents& events);
   void OnDraw();
   void Present();
 
   Random random_;
+  std::filesystem::path dataDir_;
+  std::string server_;  // empty while the backend is embedded
+  bool headless_ = false;
   std::unique_ptr<engine::Preferences> preferences_;
   // The player's phone, where the embedded backend's text messages arrive.
   std::unique_ptr<sdk::PhoneInbox> phone_;

@@ -10,6 +10,7 @@
 #include "backend/errors.h"
 #include "backend/guild/rival_guilds.h"
 #include "backend/leaderboards.h"
+#include "backend/pages/drop_table_page.h"
 #include "backend/rivals/rivals.h"
 #include "backend/secrets.h"
 #include "backend/storage/accounts.h"
@@ -104,6 +105,10 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
       Log::Error("Backend {}: {}", request.path, error.what());
       return Failure(500, "internal", "the call could not be carried out");
     }
+  }
+  if (request.method == "GET" && request.path.starts_with(kDropTablePath)) {
+    const PageText texts = ReadPageTexts(TextSheetFile(), PageLanguage(request.path));
+    return {.status = 200, .contentType = "text/html; charset=utf-8", .body = DropTablePage(title_, texts)};
   }
   const auto route = std::ranges::find(kRoutes, request.path, &Route::path);
   if (route == kRoutes.end()) return Failure(404, "unknown_call", "there is no such call");

@@ -31,11 +31,13 @@ constexpr std::string_view kSummonTicket = "ticket_gacha";
 constexpr std::string_view kSkipTicket = "ticket_skip";
 // The gold bundle that also brings skip tickets, since the sweeps use up every ticket a day gives.
 constexpr std::string_view kSkipTicketBundle = "bundle_gold_02";
+constexpr std::string_view kGemPack = "bundle_gem_03";
 constexpr int kMostLevelsAtOnce = 100;
 constexpr int kMostSweeps = 25;
 constexpr std::string_view kGearPrefix = "gear_";
 constexpr std::string_view kArenaBoard = "arena_default";
 constexpr std::string_view kNotEnoughFeathers = "not_enough_feather";
+constexpr std::string_view kDailyLimit = "exceeded_daily_limit";
 // Gold kept back from buying potions, so that the save still has gold to spend.
 constexpr std::int64_t kGoldReserve = 20'000;
 
@@ -68,6 +70,7 @@ class ForwardPlayer {
 
   void Play() {
     JoinGuild();
+    if (!plan_.boosterCode.empty()) session_.RedeemCoupon(std::string(plan_.boosterCode));
     for (int day = 0; day < plan_.days; ++day) {
       for (int sitting = 0; sitting < kSittingsPerDay; ++sitting) {
         PlaySitting(day, sitting);
@@ -76,6 +79,9 @@ class ForwardPlayer {
     }
     KeepPotions();
     KeepSkipTickets();
+    if (!plan_.keptCode.empty()) session_.RedeemCoupon(std::string(plan_.keptCode));
+    while (plan_.keepsTenSummon && Currency("GE") < PriceOf(kTenSummons, "GE"))
+      session_.Script("grantStorePurchase", {{"itemId", std::string(kGemPack)}});
   }
 
  private:
@@ -92,6 +98,8 @@ class ForwardPlayer {
     bool hasFeathers = AdvanceCampaign(ShareBy(plan_.clearedDungeons * kNormalFloorCount, day));
     if (hasFeathers) hasFeathers = ClearHardStages();
     if (hasFeathers) hasFeathers = ClearSpecialFloors(day);
+    if (hasFeathers && day == plan_.days - 1 && sitting == kSittingsPerDay - 1) hasFeathers = PlayEvening();
+    if (hasFeathers && day >= plan_.days - plan_.chaseDays) hasFeathers = ChasePieces();
     while (hasFeathers && clearedFloors_ > 0) hasFeathers = ReplayBestFloor();
     if (sitting == 0) {
       // The arena's rivals strike back by a chance that follows the account's own id, which the backend
@@ -110,18 +118,44 @@ class ForwardPlayer {
   }
 
   // One dungeon battle, won with every star; false when the feathers ran out.
-  bool WinFloor(int dungeon, int floor, bool hard) {
+  bool WinFloor(int dungeon, int floor, bool hard, bool boosted = false) {
+    return PlayFloor(dungeon, floor, hard, boosted) == Run::kWon;
+  }
+
+  enum class Run { kWon, kNoFeathers, kNoEntries };
+
+  Run PlayFloor(int dungeon, int floor, bool hard, bool boosted) {
     const Json start = RunStart("dungeonStart", {{"selectedDungeonIndex", dungeon},
                                                  {"selectedFloorIndex", floor},
                                                  {"isHard", hard},
                                                  {"isNewWingPolicy", true}});
-    if (!IsPaid(start, "dungeonStart")) return false;
+    if (IsRefused(start, kDailyLimit)) return Run::kNoEntries;
+    if (!IsPaid(start, "dungeonStart")) return Run::kNoFeathers;
     session_.Script("dungeonEnd", {{"clearedDungeonIndex", dungeon},
                                    {"clearedFloorIndex", floor},
                                    {"isHard", hard},
                                    {"isClear", true},
-                                   {"isUseBooster", false},
+                                   {"isUseBooster", boosted},
                                    {"star", kTopStars}});
+    return Run::kWon;
+  }
+
+  // What is left of the day's entries of each chased stage that is already cleared; false when the
+  // feathers ran out.
+  bool ChasePieces() {
+    for (const PieceChase& stage : plan_.chases) {
+      if (stage.dungeon <= 0 || hardStages_ < (stage.dungeon - 1) * kHardFloorCount + stage.stage) continue;
+      for (Run run = Run::kWon; run == Run::kWon;) {
+        run = PlayFloor(stage.dungeon, stage.stage, true, stage.boosted);
+        if (run == Run::kNoFeathers) return false;
+      }
+    }
+    return true;
+  }
+
+  bool PlayEvening() {
+    for (int run = 0; run < plan_.eveningRuns; ++run)
+      if (!WinFloor(plan_.eveningDungeon, plan_.eveningFloor, false)) return false;
     return true;
   }
 

@@ -38,7 +38,7 @@ constexpr std::string_view kTutorialReward = "tutorial_gem";
 // The guest has verified as an adult, so that no play-time notice stands between start and home.
 constexpr int kAdultAge = sdk::AntiAddictManager::kAdultAbove + 13;
 // Bumped whenever the way a save is made changes, so that the cache makes it again.
-constexpr int kMakerVersion = 5;
+constexpr int kMakerVersion = 6;
 
 // Names the player as the menu's name maker would, from a small list of its own.
 constexpr std::array<std::string_view, 4> kNames = {"Lanternwright", "Duskwarden", "Emberveil",
@@ -122,8 +122,11 @@ void MakeSave(const std::filesystem::path& folder, SaveKind kind, std::uint64_t 
   engine::Preferences preferences(folder / kGamePreferencesFile);
   const std::string deviceId = engine::DeviceId(preferences, random);
   {
-    backend::Backend backend(folder / kGameWorldFile, backend::LoadTitle(AssetFolder() / "title"), clock,
-                             Random(seed), backend::PublisherSetup{}, /*withRivals=*/true);
+    // The player's own world takes the desktop store's purchases, as the game's does.
+    backend::Title title = backend::LoadTitle(AssetFolder() / "title");
+    title.grantsStorePurchases = true;
+    backend::Backend backend(folder / kGameWorldFile, std::move(title), clock, Random(seed),
+                             backend::PublisherSetup{}, /*withRivals=*/true);
     SaveSession session(backend);
     session.LoginWithDevice(deviceId);
     session.Script("defaultPlayerSetting");

@@ -81,6 +81,13 @@ void SaveSession::Purchase(const std::string& itemId, const std::string& currenc
   Settle("purchase " + itemId);
 }
 
+void SaveSession::RedeemCoupon(const std::string& code) {
+  client_.RedeemCoupon(
+      code, [](const std::vector<BackendItem>&) {},
+      [this](const BackendFailure& failure) { failure_ = failure; });
+  Settle("coupon " + code);
+}
+
 void SaveSession::UpdatePlayerData(const TextMap& data) {
   client_.UpdatePlayerData(
       data, [] {}, [this](const BackendFailure& failure) { failure_ = failure; });

@@ -43,6 +43,7 @@ class SaveSession {
   Json TryScript(const std::string& name, const Json& arguments);
   // Buys a catalogue item at its price in a virtual currency.
   void Purchase(const std::string& itemId, const std::string& currency, int price);
+  void RedeemCoupon(const std::string& code);
   void UpdatePlayerData(const TextMap& data);
   void SetDisplayName(const std::string& name);
   BackendInventory Inventory();

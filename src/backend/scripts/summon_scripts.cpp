@@ -3,6 +3,7 @@
 
 #include "backend/economy/grants.h"
 #include "backend/economy/holdings.h"
+#include "backend/economy/summon_odds.h"
 #include "backend/errors.h"
 #include "backend/scripts/script.h"
 #include "base/json.h"
@@ -16,7 +17,6 @@ namespace {
 // which raises the summoning level, and summoning points, which buy the pick-up hero outright.
 
 constexpr int kIdUnits = 64;
-constexpr int kPickupWeight = 3;
 constexpr int kSummonExpPerDraw = 10;
 constexpr int kSummonPointsPerDraw = 10;
 constexpr int kTopSummonLevel = 10;
@@ -39,32 +39,6 @@ constexpr std::array<SummonOffer, 4> kOffers = {{
     {"bundle_gacha_special_10", 10, true},
 }};
 
-// Monsters share the growth table with the heroes but wear no gear.
-bool IsMonster(const Title& title, const HeroRow& hero) {
-  const CharacterGrowthInfoModel* growth = title.balance.GetCharacterGrowth(hero.characterId);
-  return growth && growth->S1.empty();
-}
-
-std::vector<const HeroRow*> Pool(const Title& title) {
-  std::vector<const HeroRow*> pool;
-  for (const HeroRow& hero : title.heroes) {
-    const bool hidden = std::ranges::find(title.hiddenHeroes, hero.characterId) != title.hiddenHeroes.end();
-    if (!hidden && !IsMonster(title, hero)) pool.push_back(&hero);
-  }
-  return pool;
-}
-
-const HeroRow& Draw(const std::vector<const HeroRow*>& pool, const std::string& pickupId, Random& random) {
-  int total = 0;
-  for (const HeroRow* hero : pool) total += hero->characterId == pickupId ? kPickupWeight : 1;
-  int ticket = random.Range(0, total);
-  for (const HeroRow* hero : pool) {
-    ticket -= hero->characterId == pickupId ? kPickupWeight : 1;
-    if (ticket < 0) return *hero;
-  }
-  return *pool.back();
-}
-
 // Summoning experience fills the level's requirement and carries over; the top level keeps none.
 void GainSummonExp(PlayerStore& player, const Title& title, int experience) {
   const std::vector<int>& required = title.summonLevels.RequiredExp;
@@ -86,8 +60,9 @@ Json Gacha(ScriptCall& call) {
   if (offer == kOffers.end()) throw InvalidArgument("\"gachaId\" is not a summon");
   const CatalogEntry* entry = call.title.FindItem(gachaId);
   if (!entry || !entry->prices.contains("GE")) throw Refusal("unknown_item");
-  const std::vector<const HeroRow*> pool = Pool(call.title);
-  if (pool.empty()) throw Refusal("nothing_to_summon");
+  const std::string pickupId = offer->pickup ? call.title.settings.PickUpGachaCharacterId : "";
+  const SummonOdds odds = OddsOf(call.title, pickupId);
+  if (odds.chances.empty()) throw Refusal("nothing_to_summon");
 
   // A single summon is paid with a summon ticket while one is held.
   if (offer->draws == 1 && ItemUses(call.player, kSummonTicket, call.now) > 0) {
@@ -100,10 +75,9 @@ Json Gacha(ScriptCall& call) {
     call.player.AddCurrency("GE", kCashbackGems);
   }
 
-  const std::string pickupId = offer->pickup ? call.title.settings.PickUpGachaCharacterId : "";
   GachaResultListModel results;
   for (int draw = 0; draw < offer->draws; ++draw) {
-    const HeroRow& hero = Draw(pool, pickupId, call.random);
+    const HeroRow& hero = Draw(odds, call.random);
     int tokens = 0;
     if (!GrantHero(call.player, call.title, hero.characterId)) {
       tokens = kDuplicateTokens[static_cast<std::size_t>(std::clamp(hero.startStar, 1, 5) - 1)];

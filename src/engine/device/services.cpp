@@ -56,6 +56,15 @@ bool OpenUrl(std::string_view url) {
   return true;
 }
 
+bool OpenLocalPage(const std::filesystem::path& file) {
+  const std::string url = "file://" + std::filesystem::absolute(file).string();
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Warning("Device: cannot open {}: {}", url, SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
 void RequestQuit() {
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
   SDL_Event quit{};

@@ -21,6 +21,9 @@ void SetClipboardText(std::string_view text);
 // Opens the link with the system's own opener; false when that failed.
 bool OpenUrl(std::string_view url);
 
+// Opens a page that the game itself wrote, with the system's own opener; false when that failed.
+bool OpenLocalPage(const std::filesystem::path& file);
+
 // The window will report QuitRequested on its next poll.
 void RequestQuit();
 

@@ -64,7 +64,13 @@ void ListItemCharacter::UpdateEntity(const std::string& id, int level, int rank,
 }
 
 void ListItemCharacter::OnCharaterButtonClicked() {
-  if (links.menu) links.menu->ShowHeroInfo(currentCharacterId_);
+  if (!links.menu) return;
+  // A hero not yet in the fortress has no growth to show: its cell shows what the hero can become.
+  if (IsLocked()) {
+    links.menu->ShowLockCharacterInfoPopup(currentCharacterId_);
+    return;
+  }
+  links.menu->ShowHeroInfo(currentCharacterId_);
 }
 
 void ListItemCharacter::OnUnlockButtonClicked() {

@@ -14,6 +14,7 @@
 #include "outgame/growth_actions.h"
 #include "outgame/outgame_controller.h"
 #include "rules/growth/upgrade_rules.h"
+#include "screens/characters/cells/hero_figure.h"
 #include "screens/characters/cells/rank_look.h"
 #include "screens/characters/info/level_tab_rules.h"
 #include "screens/characters/list/ui_popup_character_list.h"
@@ -24,7 +25,7 @@ namespace lumenfort {
 namespace {
 
 constexpr std::string_view kUpgradeSound = "Upgrade";
-constexpr std::string_view kFacePrefix = "Faces/face_";
+constexpr std::string_view kRankUpSound = "RankUp";
 constexpr std::array<ExpPotionType, 3> kPotionTypes = {ExpPotionType::SMALL, ExpPotionType::NORMAL,
                                                        ExpPotionType::BIG};
 // The size's row names in the layout, its name key and its catalogue item.
@@ -120,7 +121,7 @@ void UIPopupCharacterInfo::Bind(const engine::ui::Layout& layout) {
     basicInfoList_[tab] = &layout.Find(Format("Tab Panel {0}", tab));
   }
   characterName_ = layout.Get<engine::ui::Label>("Character Name");
-  characterPreview_ = layout.Get<engine::ui::Image>("Character Preview");
+  characterPreview_ = &layout.Find("Character Preview").AddComponent<RigPreview>();
   holographicCover_ = layout.Get<engine::ui::Image>("Hero Panel/Holographic Cover");
   characterLevel_ = layout.Get<engine::ui::Label>("Character Level/Value");
   characterPower_ = layout.Get<engine::ui::Label>("Character Power/Value");
@@ -160,7 +161,7 @@ void UIPopupCharacterInfo::Bind(const engine::ui::Layout& layout) {
   previewBackgroundImage_ = layout.Get<engine::ui::Image>("Preview Background Image");
   rays_ = &layout.Find("Rays");
   showFrame_ = &layout.Find("Show Frame");
-  rankUpCharacterPreview_ = layout.Get<engine::ui::Image>("Rank Up Character Preview");
+  rankUpCharacterPreview_ = &layout.Find("Rank Up Character Preview").AddComponent<RigPreview>();
   previewNameText_ = layout.Get<engine::ui::Label>("Preview Name Text");
   rankText_ = layout.Get<engine::ui::Label>("Rank Text");
   layout.Get<engine::ui::Button>("Skip Button").onClick.AddListener([this] { OnSkipButtonClicked(); });
@@ -373,7 +374,7 @@ void UIPopupCharacterInfo::RefreshHeader(const CharacterInstanceModel& hero) {
   const int rank = hero.CharacterRank();
   characterName_->text =
       rank > 0 ? Format(ShellText(LanguageDataType::UI, "character_name_with_rank"), rank, name) : name;
-  characterPreview_->picture = std::string(kFacePrefix) + hero.CharacterId;
+  ShowHeroFigure(*characterPreview_, links.cache ? links.cache().tables : nullptr, hero.CharacterId);
   ShowRankShine(*holographicCover_, rank);
 }
 
@@ -479,9 +480,10 @@ engine::Routine UIPopupCharacterInfo::RankUpShow() {
   const int rank = hero->CharacterRank();
   const std::string id = hero->CharacterId;
   isShowing = true;
+  ShellPlaySound(kRankUpSound);
   AddWhitecard();
   rankUpShow_->SetActive(true);
-  rankUpCharacterPreview_->picture = std::string(kFacePrefix) + id;
+  ShowHeroFigure(*rankUpCharacterPreview_, links.cache().tables, id);
   previewNameText_->text = Format(ShellText(LanguageDataType::UI, "character_rank_up_name"), rank,
                                   ShellText(LanguageDataType::ENTITY, id + "_title"),
                                   ShellText(LanguageDataType::ENTITY, id + "_name"));

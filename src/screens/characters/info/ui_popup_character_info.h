@@ -10,6 +10,7 @@
 #include "screens/characters/info/skill_tab.h"
 #include "screens/characters/info/star_tab.h"
 #include "screens/characters/info/upgrade_effects.h"
+#include "screens/home/summon/rig_preview.h"
 
 namespace lumenfort::engine::ui {
 class Button;
@@ -102,7 +103,7 @@ class UIPopupCharacterInfo : public CharacterInfoView {
   std::array<engine::Handle<engine::Node>, kTabCount> tabReddots_;
   std::array<engine::Handle<engine::Node>, kTabCount> basicInfoList_;
   engine::Handle<engine::ui::Label> characterName_;
-  engine::Handle<engine::ui::Image> characterPreview_;
+  engine::Handle<RigPreview> characterPreview_;
   engine::Handle<engine::ui::Image> holographicCover_;
   engine::Handle<engine::ui::Label> characterLevel_;
   engine::Handle<engine::ui::Label> characterPower_;
@@ -120,7 +121,7 @@ class UIPopupCharacterInfo : public CharacterInfoView {
   engine::Handle<engine::ui::Image> previewBackgroundImage_;
   engine::Handle<engine::Node> rays_;
   engine::Handle<engine::Node> showFrame_;
-  engine::Handle<engine::ui::Image> rankUpCharacterPreview_;
+  engine::Handle<RigPreview> rankUpCharacterPreview_;
   engine::Handle<engine::ui::Label> previewNameText_;
   engine::Handle<engine::ui::Label> rankText_;
   engine::RoutineHandle flash_;

@@ -11,6 +11,7 @@
 #include "engine/ui/layout_loader.h"
 #include "outgame/outgame_controller.h"
 #include "rules/balance/balance_tables.h"
+#include "screens/characters/cells/hero_figure.h"
 #include "screens/characters/cells/rank_look.h"
 #include "screens/characters/locked/sheet_character.h"
 #include "screens/home/button_labels.h"
@@ -21,7 +22,7 @@ void UIPopupLockCharacterInfo::Bind(const engine::ui::Layout& layout) {
   HideEmptyButtonLabels(layout.Root());
   characterName_ = layout.Get<engine::ui::Label>("Character Name");
   holographicCover_ = layout.Get<engine::ui::Image>("Hero Panel/Holographic Cover");
-  characterPreview_ = layout.Get<engine::ui::Image>("Character Preview");
+  characterPreview_ = &layout.Find("Character Preview").AddComponent<RigPreview>();
   for (std::size_t star = 0; star < starList_.size(); ++star)
     starList_[star] = &layout.Find(Format("Stars/Star {0}", star + 1));
   characterLevel_ = layout.Get<engine::ui::Label>("Character Level/Value");
@@ -90,7 +91,7 @@ void UIPopupLockCharacterInfo::RefreshCharacterBasicInfo(const CharacterInstance
   characterName_->text =
       rank != 0 ? Format(ShellText(LanguageDataType::UI, "character_name_with_rank"), rank, name) : name;
   ShowRankShine(*holographicCover_, rank);
-  characterPreview_->picture = "Faces/face_" + hero.CharacterId;
+  ShowHeroFigure(*characterPreview_, links.cache ? links.cache().tables : nullptr, hero.CharacterId);
 }
 
 void UIPopupLockCharacterInfo::RefreshCharacterStatInfo(const GrowthCache& cache,

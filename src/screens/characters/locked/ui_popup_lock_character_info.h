@@ -8,6 +8,7 @@
 #include "outgame/views/growth_views.h"
 #include "screens/characters/growth_cache.h"
 #include "screens/characters/info/skill_tab.h"
+#include "screens/home/summon/rig_preview.h"
 
 namespace lumenfort::engine::ui {
 class Image;
@@ -40,7 +41,7 @@ class UIPopupLockCharacterInfo : public LockCharacterInfoView {
 
   engine::Handle<engine::ui::Label> characterName_;
   engine::Handle<engine::ui::Image> holographicCover_;
-  engine::Handle<engine::ui::Image> characterPreview_;
+  engine::Handle<RigPreview> characterPreview_;
   std::array<engine::Handle<engine::Node>, 5> starList_;
   engine::Handle<engine::ui::Label> characterLevel_;
   engine::Handle<engine::ui::Label> characterPower_;

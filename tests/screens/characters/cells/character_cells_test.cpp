@@ -94,6 +94,14 @@ TEST_F(CharacterCellsTest, ALockedHeroUnlocksOnlyWithEnoughPieces) {
     EXPECT_EQ(menu_.calls.front().substr(0, std::string(c.asked).size()), c.asked) << c.owned;
   }
   EXPECT_EQ(menu_.calls.back(), "sheet character_005");
+  // A tap on the locked cell itself shows the hero's sheet, never an empty growth screen.
+  menu_.calls.clear();
+  cell.OnCharaterButtonClicked();
+  EXPECT_EQ(menu_.calls, std::vector<std::string>{"sheet character_005"});
+  cell.UpdateEntity("character_005", 1, 0, 1, false, false);
+  menu_.calls.clear();
+  cell.OnCharaterButtonClicked();
+  EXPECT_EQ(menu_.calls, std::vector<std::string>{"info character_005"});
 }
 
 // Mended: a locked hero already at the top star read a star-up row past the table.
