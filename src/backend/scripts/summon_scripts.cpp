@@ -5,6 +5,7 @@
 #include "backend/economy/holdings.h"
 #include "backend/errors.h"
 #include "backend/scripts/script.h"
+#include "backend/scripts/summon_draws.h"
 #include "base/json.h"
 
 namespace lumenfort::backend {
@@ -80,6 +81,29 @@ void GainSummonExp(PlayerStore& player, const Title& title, int experience) {
   player.SetData(DataStore::kReadOnly, "gacha_exp", std::to_string(exp));
 }
 
+}  // namespace
+
+GachaResultListModel DrawHeroes(ScriptCall& call, int draws, bool pickup) {
+  const std::vector<const HeroRow*> pool = Pool(call.title);
+  if (pool.empty()) throw Refusal("nothing_to_summon");
+  const std::string pickupId = pickup ? call.title.settings.PickUpGachaCharacterId : "";
+  GachaResultListModel results;
+  for (int draw = 0; draw < draws; ++draw) {
+    const HeroRow& hero = Draw(pool, pickupId, call.random);
+    int tokens = 0;
+    if (!GrantHero(call.player, call.title, hero.characterId)) {
+      tokens = kDuplicateTokens[static_cast<std::size_t>(std::clamp(hero.startStar, 1, 5) - 1)];
+      AddTokens(call.player, "Gacha", tokens);
+    }
+    results.GachaResultList.push_back({hero.characterId, tokens});
+  }
+  GainSummonExp(call.player, call.title, draws * kSummonExpPerDraw);
+  call.player.AddCurrency("GP", std::int64_t{draws} * kSummonPointsPerDraw);
+  return results;
+}
+
+namespace {
+
 Json Gacha(ScriptCall& call) {
   const std::string gachaId = call.arguments.Text("gachaId", kIdUnits);
   const auto offer = std::ranges::find(kOffers, gachaId, &SummonOffer::gachaId);
@@ -100,19 +124,7 @@ Json Gacha(ScriptCall& call) {
     call.player.AddCurrency("GE", kCashbackGems);
   }
 
-  const std::string pickupId = offer->pickup ? call.title.settings.PickUpGachaCharacterId : "";
-  GachaResultListModel results;
-  for (int draw = 0; draw < offer->draws; ++draw) {
-    const HeroRow& hero = Draw(pool, pickupId, call.random);
-    int tokens = 0;
-    if (!GrantHero(call.player, call.title, hero.characterId)) {
-      tokens = kDuplicateTokens[static_cast<std::size_t>(std::clamp(hero.startStar, 1, 5) - 1)];
-      AddTokens(call.player, "Gacha", tokens);
-    }
-    results.GachaResultList.push_back({hero.characterId, tokens});
-  }
-  GainSummonExp(call.player, call.title, offer->draws * kSummonExpPerDraw);
-  call.player.AddCurrency("GP", std::int64_t{offer->draws} * kSummonPointsPerDraw);
+  const GachaResultListModel results = DrawHeroes(call, offer->draws, offer->pickup);
   return {{"gachaLevel", call.player.Number(DataStore::kReadOnly, "gacha_level", 1)},
           {"gachaExp", call.player.Number(DataStore::kReadOnly, "gacha_exp", 0)},
           {"result", results.ToJson()}};
