@@ -46,12 +46,16 @@
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
+#include "screens/options/outgame_options_menu.h"
+#include "screens/shop/outgame_ad_menu.h"
 #include "sdk/native/apple_sign_in.h"
 #include "sdk/native/desktop_native_call.h"
 #include "sdk/native/desktop_store.h"
 #include "sdk/native/phone_inbox.h"
 #include "sdk/native/social_platform_manager.h"
 #include "sdk/native/vantoric_interface.h"
+#include "sdk/ui/stand_in_ad_view.h"
+#include "sdk/vantoric_ads.h"
 #include "sdk/vantoric_panel.h"
 
 namespace lumenfort {
@@ -210,16 +214,26 @@ void Game::MakeMenuKit(const Clock& clock) {
   social_ = std::make_unique<sdk::SocialPlatformManager>(*gameServices_);
   native_ = std::make_unique<sdk::DesktopNativeCall>(
       sdk::DesktopNativeSettings{.titleId = std::string(kTitleId)},
-      [](std::string_view url) { return engine::OpenUrl(url); }, nullptr, [](const std::string&) {});
+      [](std::string_view url) { return engine::OpenUrl(url); },
+      std::make_shared<sdk::StandInAdPresenter>(*world_, *layouts_),
+      [this](const std::string& message) {
+        if (ads_) sdk::OnNativeCallback(message, *ads_);
+      });
   vantoric_ = std::make_unique<sdk::VantoricInterface>(*native_, [] {
     const ServerNetworkManager* gateway = ServerNetworkManager::Instance();
     return gateway && gateway->inventory && gateway->inventory->DailyThirty > 0;
   });
+  ads_ = std::make_unique<sdk::VantoricAds>(sdk::VantoricAdsServices{
+      .preferences = preferences_.get(), .native = vantoric_.get(), .client = client_.get(), .gateway = [] {
+        return ServerNetworkManager::Instance();
+      }});
   const auto logEvent = [this](std::string_view event) { vantoric_->LogEvent(std::string(event)); };
   homeMenu_ = std::make_unique<OutgameHomeMenu>([&clock] { return clock.Now(); }, logEvent);
   dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, sound_.get(), logEvent);
   summonMenu_ = std::make_unique<OutgameSummonMenu>(sound_.get(), logEvent);
   characterMenu_ = std::make_unique<OutgameCharacterMenu>();
+  adMenu_ = std::make_unique<OutgameAdMenu>(logEvent);
+  optionsMenu_ = std::make_unique<OutgameOptionsMenu>();
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
   apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
@@ -249,7 +263,9 @@ void Game::MakeMenuKit(const Clock& clock) {
                                         .dungeonMenu = dungeonMenu_.get(),
                                         .dungeonResultMenu = dungeonMenu_.get(),
                                         .summonMenu = summonMenu_.get(),
-                                        .deployMenu = characterMenu_.get()});
+                                        .deployMenu = characterMenu_.get(),
+                                        .adMenu = adMenu_.get(),
+                                        .optionsMenu = optionsMenu_.get()});
 }
 
 void Game::OpenPage(std::string_view page) {
@@ -279,6 +295,9 @@ void Game::OpenPage(std::string_view page) {
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {
   client_->DeliverAnswers();
   world_->RunFrame(realSeconds, events);
+  // The native layer's answers to an ad arrive after the frame that asked, as a phone's do.
+  native_->DeliverMessages();
+  ads_->Update(realSeconds);
 }
 
 bool Game::Minimised() const {

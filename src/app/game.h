@@ -36,6 +36,8 @@ class OutgameCharacterMenu;
 class OutgameDungeonMenu;
 class OutgameHomeMenu;
 class OutgameSummonMenu;
+class OutgameAdMenu;
+class OutgameOptionsMenu;
 class VantoricPublisher;
 class EngineSoundOutput;
 class Store;
@@ -57,6 +59,7 @@ class PhoneInbox;
 class LocalGameServices;
 class SocialPlatformManager;
 class VantoricInterface;
+class VantoricAds;
 struct VantoricPanelServices;
 }  // namespace sdk
 
@@ -146,6 +149,7 @@ class Game {
   std::unique_ptr<sdk::DesktopStore> store_;
   std::unique_ptr<Store> storeSale_;
   std::unique_ptr<sdk::VantoricInterface> vantoric_;
+  std::unique_ptr<sdk::VantoricAds> ads_;
   std::unique_ptr<sdk::LocalGameServices> gameServices_;
   std::unique_ptr<sdk::SocialPlatformManager> social_;
   std::unique_ptr<ManagersKit> managersKit_;
@@ -153,6 +157,8 @@ class Game {
   std::unique_ptr<OutgameDungeonMenu> dungeonMenu_;
   std::unique_ptr<OutgameSummonMenu> summonMenu_;
   std::unique_ptr<OutgameCharacterMenu> characterMenu_;
+  std::unique_ptr<OutgameAdMenu> adMenu_;
+  std::unique_ptr<OutgameOptionsMenu> optionsMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
   std::unique_ptr<GatewayTowerReports> tower_;
   std::unique_ptr<MenuKit> menuKit_;

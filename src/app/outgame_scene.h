@@ -12,6 +12,8 @@ class DungeonMenu;
 class DungeonResultMenu;
 class HomeMenu;
 class SummonMenu;
+class AdRowMenu;
+class OptionsMenu;
 class PublisherPanel;
 class SoundOutput;
 class TowerReports;
@@ -42,6 +44,9 @@ struct MenuKit {
   DungeonResultMenu* dungeonResultMenu = nullptr;
   SummonMenu* summonMenu = nullptr;
   DeployMenu* deployMenu = nullptr;
+  // The rows that a rewarded ad pays for, wherever they stand.
+  AdRowMenu* adMenu = nullptr;
+  OptionsMenu* optionsMenu = nullptr;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen

@@ -8,6 +8,7 @@
 #include "app/outgame_scene.h"
 #include "core/managers/balance_info_manager.h"
 #include "core/ui/popup_layout.h"
+#include "core/ui/ui_tab.h"
 #include "net/gateway/server_network_manager.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/outgame_views.h"
@@ -26,6 +27,10 @@
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
 #include "screens/modes/dungeon/ui_popup_level_up_reward.h"
 #include "screens/modes/tower/ui_popup_tower.h"
+#include "screens/options/ui_popup_coupon.h"
+#include "screens/options/ui_popup_nickname.h"
+#include "screens/options/ui_popup_option.h"
+#include "screens/shop/ad_row_links.h"
 
 namespace lumenfort {
 
@@ -51,12 +56,27 @@ DungeonLinks LinksFor(const SceneKit& kit, const DungeonLinks&) {
               })};
 }
 
+AdRowLinks LinksFor(const SceneKit& kit, const AdRowLinks&) {
+  return {.menu = kit.menu ? kit.menu->adMenu : nullptr,
+          .cache = CacheReader<AdRowCache>([](const ServerNetworkManager& gateway, const BalanceTables&) {
+            return AdRowCache{.user = gateway.User().get(), .tutorialProgress = gateway.TutorialProgress()};
+          })};
+}
+
+OptionsLinks LinksFor(const SceneKit& kit, const OptionsLinks&) {
+  return {.menu = kit.menu ? kit.menu->optionsMenu : nullptr, .user = []() -> const UserModel* {
+            const ServerNetworkManager* gateway = ServerNetworkManager::Instance();
+            return gateway ? gateway->User().get() : nullptr;
+          }};
+}
+
 SummonLinks LinksFor(const SceneKit& kit, const SummonLinks&) {
   return {
       .menu = kit.menu ? kit.menu->summonMenu : nullptr,
       .cache = CacheReader<SummonCache>([](const ServerNetworkManager& gateway, const BalanceTables& tables) {
         return SummonCacheOf(gateway, tables);
-      })};
+      }),
+      .ads = LinksFor(kit, AdRowLinks{})};
 }
 
 DungeonResultLinks LinksFor(const SceneKit& kit, const DungeonResultLinks&) {
@@ -134,6 +154,9 @@ const std::vector<ScreenPlace>& Places() {
       Screen<UIPopupLevelUpReward, &V::levelUpReward>(MenuLayer::kResults, "modes/level_up_reward.xml", "Level Up Reward Popup"),
       Screen<UIPopupGachaResult, &V::gachaResult>(MenuLayer::kResults, "summon/gacha_result.xml", "Gacha Result Popup"),
       Screen<UIPopupSummonLevelInfo, &V::summonLevelInfo>(MenuLayer::kResults, "summon/summon_level_info.xml", "Summon Level Info Popup"),
+      Screen<UIPopupOption, &V::option>(MenuLayer::kPopups, "options/option.xml", kOptionPopup),
+      Screen<UIPopupCoupon, &V::coupon>(MenuLayer::kPopups, "options/coupon.xml", "Coupon Popup"),
+      Screen<UIPopupNickname, &V::nickname>(MenuLayer::kPopups, "options/nickname.xml", "Nickname Popup"),
   };
   return places;
 }

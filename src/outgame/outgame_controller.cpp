@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "net/gateway/server_network_manager.h"
 #include "outgame/account_actions.h"
+#include "outgame/ad_actions.h"
 #include "outgame/battle_trip.h"
 #include "outgame/dungeon_actions.h"
 #include "outgame/growth_actions.h"
@@ -17,6 +18,7 @@
 #include "outgame/second_ticker.h"
 #include "outgame/team_editor.h"
 #include "outgame/tower_actions.h"
+#include "sdk/vantoric_ads.h"
 
 namespace lumenfort {
 
@@ -32,7 +34,8 @@ OutgameController::OutgameController(OutgameServices services)
       purchases_(std::make_unique<PurchaseActions>(*this)),
       offers_(std::make_unique<OfferActions>(*this)),
       growth_(std::make_unique<GrowthActions>(*this)),
-      guild_(std::make_unique<GuildActions>(*this)) {
+      guild_(std::make_unique<GuildActions>(*this)),
+      ads_(std::make_unique<AdActions>(*this)) {
   trip_->SetEndAction(BattleMode::kTower, [this](const BattleModel&, const BattleResultModel& result) {
     tower_->TowerEnd(result.didWin);
   });
@@ -57,9 +60,11 @@ ServerNetworkManager& OutgameController::Gateway() const {
 
 void OutgameController::OnCreated() {
   SetInstance(this);
+  if (sdk::VantoricAds* ads = sdk::VantoricAds::Instance()) ads->SetMenu(ads_.get());
 }
 
 void OutgameController::OnDestroyed() {
+  if (sdk::VantoricAds* ads = sdk::VantoricAds::Instance()) ads->SetMenu(nullptr);
   ClearInstance(this);
 }
 

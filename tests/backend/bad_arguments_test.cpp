@@ -73,6 +73,12 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kCalls = {
 // Arguments that each script must refuse. Every script of the registry has its row.
 const std::map<std::string, std::vector<std::string>> kScripts = {
     {"checkRebate", {"{}", R"({"id": 5})", R"({"id": ""})"}},
+    {"getAdInfo", {"5"}},
+    {"getAdReward",
+     {"{}", R"({"param": "Nope"})", R"({"param": "ads_supply_box"})", R"({"param": "NormalSummon"})",
+      R"({"param": "ShopGold", "amount": -1})", R"({"param": "ShopGold", "amount": "500"})"}},
+    {"getAdGaCha", {"{}", R"({"id": "FreeExp"})", R"({"id": 3})"}},
+    {"getGradeGemSwitch", {"{}", R"({"id": "tutorial_gem"})"}},
     {"defaultPlayerSetting", {"5", R"("x")", "[1]"}},
     {"dailyAllowedCountAndUsedCounts", {"{}", R"({"name": "dungeon_normal"})", R"({"name": 1})"}},
     {"dungeonStart",

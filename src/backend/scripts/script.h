@@ -47,6 +47,7 @@ void AddDungeonScripts(ScriptRegistry& registry);
 void AddGrowthScripts(ScriptRegistry& registry);
 void AddSummonScripts(ScriptRegistry& registry);
 void AddPublisherScripts(ScriptRegistry& registry);
+void AddAdScripts(ScriptRegistry& registry);
 void AddMailScripts(ScriptRegistry& registry);
 void AddShopScripts(ScriptRegistry& registry);
 void AddRewardScripts(ScriptRegistry& registry);

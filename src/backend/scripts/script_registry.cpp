@@ -29,6 +29,7 @@ const ScriptRegistry& AllScripts() {
     AddGrowthScripts(all);
     AddSummonScripts(all);
     AddPublisherScripts(all);
+    AddAdScripts(all);
     AddMailScripts(all);
     AddShopScripts(all);
     AddRewardScripts(all);

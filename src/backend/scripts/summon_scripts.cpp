@@ -6,6 +6,7 @@
 #include "backend/economy/summon_odds.h"
 #include "backend/errors.h"
 #include "backend/scripts/script.h"
+#include "backend/scripts/summon_draws.h"
 #include "base/json.h"
 
 namespace lumenfort::backend {
@@ -54,15 +55,37 @@ void GainSummonExp(PlayerStore& player, const Title& title, int experience) {
   player.SetData(DataStore::kReadOnly, "gacha_exp", std::to_string(exp));
 }
 
+}  // namespace
+
+GachaResultListModel DrawHeroes(ScriptCall& call, int draws, bool pickup) {
+  const SummonOdds odds = OddsOf(call.title, pickup ? call.title.settings.PickUpGachaCharacterId : "");
+  if (odds.chances.empty()) throw Refusal("nothing_to_summon");
+  GachaResultListModel results;
+  for (int draw = 0; draw < draws; ++draw) {
+    const HeroRow& hero = Draw(odds, call.random);
+    int tokens = 0;
+    if (!GrantHero(call.player, call.title, hero.characterId)) {
+      tokens = kDuplicateTokens[static_cast<std::size_t>(std::clamp(hero.startStar, 1, 5) - 1)];
+      AddTokens(call.player, "Gacha", tokens);
+    }
+    results.GachaResultList.push_back({hero.characterId, tokens});
+  }
+  GainSummonExp(call.player, call.title, draws * kSummonExpPerDraw);
+  call.player.AddCurrency("GP", std::int64_t{draws} * kSummonPointsPerDraw);
+  return results;
+}
+
+namespace {
+
 Json Gacha(ScriptCall& call) {
   const std::string gachaId = call.arguments.Text("gachaId", kIdUnits);
   const auto offer = std::ranges::find(kOffers, gachaId, &SummonOffer::gachaId);
   if (offer == kOffers.end()) throw InvalidArgument("\"gachaId\" is not a summon");
   const CatalogEntry* entry = call.title.FindItem(gachaId);
   if (!entry || !entry->prices.contains("GE")) throw Refusal("unknown_item");
-  const std::string pickupId = offer->pickup ? call.title.settings.PickUpGachaCharacterId : "";
-  const SummonOdds odds = OddsOf(call.title, pickupId);
-  if (odds.chances.empty()) throw Refusal("nothing_to_summon");
+  // An empty pool is refused before anything is paid.
+  if (OddsOf(call.title, offer->pickup ? call.title.settings.PickUpGachaCharacterId : "").chances.empty())
+    throw Refusal("nothing_to_summon");
 
   // A single summon is paid with a summon ticket while one is held.
   if (offer->draws == 1 && ItemUses(call.player, kSummonTicket, call.now) > 0) {
@@ -75,18 +98,7 @@ Json Gacha(ScriptCall& call) {
     call.player.AddCurrency("GE", kCashbackGems);
   }
 
-  GachaResultListModel results;
-  for (int draw = 0; draw < offer->draws; ++draw) {
-    const HeroRow& hero = Draw(odds, call.random);
-    int tokens = 0;
-    if (!GrantHero(call.player, call.title, hero.characterId)) {
-      tokens = kDuplicateTokens[static_cast<std::size_t>(std::clamp(hero.startStar, 1, 5) - 1)];
-      AddTokens(call.player, "Gacha", tokens);
-    }
-    results.GachaResultList.push_back({hero.characterId, tokens});
-  }
-  GainSummonExp(call.player, call.title, offer->draws * kSummonExpPerDraw);
-  call.player.AddCurrency("GP", std::int64_t{offer->draws} * kSummonPointsPerDraw);
+  const GachaResultListModel results = DrawHeroes(call, offer->draws, offer->pickup);
   return {{"gachaLevel", call.player.Number(DataStore::kReadOnly, "gacha_level", 1)},
           {"gachaExp", call.player.Number(DataStore::kReadOnly, "gacha_exp", 0)},
           {"result", results.ToJson()}};

@@ -199,6 +199,13 @@ bool PlayerStore::ClaimOnce(const std::string& code, std::int64_t now) {
   return claim.exec() > 0;
 }
 
+bool PlayerStore::HasClaimed(const std::string& code) {
+  SQLite::Statement query(connection_, "SELECT 1 FROM coupon_claims WHERE code = ? AND player_id = ?");
+  query.bind(1, code);
+  query.bind(2, playerId_);
+  return query.executeStep();
+}
+
 void PlayerStore::RecordEvent(const std::string& name, std::int64_t now) {
   SQLite::Statement write(connection_, "INSERT INTO events(player_id, time, name) VALUES(?, ?, ?)");
   write.bind(1, playerId_);

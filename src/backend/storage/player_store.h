@@ -64,6 +64,7 @@ class PlayerStore {
 
   // Notes that the account has redeemed a coupon or one-time reward; false when it already had.
   bool ClaimOnce(const std::string& code, std::int64_t now);
+  bool HasClaimed(const std::string& code);
 
   // The call's note in the account's event stream.
   void RecordEvent(const std::string& name, std::int64_t now);

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "net/backend_client.h"
 #include "net/gateway/account_requests.h"
+#include "net/gateway/ad_requests.h"
 #include "net/gateway/adventure_requests.h"
 #include "net/gateway/arena_requests.h"
 #include "net/gateway/champion_arena_requests.h"
@@ -53,6 +54,7 @@ ServerNetworkManager::ServerNetworkManager(BackendClient& client, GatewayService
       purchase_(std::make_unique<PurchaseRequests>(*this)),
       tokenShop_(std::make_unique<TokenShopRequests>(*this)),
       rewards_(std::make_unique<RewardRequests>(*this)),
+      ads_(std::make_unique<AdRequests>(*this)),
       daily_(std::make_unique<DailyRequests>(*this)),
       adventure_(std::make_unique<AdventureRequests>(*this)),
       arena_(std::make_unique<ArenaRequests>(*this)),

@@ -33,6 +33,7 @@ class InventoryRequests;
 class MailRequests;
 class PurchaseRequests;
 class RewardRequests;
+class AdRequests;
 class SignInRequests;
 class SummonRequests;
 class TokenShopRequests;
@@ -75,6 +76,7 @@ class ServerNetworkManager : public engine::Component {
   PurchaseRequests& Purchase() { return *purchase_; }
   TokenShopRequests& TokenShop() { return *tokenShop_; }
   RewardRequests& Rewards() { return *rewards_; }
+  AdRequests& Ads() { return *ads_; }
   DailyRequests& Daily() { return *daily_; }
   AdventureRequests& Adventure() { return *adventure_; }
   ArenaRequests& ArenaBattles() { return *arena_; }
@@ -231,6 +233,7 @@ class ServerNetworkManager : public engine::Component {
   std::unique_ptr<PurchaseRequests> purchase_;
   std::unique_ptr<TokenShopRequests> tokenShop_;
   std::unique_ptr<RewardRequests> rewards_;
+  std::unique_ptr<AdRequests> ads_;
   std::unique_ptr<DailyRequests> daily_;
   std::unique_ptr<AdventureRequests> adventure_;
   std::unique_ptr<ArenaRequests> arena_;

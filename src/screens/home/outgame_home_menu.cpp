@@ -12,11 +12,25 @@
 #include "outgame/purchase_actions.h"
 #include "outgame/tower_actions.h"
 #include "sdk/native/social_platform_manager.h"
+#include "sdk/vantoric_ads.h"
 
 namespace lumenfort {
 
 void OutgameHomeMenu::LogEvent(std::string_view event) {
   if (logEvent_) logEvent_(event);
+}
+
+void OutgameHomeMenu::ShowAd(std::string_view adId,
+                             std::function<void(int cooldown, int viewsLeft)> onWatched) {
+  if (sdk::VantoricAds* ads = sdk::VantoricAds::Instance())
+    ads->ShowAd(std::string(adId), sdk::VantoricAds::ViewsCallback(std::move(onWatched)));
+}
+
+void OutgameHomeMenu::GetAdInfo(std::string_view adId, std::function<void(int viewsLeft)> onInfo) {
+  if (sdk::VantoricAds* ads = sdk::VantoricAds::Instance())
+    ads->GetAdInfo(std::string(adId), [onInfo = std::move(onInfo)](const AdItem& item) {
+      if (onInfo) onInfo(item.Times);
+    });
 }
 
 void OutgameHomeMenu::ShowToast(std::string_view text, bool isImportant) {

@@ -48,8 +48,8 @@ class OutgameHomeMenu final : public HomeMenu {
   void RefreshInventory() override;
   void RefundGacha() override;
 
-  void ShowAd(std::string_view, std::function<void(int, int)>) override {}
-  void GetAdInfo(std::string_view, std::function<void(int)>) override {}
+  void ShowAd(std::string_view adId, std::function<void(int cooldown, int viewsLeft)> onWatched) override;
+  void GetAdInfo(std::string_view adId, std::function<void(int viewsLeft)> onInfo) override;
   bool IsShowBeta() const override { return false; }
   std::string PublisherText(std::string_view key) const override;
 

@@ -10,34 +10,22 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
+#include "rules/growth/ad_gold.h"
 #include "screens/modes/dungeon/dungeon_texts.h"
 
 namespace lumenfort {
 
 namespace {
 
-constexpr int kGoldWithoutClear = 500;
-constexpr int kMostGold = 10000;
 // The tutorial steps after which red dots show.
 constexpr int kTutorialDone = 5;
 
 }  // namespace
 
 int GoldRewardAmount(const UserModel* user) {
-  if (!user || user->DungeonNormalClearInfo.ClearInfoList.empty()) return kGoldWithoutClear;
-  const std::string& last = user->DungeonNormalClearInfo.ClearInfoList.back().Id;
-  const std::size_t cut = last.find('_');
-  int dungeon = 0;
-  int floor = 0;
-  try {
-    dungeon = std::stoi(last.substr(0, cut));
-    floor = cut == std::string::npos ? 0 : std::stoi(last.substr(cut + 1));
-  } catch (const std::exception&) {
-    return kGoldWithoutClear;
-  }
-  const int amount = 5 * dungeon * (50 * dungeon + 10 * floor + 50);
+  const int amount = AdGoldAmount(user ? user->DungeonNormalClearInfo : DungeonClearInfoListModel{});
   Log::Info("ShopGold reward amount: {}", amount);
-  return std::min(amount, kMostGold);
+  return amount;
 }
 
 std::string SecToTimeData(int seconds) {

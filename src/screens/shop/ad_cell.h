@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
-#include "screens/shop/shop_links.h"
+#include "screens/shop/ad_row_links.h"
 
 namespace lumenfort::engine {
 class Node;
@@ -33,7 +33,7 @@ std::string SecToTimeData(int seconds);
 // it can be watched, and the button that shows it. It redraws itself each time it is shown.
 class ListItemAd : public engine::Component {
  public:
-  ShopLinks links;
+  AdRowLinks links;
   std::string adId;
 
   void Bind(const engine::ui::Layout& layout);

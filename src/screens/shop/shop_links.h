@@ -9,6 +9,7 @@
 #include "rules/models/inventory_model.h"
 #include "rules/models/shop_models.h"
 #include "rules/models/user_model.h"
+#include "screens/shop/ad_row_links.h"
 #include "screens/shop/shop_rules.h"
 
 namespace lumenfort {
@@ -34,16 +35,10 @@ struct ShopCache {
 
 ShopCache ShopCacheOf(const ServerNetworkManager& gateway, const BalanceTables& balance);
 
-// One rewarded ad as the ad catalogue reports it: views left today and seconds before the next.
-struct AdState {
-  int times = 0;
-  int coolDown = 0;
-};
-
 // What the shop and the offer popups ask of the menu: its controller's purchase and offer actions, the
 // publisher's ads and daily gold limit, and the home screen beneath. Each operation keeps the
 // controller's name; the scene assembly hands the screens the menu that runs them.
-class ShopMenu {
+class ShopMenu : public AdRowMenu {
  public:
   using Action = std::function<void()>;
   virtual ~ShopMenu() = default;
@@ -100,6 +95,17 @@ class ShopMenu {
 struct ShopLinks {
   ShopMenu* menu = nullptr;
   std::function<ShopCache()> cache;
+
+  // The shop's ad rows read the same menu and cache.
+  operator AdRowLinks() const {
+    AdRowLinks ads{.menu = menu};
+    if (cache)
+      ads.cache = [read = cache] {
+        const ShopCache shop = read();
+        return AdRowCache{.user = shop.user, .tutorialProgress = shop.tutorialProgress};
+      };
+    return ads;
+  }
 };
 
 }  // namespace lumenfort

@@ -10,6 +10,7 @@
 #include "rules/models/setting_model.h"
 #include "rules/models/shop_models.h"
 #include "rules/models/user_model.h"
+#include "screens/shop/ad_row_links.h"
 
 namespace lumenfort {
 
@@ -54,6 +55,8 @@ class SummonMenu {
 struct SummonLinks {
   SummonMenu* menu = nullptr;
   std::function<SummonCache()> cache;
+  // The normal summon's two ad rows.
+  AdRowLinks ads;
 };
 
 }  // namespace lumenfort

@@ -83,10 +83,27 @@ class SampleSummonMenu final : public SummonMenu {
   void StopClip(bool) override {}
 };
 
+// The normal summon's ad ready to watch, the pickup one resting.
+class SampleAdMenu final : public AdRowMenu {
+ public:
+  void GetAdInfo(const std::string&, std::function<void(AdState)> callback) override {
+    callback({.times = 1});
+  }
+  void ShowAd(const std::string&, std::function<void(AdState)>) override {}
+  void SetRewardGold(int) override {}
+  int StoredAdCoolDown(const std::string& adId) const override { return adId == "HighSummon" ? 754 : 0; }
+  void StoreAdCoolDown(const std::string&, int) override {}
+  void LogEvent(std::string_view) override {}
+};
+
 SummonLinks SampleLinks() {
   static const SampleSummons save;
   static SampleSummonMenu menu;
-  return {.menu = &menu, .cache = [] { return save.Cache(); }};
+  static SampleAdMenu ads;
+  return {
+      .menu = &menu,
+      .cache = [] { return save.Cache(); },
+      .ads = {.menu = &ads, .cache = [] { return AdRowCache{.user = &save.user, .tutorialProgress = 6}; }}};
 }
 
 void AddGacha(ScreenRegistry& registry, std::string name, std::string node, const GachaKind& kind) {

@@ -15,6 +15,7 @@
 #include "screens/home/button_labels.h"
 #include "screens/home/summon/rig_preview.h"
 #include "screens/home/summon/summon_rules.h"
+#include "screens/shop/ad_cell.h"
 
 namespace lumenfort {
 
@@ -23,6 +24,15 @@ namespace {
 constexpr std::string_view kFacePrefix = "Faces/face_";
 constexpr int kPickupChanceTimes = 3;
 constexpr int kTenTimes = 10;
+constexpr std::string_view kAdRowFile = "summon/ad_row.xml";
+// The normal summon's ad rows: the ad each plays, the node it is in, and its name.
+struct SummonAd {
+  std::string_view adId;
+  std::string_view node;
+  std::string_view nameKey;
+};
+constexpr SummonAd kSummonAds[] = {{"NormalSummon", "NormalSummon Ad", "summon_ad_normal"},
+                                   {"HighSummon", "HighSummon Ad", "summon_ad_high"}};
 
 std::string UiText(std::string_view key) {
   return ShellText(LanguageDataType::UI, key);
@@ -73,6 +83,17 @@ void UIPopupGacha::Bind(const engine::ui::Layout& layout) {
     OnGainButtonClicked();
   });
   layout.Get<Button>("Close Button").onClick.AddListener([this] { Close(); });
+  for (const SummonAd& ad : kSummonAds) {
+    engine::Node& node = layout.Find(ad.node);
+    node.SetActive(!kind_.isPickup);
+    if (kind_.isPickup) continue;
+    const engine::ui::Layout row(std::string(kAdRowFile), node);
+    row.Get<Label>("Item Name").text = UiText(ad.nameKey);
+    ListItemAd& cell = node.AddComponent<ListItemAd>();
+    cell.adId = std::string(ad.adId);
+    cell.Bind(row);
+    adRows_.emplace_back(&cell);
+  }
 }
 
 void UIPopupGacha::Open() {
@@ -81,6 +102,14 @@ void UIPopupGacha::Open() {
 }
 
 void UIPopupGacha::Refresh() {
+  if (!areAdRowsStarted_ && links.ads.menu) {
+    // The rows draw themselves from here on, each time the popup shows them.
+    areAdRowsStarted_ = true;
+    for (const engine::Handle<ListItemAd>& row : adRows_) {
+      row->links = links.ads;
+      row->Start();
+    }
+  }
   if (!links.cache || !normalGachaPrice_) return;
   const SummonCache cache = links.cache();
   if (!cache.user || !cache.inventory || !cache.catalog) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/ui/ui_popup.h"
 #include "screens/home/summon/summon_links.h"
@@ -14,6 +15,7 @@ class Slider;
 
 namespace lumenfort {
 
+class ListItemAd;
 class RigPreview;
 
 // The two summoning screens differ only in their offers, prices and banner.
@@ -71,6 +73,9 @@ class UIPopupGacha : public UIPopup {
   engine::Handle<engine::ui::Slider> expSlider_, pointSlider_;
   engine::Handle<engine::ui::Image> pickupCharacterThumbnail_, pointSliderBackground_;
   engine::Handle<RigPreview> pickupFigure_;
+  // The normal summon's ad rows; the pickup summon has none.
+  std::vector<engine::Handle<ListItemAd>> adRows_;
+  bool areAdRowsStarted_ = false;
 };
 
 // The point bar's colour at each point level, from the first to the tenth and beyond.
