@@ -44,6 +44,7 @@
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
+#include "screens/shop/outgame_shop_menu.h"
 #include "sdk/native/apple_sign_in.h"
 #include "sdk/native/desktop_native_call.h"
 #include "sdk/native/desktop_store.h"
@@ -205,6 +206,14 @@ void Game::MakeMenuKit(const Clock& clock) {
   dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, sound_.get(), logEvent);
   summonMenu_ = std::make_unique<OutgameSummonMenu>(sound_.get(), logEvent);
   characterMenu_ = std::make_unique<OutgameCharacterMenu>();
+  shopMenu_ = std::make_unique<OutgameShopMenu>(
+      OutgameShopMenu::Publisher{.goldBundleTimes =
+                                     [] {
+                                       sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance();
+                                       return panel ? panel->Account().GoldBundleTimes() : 0;
+                                     },
+                                 .hasPicture = [this](std::string_view path) { return assets_->Has(path); },
+                                 .logEvent = logEvent});
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
   apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
@@ -234,7 +243,9 @@ void Game::MakeMenuKit(const Clock& clock) {
       .dungeonMenu = dungeonMenu_.get(),
       .dungeonResultMenu = dungeonMenu_.get(),
       .summonMenu = summonMenu_.get(),
-      .deployMenu = characterMenu_.get()});
+      .deployMenu = characterMenu_.get(),
+      .shopMenu = shopMenu_.get(),
+      .logEvent = logEvent});
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {

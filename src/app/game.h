@@ -36,6 +36,7 @@ class OutgameCharacterMenu;
 class OutgameDungeonMenu;
 class OutgameHomeMenu;
 class OutgameSummonMenu;
+class OutgameShopMenu;
 class VantoricPublisher;
 class EngineSoundOutput;
 class Store;
@@ -145,6 +146,7 @@ class Game {
   std::unique_ptr<OutgameDungeonMenu> dungeonMenu_;
   std::unique_ptr<OutgameSummonMenu> summonMenu_;
   std::unique_ptr<OutgameCharacterMenu> characterMenu_;
+  std::unique_ptr<OutgameShopMenu> shopMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
   std::unique_ptr<GatewayTowerReports> tower_;
   std::unique_ptr<MenuKit> menuKit_;

@@ -12,6 +12,7 @@ class DungeonMenu;
 class DungeonResultMenu;
 class HomeMenu;
 class SummonMenu;
+class ShopMenu;
 class PublisherPanel;
 class SoundOutput;
 class TowerReports;
@@ -42,6 +43,9 @@ struct MenuKit {
   DungeonResultMenu* dungeonResultMenu = nullptr;
   SummonMenu* summonMenu = nullptr;
   DeployMenu* deployMenu = nullptr;
+  ShopMenu* shopMenu = nullptr;
+  // The analytics events sent to the native layer.
+  std::function<void(std::string_view event)> logEvent;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen

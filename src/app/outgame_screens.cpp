@@ -9,6 +9,7 @@
 #include "core/managers/balance_info_manager.h"
 #include "core/ui/popup_layout.h"
 #include "net/gateway/server_network_manager.h"
+#include "outgame/offer_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/outgame_views.h"
 #include "screens/characters/character_popups.h"
@@ -26,6 +27,11 @@
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
 #include "screens/modes/dungeon/ui_popup_level_up_reward.h"
 #include "screens/modes/tower/ui_popup_tower.h"
+#include "screens/shop/offer_popups.h"
+#include "screens/shop/shop_links.h"
+#include "screens/shop/ui_popup_received_item.h"
+#include "screens/shop/ui_popup_shop.h"
+#include "sdk/vantoric_panel.h"
 
 namespace lumenfort {
 
@@ -74,6 +80,14 @@ GrowthLinks LinksFor(const SceneKit&, const GrowthLinks&) {
   return {.cache = CacheReader<GrowthCache>([](ServerNetworkManager& gateway, const BalanceTables&) {
             return GatewayGrowthCache(gateway);
           })};
+}
+
+ShopLinks LinksFor(const SceneKit& kit, const ShopLinks&) {
+  return {
+      .menu = kit.menu ? kit.menu->shopMenu : nullptr,
+      .cache = CacheReader<ShopCache>([](const ServerNetworkManager& gateway, const BalanceTables& tables) {
+        return ShopCacheOf(gateway, tables);
+      })};
 }
 
 // Gives a screen the links of its room, when it has any.
@@ -134,6 +148,11 @@ const std::vector<ScreenPlace>& Places() {
       Screen<UIPopupLevelUpReward, &V::levelUpReward>(MenuLayer::kResults, "modes/level_up_reward.xml", "Level Up Reward Popup"),
       Screen<UIPopupGachaResult, &V::gachaResult>(MenuLayer::kResults, "summon/gacha_result.xml", "Gacha Result Popup"),
       Screen<UIPopupSummonLevelInfo, &V::summonLevelInfo>(MenuLayer::kResults, "summon/summon_level_info.xml", "Summon Level Info Popup"),
+      Screen<UIPopupShop, &V::shop>(MenuLayer::kModes, "shop/shop.xml", "Shop Popup"),
+      Screen<UIPopupPromotion, &V::promotion>(MenuLayer::kPopups, "shop/promotion.xml", "Promotion Popup"),
+      Screen<UIPopupPickupPromotion, &V::pickupPromotion>(MenuLayer::kPopups, "shop/pickup_promotion.xml", "Pickup Promotion Popup"),
+      Screen<UIPopupSpecialOffer, &V::specialOffer>(MenuLayer::kPopups, "shop/special_offer.xml", "Special Offer Popup"),
+      Screen<UIPopupReceivedItem, &V::receivedItem>(MenuLayer::kPopups, "shop/received_item.xml", "Received Item Popup"),
   };
   return places;
 }
@@ -150,6 +169,18 @@ void BuildMenuScreens(const SceneKit& kit, const MenuCanvases& canvases, Outgame
                          Redraw(root.views.home, [](HomeView& home) { home.ShowMainMenu(); });
                        });
                      });
+}
+
+void LinkOffers(const SceneKit& kit, OfferActions& offers) {
+  if (kit.menu) offers.logEvent = kit.menu->logEvent;
+  offers.goldBundleTimes = [] {
+    sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance();
+    return panel ? panel->Account().GoldBundleTimes() : 0;
+  };
+  offers.setGoldBundleTimes = [](int times) {
+    if (sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance())
+      panel->Account().SetGoldBundleTimes(times);
+  };
 }
 
 }  // namespace lumenfort
