@@ -43,7 +43,10 @@
 #include "screens/characters/outgame_character_menu.h"
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
+#include "screens/modes/adventure/outgame_adventure_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
+#include "screens/modes/temple/outgame_temple_menu.h"
+#include "screens/rewards/outgame_reward_menu.h"
 #include "screens/shop/outgame_shop_menu.h"
 #include "sdk/native/apple_sign_in.h"
 #include "sdk/native/desktop_native_call.h"
@@ -214,6 +217,9 @@ void Game::MakeMenuKit(const Clock& clock) {
                                      },
                                  .hasPicture = [this](std::string_view path) { return assets_->Has(path); },
                                  .logEvent = logEvent});
+  rewardMenu_ = std::make_unique<OutgameRewardMenu>(clock);
+  templeMenu_ = std::make_unique<OutgameTempleMenu>(logEvent);
+  adventureMenu_ = std::make_unique<OutgameAdventureMenu>(logEvent);
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
   apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
@@ -245,6 +251,9 @@ void Game::MakeMenuKit(const Clock& clock) {
       .summonMenu = summonMenu_.get(),
       .deployMenu = characterMenu_.get(),
       .shopMenu = shopMenu_.get(),
+      .rewardMenu = rewardMenu_.get(),
+      .templeMenu = templeMenu_.get(),
+      .adventureMenu = adventureMenu_.get(),
       .logEvent = logEvent});
 }
 

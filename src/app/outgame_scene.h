@@ -13,6 +13,9 @@ class DungeonResultMenu;
 class HomeMenu;
 class SummonMenu;
 class ShopMenu;
+class RewardMenu;
+class TempleMenu;
+class AdventureMenu;
 class PublisherPanel;
 class SoundOutput;
 class TowerReports;
@@ -44,6 +47,9 @@ struct MenuKit {
   SummonMenu* summonMenu = nullptr;
   DeployMenu* deployMenu = nullptr;
   ShopMenu* shopMenu = nullptr;
+  RewardMenu* rewardMenu = nullptr;
+  TempleMenu* templeMenu = nullptr;
+  AdventureMenu* adventureMenu = nullptr;
   // The analytics events sent to the native layer.
   std::function<void(std::string_view event)> logEvent;
 };

@@ -19,6 +19,7 @@
 #include "screens/home/summon/ui_popup_gacha.h"
 #include "screens/home/summon/ui_popup_gacha_result.h"
 #include "screens/home/summon/ui_popup_summon_level_info.h"
+#include "screens/modes/adventure/ui_popup_adventure_group.h"
 #include "screens/modes/dungeon/dungeon_links.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_info.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_result.h"
@@ -26,7 +27,13 @@
 #include "screens/modes/dungeon/ui_popup_dungeon_skip_result.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
 #include "screens/modes/dungeon/ui_popup_level_up_reward.h"
+#include "screens/modes/temple/ui_popup_temple.h"
 #include "screens/modes/tower/ui_popup_tower.h"
+#include "screens/rewards/ui_popup_daily_quest.h"
+#include "screens/rewards/ui_popup_daily_reward.h"
+#include "screens/rewards/ui_popup_growth_support.h"
+#include "screens/rewards/ui_popup_inbox.h"
+#include "screens/rewards/ui_popup_supply_box.h"
 #include "screens/shop/offer_popups.h"
 #include "screens/shop/shop_links.h"
 #include "screens/shop/ui_popup_received_item.h"
@@ -88,6 +95,28 @@ ShopLinks LinksFor(const SceneKit& kit, const ShopLinks&) {
       .cache = CacheReader<ShopCache>([](const ServerNetworkManager& gateway, const BalanceTables& tables) {
         return ShopCacheOf(gateway, tables);
       })};
+}
+
+RewardLinks LinksFor(const SceneKit& kit, const RewardLinks&) {
+  return {
+      .menu = kit.menu ? kit.menu->rewardMenu : nullptr,
+      .cache = CacheReader<RewardCache>([](const ServerNetworkManager& gateway, const BalanceTables& tables) {
+        return RewardCacheOf(gateway, tables);
+      })};
+}
+
+TempleLinks LinksFor(const SceneKit& kit, const TempleLinks&) {
+  return {.menu = kit.menu ? kit.menu->templeMenu : nullptr,
+          .cache = CacheReader<TempleCache>([](const ServerNetworkManager& gateway, const BalanceTables&) {
+            return TempleCacheOf(gateway);
+          })};
+}
+
+AdventureLinks LinksFor(const SceneKit& kit, const AdventureLinks&) {
+  return {.menu = kit.menu ? kit.menu->adventureMenu : nullptr,
+          .cache = CacheReader<AdventureCache>([](const ServerNetworkManager& gateway, const BalanceTables&) {
+            return AdventureCacheOf(gateway);
+          })};
 }
 
 // Gives a screen the links of its room, when it has any.
@@ -152,6 +181,14 @@ const std::vector<ScreenPlace>& Places() {
       Screen<UIPopupPromotion, &V::promotion>(MenuLayer::kPopups, "shop/promotion.xml", "Promotion Popup"),
       Screen<UIPopupPickupPromotion, &V::pickupPromotion>(MenuLayer::kPopups, "shop/pickup_promotion.xml", "Pickup Promotion Popup"),
       Screen<UIPopupSpecialOffer, &V::specialOffer>(MenuLayer::kPopups, "shop/special_offer.xml", "Special Offer Popup"),
+      Screen<UIPopupInbox, &V::inbox>(MenuLayer::kModes, "rewards/inbox.xml", "Inbox Popup"),
+      Screen<UIPopupAdventureGroup, &V::adventureGroup>(MenuLayer::kModes, "modes/adventure_group.xml", "Adventure Group Popup"),
+      Screen<UIPopupTemple, &V::temple>(MenuLayer::kModes, "modes/temple.xml", "Temple Popup"),
+      Screen<UIPopupDailyReward, &V::dailyReward>(MenuLayer::kPopups, "rewards/daily_reward.xml", "Daily Reward Popup"),
+      Screen<UIPopupDailyQuest, &V::dailyQuest>(MenuLayer::kPopups, "rewards/daily_quest.xml", "Daily Quest Popup"),
+      Screen<UIPopupGrowthSupport, &V::growthSupport>(MenuLayer::kPopups, "rewards/growth_support.xml", "Growth Support Popup"),
+      Screen<UIPopupSupplyBox, &V::supplyBox>(MenuLayer::kPopups, "rewards/supply_box.xml", "Supply Box Popup"),
+      Screen<UIPopupPrayConfirm, &V::prayConfirm>(MenuLayer::kPopups, "modes/temple_pray_confirm.xml", "Pray Confirm Popup"),
       Screen<UIPopupReceivedItem, &V::receivedItem>(MenuLayer::kPopups, "shop/received_item.xml", "Received Item Popup"),
   };
   return places;

@@ -19,6 +19,7 @@ class GuildActions;
 class LoginFlow;
 class OfferActions;
 class PurchaseActions;
+class RewardActions;
 class SecondTicker;
 class ServerNetworkManager;
 class TeamEditor;
@@ -54,6 +55,7 @@ class OutgameController : public MenuController {
   TowerActions& Tower() { return *tower_; }
   PurchaseActions& Purchases() { return *purchases_; }
   OfferActions& Offers() { return *offers_; }
+  RewardActions& Rewards() { return *rewards_; }
   GrowthActions& Growth() { return *growth_; }
   GuildActions& Guild() { return *guild_; }
 
@@ -91,6 +93,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<TowerActions> tower_;
   std::unique_ptr<PurchaseActions> purchases_;
   std::unique_ptr<OfferActions> offers_;
+  std::unique_ptr<RewardActions> rewards_;
   std::unique_ptr<GrowthActions> growth_;
   std::unique_ptr<GuildActions> guild_;
 };
