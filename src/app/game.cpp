@@ -60,6 +60,8 @@ namespace lumenfort {
 
 namespace {
 
+// Tells the world's random draws apart from the game's.
+constexpr std::uint64_t kWorldStream = 0x5EED0F3B021D00ULL;
 // The backend title this build plays.
 constexpr std::string_view kTitleId = "lumenfort";
 // Behind everything, where no backdrop reaches: the night of the interface.
@@ -173,8 +175,9 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
       // purchases, which charge nothing.
       backend::Title title = backend::LoadTitle(AssetFolder() / "title");
       title.grantsStorePurchases = true;
+      // The world draws from a stream of its own beside the game's, both from the one seed.
       backend_ = std::make_unique<backend::Backend>(
-          setup.options.dataDir / kGameWorldFile, std::move(title), clock,
+          setup.options.dataDir / kGameWorldFile, std::move(title), clock, Random(setup.seed ^ kWorldStream),
           backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)},
           /*withRivals=*/true);
     } catch (const std::exception& error) {
