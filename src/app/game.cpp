@@ -45,9 +45,13 @@
 #include "screens/characters/outgame_character_menu.h"
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
+#include "screens/modes/adventure/outgame_adventure_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
+#include "screens/modes/temple/outgame_temple_menu.h"
 #include "screens/options/outgame_options_menu.h"
+#include "screens/rewards/outgame_reward_menu.h"
 #include "screens/shop/outgame_ad_menu.h"
+#include "screens/shop/outgame_shop_menu.h"
 #include "sdk/native/apple_sign_in.h"
 #include "sdk/native/desktop_native_call.h"
 #include "sdk/native/desktop_store.h"
@@ -62,6 +66,8 @@ namespace lumenfort {
 
 namespace {
 
+// Tells the world's random draws apart from the game's.
+constexpr std::uint64_t kWorldStream = 0x5EED0F3B021D00ULL;
 // The backend title this build plays.
 constexpr std::string_view kTitleId = "lumenfort";
 // Behind everything, where no backdrop reaches: the night of the interface.
@@ -173,10 +179,6 @@ Game::~Game() {
   }
 }
 
-namespace {
-constexpr std::uint64_t kBackendStream = 0x9E3779B97F4A7C15ull;
-}  // namespace
-
 void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
   phone_ = std::make_unique<sdk::PhoneInbox>();
   if (setup.options.server.empty()) {
@@ -188,8 +190,7 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
       // The world's chance follows the game's seed, so that a scripted run draws the same summons each
       // time; a stream of its own keeps it apart from the interface's draws.
       backend_ = std::make_unique<backend::Backend>(
-          setup.options.dataDir / kGameWorldFile, std::move(title), clock,
-          Random(setup.seed ^ kBackendStream),
+          setup.options.dataDir / kGameWorldFile, std::move(title), clock, Random(setup.seed ^ kWorldStream),
           backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)},
           /*withRivals=*/true);
     } catch (const std::exception& error) {
@@ -234,6 +235,26 @@ void Game::MakeMenuKit(const Clock& clock) {
   characterMenu_ = std::make_unique<OutgameCharacterMenu>();
   adMenu_ = std::make_unique<OutgameAdMenu>(logEvent);
   optionsMenu_ = std::make_unique<OutgameOptionsMenu>();
+  shopMenu_ = std::make_unique<OutgameShopMenu>(OutgameShopMenu::Publisher{
+      .goldBundleTimes =
+          [] {
+            sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance();
+            return panel ? panel->Account().GoldBundleTimes() : 0;
+          },
+      // The shop's ad rows are the ad menu's, as every other ad row is.
+      .getAdInfo = [this](const std::string& adId,
+                          std::function<void(AdState)> done) { adMenu_->GetAdInfo(adId, std::move(done)); },
+      .showAd = [this](const std::string& adId,
+                       std::function<void(AdState)> done) { adMenu_->ShowAd(adId, std::move(done)); },
+      .setRewardGold = [this](int gold) { adMenu_->SetRewardGold(gold); },
+      .storedAdCoolDown = [this](const std::string& adId) { return adMenu_->StoredAdCoolDown(adId); },
+      .storeAdCoolDown = [this](const std::string& adId,
+                                int seconds) { adMenu_->StoreAdCoolDown(adId, seconds); },
+      .hasPicture = [this](std::string_view path) { return assets_->Has(path); },
+      .logEvent = logEvent});
+  rewardMenu_ = std::make_unique<OutgameRewardMenu>(clock);
+  templeMenu_ = std::make_unique<OutgameTempleMenu>(logEvent);
+  adventureMenu_ = std::make_unique<OutgameAdventureMenu>(logEvent);
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
   apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
@@ -265,7 +286,12 @@ void Game::MakeMenuKit(const Clock& clock) {
                                         .summonMenu = summonMenu_.get(),
                                         .deployMenu = characterMenu_.get(),
                                         .adMenu = adMenu_.get(),
-                                        .optionsMenu = optionsMenu_.get()});
+                                        .optionsMenu = optionsMenu_.get(),
+                                        .shopMenu = shopMenu_.get(),
+                                        .rewardMenu = rewardMenu_.get(),
+                                        .templeMenu = templeMenu_.get(),
+                                        .adventureMenu = adventureMenu_.get(),
+                                        .logEvent = logEvent});
 }
 
 void Game::OpenPage(std::string_view page) {

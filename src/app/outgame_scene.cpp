@@ -141,6 +141,7 @@ void BuildOutgameScene(engine::World& world, const SceneKit& kit) {
                                                       "Select Auth Method Popup", popups);
   views.notice = &MakePopup<UIPopupNotice>(kit, "home/notice.xml", "Notice Popup", popups);
   BuildMenuScreens(kit, layers, views);
+  LinkOffers(kit, controller.Offers());
   PlaceTutorialPointers(dialogue, views, layers);
   FitCanvasesToScreen(world);
 }

@@ -14,6 +14,10 @@ class HomeMenu;
 class SummonMenu;
 class AdRowMenu;
 class OptionsMenu;
+class ShopMenu;
+class RewardMenu;
+class TempleMenu;
+class AdventureMenu;
 class PublisherPanel;
 class SoundOutput;
 class TowerReports;
@@ -47,6 +51,12 @@ struct MenuKit {
   // The rows that a rewarded ad pays for, wherever they stand.
   AdRowMenu* adMenu = nullptr;
   OptionsMenu* optionsMenu = nullptr;
+  ShopMenu* shopMenu = nullptr;
+  RewardMenu* rewardMenu = nullptr;
+  TempleMenu* templeMenu = nullptr;
+  AdventureMenu* adventureMenu = nullptr;
+  // The analytics events sent to the native layer.
+  std::function<void(std::string_view event)> logEvent;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen

@@ -10,6 +10,7 @@
 #include "core/ui/popup_layout.h"
 #include "core/ui/ui_tab.h"
 #include "net/gateway/server_network_manager.h"
+#include "outgame/offer_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/outgame_views.h"
 #include "screens/characters/character_popups.h"
@@ -19,6 +20,7 @@
 #include "screens/home/summon/ui_popup_gacha.h"
 #include "screens/home/summon/ui_popup_gacha_result.h"
 #include "screens/home/summon/ui_popup_summon_level_info.h"
+#include "screens/modes/adventure/ui_popup_adventure_group.h"
 #include "screens/modes/dungeon/dungeon_links.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_info.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_result.h"
@@ -26,11 +28,22 @@
 #include "screens/modes/dungeon/ui_popup_dungeon_skip_result.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
 #include "screens/modes/dungeon/ui_popup_level_up_reward.h"
+#include "screens/modes/temple/ui_popup_temple.h"
 #include "screens/modes/tower/ui_popup_tower.h"
 #include "screens/options/ui_popup_coupon.h"
 #include "screens/options/ui_popup_nickname.h"
 #include "screens/options/ui_popup_option.h"
+#include "screens/rewards/ui_popup_daily_quest.h"
+#include "screens/rewards/ui_popup_daily_reward.h"
+#include "screens/rewards/ui_popup_growth_support.h"
+#include "screens/rewards/ui_popup_inbox.h"
+#include "screens/rewards/ui_popup_supply_box.h"
 #include "screens/shop/ad_row_links.h"
+#include "screens/shop/offer_popups.h"
+#include "screens/shop/shop_links.h"
+#include "screens/shop/ui_popup_received_item.h"
+#include "screens/shop/ui_popup_shop.h"
+#include "sdk/vantoric_panel.h"
 
 namespace lumenfort {
 
@@ -96,6 +109,36 @@ GrowthLinks LinksFor(const SceneKit&, const GrowthLinks&) {
           })};
 }
 
+ShopLinks LinksFor(const SceneKit& kit, const ShopLinks&) {
+  return {
+      .menu = kit.menu ? kit.menu->shopMenu : nullptr,
+      .cache = CacheReader<ShopCache>([](const ServerNetworkManager& gateway, const BalanceTables& tables) {
+        return ShopCacheOf(gateway, tables);
+      })};
+}
+
+RewardLinks LinksFor(const SceneKit& kit, const RewardLinks&) {
+  return {
+      .menu = kit.menu ? kit.menu->rewardMenu : nullptr,
+      .cache = CacheReader<RewardCache>([](const ServerNetworkManager& gateway, const BalanceTables& tables) {
+        return RewardCacheOf(gateway, tables);
+      })};
+}
+
+TempleLinks LinksFor(const SceneKit& kit, const TempleLinks&) {
+  return {.menu = kit.menu ? kit.menu->templeMenu : nullptr,
+          .cache = CacheReader<TempleCache>([](const ServerNetworkManager& gateway, const BalanceTables&) {
+            return TempleCacheOf(gateway);
+          })};
+}
+
+AdventureLinks LinksFor(const SceneKit& kit, const AdventureLinks&) {
+  return {.menu = kit.menu ? kit.menu->adventureMenu : nullptr,
+          .cache = CacheReader<AdventureCache>([](const ServerNetworkManager& gateway, const BalanceTables&) {
+            return AdventureCacheOf(gateway);
+          })};
+}
+
 // Gives a screen the links of its room, when it has any.
 template <typename T>
 void Link(const SceneKit& kit, T& screen) {
@@ -157,6 +200,19 @@ const std::vector<ScreenPlace>& Places() {
       Screen<UIPopupOption, &V::option>(MenuLayer::kPopups, "options/option.xml", kOptionPopup),
       Screen<UIPopupCoupon, &V::coupon>(MenuLayer::kPopups, "options/coupon.xml", "Coupon Popup"),
       Screen<UIPopupNickname, &V::nickname>(MenuLayer::kPopups, "options/nickname.xml", "Nickname Popup"),
+      Screen<UIPopupShop, &V::shop>(MenuLayer::kModes, "shop/shop.xml", "Shop Popup"),
+      Screen<UIPopupPromotion, &V::promotion>(MenuLayer::kPopups, "shop/promotion.xml", "Promotion Popup"),
+      Screen<UIPopupPickupPromotion, &V::pickupPromotion>(MenuLayer::kPopups, "shop/pickup_promotion.xml", "Pickup Promotion Popup"),
+      Screen<UIPopupSpecialOffer, &V::specialOffer>(MenuLayer::kPopups, "shop/special_offer.xml", "Special Offer Popup"),
+      Screen<UIPopupInbox, &V::inbox>(MenuLayer::kModes, "rewards/inbox.xml", "Inbox Popup"),
+      Screen<UIPopupAdventureGroup, &V::adventureGroup>(MenuLayer::kModes, "modes/adventure_group.xml", "Adventure Group Popup"),
+      Screen<UIPopupTemple, &V::temple>(MenuLayer::kModes, "modes/temple.xml", "Temple Popup"),
+      Screen<UIPopupDailyReward, &V::dailyReward>(MenuLayer::kPopups, "rewards/daily_reward.xml", "Daily Reward Popup"),
+      Screen<UIPopupDailyQuest, &V::dailyQuest>(MenuLayer::kPopups, "rewards/daily_quest.xml", "Daily Quest Popup"),
+      Screen<UIPopupGrowthSupport, &V::growthSupport>(MenuLayer::kPopups, "rewards/growth_support.xml", "Growth Support Popup"),
+      Screen<UIPopupSupplyBox, &V::supplyBox>(MenuLayer::kPopups, "rewards/supply_box.xml", "Supply Box Popup"),
+      Screen<UIPopupPrayConfirm, &V::prayConfirm>(MenuLayer::kPopups, "modes/temple_pray_confirm.xml", "Pray Confirm Popup"),
+      Screen<UIPopupReceivedItem, &V::receivedItem>(MenuLayer::kPopups, "shop/received_item.xml", "Received Item Popup"),
   };
   return places;
 }
@@ -173,6 +229,18 @@ void BuildMenuScreens(const SceneKit& kit, const MenuCanvases& canvases, Outgame
                          Redraw(root.views.home, [](HomeView& home) { home.ShowMainMenu(); });
                        });
                      });
+}
+
+void LinkOffers(const SceneKit& kit, OfferActions& offers) {
+  if (kit.menu) offers.logEvent = kit.menu->logEvent;
+  offers.goldBundleTimes = [] {
+    sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance();
+    return panel ? panel->Account().GoldBundleTimes() : 0;
+  };
+  offers.setGoldBundleTimes = [](int times) {
+    if (sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance())
+      panel->Account().SetGoldBundleTimes(times);
+  };
 }
 
 }  // namespace lumenfort

@@ -5,6 +5,7 @@
 
 namespace lumenfort {
 
+class OfferActions;
 struct OutgameViews;
 struct SceneKit;
 namespace engine {
@@ -28,5 +29,9 @@ inline engine::Node& CanvasOf(const MenuCanvases& canvases, MenuLayer layer) {
 // Builds the dungeon, tower, summoning and hero screens, each on its layer, tells the controller's views
 // of them and links them to the menus of their rooms.
 void BuildMenuScreens(const SceneKit& kit, const MenuCanvases& canvases, OutgameViews& views);
+
+// The offers report each delivery to the publisher and count the day's limited gold bundles on its
+// account.
+void LinkOffers(const SceneKit& kit, OfferActions& offers);
 
 }  // namespace lumenfort

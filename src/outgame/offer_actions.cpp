@@ -150,12 +150,13 @@ void OfferActions::CheckPromotionPopup() {
     if (candidates.empty()) return;
     const std::string& chosen =
         candidates[root_.GetWorld().Generator().Range(0, static_cast<int>(candidates.size()))];
-    Redraw(promotion, [&](OfferView& view) { view.OpenWithValues(chosen); });
+    Redraw(root_.views.promotion, [&](OfferView& view) { view.OpenWithValues(chosen); });
     return;
   }
   const SettingModel* setting = gateway.Setting();
   if (setting && CheckOverHideTime(kPromotionPickupKey))
-    Redraw(pickupPromotion, [&](OfferView& view) { view.OpenWithValues(setting->PickUpGachaCharacterId); });
+    Redraw(root_.views.pickupPromotion,
+           [&](OfferView& view) { view.OpenWithValues(setting->PickUpGachaCharacterId); });
 }
 
 void OfferActions::CheckSpecialOffer(int playCount, bool lastBattleLost) {
@@ -163,7 +164,7 @@ void OfferActions::CheckSpecialOffer(int playCount, bool lastBattleLost) {
   ServerNetworkManager& gateway = root_.Gateway();
   if (!gateway.Catalog() || !gateway.Inventory()) return;
   if (const std::optional<std::string> id = SpecialOfferPackage(*gateway.Catalog(), *gateway.Inventory()))
-    Redraw(specialOffer, [&](OfferView& view) { view.OpenWithValues(*id); });
+    Redraw(root_.views.specialOffer, [&](OfferView& view) { view.OpenWithValues(*id); });
 }
 
 namespace {

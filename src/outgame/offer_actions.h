@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/ui_popup.h"
-#include "engine/scene/handle.h"
+#include "outgame/views/offer_views.h"
 #include "rules/models/inventory_model.h"
 #include "rules/models/items_and_mail.h"
 #include "rules/models/shop_models.h"
@@ -15,18 +14,6 @@
 namespace lumenfort {
 
 class OutgameController;
-
-// The popups that put one offer before the player, opened with what they show.
-class OfferView : public UIPopup {
- public:
-  virtual void OpenWithValues(const std::string& id) = 0;
-};
-
-// The list of what a take-all brought, with the alert when the feathers were full.
-class ReceivedItemView : public UIPopup {
- public:
-  virtual void OpenWithValues(bool isFeatherLimit, const PostRewardListModel& receivedInfo) = 0;
-};
 
 // Seconds until the weekly, weekly-booster and monthly packages may be bought again.
 struct OfferWindows {
@@ -74,11 +61,6 @@ class OfferActions {
  public:
   explicit OfferActions(OutgameController& root) : root_(root) {}
 
-  // Set by the scene assembly.
-  engine::Handle<OfferView> promotion;
-  engine::Handle<OfferView> pickupPromotion;
-  engine::Handle<OfferView> specialOffer;
-  engine::Handle<ReceivedItemView> receivedItem;
   // The store that sells real-money offers; the platform's store when none is given.
   Store* store = nullptr;
   std::function<void(std::string_view event)> logEvent;

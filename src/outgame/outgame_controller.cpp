@@ -15,6 +15,7 @@
 #include "outgame/login_flow.h"
 #include "outgame/offer_actions.h"
 #include "outgame/purchase_actions.h"
+#include "outgame/reward_actions.h"
 #include "outgame/second_ticker.h"
 #include "outgame/team_editor.h"
 #include "outgame/tower_actions.h"
@@ -33,6 +34,7 @@ OutgameController::OutgameController(OutgameServices services)
       tower_(std::make_unique<TowerActions>(*this)),
       purchases_(std::make_unique<PurchaseActions>(*this)),
       offers_(std::make_unique<OfferActions>(*this)),
+      rewards_(std::make_unique<RewardActions>(*this)),
       growth_(std::make_unique<GrowthActions>(*this)),
       guild_(std::make_unique<GuildActions>(*this)),
       ads_(std::make_unique<AdActions>(*this)) {

@@ -20,6 +20,7 @@ class GuildActions;
 class LoginFlow;
 class OfferActions;
 class PurchaseActions;
+class RewardActions;
 class SecondTicker;
 class ServerNetworkManager;
 class TeamEditor;
@@ -55,6 +56,7 @@ class OutgameController : public MenuController {
   TowerActions& Tower() { return *tower_; }
   PurchaseActions& Purchases() { return *purchases_; }
   OfferActions& Offers() { return *offers_; }
+  RewardActions& Rewards() { return *rewards_; }
   GrowthActions& Growth() { return *growth_; }
   GuildActions& Guild() { return *guild_; }
   AdActions& Ads() { return *ads_; }
@@ -93,6 +95,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<TowerActions> tower_;
   std::unique_ptr<PurchaseActions> purchases_;
   std::unique_ptr<OfferActions> offers_;
+  std::unique_ptr<RewardActions> rewards_;
   std::unique_ptr<GrowthActions> growth_;
   std::unique_ptr<GuildActions> guild_;
   std::unique_ptr<AdActions> ads_;

@@ -12,6 +12,8 @@
 #include "outgame/views/growth_views.h"
 #include "outgame/views/home_view.h"
 #include "outgame/views/login_views.h"
+#include "outgame/views/offer_views.h"
+#include "outgame/views/reward_views.h"
 #include "outgame/views/summon_views.h"
 #include "outgame/views/team_views.h"
 #include "outgame/views/tower_view.h"
@@ -55,6 +57,18 @@ struct OutgameViews {
 
   engine::Handle<ArenaView> arena;
   engine::Handle<ShopView> shop;
+  engine::Handle<OfferView> promotion;
+  engine::Handle<OfferView> pickupPromotion;
+  engine::Handle<OfferView> specialOffer;
+  engine::Handle<ReceivedItemView> receivedItem;
+  engine::Handle<UIPopup> inbox;
+  engine::Handle<UIPopup> dailyReward;
+  engine::Handle<UIPopup> dailyQuest;
+  engine::Handle<UIPopup> growthSupport;
+  engine::Handle<UIPopup> supplyBox;
+  engine::Handle<UIPopup> adventureGroup;
+  engine::Handle<UIPopup> temple;
+  engine::Handle<PrayConfirmView> prayConfirm;
   engine::Handle<UIPopup> normalGacha;
   engine::Handle<UIPopup> specialGacha;
   engine::Handle<UIPopup> summonLevelInfo;

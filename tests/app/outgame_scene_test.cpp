@@ -83,6 +83,33 @@ TEST_F(OutgameSceneTest, StacksEachScreenAboveTheOneItIsOpenedFrom) {
       << "the dialogue speaks over everything";
 }
 
+TEST_F(OutgameSceneTest, TheShopAndTheRewardScreensLieUnderTheWalletAndUnderWhatTheyOpen) {
+  ASSERT_NE(controller, nullptr);
+  const OutgameViews& views = controller->views;
+  engine::Node* bar = driver.GetGame().World().FindNode("Top Bar");
+  ASSERT_NE(bar, nullptr);
+  const int wallet = LayerOf(bar);
+  for (const auto& [name, layer] : {std::pair{"shop", LayerOf(views.shop)},
+                                    {"inbox", LayerOf(views.inbox)},
+                                    {"adventure group", LayerOf(views.adventureGroup)},
+                                    {"temple", LayerOf(views.temple)}}) {
+    EXPECT_GE(layer, 0) << "the " << name << " is in the scene";
+    EXPECT_LT(layer, wallet) << "the wallet stays usable over the " << name;
+  }
+  for (const auto& [name, layer] : {std::pair{"promotion", LayerOf(views.promotion)},
+                                    {"pickup promotion", LayerOf(views.pickupPromotion)},
+                                    {"special offer", LayerOf(views.specialOffer)},
+                                    {"daily reward", LayerOf(views.dailyReward)},
+                                    {"daily quests", LayerOf(views.dailyQuest)},
+                                    {"growth support", LayerOf(views.growthSupport)},
+                                    {"supply box", LayerOf(views.supplyBox)}})
+    EXPECT_GE(layer, 0) << "the " << name << " is in the scene";
+  EXPECT_LT(LayerOf(views.inbox), LayerOf(views.receivedItem)) << "what the mail brought shows over it";
+  EXPECT_LT(LayerOf(views.temple), LayerOf(views.prayConfirm));
+  EXPECT_LT(LayerOf(views.adventureGroup), LayerOf(views.lockCharacterInfo))
+      << "a master hero's sheet opens over the group";
+}
+
 // Every tutorial line that lights an overlay lights one that the menu laid over a real button, in each step
 // of the tutorial spoken in the menu (the second is spoken in battle, over the battle's own overlays).
 TEST_F(OutgameSceneTest, EveryOverlayOfTheTutorialPointsAtAButton) {

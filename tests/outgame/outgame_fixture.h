@@ -158,7 +158,8 @@ class OutgameTest : public GatewayTest {
     for (const char* key :
          {"message_not_enough_gold", "message_not_enough_gacha_point", "message_purchase_fail",
           "message_thank_you", "message_not_enough_arena_token", "item_feather", "item_skip",
-          "message_dungeon_start_fail_not_enough_feather", "message_store_unavailable"})
+          "message_dungeon_start_fail_not_enough_feather", "message_store_unavailable",
+          "message_mail_get_fail", "message_mail_get_feather_limit", "message_no_ad_avail"})
       sheet.UI.push_back({.Id = key, .English = key});
     sheet.Entity.push_back({.Id = "bundle_gold_01", .English = "Pouch of Coins"});
     return sheet.ToJson();

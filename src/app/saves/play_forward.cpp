@@ -19,6 +19,9 @@ namespace lumenfort::saves {
 namespace {
 
 constexpr int kSittingsPerDay = 8;
+// The daily quest of normal floors, and the floors it asks for.
+constexpr std::string_view kFloorsQuest = "quest_001";
+constexpr int kFloorsToday = 10;
 constexpr int kSpecialDungeons = 2;
 constexpr int kTopStars = 3;
 constexpr int kArenaBattlesPerDay = 5;
@@ -82,6 +85,7 @@ class ForwardPlayer {
     if (!plan_.keptCode.empty()) session_.RedeemCoupon(std::string(plan_.keptCode));
     while (plan_.keepsTenSummon && Currency("GE") < PriceOf(kTenSummons, "GE"))
       session_.Script("grantStorePurchase", {{"itemId", std::string(kGemPack)}});
+    ReportTodaysFloors();
   }
 
  private:
@@ -225,6 +229,15 @@ class ForwardPlayer {
     end["isUseBooster"] = false;
     session_.Script("dungeonEndSkipped", end);
     return true;
+  }
+
+  // The player comes back on a day whose ten normal floors are already fought, as a battle reports each
+  // to the daily quests, so that the quest for them waits to be claimed. The save's days end the day
+  // before a scripted run starts; the report is made on the run's day.
+  void ReportTodaysFloors() {
+    clock_.Advance(static_cast<double>(kSecondsPerDay));
+    session_.Script("updateDailyQuestProgress",
+                    {{"questId", std::string(kFloorsQuest)}, {"addedValue", kFloorsToday}});
   }
 
   void ClimbTower(int floorsDue) {

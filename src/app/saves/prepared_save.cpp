@@ -38,7 +38,7 @@ constexpr std::string_view kTutorialReward = "tutorial_gem";
 // The guest has verified as an adult, so that no play-time notice stands between start and home.
 constexpr int kAdultAge = sdk::AntiAddictManager::kAdultAbove + 13;
 // Bumped whenever the way a save is made changes, so that the cache makes it again.
-constexpr int kMakerVersion = 6;
+constexpr int kMakerVersion = 7;
 
 // Names the player as the menu's name maker would, from a small list of its own.
 constexpr std::array<std::string_view, 4> kNames = {"Lanternwright", "Duskwarden", "Emberveil",

@@ -10,6 +10,7 @@
 #include "outgame/login_flow.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/purchase_actions.h"
+#include "outgame/reward_actions.h"
 #include "outgame/tower_actions.h"
 #include "sdk/native/social_platform_manager.h"
 #include "sdk/vantoric_ads.h"
@@ -71,6 +72,35 @@ void OutgameHomeMenu::ShowCharacterInfoPopup(std::string_view characterId, bool 
 
 void OutgameHomeMenu::RefundGacha() {
   WithController([](OutgameController& root) { root.Purchases().RefundGacha(); });
+}
+
+// The reward and progression screens.
+void OutgameHomeMenu::ShowInboxPopup() {
+  WithController([](OutgameController& root) { root.Rewards().ShowInboxPopup(); });
+}
+
+void OutgameHomeMenu::ShowDailyRewardPopup() {
+  WithController([](OutgameController& root) { root.Rewards().ShowDailyRewardPopup(); });
+}
+
+void OutgameHomeMenu::ShowDailyQuestPopup() {
+  WithController([](OutgameController& root) { root.Rewards().ShowDailyQuestPopup(); });
+}
+
+void OutgameHomeMenu::ShowAdventureGroupPopup() {
+  WithController([](OutgameController& root) { root.Rewards().ShowAdventureGroupPopup(); });
+}
+
+void OutgameHomeMenu::ShowTemplePopup() {
+  WithController([](OutgameController& root) { root.Rewards().ShowTemplePopup(); });
+}
+
+void OutgameHomeMenu::ShowGrowthSupportPopup() {
+  WithController([](OutgameController& root) { root.Rewards().ShowGrowthSupportPopup(); });
+}
+
+void OutgameHomeMenu::ShowSupplyBoxButtonClicked() {
+  WithController([](OutgameController& root) { root.Rewards().ShowSupplyBoxButtonClicked(); });
 }
 
 void OutgameHomeMenu::ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, bool isSpecial) {

@@ -24,8 +24,8 @@ class OutgameHomeMenu final : public HomeMenu {
   void ShowToast(std::string_view text, bool isImportant) override;
   void ShowQuestion(std::string_view text, std::function<void()> onYes) override;
 
-  void ShowDailyRewardPopup() override {}
-  void ShowDailyQuestPopup() override {}
+  void ShowDailyRewardPopup() override;
+  void ShowDailyQuestPopup() override;
   void ShowNormalGachaPopup() override;
   void ShowSpecialGachaPopup() override;
   void ShowOptionPopup() override;
@@ -37,13 +37,13 @@ class OutgameHomeMenu final : public HomeMenu {
   void ShowArenaPopup(int, int, int) override {}
   void ShowChampionArenaPopup() override {}
   void ShowGuildPopupRanking() override {}
-  void ShowInboxPopup() override {}
-  void ShowAdventureGroupPopup() override {}
+  void ShowInboxPopup() override;
+  void ShowAdventureGroupPopup() override;
   void ShowMinePopup(bool) override {}
-  void ShowTemplePopup() override {}
+  void ShowTemplePopup() override;
   void ShowTowerPopup() override;
-  void ShowGrowthSupportPopup() override {}
-  void ShowSupplyBoxButtonClicked() override {}
+  void ShowGrowthSupportPopup() override;
+  void ShowSupplyBoxButtonClicked() override;
   void ShowNoticeButtonClicked() override;
   void RefreshInventory() override;
   void RefundGacha() override;

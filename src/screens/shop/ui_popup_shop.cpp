@@ -183,11 +183,13 @@ void UIPopupShop::OnTokenTabButtonClicked(int tabId) {
                                });
 }
 
-engine::Node& UIPopupShop::NewCell(std::string_view templateName, engine::Node& parent) {
+engine::Node& UIPopupShop::NewCell(std::string_view templateName, engine::Node& parent,
+                                   std::string_view offerId) {
   engine::Node* original = templates_->Find(templateName);
   if (!original) throw engine::ui::LayoutError(fmt::format("shop/shop.xml has no template {}", templateName));
   engine::Node& node = GetWorld().Instantiate(*original, &parent);
-  node.SetName(std::string(templateName) + "(Copy)");
+  // A cell of one offer goes by that offer's id, so that it can be found among its neighbours.
+  node.SetName(offerId.empty() ? std::string(templateName) + "(Copy)" : std::string(offerId));
   node.SetActive(true);
   return node;
 }
@@ -262,7 +264,8 @@ void UIPopupShop::AddVipCells(const ShopCache& cache) {
 
 void UIPopupShop::AddPackageCells(const ShopCache& cache) {
   for (const ListedPackage& listed : ListedNormalPackages(*cache.catalog, *cache.inventory, cache.windows)) {
-    engine::Node& node = NewCell("List Item Normal Package", *packageListParentTransform_);
+    engine::Node& node =
+        NewCell("List Item Normal Package", *packageListParentTransform_, listed.package->Id);
     auto& cell = node.AddComponent<ListItemNormalPackage>();
     cell.links = links;
     cell.onPurchase = [shop = engine::Handle<UIPopupShop>(this)](const std::string& id) {
@@ -273,7 +276,7 @@ void UIPopupShop::AddPackageCells(const ShopCache& cache) {
     packageCells_.push_back(&node);
   }
   for (const GrowthPackageModel* package : ListedGrowthPackages(*cache.catalog, *cache.inventory)) {
-    engine::Node& node = NewCell("List Item Growth Package", *packageListParentTransform_);
+    engine::Node& node = NewCell("List Item Growth Package", *packageListParentTransform_, package->Id);
     auto& cell = node.AddComponent<ListItemGrowthPackage>();
     cell.shop = this;
     cell.Bind(engine::ui::Layout(std::string(kGrowthFile), node));
@@ -284,7 +287,7 @@ void UIPopupShop::AddPackageCells(const ShopCache& cache) {
 
 void UIPopupShop::AddGemCells(const ShopCache& cache) {
   for (const GemPackageModel& package : cache.catalog->GemPackageList) {
-    engine::Node& node = NewCell("List Item Gem", *gemListParentTransform_);
+    engine::Node& node = NewCell("List Item Gem", *gemListParentTransform_, package.ItemId);
     auto& cell = node.AddComponent<ListItemGem>();
     cell.shop = this;
     cell.Bind(engine::ui::Layout(std::string(kGoodsFile), node));
@@ -302,7 +305,7 @@ void UIPopupShop::AddGoldCells(const ShopCache& cache) {
   DestroyCells(goldNodes_);
   goldCells_.clear();
   for (const GoldBundleModel& bundle : cache.catalog->GoldBundleList) {
-    engine::Node& node = NewCell("List Item Gold", *goldListParentTransform_);
+    engine::Node& node = NewCell("List Item Gold", *goldListParentTransform_, bundle.ItemId);
     auto& cell = node.AddComponent<ListItemGold>();
     cell.shop = this;
     cell.Bind(engine::ui::Layout(std::string(kGoodsFile), node));
@@ -316,7 +319,7 @@ void UIPopupShop::AddItemCells(const ShopCache& cache) {
   itemCells_.clear();
   const auto add = [&](std::string_view name, ListItemBundle::Kind kind, const std::string& id, int amount,
                        int price, GoodsPriceType currency, std::vector<engine::Handle<engine::Node>>& nodes) {
-    engine::Node& node = NewCell(name, *itemListParentTransform_);
+    engine::Node& node = NewCell(name, *itemListParentTransform_, id);
     auto& cell = node.AddComponent<ListItemBundle>();
     cell.shop = this;
     cell.Bind(engine::ui::Layout(std::string(kGoodsFile), node), kind);
@@ -397,7 +400,7 @@ void UIPopupShop::RebuildTokenShop(int tokenTab) {
   engine::Node& parent = *tokenShops_[tokenTab].content;
   for (const TokenShopItemModel& item : TokenShopInfo(*cache.catalog, tokenTab).ItemList) {
     if (tokenTab == 2) {
-      engine::Node& node = NewCell("List Item Summon Stone", parent);
+      engine::Node& node = NewCell("List Item Summon Stone", parent, item.Id);
       auto& cell = node.AddComponent<ListItemGachaToken>();
       cell.shop = this;
       cell.Bind(engine::ui::Layout(std::string(kGachaTokenFile), node));
@@ -406,7 +409,8 @@ void UIPopupShop::RebuildTokenShop(int tokenTab) {
       gachaCells_.push_back(&cell);
       continue;
     }
-    engine::Node& node = NewCell(tokenTab == 0 ? "List Item Arena Token" : "List Item Guild Token", parent);
+    engine::Node& node =
+        NewCell(tokenTab == 0 ? "List Item Arena Token" : "List Item Guild Token", parent, item.Id);
     auto& cell = node.AddComponent<ListItemArenaToken>();
     cell.shop = this;
     cell.tokenId = std::string(tokenShops_[tokenTab].tokenId);

@@ -108,7 +108,7 @@ class UIPopupShop : public ShopView {
   void ShowTokenTab(int tabId);
   void RebuildTokenShop(int tokenTab);
   void TokenShopRefresh(int tokenTab);
-  engine::Node& NewCell(std::string_view templateName, engine::Node& parent);
+  engine::Node& NewCell(std::string_view templateName, engine::Node& parent, std::string_view offerId = {});
   void AddFixedAdCells();
   void AddVipCells(const ShopCache& cache);
   void AddPackageCells(const ShopCache& cache);

@@ -57,11 +57,6 @@ bool DailyQuestDot(const std::vector<DailyQuestModel>& quests) {
   });
 }
 
-std::string GrowthSupportRewardId(int packageNumber, int level) {
-  return Format("growth_support_0{0}_{1}", packageNumber,
-                level < 10 ? TwoDigits(level) : std::to_string(level));
-}
-
 bool GrowthSupportDot(const GrowthSupportState& state) {
   for (const GrowthPackage& package : kGrowthPackages) {
     if (!Holds(state.purchasedPackages, package.bundleId)) continue;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "outgame/reward_actions.h"
 #include "rules/models/character_instance_model.h"
 #include "rules/models/daily_models.h"
 #include "rules/models/items_and_mail.h"
@@ -55,8 +56,7 @@ struct GrowthSupportState {
   int playerLevel = 0;
 };
 bool GrowthSupportDot(const GrowthSupportState& state);
-// The reward id of a package (1 or 2) at a level: "growth_support_01_05", "growth_support_02_15".
-std::string GrowthSupportRewardId(int packageNumber, int level);
+// The reward ids of the packages are those the controller claims (`GrowthSupportRewardId`).
 
 // From player level 5: the group can rise, or a hero at the top level above rank 8 waits for the mastery
 // reward.

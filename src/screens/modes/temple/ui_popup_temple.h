@@ -5,6 +5,7 @@
 
 #include "core/ui/ui_popup.h"
 #include "engine/time/routine.h"
+#include "outgame/views/reward_views.h"
 #include "screens/modes/temple/temple_links.h"
 
 namespace lumenfort::engine::ui {
@@ -84,7 +85,7 @@ class UIPopupTemple : public UIPopup {
 };
 
 // The question before a prayer: the chance it succeeds, with the bonus of earlier failures, and its price.
-class UIPopupPrayConfirm : public UIPopup {
+class UIPopupPrayConfirm : public PrayConfirmView {
  public:
   TempleLinks links;
   std::string templeId;
@@ -94,7 +95,7 @@ class UIPopupPrayConfirm : public UIPopup {
   // Refuses: a prayer needs its statue.
   void Open() override;
   void OpenWithValues(int originalProbability, int probability, const std::string& templeId,
-                      PrayResult onSuccess);
+                      PrayResult onSuccess) override;
   void OnPrayButtonClicked();
 
   std::string InfoText() const;
