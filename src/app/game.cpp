@@ -43,6 +43,7 @@
 #include "screens/characters/outgame_character_menu.h"
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
+#include "screens/modes/arena/outgame_arena_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
 #include "sdk/native/apple_sign_in.h"
 #include "sdk/native/desktop_native_call.h"
@@ -205,6 +206,7 @@ void Game::MakeMenuKit(const Clock& clock) {
   dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, sound_.get(), logEvent);
   summonMenu_ = std::make_unique<OutgameSummonMenu>(sound_.get(), logEvent);
   characterMenu_ = std::make_unique<OutgameCharacterMenu>();
+  arenaMenu_ = std::make_unique<OutgameArenaMenu>(clock);
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
   apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
@@ -234,7 +236,9 @@ void Game::MakeMenuKit(const Clock& clock) {
       .dungeonMenu = dungeonMenu_.get(),
       .dungeonResultMenu = dungeonMenu_.get(),
       .summonMenu = summonMenu_.get(),
-      .deployMenu = characterMenu_.get()});
+      .deployMenu = characterMenu_.get(),
+      .arenaMenu = arenaMenu_.get(),
+      .hallOfFameMenu = arenaMenu_.get()});
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {

@@ -7,9 +7,11 @@
 
 namespace lumenfort {
 
+class ArenaMenu;
 class DeployMenu;
 class DungeonMenu;
 class DungeonResultMenu;
+class HallOfFameMenu;
 class HomeMenu;
 class SummonMenu;
 class PublisherPanel;
@@ -42,6 +44,8 @@ struct MenuKit {
   DungeonResultMenu* dungeonResultMenu = nullptr;
   SummonMenu* summonMenu = nullptr;
   DeployMenu* deployMenu = nullptr;
+  ArenaMenu* arenaMenu = nullptr;
+  HallOfFameMenu* hallOfFameMenu = nullptr;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "net/gateway/server_network_manager.h"
 #include "outgame/account_actions.h"
+#include "outgame/arena_actions.h"
 #include "outgame/battle_trip.h"
 #include "outgame/dungeon_actions.h"
 #include "outgame/growth_actions.h"
@@ -32,7 +33,8 @@ OutgameController::OutgameController(OutgameServices services)
       purchases_(std::make_unique<PurchaseActions>(*this)),
       offers_(std::make_unique<OfferActions>(*this)),
       growth_(std::make_unique<GrowthActions>(*this)),
-      guild_(std::make_unique<GuildActions>(*this)) {
+      guild_(std::make_unique<GuildActions>(*this)),
+      arena_(std::make_unique<ArenaActions>(*this)) {
   trip_->SetEndAction(BattleMode::kTower, [this](const BattleModel&, const BattleResultModel& result) {
     tower_->TowerEnd(result.didWin);
   });

@@ -5,6 +5,7 @@
 
 #include "core/ui/ui_popup.h"
 #include "engine/time/routine.h"
+#include "outgame/views/arena_views.h"
 #include "rules/models/arena_models.h"
 #include "screens/modes/hall_of_fame/hall_of_fame_links.h"
 
@@ -27,13 +28,13 @@ std::string HallOfFameServerName(const std::string& serverId, const HallOfFameMe
 
 // The parts both halls share: the title with the server's name, the loading picture until the fresh
 // rankings arrive, and the line that blinks twice short and once long.
-class HallOfFameBase : public UIPopup {
+class HallOfFameBase : public HallOfFameView {
  public:
   HallOfFameLinks links;
 
   // Also stops the blink.
   bool Close() override;
-  void HideLoading();
+  void HideLoading() override;
   bool IsLoadingShown() const;
   std::string TitleText() const;
   // The blink's alpha at each step and how long it holds.

@@ -35,6 +35,15 @@ class RecordingMenu final : public DeployMenu {
   void GuildRaidStart() override { calls.push_back("GuildRaidStart"); }
   void SetMineTeam(int team) override { calls.push_back(fmt::format("SetMineTeam {}", team)); }
   void TowerStart(int floor) override { calls.push_back(fmt::format("TowerStart {}", floor)); }
+  void ChampionArenaStart(int opponent) override {
+    calls.push_back(fmt::format("ChampionArenaStart {}", opponent));
+  }
+  void SetChampionDefenceTeam() override { calls.push_back("SetChampionDefenceTeam"); }
+  void ShowCharacterDeployForArena(const DeployTarget& target, const ArenaDeployOpponent& opponent) override {
+    calls.push_back(fmt::format("ShowCharacterDeployForArena team {} opponent {} defenders {}",
+                                target.dungeonIndex, target.floorIndex,
+                                opponent.defenderCharacterList.size()));
+  }
 
   std::vector<std::string> calls;
 
