@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ class ListItemHallOfFameGuild;
 // A ranking list always shows this many rows, the missing ones empty.
 inline constexpr int kHallOfFameRows = 10;
 
-// The server's name as the hall of fame titles itself with: the default server is "01", an open-test
-// build adds the publisher's word for it.
+// A server's name as the rankings show it: the default server is "01", an open-test build adds the
+// publisher's word for it.
+std::string ServerDisplayName(const std::string& serverId, bool isShowBeta,
+                              const std::function<std::string()>& openTestWord);
+// The same as the hall of fame titles itself with.
 std::string HallOfFameServerName(const std::string& serverId, const HallOfFameMenu* menu);
 
 // The parts both halls share: the title with the server's name, the loading picture until the fresh
