@@ -46,6 +46,7 @@
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
 #include "screens/modes/adventure/outgame_adventure_menu.h"
+#include "screens/modes/arena/outgame_arena_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
 #include "screens/modes/temple/outgame_temple_menu.h"
 #include "screens/options/outgame_options_menu.h"
@@ -255,6 +256,7 @@ void Game::MakeMenuKit(const Clock& clock) {
   rewardMenu_ = std::make_unique<OutgameRewardMenu>(clock);
   templeMenu_ = std::make_unique<OutgameTempleMenu>(logEvent);
   adventureMenu_ = std::make_unique<OutgameAdventureMenu>(logEvent);
+  arenaMenu_ = std::make_unique<OutgameArenaMenu>(clock);
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
   apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
@@ -291,7 +293,9 @@ void Game::MakeMenuKit(const Clock& clock) {
                                         .rewardMenu = rewardMenu_.get(),
                                         .templeMenu = templeMenu_.get(),
                                         .adventureMenu = adventureMenu_.get(),
-                                        .logEvent = logEvent});
+                                        .logEvent = logEvent,
+                                        .arenaMenu = arenaMenu_.get(),
+                                        .hallOfFameMenu = arenaMenu_.get()});
 }
 
 void Game::OpenPage(std::string_view page) {

@@ -32,6 +32,7 @@ namespace lumenfort {
 class BackendClient;
 class CountingTransport;
 class GatewayTowerReports;
+class OutgameArenaMenu;
 class OutgameCharacterMenu;
 class OutgameDungeonMenu;
 class OutgameHomeMenu;
@@ -159,6 +160,7 @@ class Game {
   std::unique_ptr<ManagersKit> managersKit_;
   std::unique_ptr<OutgameHomeMenu> homeMenu_;
   std::unique_ptr<OutgameDungeonMenu> dungeonMenu_;
+  std::unique_ptr<OutgameArenaMenu> arenaMenu_;
   std::unique_ptr<OutgameSummonMenu> summonMenu_;
   std::unique_ptr<OutgameCharacterMenu> characterMenu_;
   std::unique_ptr<OutgameAdMenu> adMenu_;

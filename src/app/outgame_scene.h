@@ -7,9 +7,11 @@
 
 namespace lumenfort {
 
+class ArenaMenu;
 class DeployMenu;
 class DungeonMenu;
 class DungeonResultMenu;
+class HallOfFameMenu;
 class HomeMenu;
 class SummonMenu;
 class AdRowMenu;
@@ -57,6 +59,8 @@ struct MenuKit {
   AdventureMenu* adventureMenu = nullptr;
   // The analytics events sent to the native layer.
   std::function<void(std::string_view event)> logEvent;
+  ArenaMenu* arenaMenu = nullptr;
+  HallOfFameMenu* hallOfFameMenu = nullptr;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen

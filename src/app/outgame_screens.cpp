@@ -15,12 +15,19 @@
 #include "outgame/outgame_views.h"
 #include "screens/characters/character_popups.h"
 #include "screens/characters/deploy/ui_popup_deploy.h"
+#include "screens/characters/deploy/ui_popup_deploy_arena.h"
 #include "screens/characters/growth_cache.h"
 #include "screens/home/summon/summon_links.h"
 #include "screens/home/summon/ui_popup_gacha.h"
 #include "screens/home/summon/ui_popup_gacha_result.h"
 #include "screens/home/summon/ui_popup_summon_level_info.h"
 #include "screens/modes/adventure/ui_popup_adventure_group.h"
+#include "screens/modes/arena/arena_links.h"
+#include "screens/modes/arena/ui_popup_arena.h"
+#include "screens/modes/arena/ui_popup_select_arena.h"
+#include "screens/modes/champion/ui_popup_champion_arena.h"
+#include "screens/modes/champion/ui_popup_champion_arena_defence_result.h"
+#include "screens/modes/champion/ui_popup_champion_arena_leaderboard.h"
 #include "screens/modes/dungeon/dungeon_links.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_info.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_result.h"
@@ -28,6 +35,8 @@
 #include "screens/modes/dungeon/ui_popup_dungeon_skip_result.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
 #include "screens/modes/dungeon/ui_popup_level_up_reward.h"
+#include "screens/modes/hall_of_fame/hall_of_fame_links.h"
+#include "screens/modes/hall_of_fame/ui_popup_hall_of_fame.h"
 #include "screens/modes/temple/ui_popup_temple.h"
 #include "screens/modes/tower/ui_popup_tower.h"
 #include "screens/options/ui_popup_coupon.h"
@@ -139,6 +148,20 @@ AdventureLinks LinksFor(const SceneKit& kit, const AdventureLinks&) {
           })};
 }
 
+ArenaLinks LinksFor(const SceneKit& kit, const ArenaLinks&) {
+  return {.menu = kit.menu ? kit.menu->arenaMenu : nullptr,
+          .cache = CacheReader<ArenaCache>(
+              [](ServerNetworkManager& gateway, const BalanceTables&) { return ArenaCacheOf(gateway); })};
+}
+
+HallOfFameLinks LinksFor(const SceneKit& kit, const HallOfFameLinks&) {
+  return {
+      .menu = kit.menu ? kit.menu->hallOfFameMenu : nullptr,
+      .cache = CacheReader<HallOfFameCache>([](const ServerNetworkManager& gateway, const BalanceTables&) {
+        return HallOfFameCacheOf(gateway);
+      })};
+}
+
 // Gives a screen the links of its room, when it has any.
 template <typename T>
 void Link(const SceneKit& kit, T& screen) {
@@ -179,22 +202,32 @@ ScreenPlace Hall(const GachaKind& kind, std::string_view name) {
 
 using V = OutgameViews;
 
-// Every built screen of the menu, one line each; the champion arena's three-team popup takes its line here
-// when it comes. Within a layer a later line lies above an earlier one: the level-up reward over a
-// battle's result.
+// Every built screen of the menu, one line each. Within a layer a later line lies above an earlier one: the
+// level-up reward over a battle's result.
 // clang-format off
 const std::vector<ScreenPlace>& Places() {
   static const std::vector<ScreenPlace> places = {
       Screen<UIPopupDungeonWorldMap, &V::dungeonMap>(MenuLayer::kModes, "modes/dungeon_world_map.xml", "Dungeon World Map Popup"),
       Screen<UIPopupTower, &V::tower>(MenuLayer::kModes, "modes/tower.xml", "Tower Popup"),
+      Screen<UIPopupSelectArena, &V::selectArena>(MenuLayer::kModes, "modes/arena_select.xml", "Select Arena Popup"),
+      Screen<UIPopupArena, &V::arena>(MenuLayer::kModes, "modes/arena.xml", "Arena Popup"),
+      Screen<UIPopupChampionArena, &V::championArena>(MenuLayer::kModes, "modes/champion_arena.xml", "Champion Arena Popup"),
       Hall<&V::normalGacha>(kNormalGacha, "Normal Gacha Popup"),
       Hall<&V::specialGacha>(kSpecialGacha, "Special Gacha Popup"),
       Screen<UIPopupDungeonInfo, &V::dungeonInfo>(MenuLayer::kStage, "modes/dungeon_info.xml", "Dungeon Info Popup"),
+      Screen<UIPopupHallOfFame, &V::hallOfFame>(MenuLayer::kStage, "modes/hall_of_fame.xml", "Hall Of Fame Popup"),
+      Screen<UIPopupHallOfFame2, &V::hallOfFame2>(MenuLayer::kStage, "modes/hall_of_fame_2.xml", "Hall Of Fame 2 Popup"),
+      Screen<UIPopupChampionArenaDefenceResult, &V::championArenaDefenceResult>(MenuLayer::kStage, "modes/champion_defence_result.xml", "Champion Arena Defence Result Popup"),
+      Screen<UIPopupChampionArenaLeaderboard, &V::championArenaLeaderboard>(MenuLayer::kStage, "modes/champion_leaderboard.xml", "Champion Arena Leaderboard Popup"),
       Screen<UIPopupDeploy, &V::deploy>(MenuLayer::kDeploy, "characters/deploy.xml", "Deploy Popup"),
+      Screen<UIPopupDeployArena, &V::deployArena>(MenuLayer::kDeploy, "characters/deploy_arena.xml", "Deploy Arena Popup"),
       Screen<UIPopupDungeonSkipResult, &V::dungeonSkipResult>(MenuLayer::kResults, "modes/dungeon_skip_result.xml", "Dungeon Skip Result Popup"),
       Screen<UIPopupDungeonResult, &V::dungeonResult>(MenuLayer::kResults, "modes/dungeon_result.xml", "Dungeon Result Popup"),
       Screen<UIPopupDungeonRewardResult, &V::dungeonRewardResult>(MenuLayer::kResults, "modes/dungeon_reward_result.xml", "Dungeon Reward Result Popup"),
       Screen<UIPopupLevelUpReward, &V::levelUpReward>(MenuLayer::kResults, "modes/level_up_reward.xml", "Level Up Reward Popup"),
+      Screen<UIPopupArenaDefenseResult, &V::arenaDefenseResult>(MenuLayer::kResults, "modes/arena_defense_result.xml", "Arena Defense Result Popup"),
+      Screen<UIPopupArenaReward, &V::arenaReward>(MenuLayer::kResults, "modes/arena_reward.xml", "Arena Reward Popup"),
+      Screen<UIPopupChampionArenaReward, &V::championArenaReward>(MenuLayer::kResults, "modes/champion_reward.xml", "Champion Arena Reward Popup"),
       Screen<UIPopupGachaResult, &V::gachaResult>(MenuLayer::kResults, "summon/gacha_result.xml", "Gacha Result Popup"),
       Screen<UIPopupSummonLevelInfo, &V::summonLevelInfo>(MenuLayer::kResults, "summon/summon_level_info.xml", "Summon Level Info Popup"),
       Screen<UIPopupOption, &V::option>(MenuLayer::kPopups, "options/option.xml", kOptionPopup),

@@ -8,6 +8,7 @@
 #include "net/gateway/server_network_manager.h"
 #include "outgame/account_actions.h"
 #include "outgame/ad_actions.h"
+#include "outgame/arena_actions.h"
 #include "outgame/battle_trip.h"
 #include "outgame/dungeon_actions.h"
 #include "outgame/growth_actions.h"
@@ -37,7 +38,8 @@ OutgameController::OutgameController(OutgameServices services)
       rewards_(std::make_unique<RewardActions>(*this)),
       growth_(std::make_unique<GrowthActions>(*this)),
       guild_(std::make_unique<GuildActions>(*this)),
-      ads_(std::make_unique<AdActions>(*this)) {
+      ads_(std::make_unique<AdActions>(*this)),
+      arena_(std::make_unique<ArenaActions>(*this)) {
   trip_->SetEndAction(BattleMode::kTower, [this](const BattleModel&, const BattleResultModel& result) {
     tower_->TowerEnd(result.didWin);
   });

@@ -13,6 +13,7 @@ namespace lumenfort {
 
 class AccountActions;
 class AdActions;
+class ArenaActions;
 class BattleTrip;
 class DungeonActions;
 class GrowthActions;
@@ -60,6 +61,7 @@ class OutgameController : public MenuController {
   GrowthActions& Growth() { return *growth_; }
   GuildActions& Guild() { return *guild_; }
   AdActions& Ads() { return *ads_; }
+  ArenaActions& Arena() { return *arena_; }
 
   // The gateway and its cached state; the menu scene never runs without it.
   ServerNetworkManager& Gateway() const;
@@ -99,6 +101,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<GrowthActions> growth_;
   std::unique_ptr<GuildActions> guild_;
   std::unique_ptr<AdActions> ads_;
+  std::unique_ptr<ArenaActions> arena_;
 };
 
 // Runs `call` on the controller of the loaded menu scene; does nothing while there is none, as between

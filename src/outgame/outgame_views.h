@@ -7,6 +7,7 @@
 #include "core/ui/ui_view_fade.h"
 #include "core/ui/ui_view_outgame_loading_initial.h"
 #include "engine/scene/handle.h"
+#include "outgame/views/arena_views.h"
 #include "outgame/views/countdown_views.h"
 #include "outgame/views/dungeon_views.h"
 #include "outgame/views/growth_views.h"
@@ -56,6 +57,15 @@ struct OutgameViews {
   engine::Handle<TowerView> tower;
 
   engine::Handle<ArenaView> arena;
+  engine::Handle<UIPopup> selectArena;
+  engine::Handle<ArenaDefenseResultView> arenaDefenseResult;
+  engine::Handle<ArenaRewardView> arenaReward;
+  engine::Handle<ChampionArenaView> championArena;
+  engine::Handle<ChampionArenaLeaderboardView> championArenaLeaderboard;
+  engine::Handle<ChampionArenaDefenceResultView> championArenaDefenceResult;
+  engine::Handle<ChampionArenaRewardView> championArenaReward;
+  engine::Handle<HallOfFameView> hallOfFame;
+  engine::Handle<HallOfFameView> hallOfFame2;
   engine::Handle<ShopView> shop;
   engine::Handle<OfferView> promotion;
   engine::Handle<OfferView> pickupPromotion;

@@ -104,6 +104,13 @@ class FakeTower final : public FakePopup<TowerView> {
 
 class FakeArena final : public FakePopup<ArenaView> {
  public:
+  void OpenWithValues() override {
+    Record("arena.Open");
+    skipAnimation = true;
+    UIPopup::Open();
+  }
+  void RefreshOpponentList() override { Record("arena.Opponents"); }
+  void RefreshArenaInformation() override { Record("arena.Information"); }
   void RefreshArenaCooldownInformation() override { Record("arena.RefreshCooldown"); }
 };
 

@@ -8,6 +8,9 @@ namespace lumenfort {
 
 class ArenaView : public UIPopup {
  public:
+  virtual void OpenWithValues() = 0;
+  virtual void RefreshOpponentList() = 0;
+  virtual void RefreshArenaInformation() = 0;
   virtual void RefreshArenaCooldownInformation() = 0;
 };
 

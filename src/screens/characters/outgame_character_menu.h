@@ -19,8 +19,11 @@ class OutgameCharacterMenu final : public OutgameCharacterCellMenu, public Deplo
 
   void DungeonStart(int dungeonIndex, int floorIndex, bool isHard, bool isSpecial) override;
   void TowerStart(int floor) override;
-  void ArenaStart(int) override {}
-  void SetDefenceTeam() override {}
+  void ArenaStart(int opponentIndex) override;
+  void SetDefenceTeam() override;
+  void ChampionArenaStart(int opponentIndex) override;
+  void SetChampionDefenceTeam() override;
+  void ShowCharacterDeployForArena(const DeployTarget& target, const ArenaDeployOpponent& opponent) override;
   void GuildArenaStart(int) override {}
   void GuildRaidStart() override {}
   void SetMineTeam(int) override {}

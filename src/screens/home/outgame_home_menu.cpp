@@ -5,6 +5,7 @@
 #include "net/gateway/server_network_manager.h"
 #include "net/gateway/sign_in_requests.h"
 #include "outgame/account_actions.h"
+#include "outgame/arena_actions.h"
 #include "outgame/dungeon_actions.h"
 #include "outgame/growth_actions.h"
 #include "outgame/login_flow.h"
@@ -42,6 +43,19 @@ void OutgameHomeMenu::ShowQuestion(std::string_view text, std::function<void()> 
   if (UIManager* ui = UIManager::Instance())
     ui->ShowAlert(
         text, std::move(onYes), [] {}, false, false);
+}
+
+void OutgameHomeMenu::ShowSelectArenaPopup() {
+  WithController([](OutgameController& root) { root.Arena().ShowSelectArenaPopup(); });
+}
+
+void OutgameHomeMenu::ShowArenaPopup(int eloRating, int previousBestEloRating, int gem) {
+  WithController(
+      [&](OutgameController& root) { root.Arena().ShowArenaPopup(eloRating, previousBestEloRating, gem); });
+}
+
+void OutgameHomeMenu::ShowChampionArenaPopup() {
+  WithController([](OutgameController& root) { root.Arena().ShowChampionArenaPopup(); });
 }
 
 void OutgameHomeMenu::ShowOptionPopup() {

@@ -33,9 +33,9 @@ class OutgameHomeMenu final : public HomeMenu {
   void ShowCharacterListPopup() override;
   void ShowCharacterInfoPopup(std::string_view characterId, bool isReOpen) override;
   void ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, bool isSpecial) override;
-  void ShowSelectArenaPopup() override {}
-  void ShowArenaPopup(int, int, int) override {}
-  void ShowChampionArenaPopup() override {}
+  void ShowSelectArenaPopup() override;
+  void ShowArenaPopup(int eloRating, int previousBestEloRating, int gem) override;
+  void ShowChampionArenaPopup() override;
   void ShowGuildPopupRanking() override {}
   void ShowInboxPopup() override;
   void ShowAdventureGroupPopup() override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "outgame/views/team_views.h"
 #include "rules/models/team_models.h"
 
 namespace lumenfort {
@@ -49,6 +50,11 @@ class DeployMenu {
   virtual void DungeonStart(int dungeonIndex, int floorIndex, bool isHard, bool isSpecial) = 0;
   virtual void ArenaStart(int opponentIndex) = 0;
   virtual void SetDefenceTeam() = 0;
+  virtual void ChampionArenaStart(int opponentIndex) = 0;
+  virtual void SetChampionDefenceTeam() = 0;
+  // Opens the champion arena's team popup, as for the next or the previous team.
+  virtual void ShowCharacterDeployForArena(const DeployTarget& target,
+                                           const ArenaDeployOpponent& opponent) = 0;
   virtual void GuildArenaStart(int opponentIndex) = 0;
   virtual void GuildRaidStart() = 0;
   // Team 1 to 4.
@@ -65,6 +71,9 @@ class QuietDeployMenu : public DeployMenu {
   void DungeonStart(int, int, bool, bool) override {}
   void ArenaStart(int) override {}
   void SetDefenceTeam() override {}
+  void ChampionArenaStart(int) override {}
+  void SetChampionDefenceTeam() override {}
+  void ShowCharacterDeployForArena(const DeployTarget&, const ArenaDeployOpponent&) override {}
   void GuildArenaStart(int) override {}
   void GuildRaidStart() override {}
   void SetMineTeam(int) override {}

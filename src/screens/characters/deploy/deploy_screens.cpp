@@ -17,6 +17,7 @@
 #include "rules/models/shop_models.h"
 #include "rules/models/user_model.h"
 #include "screens/characters/deploy/ui_popup_deploy.h"
+#include "screens/characters/deploy/ui_popup_deploy_arena.h"
 #include "screens/sample_balance.h"
 
 namespace lumenfort {
@@ -91,6 +92,29 @@ UIPopupDeploy& BuildDeploy(const ScreenStage& stage, std::shared_ptr<SampleSave>
   return popup;
 }
 
+UIPopupDeployArena& BuildDeployArena(const ScreenStage& stage, std::shared_ptr<SampleSave> save) {
+  static QuietDeployMenu menu;
+  auto& popup = BuildScreen<UIPopupDeployArena>(stage.loader, "characters/deploy_arena.xml",
+                                                "Deploy Arena Popup", stage.popupCanvas);
+  popup.links = {.menu = &menu, .cache = [save] { return save->Cache(); }};
+  return popup;
+}
+
+// A rival's three stored teams; its second team has lost its third place.
+Characters SampleDefenders() {
+  Characters defenders;
+  for (const int number : {13, 6, 22, 9, 1, 17, 0, 32, 2, 10, 18, 20}) {
+    if (!number) {
+      defenders.push_back(nullptr);
+      continue;
+    }
+    auto hero = std::make_shared<CharacterInstanceModel>(HeroId(number));
+    hero->GrowthInfo = {.Star = 3, .Rank = 4, .Level = 44};
+    defenders.push_back(hero);
+  }
+  return defenders;
+}
+
 }  // namespace
 
 void AddDeployScreens(ScreenRegistry& registry) {
@@ -109,6 +133,23 @@ void AddDeployScreens(ScreenRegistry& registry) {
     UIPopupDeploy& popup = BuildDeploy(stage, std::make_shared<SampleSave>());
     popup.positionType = 2;
     popup.OpenWithValues(target, {});
+  });
+  registry.Add("Deploy Champion Arena Attack", [](const ScreenStage& stage) {
+    auto save = std::make_shared<SampleSave>();
+    save->user.ArenaChampionSlotInfo = {.Slot1 = HeroId(6),
+                                        .Slot2 = HeroId(9),
+                                        .Slot3 = HeroId(17),
+                                        .Slot4 = HeroId(32),
+                                        .Slot5 = HeroId(13),
+                                        .Slot6 = HeroId(1)};
+    BuildDeployArena(stage, save)
+        .OpenWithValues({.dungeonIndex = 2, .floorIndex = 1, .isChampionArena = true}, SampleDefenders(), 12,
+                        std::nullopt, {});
+  });
+  registry.Add("Deploy Champion Arena Defence", [](const ScreenStage& stage) {
+    DeployTarget target{.dungeonIndex = 1, .isChampionArena = true};
+    target.additionalInfo.IsDefence = true;
+    BuildDeployArena(stage, std::make_shared<SampleSave>()).OpenWithValues(target, {}, 0, std::nullopt, {});
   });
   registry.Add("Deploy Guild Raid Without Heroes", [](const ScreenStage& stage) {
     auto save = std::make_shared<SampleSave>();

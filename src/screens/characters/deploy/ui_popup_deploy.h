@@ -27,7 +27,7 @@ class ListItemSlot;
 // filtered by row and sorted by level, power, rank or stars, each put in or taken out with a tap. The gold
 // action starts the mode's battle, or saves the arena's defence team or a mine team. The popup never edits
 // a team itself: every change goes through the controller's team editor, which redraws it.
-class UIPopupDeploy : public DeployView {
+class UIPopupDeploy : public virtual DeployView {
  public:
   DeployLinks links;
   // Survives closing and reopening.
@@ -44,7 +44,7 @@ class UIPopupDeploy : public DeployView {
   void Refresh() override;
   bool Close() override;
 
-  virtual void OnBattleStartButtonClicked();
+  void OnBattleStartButtonClicked() override;
   void OnAllButtonClicked() { OnPositionButtonClicked(kAllPositions); }
   void OnFrontButtonClicked() { OnPositionButtonClicked(0); }
   void OnMidButtonClicked() { OnPositionButtonClicked(1); }
@@ -54,7 +54,7 @@ class UIPopupDeploy : public DeployView {
   SlotType GetSlotTypeToUse() const { return SlotTypeOf(target_); }
   bool CheckSelectedCharacterId(const std::string& id) const;
 
-  const DeployTarget& Target() const { return target_; }
+  const DeployTarget& Target() const override { return target_; }
   bool IsTowerBattle() const { return target_.isTowerBattle; }
   bool IsMineBattle() const { return target_.isMineBattle; }
   bool IsGuildRaid() const { return target_.isGuildRaid; }

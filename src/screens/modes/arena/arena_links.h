@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "outgame/views/team_views.h"
@@ -57,6 +58,18 @@ class ArenaMenu {
   virtual void RefreshArena() = 0;
   virtual void RefreshOpponent() = 0;
   virtual void ShowCharacterDeploy(const DeployTarget& target) = 0;
+
+  // Seconds since 1970 by the device clock.
+  virtual double Now() const = 0;
+  // The publisher's open-test flag and its own texts, for the servers' names.
+  virtual bool IsShowBeta() const = 0;
+  virtual std::string PublisherText(const std::string& key) const = 0;
+  virtual void RefreshChampionOpponent() = 0;
+  virtual void ShowCharacterDeployForArena(const DeployTarget& target,
+                                           const ArenaDeployOpponent& opponent) = 0;
+  virtual void ShowChampionArenaLeaderBoardPopup() = 0;
+  virtual void ShowChampionArenaBattleRecordPopup() = 0;
+  virtual void ShowHallOfFamePopup() = 0;
 };
 
 // A menu whose every action does nothing, for pictures of the screens and for tests, which override the
@@ -75,6 +88,14 @@ class QuietArenaMenu : public ArenaMenu {
   void RefreshArena() override {}
   void RefreshOpponent() override {}
   void ShowCharacterDeploy(const DeployTarget&) override {}
+  double Now() const override { return 0; }
+  bool IsShowBeta() const override { return false; }
+  std::string PublisherText(const std::string& key) const override { return key; }
+  void RefreshChampionOpponent() override {}
+  void ShowCharacterDeployForArena(const DeployTarget&, const ArenaDeployOpponent&) override {}
+  void ShowChampionArenaLeaderBoardPopup() override {}
+  void ShowChampionArenaBattleRecordPopup() override {}
+  void ShowHallOfFamePopup() override {}
 };
 
 // How an arena screen reaches the menu and the cache.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "outgame/views/arena_views.h"
 #include "outgame/views/countdown_views.h"
 #include "screens/modes/arena/arena_links.h"
 #include "screens/modes/arena/team_strip.h"
@@ -26,12 +27,12 @@ class UIPopupArena : public ArenaView {
 
   // Refuses: the arena opens once its state is loaded.
   void Open() override;
-  void OpenWithValues();
+  void OpenWithValues() override;
   bool Close() override;
   void Refresh() override;
 
-  void RefreshOpponentList();
-  void RefreshArenaInformation();
+  void RefreshOpponentList() override;
+  void RefreshArenaInformation() override;
   void RefreshArenaCooldownInformation() override;
 
   void OnReceiveRewardButtonClicked();
@@ -58,14 +59,14 @@ class UIPopupArena : public ArenaView {
 
 // What the player's defence team met while away: the wins and losses since the last visit, the record
 // of all time, and the gems it earned.
-class UIPopupArenaDefenseResult : public UIPopup {
+class UIPopupArenaDefenseResult : public ArenaDefenseResultView {
  public:
   ArenaLinks links;
 
   void Bind(const engine::ui::Layout& layout);
   // Refuses: the popup needs its record.
   void Open() override;
-  void OpenWithValues(int gems, int wins, int addedWins, int loses, int addedLoses);
+  void OpenWithValues(int gems, int wins, int addedWins, int loses, int addedLoses) override;
   bool Close() override;
   void OnInfoButtonClicked();
 
@@ -77,7 +78,7 @@ class UIPopupArenaDefenseResult : public UIPopup {
 };
 
 // A new best rating after a battle, with the previous best and the gems it brought.
-class UIPopupArenaReward : public UIPopup {
+class UIPopupArenaReward : public ArenaRewardView {
  public:
   ArenaLinks links;
   int eloRating = 1500;
@@ -87,7 +88,7 @@ class UIPopupArenaReward : public UIPopup {
   void Bind(const engine::ui::Layout& layout);
   // Refuses: the popup needs the ratings.
   void Open() override;
-  void OpenWithValues(int eloRating, int previousBestEloRating, int gem);
+  void OpenWithValues(int eloRating, int previousBestEloRating, int gem) override;
   void Refresh() override;
   bool Close() override;
 

@@ -18,6 +18,9 @@ void UIPopupSelectArena::Bind(const engine::ui::Layout& layout) {
   championArenaButton_->onClick.AddListener([this] { OnChampionArenaButtonClicked(); });
   championArenaLockPanel_ = &layout.Find("Champion Arena Lock");
   layout.Get<engine::ui::Button>("Arena Button").onClick.AddListener([this] { OnArenaButtonClicked(); });
+  layout.Get<engine::ui::Button>("Hall Of Fame Button").onClick.AddListener([this] {
+    if (links.menu) links.menu->ShowHallOfFamePopup();
+  });
   layout.Get<engine::ui::Button>("Close Button").onClick.AddListener([this] { Close(); });
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ui/ui_popup.h"
+#include "outgame/views/arena_views.h"
 #include "screens/modes/arena/arena_links.h"
 
 namespace lumenfort::engine::ui {
@@ -16,14 +17,14 @@ class ListItemHallOfFame;
 
 // The champion arena's season ranking: the season's number on the title, the ranked players on the
 // hall of fame's ranking rows, and the player's own place, score and name at the foot.
-class UIPopupChampionArenaLeaderboard : public UIPopup {
+class UIPopupChampionArenaLeaderboard : public ChampionArenaLeaderboardView {
  public:
   ArenaLinks links;
 
   void Bind(const engine::ui::Layout& layout);
   // Refuses: the popup needs the player's own place.
   void Open() override;
-  void OpenWithValues(int myRank, int myScore);
+  void OpenWithValues(int myRank, int myScore) override;
   void Refresh() override;
 
   const std::vector<engine::Handle<ListItemHallOfFame>>& Rows() const { return rows_; }
@@ -40,7 +41,7 @@ class UIPopupChampionArenaLeaderboard : public UIPopup {
 };
 
 // The result of the season that has just ended: its number, the final place and rating, and the gems.
-class UIPopupChampionArenaReward : public UIPopup {
+class UIPopupChampionArenaReward : public ChampionArenaRewardView {
  public:
   ArenaLinks links;
   int seasonNumber = 1;
@@ -51,7 +52,7 @@ class UIPopupChampionArenaReward : public UIPopup {
   void Bind(const engine::ui::Layout& layout);
   // Refuses: the popup needs the season's result.
   void Open() override;
-  void OpenWithValues(int seasonNumber, int score, int rank, int gem);
+  void OpenWithValues(int seasonNumber, int score, int rank, int gem) override;
   void Refresh() override;
   bool Close() override;
 

@@ -5,6 +5,7 @@
 
 namespace lumenfort {
 
+class ServerNetworkManager;
 struct LeaderboardModel;
 struct UserModel;
 
@@ -14,6 +15,9 @@ struct HallOfFameCache {
   const UserModel* user = nullptr;
   const LeaderboardModel* leaderboard = nullptr;
 };
+
+// The cache as the gateway holds it right now.
+HallOfFameCache HallOfFameCacheOf(const ServerNetworkManager& gateway);
 
 // What the hall of fame asks of the menu scene: the loads of fresh rankings, and the publisher's word
 // for an open-test build.

@@ -43,11 +43,17 @@ void ShowStored(engine::ui::Label& label, std::string_view key) {
 
 }  // namespace
 
-std::string HallOfFameServerName(const std::string& serverId, const HallOfFameMenu* menu) {
+std::string ServerDisplayName(const std::string& serverId, bool isShowBeta,
+                              const std::function<std::string()>& openTestWord) {
   const std::string id = serverId.empty() ? std::string(kDefaultServerId) : serverId;
   std::string name = ToUpper(ShellText(LanguageDataType::ENTITY, "server_" + id));
-  if (menu && menu->IsShowBeta()) name += "(" + menu->PublisherText("open_test") + "服)";
+  if (isShowBeta) name += "(" + openTestWord() + "服)";
   return name;
+}
+
+std::string HallOfFameServerName(const std::string& serverId, const HallOfFameMenu* menu) {
+  return ServerDisplayName(serverId, menu && menu->IsShowBeta(),
+                           [menu] { return menu->PublisherText("open_test"); });
 }
 
 void HallOfFameBase::BindCommon(const engine::ui::Layout& layout) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/ui/ui_popup.h"
 #include "engine/time/routine.h"
+#include "outgame/views/arena_views.h"
 #include "rules/models/arena_models.h"
 #include "screens/modes/hall_of_fame/hall_of_fame_links.h"
 
@@ -21,19 +23,22 @@ class ListItemHallOfFameGuild;
 // A ranking list always shows this many rows, the missing ones empty.
 inline constexpr int kHallOfFameRows = 10;
 
-// The server's name as the hall of fame titles itself with: the default server is "01", an open-test
-// build adds the publisher's word for it.
+// A server's name as the rankings show it: the default server is "01", an open-test build adds the
+// publisher's word for it.
+std::string ServerDisplayName(const std::string& serverId, bool isShowBeta,
+                              const std::function<std::string()>& openTestWord);
+// The same as the hall of fame titles itself with.
 std::string HallOfFameServerName(const std::string& serverId, const HallOfFameMenu* menu);
 
 // The parts both halls share: the title with the server's name, the loading picture until the fresh
 // rankings arrive, and the line that blinks twice short and once long.
-class HallOfFameBase : public UIPopup {
+class HallOfFameBase : public HallOfFameView {
  public:
   HallOfFameLinks links;
 
   // Also stops the blink.
   bool Close() override;
-  void HideLoading();
+  void HideLoading() override;
   bool IsLoadingShown() const;
   std::string TitleText() const;
   // The blink's alpha at each step and how long it holds.

@@ -1,4 +1,5 @@
 #include "screens/characters/deploy/ui_popup_deploy.h"
+#include "screens/characters/deploy/ui_popup_deploy_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,20 @@ class RecordingMenu final : public DeployMenu {
   void GuildRaidStart() override { calls.push_back("GuildRaidStart"); }
   void SetMineTeam(int team) override { calls.push_back(fmt::format("SetMineTeam {}", team)); }
   void TowerStart(int floor) override { calls.push_back(fmt::format("TowerStart {}", floor)); }
+  void ChampionArenaStart(int opponent) override {
+    calls.push_back(fmt::format("ChampionArenaStart {}", opponent));
+  }
+  void SetChampionDefenceTeam() override { calls.push_back("SetChampionDefenceTeam"); }
+  void ShowCharacterDeployForArena(const DeployTarget& target, const ArenaDeployOpponent& opponent) override {
+    calls.push_back(fmt::format("ShowCharacterDeployForArena team {} opponent {} defenders {}",
+                                target.dungeonIndex, target.floorIndex,
+                                opponent.defenderCharacterList.size()));
+    if (reopen) reopen(target, opponent);
+  }
 
   std::vector<std::string> calls;
+  // As the controller does: the three-team popup opens again for the team asked for.
+  std::function<void(const DeployTarget&, const ArenaDeployOpponent&)> reopen;
 
  private:
   void Note(const char* what, const std::string& id, SlotType kind) {
@@ -271,6 +284,106 @@ TEST_F(DeployPopupTest, TheRowFilterSurvivesReopeningAndTheSortIsKeptAsAPreferen
   EXPECT_EQ(CandidateIds(),
             (std::vector<std::string>{Id(1), Id(2), Id(3), Id(4), Id(5), Id(6), Id(7), Id(8)}))
       << "an unknown sort keeps catalogue order";
+}
+
+// The champion arena's popup from its own layout, walked through its three teams as the controller opens
+// it again for each.
+class DeployArenaPopupTest : public DeployPopupTest {
+ protected:
+  DeployArenaPopupTest() {
+    for (const char* key : {"button_next", "button_confirm"}) texts[std::string("ui:") + key] = key;
+    texts["ui:title_party_collocate_champion"] = "Team {0}";
+    ReloadTexts();
+    arena = &Build<UIPopupDeployArena>("characters/deploy_arena.xml", "Deploy Arena Popup");
+    arena->skipAnimation = true;
+    arena->links = popup->links;
+    menu.reopen = [this](const DeployTarget& target, const ArenaDeployOpponent& opponent) {
+      arena->OpenWithValues(target, opponent.defenderCharacterList, opponent.adventureGroupBuff,
+                            opponent.templeData, {});
+    };
+  }
+  // Twelve stored defenders, team after team, whose team 2 lacks its third place.
+  Characters Defenders() const {
+    Characters defenders;
+    for (int i = 0; i < 12; ++i)
+      defenders.push_back(i == 6 ? nullptr : inventory.GetPurchasedCharacterInfo(Id(1 + i % 8)));
+    return defenders;
+  }
+  int Backgrounds() const {
+    int count = 0;
+    for (const engine::Node* sibling : arena->GetNode().Parent()->Children())
+      if (sibling->Name() == kPopupBackTemplate && sibling->IsActiveSelf()) ++count;
+    return count;
+  }
+  std::vector<std::string> OpponentIds() const {
+    std::vector<std::string> ids;
+    for (const auto& slot : arena->OpponentSlots()) ids.push_back(slot->CharacterId());
+    return ids;
+  }
+
+  UIPopupDeployArena* arena = nullptr;
+};
+
+TEST_F(DeployArenaPopupTest, NextWalksThroughTheThreeTeamsAndStaysUpWithOneBackground) {
+  user.ArenaChampionSlotInfo = {Id(1), Id(2), Id(5), Id(7), Id(3), Id(4), Id(6), Id(8), "", "", "", ""};
+  arena->OpenWithValues({.dungeonIndex = 1, .floorIndex = 2, .isChampionArena = true}, Defenders(), 6,
+                        std::nullopt, {});
+  Frames(3);
+  EXPECT_FALSE(arena->IsBackShown());
+  EXPECT_EQ(arena->ButtonText(), "button_next");
+  EXPECT_TRUE(arena->IsOpponentShown());
+  EXPECT_EQ(OpponentIds(), (std::vector<std::string>{Id(1), Id(2), Id(3), Id(4)})) << "front-most first";
+
+  arena->OnBattleStartButtonClicked();
+  Frames(3);
+  EXPECT_EQ(arena->TeamNumber(), 2);
+  EXPECT_EQ(arena->TitleText(), "Team 2");
+  EXPECT_TRUE(arena->IsOpen());
+  EXPECT_EQ(Backgrounds(), 1);
+  EXPECT_EQ(OpponentIds(), (std::vector<std::string>{Id(5), Id(6), "", Id(8)}));
+  const auto power = [&](int number) {
+    return inventory.GetPurchasedCharacterInfo(Id(number))
+        ->GetCurrentPowerWithBuffs(6, 0, nullptr, {}, tables);
+  };
+  EXPECT_EQ(arena->OpponentPowerText(), std::to_string(power(5) + power(6) + power(8)));
+  EXPECT_EQ(CandidateIds(), std::vector<std::string>{}) << "every hero stands in one of the teams";
+
+  arena->OnBattleStartButtonClicked();
+  Frames(3);
+  EXPECT_EQ(arena->TeamNumber(), 3);
+  EXPECT_TRUE(arena->IsBackShown());
+  EXPECT_EQ(arena->ButtonText(), "button_confirm");
+  EXPECT_FALSE(arena->CanStart()) << "team 3 is empty";
+  arena->OnBackButtonClicked();
+  Frames(3);
+  EXPECT_EQ(arena->TeamNumber(), 2);
+  EXPECT_EQ(Backgrounds(), 1);
+}
+
+TEST_F(DeployArenaPopupTest, TheThirdTeamStartsTheFightOrSavesTheDefenceAndClosesOnlyThen) {
+  const ThreeTeamCharacterSlotModel teams{Id(1), Id(2), Id(5), Id(7), Id(3), Id(4),
+                                          Id(6), Id(8), Id(1), Id(2), Id(3), Id(4)};
+  user.ArenaChampionSlotInfo = teams;
+  user.ArenaChampionDefenceSlotInfo = teams;
+  DeployTarget defence{.dungeonIndex = 3, .isChampionArena = true};
+  defence.additionalInfo.IsDefence = true;
+  const struct {
+    DeployTarget target;
+    const char* call;
+    bool closes;
+  } cases[] = {{{.dungeonIndex = 3, .floorIndex = 1, .isChampionArena = true}, "ChampionArenaStart 1", false},
+               {defence, "SetChampionDefenceTeam", true}};
+  for (const auto& c : cases) {
+    arena->OpenWithValues(c.target, {}, 0, std::nullopt, {});
+    Frames(3);
+    EXPECT_FALSE(arena->IsOpponentShown());
+    EXPECT_EQ(arena->OpponentPowerText(), "");
+    menu.calls.clear();
+    arena->OnBattleStartButtonClicked();
+    Frames(3);
+    EXPECT_EQ(menu.calls, std::vector<std::string>{c.call});
+    EXPECT_EQ(arena->GetNode().IsActiveSelf(), !c.closes) << c.call;
+  }
 }
 
 }  // namespace

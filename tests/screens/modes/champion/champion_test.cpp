@@ -2,12 +2,19 @@
 
 #include "core/ui/shell_fixture.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_loader.h"
+#include "rules/balance/balance_tables.h"
 #include "rules/models/arena_models.h"
 #include "rules/models/setting_model.h"
 #include "rules/models/user_model.h"
+#include "screens/characters/cells/list_item_slot.h"
+#include "screens/modes/champion/list_item_champion_arena_opponent.h"
+#include "screens/modes/champion/list_item_champion_battle_data.h"
 #include "screens/modes/champion/season_countdown.h"
+#include "screens/modes/champion/ui_popup_champion_arena_defence_result.h"
 #include "screens/modes/champion/ui_popup_champion_arena_leaderboard.h"
 #include "screens/modes/hall_of_fame/list_item_hall_of_fame.h"
+#include "screens/sample_balance.h"
 
 namespace lumenfort {
 namespace {
@@ -93,6 +100,106 @@ TEST_F(ChampionScreenTest, TheSeasonRewardShowsItsResult) {
   EXPECT_EQ(text("Rank"), "#10");
   EXPECT_EQ(text("Score"), "1941");
   EXPECT_EQ(text("Gem Amount"), "300");
+}
+
+class RecordMenu final : public QuietArenaMenu {
+ public:
+  double Now() const override { return 500 * 3600 + 1200; }
+};
+
+TEST_F(ChampionScreenTest, TheBattleLogShowsTheRivalSideResultChangeAndAgeOfEachFight) {
+  texts["ui:mine_record_win"] = "win";
+  texts["ui:mine_record_lose"] = "loss";
+  texts["ui:raid_time_recent"] = "now";
+  texts["ui:raid_time_hours"] = "{0}h ago";
+  texts["ui:raid_time_days"] = "{0}d ago";
+  ReloadTexts();
+  champion.CurrentSeason = 7;
+  RecordMenu clock;
+  auto& log = Build<UIPopupChampionArenaDefenceResult>("modes/champion_defence_result.xml", "Log");
+  log.skipAnimation = true;
+  log.links = {.menu = &clock, .cache = Links().cache};
+  log.OpenWithValues({});
+  EXPECT_TRUE(log.IsEmptyTextShown());
+  const int hour = 3600;
+  log.OpenWithValues({{.Name = "Ashe0001",
+                       .Win = true,
+                       .IsDefense = true,
+                       .EloChange = 12,
+                       .TimeStamp = 470 * hour,
+                       .Season = 6},
+                      {.Name = "Bramble1",
+                       .Win = false,
+                       .IsDefense = false,
+                       .EloChange = -9,
+                       .TimeStamp = 495 * hour,
+                       .Season = 7},
+                      {.Name = "Cy01",
+                       .Win = true,
+                       .IsDefense = false,
+                       .EloChange = 0,
+                       .TimeStamp = 500 * hour + 5,
+                       .Season = 7}});
+  EXPECT_FALSE(log.IsEmptyTextShown());
+  ASSERT_EQ(log.Rows().size(), 3u);
+  const struct {
+    const char* name;
+    const char* result;
+    const char* change;
+    bool loss;
+    const char* age;
+    bool past;
+    bool defence;
+  } rows[] = {{"Ashe", "win", "12", false, "1d ago", true, true},
+              {"Bram", "loss", "9", true, "5h ago", false, false},
+              {"", "win", "0", false, "now", false, false}};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const ListItemChampionBattleData& row = *log.Rows()[i];
+    EXPECT_EQ(row.NameText(), rows[i].name) << i;
+    EXPECT_EQ(row.ResultText(), rows[i].result) << i;
+    EXPECT_EQ(row.ScoreChangeText(), rows[i].change) << i;
+    EXPECT_EQ(row.IsRatingLossShown(), rows[i].loss) << i;
+    EXPECT_EQ(row.TimeText(), rows[i].age) << i;
+    EXPECT_EQ(row.IsPastSeason(), rows[i].past) << i;
+    EXPECT_EQ(row.IsDefenceShown(), rows[i].defence) << i;
+  }
+}
+
+TEST_F(ChampionScreenTest, ARivalRowShowsEachTeamsLeaderAndThePowerOfAllTwelve) {
+  engine::Node& node = world.CreateNode("Rival", popupCanvas);
+  const engine::ui::Layout layout = loader.Load("modes/champion_opponent_row.xml", node);
+  auto& row = node.AddComponent<ListItemChampionArenaOpponent>();
+  row.Bind(engine::ui::Layout("modes/champion_opponent_row.xml", node));
+  std::vector<ListItemChampionArenaOpponent::Challenge> challenges;
+  row.onChallenge = [&](const ListItemChampionArenaOpponent::Challenge& c) { challenges.push_back(c); };
+  row.opponentIndex = 2;
+
+  const BalanceTables& tables = SampleBalance();
+  Characters defenders;
+  std::int64_t power = 0;
+  for (int i = 0; i < 12; ++i) {
+    auto hero = std::make_shared<CharacterInstanceModel>(fmt::format("character_{:03}", i + 1));
+    hero->GrowthInfo = {.Star = 2, .Rank = 3, .Level = 30 + i};
+    // The fifth, the first place of team 2, is unknown.
+    defenders.push_back(i == 4 ? nullptr : hero);
+    if (i != 4) power += hero->GetCurrentPowerWithBuffs(8, 0, nullptr, {}, tables);
+  }
+  row.UpdateEntity(true, 1800, 4, "Ashe", defenders, 8, std::nullopt, "SERVER", {}, &tables);
+  EXPECT_FALSE(row.IsCovered());
+  EXPECT_EQ(row.Cells()[0]->CharacterId(), "character_001");
+  EXPECT_EQ(row.Cells()[1]->CharacterId(), "");
+  EXPECT_EQ(row.Cells()[2]->CharacterId(), "character_009");
+  EXPECT_EQ(row.PowerText(), std::to_string(power));
+  row.OnChallengebuttonClicked();
+  ASSERT_EQ(challenges.size(), 1u);
+  EXPECT_EQ(challenges[0].opponentIndex, 2);
+  EXPECT_EQ(challenges[0].defenderCharacterList.size(), 12u);
+  EXPECT_EQ(challenges[0].adventureGroupBuff, 8);
+
+  row.UpdateEntity(false, 1500, 0, "", {}, 0, std::nullopt, "", {}, nullptr);
+  row.OnChallengebuttonClicked();
+  EXPECT_TRUE(row.IsCovered());
+  EXPECT_EQ(challenges.size(), 1u) << "a row without a rival has nobody to fight";
 }
 
 }  // namespace

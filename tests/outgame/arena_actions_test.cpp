@@ -1,0 +1,249 @@
+#include "outgame/arena_actions.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "outgame/outgame_fixture.h"
+#include "rules/models/user_model.h"
+
+namespace lumenfort {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class FakeChampion final : public FakePopup<ChampionArenaView> {
+ public:
+  void OpenWithValues() override {
+    Record("champion.Open");
+    skipAnimation = true;
+    UIPopup::Open();
+  }
+  void RefreshOpponentList() override { Record("champion.Opponents"); }
+  void RefreshChampionArenaInformation() override { Record("champion.Information"); }
+};
+
+class FakeDefenseResult final : public FakePopup<ArenaDefenseResultView> {
+ public:
+  void OpenWithValues(int gems, int wins, int addedWins, int loses, int addedLoses) override {
+    Record(fmt::format("defense.Open {} {} {} {} {}", gems, wins, addedWins, loses, addedLoses));
+  }
+};
+
+class FakeRecord final : public FakePopup<ChampionArenaDefenceResultView> {
+ public:
+  void OpenWithValues(std::vector<ChampionArenaLogModel> record) override {
+    Record(fmt::format("record.Open {}", record.size()));
+  }
+};
+
+class FakeDeploy final : public FakePopup<DeployView> {
+ public:
+  DeployTarget target;
+  void OpenWithValues(const DeployTarget& opened, std::function<void()>) override {
+    target = opened;
+    skipAnimation = true;
+    UIPopup::Open();
+  }
+  const DeployTarget& Target() const override { return target; }
+  void OnBattleStartButtonClicked() override { Record(fmt::format("deploy.Start {}", target.floorIndex)); }
+};
+
+// The arena actions over the real gateway and backend, with the arena screens as fakes.
+class ArenaActionsTest : public OutgameTest {
+ protected:
+  void SetUp() override {
+    for (const char* key : {"message_arena_init_fail", "message_arena_start_fail_unfinished_last_battle",
+                            "message_arena_start_fail_unknown"})
+      extraTexts.UI.push_back({.Id = key, .English = key});
+    for (const char* key :
+         {"message_arena_start_fail_left_cooldown", "message_arena_start_fail_exceeded_daily_limit"})
+      extraTexts.UI.push_back({.Id = key, .English = std::string(key) + " {0}"});
+    LanguageManager::Instance()->LoadData();
+    preferences.SetInt("is_agree_gdpr", 1);
+    preferences.SetInt("is_opening_seen", 1);
+    Enter();
+    ASSERT_TRUE(Pump([&] { return Has("home.ShowMainMenu"); }));
+    Drain();
+    OutgameViews& views = controller->views;
+    views.championArena = champion = &Popup<FakeChampion>("champion");
+    views.arenaDefenseResult = &Popup<FakeDefenseResult>("defense");
+    views.championArenaDefenceResult = &Popup<FakeRecord>("record");
+    views.deploy = deploy = &Popup<FakeDeploy>("deploy");
+    calls.clear();
+    ForgetSent();
+  }
+  bool Has(const std::string& call) const { return std::ranges::find(calls, call) != calls.end(); }
+  ArenaActions& Arena() { return controller->Arena(); }
+  void Settle() {
+    ASSERT_TRUE(Pump([&] { return !Covered(); }));
+    Drain();
+  }
+  void CloseAlerts() {
+    world_.RunFrame(0.5f);
+    for (UIPopupAlert* alert : world_.FindComponents<UIPopupAlert>()) alert->Close();
+    world_.RunFrame(0.5f);
+  }
+  ArenaModel& CachedArena() { return gateway_->arena; }
+
+  FakeChampion* champion = nullptr;
+  FakeDeploy* deploy = nullptr;
+};
+
+TEST_F(ArenaActionsTest, RefusesOnTheClientWhatTheCacheAlreadyRulesOut) {
+  gateway_->inventory->Gem = 10;
+  CachedArena().ResetPriceCooldown = 50;
+  struct Case {
+    const char* name;
+    std::function<void(ArenaActions&)> act;
+    std::vector<std::string> alerts;
+  };
+  const Case cases[] = {
+      {"an arena opponent no longer listed", [](ArenaActions& a) { a.ArenaStart(0); }, {"message_etc"}},
+      {"a negative index", [](ArenaActions& a) { a.ArenaStart(-1); }, {"message_etc"}},
+      {"a champion opponent no longer listed",
+       [](ArenaActions& a) { a.ChampionArenaStart(2); },
+       {"message_etc"}},
+      {"a reset dearer than the gems held",
+       [](ArenaActions& a) { a.ResetArenaCooldown(); },
+       {"message_not_enough_gem"}},
+  };
+  for (const Case& c : cases) {
+    c.act(Arena());
+    EXPECT_FALSE(Covered()) << c.name;
+    EXPECT_EQ(Alerts(), c.alerts) << c.name;
+    EXPECT_THAT(SentNames(), IsEmpty()) << c.name;
+    CloseAlerts();
+  }
+}
+
+TEST_F(ArenaActionsTest, ARefusedStartNamesItsReasonAndOffersThePaidResetsOnlyInTheArena) {
+  CachedArena().ResetPriceCooldown = 30;
+  CachedArena().ResetPriceDailyLimit = 80;
+  struct Case {
+    const char* reason;
+    bool isChampion;
+    std::string alert;
+  };
+  const Case cases[] = {
+      {"left_cooldown", false, "message_arena_start_fail_left_cooldown 30"},
+      {"exceeded_daily_limit", false, "message_arena_start_fail_exceeded_daily_limit 80"},
+      {"unfinished_last_battle", false, "message_arena_start_fail_unfinished_last_battle"},
+      {"exceeded_daily_limit", true, "message_dungeon_start_fail_exceeded_daily_limit"},
+      {"unknown", true, "message_arena_start_fail_unknown"},
+  };
+  for (const Case& c : cases) {
+    if (c.isChampion)
+      Arena().OnChampionArenaStartFailure(c.reason);
+    else
+      Arena().OnArenaStartFailure(c.reason);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{c.alert}) << c.reason;
+    CloseAlerts();
+  }
+}
+
+TEST_F(ArenaActionsTest, APaidResetRetriesTheFightUnlessDefenceResultsCameWithIt) {
+  gateway_->inventory->Gem = 500;
+  CachedArena().ResetPriceCooldown = 30;
+  deploy->OpenWithValues({.dungeonIndex = 1, .floorIndex = 2, .isArena = true}, {});
+  CannedScript("arenaUnlockLimit", "{}");
+  Arena().ResetArenaCooldown();
+  Settle();
+  EXPECT_THAT(calls, Contains("deploy.Start 2"));
+  EXPECT_THAT(calls, Contains("home.Refresh"));
+
+  calls.clear();
+  CannedScript("arenaRefresh",
+               R"({"win": 7, "recentWin": 2, "lose": 3, "recentLose": 1, "receivedGem": 40})");
+  Arena().ResetArenaDailyLimit();
+  Settle();
+  EXPECT_THAT(calls, Contains("defense.Open 40 7 2 3 1"));
+  EXPECT_THAT(calls, Not(Contains("deploy.Start 2")));
+}
+
+TEST_F(ArenaActionsTest, AFailedDefenceSaveSaysSo) {
+  CannedScript("setArenaDefenceTeam", R"({"error": true})");
+  CannedScript("setChampionArenaDefenceTeam", R"({"error": true})");
+  for (const auto& save : {&ArenaActions::SetDefenceTeam, &ArenaActions::SetChampionDefenceTeam}) {
+    (Arena().*save)();
+    Settle();
+    EXPECT_EQ(Alerts(), std::vector<std::string>{"message_etc"});
+    CloseAlerts();
+  }
+  EXPECT_THAT(calls, Not(Contains("arena.Information")));
+  EXPECT_THAT(calls, Not(Contains("champion.Information")));
+}
+
+TEST_F(ArenaActionsTest, AFailedEndReportBringsTheMenuBackWithAnAlert) {
+  CannedScript("arenaEnd", R"({"error": true})");
+  CannedScript("championArenaEnd", R"({"error": true})");
+  for (const auto& end : {&ArenaActions::ArenaEnd, &ArenaActions::ChampionArenaEnd}) {
+    calls.clear();
+    (Arena().*end)(true);
+    Settle();
+    EXPECT_THAT(Screens(), ElementsAre("home.HideMainMenu all", "home.ShowMainMenu"));
+    EXPECT_EQ(Alerts(), std::vector<std::string>{"message_etc"});
+    CloseAlerts();
+  }
+}
+
+TEST_F(ArenaActionsTest, AFailedReopeningAfterABattleBringsTheMenuBack) {
+  CannedScript("arenaRefresh", R"({"error": true})");
+  Arena().ShowArenaPopup(1620, 1600, 20);
+  Settle();
+  EXPECT_THAT(Screens(), ElementsAre("home.ShowMainMenu"));
+  EXPECT_EQ(Alerts(), std::vector<std::string>{"message_arena_init_fail"});
+}
+
+TEST_F(ArenaActionsTest, AFailedOpponentDrawEmptiesTheRowsRedrawsThemAndUncovers) {
+  CachedArena().ArenaOpponentList.push_back(LeaderboardParticipantModel{.BackendId = "gone"});
+  controller->views.arena->OpenWithValues();
+  calls.clear();
+  faults_.FailNext("leaderboard/around");
+  Arena().RefreshOpponent();
+  Settle();
+  EXPECT_FALSE(Covered());
+  EXPECT_TRUE(CachedArena().ArenaOpponentList.empty());
+  EXPECT_THAT(calls, Contains("arena.Opponents"));
+  // The old row's challenge is now refused before anything is sent.
+  ForgetSent();
+  Arena().ArenaStart(0);
+  EXPECT_THAT(SentNames(), IsEmpty());
+}
+
+TEST_F(ArenaActionsTest, AStartFillsAnIncompleteDefenceWithTheAttackTeamAndForgetsTheOpponents) {
+  UserModel& user = *gateway_->user;
+  const std::string hero = gateway_->inventory->PurchasedCharacterList.front()->CharacterId;
+  user.ArenaSlotInfo = {hero, "", "", ""};
+  user.ArenaDefenceSlotInfo = {"", "", "", ""};
+  CachedArena().ArenaOpponentList.push_back(LeaderboardParticipantModel{.BackendId = "rival"});
+  CannedScript("arenaStart", "{}");
+  Arena().ArenaStart(0);
+  Settle();
+  EXPECT_EQ(user.ArenaDefenceSlotInfo.Slot1, hero);
+  EXPECT_TRUE(CachedArena().ArenaOpponentList.empty());
+  EXPECT_TRUE(InterSceneManager::Instance()->BattleData.IsArena);
+}
+
+TEST_F(ArenaActionsTest, TheChampionRecordOpensOnlyForBattlesNewerThanTheLastLook) {
+  const auto refreshWith = [&](int newest) {
+    CannedScript(
+        "championArenaRefresh",
+        fmt::format(R"({{"battleRecord": "[{{\"Name\":\"Rivalabcd\",\"TimeStamp\":{}}}]"}})", newest));
+    Arena().RefreshChampionArena();
+    Settle();
+  };
+  refreshWith(5000);
+  EXPECT_THAT(calls, Not(Contains("record.Open 1")));
+  EXPECT_EQ(preferences.GetInt("champion_arena_last_battle_record_time"), 5000);
+  refreshWith(5000);
+  EXPECT_THAT(calls, Not(Contains("record.Open 1")));
+  refreshWith(7200);
+  EXPECT_THAT(calls, Contains("record.Open 1"));
+  EXPECT_EQ(preferences.GetInt("champion_arena_last_battle_record_time"), 7200);
+}
+
+}  // namespace
+}  // namespace lumenfort
