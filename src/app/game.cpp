@@ -41,6 +41,7 @@
 #include "net/transport_faults.h"
 #include "outgame/offer_actions.h"
 #include "screens/characters/outgame_character_menu.h"
+#include "screens/guild/outgame_guild_menu.h"
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
@@ -204,6 +205,7 @@ void Game::MakeMenuKit(const Clock& clock) {
   homeMenu_ = std::make_unique<OutgameHomeMenu>([&clock] { return clock.Now(); }, logEvent);
   dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, sound_.get(), logEvent);
   summonMenu_ = std::make_unique<OutgameSummonMenu>(sound_.get(), logEvent);
+  guildMenu_ = std::make_unique<OutgameGuildMenu>(clock, logEvent);
   characterMenu_ = std::make_unique<OutgameCharacterMenu>();
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
@@ -234,7 +236,8 @@ void Game::MakeMenuKit(const Clock& clock) {
       .dungeonMenu = dungeonMenu_.get(),
       .dungeonResultMenu = dungeonMenu_.get(),
       .summonMenu = summonMenu_.get(),
-      .deployMenu = characterMenu_.get()});
+      .deployMenu = characterMenu_.get(),
+      .guildMenu = guildMenu_.get()});
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {

@@ -36,6 +36,7 @@ class OutgameCharacterMenu;
 class OutgameDungeonMenu;
 class OutgameHomeMenu;
 class OutgameSummonMenu;
+class OutgameGuildMenu;
 class VantoricPublisher;
 class EngineSoundOutput;
 class Store;
@@ -144,6 +145,7 @@ class Game {
   std::unique_ptr<OutgameHomeMenu> homeMenu_;
   std::unique_ptr<OutgameDungeonMenu> dungeonMenu_;
   std::unique_ptr<OutgameSummonMenu> summonMenu_;
+  std::unique_ptr<OutgameGuildMenu> guildMenu_;
   std::unique_ptr<OutgameCharacterMenu> characterMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
   std::unique_ptr<GatewayTowerReports> tower_;

@@ -10,6 +10,7 @@ namespace lumenfort {
 class DeployMenu;
 class DungeonMenu;
 class DungeonResultMenu;
+class GuildMenu;
 class HomeMenu;
 class SummonMenu;
 class PublisherPanel;
@@ -42,6 +43,7 @@ struct MenuKit {
   DungeonResultMenu* dungeonResultMenu = nullptr;
   SummonMenu* summonMenu = nullptr;
   DeployMenu* deployMenu = nullptr;
+  GuildMenu* guildMenu = nullptr;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen

@@ -1,6 +1,7 @@
 #include "screens/characters/outgame_character_menu.h"
 
 #include "outgame/dungeon_actions.h"
+#include "outgame/guild_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/tower_actions.h"
 
@@ -10,6 +11,14 @@ void OutgameCharacterMenu::DungeonStart(int dungeonIndex, int floorIndex, bool i
   WithController([&](OutgameController& root) {
     root.Dungeons().DungeonStart(dungeonIndex, floorIndex, isHard, isSpecial);
   });
+}
+
+void OutgameCharacterMenu::GuildArenaStart(int opponentIndex) {
+  WithController([&](OutgameController& root) { root.Guild().GuildArenaStart(opponentIndex); });
+}
+
+void OutgameCharacterMenu::GuildRaidStart() {
+  WithController([](OutgameController& root) { root.Guild().GuildRaidStart(); });
 }
 
 void OutgameCharacterMenu::TowerStart(int floor) {

@@ -21,8 +21,8 @@ class OutgameCharacterMenu final : public OutgameCharacterCellMenu, public Deplo
   void TowerStart(int floor) override;
   void ArenaStart(int) override {}
   void SetDefenceTeam() override {}
-  void GuildArenaStart(int) override {}
-  void GuildRaidStart() override {}
+  void GuildArenaStart(int opponentIndex) override;
+  void GuildRaidStart() override;
   void SetMineTeam(int) override {}
 };
 

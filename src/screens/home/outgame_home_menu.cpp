@@ -7,6 +7,7 @@
 #include "outgame/account_actions.h"
 #include "outgame/dungeon_actions.h"
 #include "outgame/growth_actions.h"
+#include "outgame/guild_actions.h"
 #include "outgame/login_flow.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/purchase_actions.h"
@@ -63,6 +64,10 @@ void OutgameHomeMenu::ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, bo
   WithController([&](OutgameController& root) {
     root.Dungeons().ShowDungeonWorldMapPopup(dungeonIndex, isHard, isSpecial);
   });
+}
+
+void OutgameHomeMenu::ShowGuildPopupRanking() {
+  WithController([](OutgameController& root) { root.Guild().ShowGuildPopupRanking(); });
 }
 
 void OutgameHomeMenu::ShowTowerPopup() {
