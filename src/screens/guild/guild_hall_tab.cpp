@@ -1,6 +1,5 @@
 #include "screens/guild/guild_hall_tab.h"
 
-#include "engine/scene/world.h"
 #include "screens/guild/ui_popup_guild.h"
 
 namespace lumenfort {
@@ -19,12 +18,6 @@ bool GuildHallTab::IsLinked() const {
 
 engine::ui::Layout GuildHallTab::Shown() const {
   return hall_.Shown();
-}
-
-engine::Node& GuildHallTab::NewRow(engine::Node& parent, engine::Node& rowTemplate) const {
-  engine::Node& node = hall_.GetWorld().Instantiate(rowTemplate, &parent);
-  node.SetActive(true);
-  return node;
 }
 
 void GuildHallTab::ClearRows(engine::Node& parent) {

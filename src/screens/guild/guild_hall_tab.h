@@ -5,6 +5,7 @@
 
 #include "engine/ui/layout_loader.h"
 #include "screens/guild/guild_links.h"
+#include "screens/guild/list_row.h"
 
 namespace lumenfort {
 
@@ -24,20 +25,14 @@ class GuildHallTab {
   bool IsLinked() const;
   engine::ui::Layout Shown() const;
 
-  // A row of behaviour `Row` made from its template at the end of `parent`, bound to its own layout file.
+  // A row of behaviour `Row` made from its template at the end of `parent`.
   template <typename Row>
-  Row& AddRow(engine::Node& parent, engine::Node& rowTemplate, std::string_view file) const {
-    engine::Node& node = NewRow(parent, rowTemplate);
-    auto& row = node.AddComponent<Row>();
-    row.Bind(engine::ui::Layout(std::string(file), node));
-    return row;
+  static Row& AddRow(engine::Node& parent, engine::Node& rowTemplate, std::string_view file) {
+    return AddListRow<Row>(parent, rowTemplate, file);
   }
   static void ClearRows(engine::Node& parent);
 
   UIPopupGuild& hall_;
-
- private:
-  engine::Node& NewRow(engine::Node& parent, engine::Node& rowTemplate) const;
 };
 
 // Whether the cached player has a guild, and whether the player is its master.

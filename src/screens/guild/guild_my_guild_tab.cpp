@@ -42,6 +42,7 @@ void GuildMyGuildTab::Bind(const engine::ui::Layout& layout) {
   memberRows_ = &layout.Find("Member Rows");
   memberTemplate_ = hidden("Member Row Template");
   guildExpSlider_ = &layout.Get<engine::ui::Slider>("Guild Exp Bar");
+  guildNameText_ = &layout.Get<engine::ui::Label>("Guild Name");
   const auto click = [&](std::string_view name, auto action) {
     layout.Get<engine::ui::Button>(name).onClick.AddListener(std::move(action));
   };
@@ -120,7 +121,7 @@ void GuildMyGuildTab::RefreshMyGuildInfo() {
     text("Guild Exp") = "Max";
     donate.interactable = false;
   }
-  text("Guild Name") = guild.GuildName;
+  guildNameText_->text = guild.GuildName;
   text("Guild Id") = Format("({0}: {1})", VantoricText("guild_id"), guild.GuildId);
   const bool master = IsGuildMaster(cache);
   layout.Find("Notice Edit Button").SetActive(master);

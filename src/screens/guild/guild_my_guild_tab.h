@@ -4,8 +4,9 @@
 #include "screens/guild/guild_hall_tab.h"
 
 namespace lumenfort::engine::ui {
+class Label;
 class Slider;
-}
+}  // namespace lumenfort::engine::ui
 
 namespace lumenfort {
 
@@ -33,6 +34,8 @@ class GuildMyGuildTab : public GuildHallTab {
  private:
   engine::Handle<engine::Node> recommendRows_, recommendTemplate_, memberRows_, memberTemplate_;
   engine::Handle<engine::ui::Slider> guildExpSlider_;
+  // Bound before any list row exists, since the rows of the other lists carry guild names too.
+  engine::Handle<engine::ui::Label> guildNameText_;
 };
 
 }  // namespace lumenfort

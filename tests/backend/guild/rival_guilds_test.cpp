@@ -28,6 +28,8 @@ TEST_F(RivalGuilds, ALoneNewcomerFindsOpenAndPrivateGuildsAndAMineWithRoom) {
   EXPECT_FALSE(guilds.front()["IsPrivate"].get<bool>());
   EXPECT_TRUE(guilds.back()["IsPrivate"].get<bool>());
   EXPECT_GT(guilds.front()["GuildMemberCount"].get<int>(), 1);
+  for (const Json& guild : guilds)
+    EXPECT_GE(guild["GuildRanking"].get<int>(), 0) << "seeded guilds are ranked";
   const std::string open = guilds.front()["GuildId"];
   EXPECT_EQ(Script(token, "guildJoin", {{"guildId", open}})["guildId"], open);
   EXPECT_FALSE(ParseJson(Script(token, "guildMessageRefresh")["messageRecord"].get<std::string>()).empty());
@@ -71,6 +73,37 @@ TEST_F(RivalGuilds, TheRivalsInAGuildTalkAsTimeGoesByAndOnlyOnceForEachHour) {
   // Two years away still end in a bounded chat.
   clock_.Advance(2 * 365 * 24 * 3600);
   EXPECT_LE(chat().size(), 50u);
+}
+
+TEST_F(RivalGuilds, RivalsWithoutAGuildAskToJoinAPlayersPrivateGuildAsHoursGoBy) {
+  const std::string token = NewPlayer();
+  SQLite::Database(File().string(), SQLite::OPEN_READWRITE)
+      .exec("UPDATE currencies SET amount = 5000 WHERE code = 'GE'");
+  ASSERT_FALSE(
+      Script(token, "guildCreate", {{"guildName", "Quiet Lanterns"}, {"isPrivate", true}}).contains("error"));
+  const auto applicants = [&] {
+    return ParseJson(
+        Script(token, "getGuildApplicantList")["applicantList"].get<std::string>())["ApplicantList"];
+  };
+  EXPECT_TRUE(applicants().empty()) << "nobody asks within the founding hour";
+  clock_.Advance(2 * 3600);
+  const Json two = applicants();
+  ASSERT_EQ(two.size(), 2u) << "one an hour";
+  EXPECT_EQ(applicants(), two) << "the same hours bring no one else";
+  clock_.Advance(24 * 3600);
+  EXPECT_EQ(applicants().size(), 3u) << "a few wait at most";
+
+  // The master takes one in; the rival's own applications are gone with it.
+  const std::string taken = two[0]["Id"];
+  const Json members = ParseJson(Script(token, "guildApplicantAccept", {{"applicantId", taken}})["memberList"]
+                                     .get<std::string>())["GuildMemberList"];
+  EXPECT_TRUE(std::ranges::any_of(members, [&](const Json& row) { return row["Id"] == taken; }));
+
+  // An open guild takes no applications.
+  Script(token, "guildPrivateSet", {{"isPrivate", false}});
+  const std::size_t waiting = applicants().size();
+  clock_.Advance(5 * 3600);
+  EXPECT_EQ(applicants().size(), waiting);
 }
 
 }  // namespace
