@@ -106,5 +106,29 @@ TEST_F(RivalGuilds, RivalsWithoutAGuildAskToJoinAPlayersPrivateGuildAsHoursGoBy)
   EXPECT_EQ(applicants().size(), waiting);
 }
 
+TEST_F(RivalGuilds, TheRivalsOfAGuildStrikeItsBossAndEveryMemberSharesTheChests) {
+  // Early in a raid's week, so that the same boss stands throughout.
+  constexpr std::int64_t kWeek = 7 * 24 * 3600;
+  clock_.Advance(static_cast<double>(kWeek - static_cast<std::int64_t>(clock_.Seconds()) % kWeek + 3600));
+  const std::string token = NewPlayer();
+  const Json guilds =
+      ParseJson(Script(token, "getGuildRecommendation")["guildList"].get<std::string>())["GuildList"];
+  ASSERT_EQ(Script(token, "guildJoin", {{"guildId", guilds.front()["GuildId"]}})["error"], nullptr);
+  const Json fresh = Script(token, "guildRaidRefresh");
+  EXPECT_EQ(fresh["bossHP"], fresh["bossMaxHP"]) << "no hits before the player came";
+
+  clock_.Advance(12 * 3600);
+  const Json later = Script(token, "guildRaidRefresh");
+  EXPECT_LT(later["bossHP"].get<std::int64_t>(), fresh["bossHP"].get<std::int64_t>());
+  EXPECT_FALSE(ParseJson(later["bossRaidRecord"].get<std::string>()).empty());
+  EXPECT_EQ(Script(token, "guildRaidRefresh")["bossHP"], later["bossHP"]) << "each hour is lived once";
+
+  clock_.Advance(2 * 24 * 3600);
+  const Json fallen = Script(token, "guildRaidRefresh");
+  EXPECT_EQ(fallen["bossHP"], 0);
+  EXPECT_GT(fallen["lastBossRewardToken"].get<int>(), 0) << "the kill's chest waits for the player too";
+  EXPECT_GT(fallen["lastBossRewardQuarterGold"].get<int>(), 0);
+}
+
 }  // namespace
 }  // namespace lumenfort::backend
