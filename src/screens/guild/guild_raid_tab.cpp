@@ -27,8 +27,8 @@ constexpr std::string_view kFullBossRig = "humanoid";
 constexpr std::string_view kBlobBossRig = "giant";
 constexpr std::array<std::string_view, 3> kChestPictures = {"ui/home/chest", "ui/home/chest",
                                                             "ui/home/chest"};
-constexpr std::array<std::string_view, 3> kEmptyChestPictures = {"ui/home/seal", "ui/home/seal",
-                                                                 "ui/home/seal"};
+// An empty chest is the same chest, washed out until a stage fills it.
+constexpr std::array<std::string_view, 3> kEmptyChestPictures = kChestPictures;
 constexpr float kEmptyChestWash = 0.6f;
 
 std::string Amount(int value) {
