@@ -160,7 +160,7 @@ void MineRequests::GetMineOpponentList(int teamNumber, Reply<int> onSuccess, Rep
         };
         auto wait = std::make_shared<Wait>(Wait{static_cast<int>(candidates.size())});
         const int total = static_cast<int>(candidates.size());
-        const auto settle = [wait, onSuccess, onFailure, total] {
+        const auto settle = [wait, onSuccess, onFailure] {
           if (--wait->left > 0) return;
           if (wait->arrived == 0) onFailure();
         };
