@@ -43,6 +43,7 @@
 #include "net/transport_faults.h"
 #include "outgame/offer_actions.h"
 #include "screens/characters/outgame_character_menu.h"
+#include "screens/guild/outgame_guild_menu.h"
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
 #include "screens/modes/adventure/outgame_adventure_menu.h"
@@ -233,6 +234,7 @@ void Game::MakeMenuKit(const Clock& clock) {
   homeMenu_ = std::make_unique<OutgameHomeMenu>([&clock] { return clock.Now(); }, logEvent);
   dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, sound_.get(), logEvent);
   summonMenu_ = std::make_unique<OutgameSummonMenu>(sound_.get(), logEvent);
+  guildMenu_ = std::make_unique<OutgameGuildMenu>(clock, logEvent);
   characterMenu_ = std::make_unique<OutgameCharacterMenu>();
   adMenu_ = std::make_unique<OutgameAdMenu>(logEvent);
   optionsMenu_ = std::make_unique<OutgameOptionsMenu>();
@@ -295,7 +297,8 @@ void Game::MakeMenuKit(const Clock& clock) {
                                         .adventureMenu = adventureMenu_.get(),
                                         .logEvent = logEvent,
                                         .arenaMenu = arenaMenu_.get(),
-                                        .hallOfFameMenu = arenaMenu_.get()});
+                                        .hallOfFameMenu = arenaMenu_.get(),
+                                        .guildMenu = guildMenu_.get()});
 }
 
 void Game::OpenPage(std::string_view page) {

@@ -43,6 +43,7 @@ class OutgameShopMenu;
 class OutgameRewardMenu;
 class OutgameTempleMenu;
 class OutgameAdventureMenu;
+class OutgameGuildMenu;
 class VantoricPublisher;
 class EngineSoundOutput;
 class Store;
@@ -162,6 +163,7 @@ class Game {
   std::unique_ptr<OutgameDungeonMenu> dungeonMenu_;
   std::unique_ptr<OutgameArenaMenu> arenaMenu_;
   std::unique_ptr<OutgameSummonMenu> summonMenu_;
+  std::unique_ptr<OutgameGuildMenu> guildMenu_;
   std::unique_ptr<OutgameCharacterMenu> characterMenu_;
   std::unique_ptr<OutgameAdMenu> adMenu_;
   std::unique_ptr<OutgameOptionsMenu> optionsMenu_;

@@ -12,6 +12,7 @@ class DeployMenu;
 class DungeonMenu;
 class DungeonResultMenu;
 class HallOfFameMenu;
+class GuildMenu;
 class HomeMenu;
 class SummonMenu;
 class AdRowMenu;
@@ -61,6 +62,7 @@ struct MenuKit {
   std::function<void(std::string_view event)> logEvent;
   ArenaMenu* arenaMenu = nullptr;
   HallOfFameMenu* hallOfFameMenu = nullptr;
+  GuildMenu* guildMenu = nullptr;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen

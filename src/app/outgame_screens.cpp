@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "app/outgame_scene.h"
@@ -17,6 +18,9 @@
 #include "screens/characters/deploy/ui_popup_deploy.h"
 #include "screens/characters/deploy/ui_popup_deploy_arena.h"
 #include "screens/characters/growth_cache.h"
+#include "screens/guild/guild_small_popups.h"
+#include "screens/guild/ui_popup_guild.h"
+#include "screens/guild/ui_popup_guild_chat.h"
 #include "screens/home/summon/summon_links.h"
 #include "screens/home/summon/ui_popup_gacha.h"
 #include "screens/home/summon/ui_popup_gacha_result.h"
@@ -162,6 +166,12 @@ HallOfFameLinks LinksFor(const SceneKit& kit, const HallOfFameLinks&) {
       })};
 }
 
+GuildLinks LinksFor(const SceneKit& kit, const GuildLinks&) {
+  return {.menu = kit.menu ? kit.menu->guildMenu : nullptr,
+          .cache = CacheReader<GuildCache>(
+              [](ServerNetworkManager& gateway, const BalanceTables&) { return GuildCacheOf(gateway); })};
+}
+
 // Gives a screen the links of its room, when it has any.
 template <typename T>
 void Link(const SceneKit& kit, T& screen) {
@@ -184,6 +194,18 @@ ScreenPlace Screen(MenuLayer layer, std::string_view file, std::string_view name
           }};
 }
 
+// A screen of the guild hall, that the guild actions reach through `View`; the hall itself is also the
+// view whose raid countdown the controller redraws every second.
+template <typename T, auto View>
+ScreenPlace GuildScreen(MenuLayer layer, std::string_view file, std::string_view name) {
+  return {layer, [file, name](const SceneKit& kit, engine::Node& canvas, OutgameViews& views) {
+            T& screen = BuildScreen<T>(kit.layouts, file, std::string(name), canvas);
+            Link(kit, screen);
+            views.guildPopups.*View = &screen;
+            if constexpr (std::is_base_of_v<GuildView, T>) views.guild = &screen;
+          }};
+}
+
 // A summoning hall: one layout for both kinds of summon.
 template <auto View>
 ScreenPlace Hall(const GachaKind& kind, std::string_view name) {
@@ -201,6 +223,7 @@ ScreenPlace Hall(const GachaKind& kind, std::string_view name) {
 }
 
 using V = OutgameViews;
+using G = GuildViews;
 
 // Every built screen of the menu, one line each. Within a layer a later line lies above an earlier one: the
 // level-up reward over a battle's result.
@@ -246,6 +269,16 @@ const std::vector<ScreenPlace>& Places() {
       Screen<UIPopupSupplyBox, &V::supplyBox>(MenuLayer::kPopups, "rewards/supply_box.xml", "Supply Box Popup"),
       Screen<UIPopupPrayConfirm, &V::prayConfirm>(MenuLayer::kPopups, "modes/temple_pray_confirm.xml", "Pray Confirm Popup"),
       Screen<UIPopupReceivedItem, &V::receivedItem>(MenuLayer::kPopups, "shop/received_item.xml", "Received Item Popup"),
+      GuildScreen<UIPopupGuild, &G::guild>(MenuLayer::kModes, "guild/guild.xml", "Guild Popup"),
+      GuildScreen<UIPopupCreateGuild, &G::create>(MenuLayer::kStage, "guild/create_guild.xml", "Create Guild Popup"),
+      GuildScreen<UIPopupSearchGuild, &G::search>(MenuLayer::kStage, "guild/search_guild.xml", "Search Guild Popup"),
+      GuildScreen<UIPopupDonateGuild, &G::donate>(MenuLayer::kStage, "guild/donate_guild.xml", "Donate Guild Popup"),
+      GuildScreen<UIPopupGuildDonator, &G::donator>(MenuLayer::kStage, "guild/donator.xml", "Guild Donator Popup"),
+      GuildScreen<UIPopupGuildNoticeEdit, &G::noticeEdit>(MenuLayer::kStage, "guild/notice_edit.xml", "Guild Notice Edit Popup"),
+      GuildScreen<UIPopupGuildApplicantList, &G::applicants>(MenuLayer::kStage, "guild/applicant_list.xml", "Guild Applicant List Popup"),
+      GuildScreen<UIPopupGuildChat, &G::chat>(MenuLayer::kStage, "guild/chat.xml", "Guild Chat Popup"),
+      GuildScreen<UIPopupGuildRaidReward, &G::raidReward>(MenuLayer::kResults, "guild/raid_reward.xml", "Guild Raid Reward Popup"),
+      GuildScreen<UIPopupGuildReward, &G::reward>(MenuLayer::kResults, "guild/guild_reward.xml", "Guild Reward Popup"),
   };
   return places;
 }

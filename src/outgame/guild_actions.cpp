@@ -77,7 +77,7 @@ std::optional<std::string> BossUpgradeQuestion(int bossTier, const SettingModel&
   return text;
 }
 
-GuildActions::GuildActions(OutgameController& root) : root_(root) {
+GuildActions::GuildActions(OutgameController& root) : views(root.views.guildPopups), root_(root) {
   root_.Trip().SetEndAction(
       BattleMode::kGuildArena,
       [this](const BattleModel&, const BattleResultModel& result) { GuildArenaEnd(result.propDamage); });

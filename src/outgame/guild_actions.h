@@ -24,7 +24,8 @@ class GuildActions {
 
   explicit GuildActions(OutgameController& root);
 
-  GuildViews views;
+  // The controller's views of the guild hall and its popups.
+  GuildViews& views;
 
   void CreateGuild(const std::string& guildName, bool isPrivate);
   void DeleteGuild();

@@ -11,6 +11,7 @@
 #include "outgame/views/countdown_views.h"
 #include "outgame/views/dungeon_views.h"
 #include "outgame/views/growth_views.h"
+#include "outgame/views/guild_views.h"
 #include "outgame/views/home_view.h"
 #include "outgame/views/login_views.h"
 #include "outgame/views/offer_views.h"
@@ -84,6 +85,7 @@ struct OutgameViews {
   engine::Handle<UIPopup> summonLevelInfo;
   engine::Handle<GachaResultView> gachaResult;
   engine::Handle<GuildView> guild;
+  GuildViews guildPopups;
   engine::Handle<MineDetailView> mineDetail;
 };
 

@@ -45,6 +45,8 @@ constexpr std::array<const char*, 8> kChatLines = {"Raid is up, hit it before th
 constexpr int kChatOdds = 6;
 constexpr std::int64_t kMostHoursLived = 24;
 const std::string kLivedKey = "rivalsLivedHour";
+const std::string kAppliedKey = "rivalsAppliedHour";
+const std::string kApplyKey = "apply_guild_list";
 
 // Rival teams per floor from 1 to 5; the top floor is filled to its size below.
 constexpr std::array<int, 5> kMineTeams = {8, 4, 3, 2, -1};
@@ -82,6 +84,43 @@ bool LetRivalsChat(SQLite::Database& connection, const std::string& guildId, Jso
                         {"Message", kChatLines[static_cast<std::size_t>(random.Range(0, kChatLines.size()))]},
                         {"TimeStamp", step * kSecondsPerHour + random.Range(0, kSecondsPerHour)}});
     if (messages.size() > kGuildKeptMessages) messages.erase(messages.begin());
+    // Who speaks was about at that hour.
+    Json& row = guild["members"][speaker];
+    row["LastTimeStamp"] = std::max(row.value("LastTimeStamp", std::int64_t{0}), step);
+  }
+  return isFirst || lived != hour;
+}
+
+bool LetRivalsApply(SQLite::Database& connection, const std::string& guildId, Json& guild, std::int64_t now) {
+  if (!guild.value("isPrivate", false)) return false;
+  PlayerStore master(connection, guildId);
+  if (IsRival(master)) return false;
+  const std::int64_t hour = now / kSecondsPerHour;
+  const bool isFirst = !guild.contains(kAppliedKey);
+  const std::int64_t lived = guild.value(kAppliedKey, hour);
+  guild[kAppliedKey] = hour;
+  Json& applicants = guild["applicants"];
+  const auto waits = [&](const std::string& id) {
+    return std::ranges::find(applicants, Json(id)) != applicants.end();
+  };
+  std::vector<std::string> free;
+  for (const LeaderboardEntry& entry : Leaderboards(connection).Top("power_player_total", 0, kMaxBoardRows)) {
+    PlayerStore rival(connection, entry.playerId);
+    if (IsRival(rival) && GuildOf(rival).empty() && !waits(entry.playerId)) free.push_back(entry.playerId);
+  }
+  std::ranges::sort(free);
+  for (std::int64_t step = std::max(lived, hour - kMostHoursLived); step < hour && !free.empty(); ++step) {
+    if (applicants.size() >= kRivalApplicantsWaiting || guild["members"].size() >= kGuildMaxMembers) break;
+    std::uint64_t seed = static_cast<std::uint64_t>(step);
+    for (const char c : guildId) seed = seed * 131 + static_cast<unsigned char>(c);
+    Random random(seed);
+    const auto pick = free.begin() + random.Range(0, static_cast<int>(free.size()));
+    PlayerStore rival(connection, *pick);
+    Json applied = ParseJson(rival.Data(DataStore::kReadOnly, kApplyKey).value_or("{}"));
+    applied["ApplyGuildList"].push_back(guildId);
+    rival.SetData(DataStore::kReadOnly, kApplyKey, DumpJson(applied));
+    applicants.push_back(*pick);
+    free.erase(pick);
   }
   return isFirst || lived != hour;
 }

@@ -21,6 +21,14 @@ void SeedRivalGuildsAndMine(SQLite::Database& connection, const Title& title, st
 // Answers whether the guild changed, for the caller to save.
 bool LetRivalsChat(SQLite::Database& connection, const std::string& guildId, Json& guild, std::int64_t now);
 
+// Lets rivals without a guild ask to join a real player's private guild with room: one each whole hour
+// gone by since the guild was last seen, until a few wait. Chosen by the guild and the hour, so the same
+// hours bring the same applicants. Answers whether the guild changed, for the caller to save.
+bool LetRivalsApply(SQLite::Database& connection, const std::string& guildId, Json& guild, std::int64_t now);
+
+// The most rival applicants a guild keeps waiting at once.
+inline constexpr std::size_t kRivalApplicantsWaiting = 3;
+
 // The most chat lines a guild keeps; the oldest go first.
 inline constexpr std::size_t kGuildKeptMessages = 50;
 

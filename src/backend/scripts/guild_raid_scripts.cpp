@@ -4,10 +4,12 @@
 #include "backend/economy/holdings.h"
 #include "backend/errors.h"
 #include "backend/guild/guild_store.h"
+#include "backend/rivals/rivals.h"
 #include "backend/scripts/arena_rules.h"
 #include "backend/scripts/script.h"
 #include "backend/storage/accounts.h"
 #include "base/json.h"
+#include "base/random.h"
 
 namespace lumenfort::backend {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 // --- The guild raid: every member fights one boss a week, three times a day, each hero once a day. The
 // boss pays a chest to every member as it falls below three quarters of its hit points (a tenth of its
 // reward), below half (a fifth) and at the kill (all of it). The master may raise the next boss's tier
-// once the boss is down. ---
+// once the boss is down. The rivals among the members strike too, as the hours pass. ---
 
 constexpr int kMaxTeamUnits = 400;
 constexpr int kRaidsPerDay = 3;
@@ -27,6 +29,13 @@ constexpr std::int64_t kDaysPerSeason = 7;
 constexpr int kTraitCount = 3;
 constexpr std::array<const char*, 3> kBosses = {"boss_001", "boss_002", "boss_003"};
 const std::string kPendingKey = "guild_raid_pending";
+// Rivals in a guild raid as real members would: each lived hour one may strike, for a share in thousandths
+// of the boss's full hit points.
+const std::string kRivalsHourKey = "rivalsHour";
+constexpr int kRivalStrikeOdds = 8;
+constexpr int kRivalLeastShare = 40;
+constexpr int kRivalMostShare = 140;
+constexpr std::int64_t kMostHoursLived = 24 * kDaysPerSeason;
 
 // A damage stage: the chest keys it fills, the share of the reward in percent and the hit points (in
 // quarters of the full) at or below which it is won.
@@ -70,6 +79,58 @@ Json& CurrentRaid(Json& guild, const Title& title, std::int64_t now) {
   return raid;
 }
 
+// Books one member's hit on the boss: the log, and the chest of every stage the hit passed for every
+// member. Answers the damage dealt, no more than the hit points left.
+std::int64_t Strike(Json& guild, Json& raid, const Boss& boss, const std::string& name, std::int64_t damage,
+                    std::int64_t now) {
+  const std::int64_t before = raid["hp"];
+  const std::int64_t dealt = std::min(damage, before);
+  const std::int64_t after = before - dealt;
+  raid["hp"] = after;
+  raid["log"].push_back({{"Name", name}, {"Damage", dealt}, {"TimeStamp", now / kSecondsPerHour}});
+  for (const Stage& stage : kStages) {
+    const std::int64_t line = boss.maxHp * stage.quartersLeft / 4;
+    if (!(before > line && after <= line)) continue;
+    for (auto& [id, counts] : guild["members"].items()) {
+      Json& chest = counts["chest"];
+      if (!chest.is_object()) chest = Json::object();
+      chest[stage.tokenKey] = chest.value(stage.tokenKey, std::int64_t{0}) + boss.token * stage.percent / 100;
+      chest[stage.goldKey] = chest.value(stage.goldKey, std::int64_t{0}) + boss.gold * stage.percent / 100;
+    }
+  }
+  return dealt;
+}
+
+// Lets the rivals among the guild's members strike the boss through the whole hours since they last did,
+// seeded by the guild and the hour so that the same hours bring the same hits.
+void LetRivalsRaid(SQLite::Database& connection, const std::string& guildId, Json& guild, const Title& title,
+                   std::int64_t now) {
+  Json& raid = CurrentRaid(guild, title, now);
+  const std::int64_t hour = now / kSecondsPerHour;
+  const std::int64_t lived = raid.value(kRivalsHourKey, hour);
+  raid[kRivalsHourKey] = hour;
+  std::vector<std::string> rivals;
+  for (const auto& [id, counts] : guild["members"].items()) {
+    PlayerStore member(connection, id);
+    if (IsRival(member)) rivals.push_back(id);
+  }
+  const Boss boss = BossOfTier(title, raid["tier"]);
+  for (std::int64_t step = std::max(lived, hour - kMostHoursLived); step < hour; ++step) {
+    for (const std::string& rival : rivals) {
+      if (raid["hp"].get<std::int64_t>() <= 0) return;
+      std::uint64_t seed = static_cast<std::uint64_t>(step);
+      for (const char c : guildId + rival) seed = seed * 131 + static_cast<unsigned char>(c);
+      Random random(seed);
+      if (random.Range(0, kRivalStrikeOdds) != 0) continue;
+      const std::int64_t damage = boss.maxHp * random.Range(kRivalLeastShare, kRivalMostShare + 1) / 1000;
+      const std::int64_t dealt =
+          Strike(guild, raid, boss, Accounts(connection).DisplayName(rival), damage, step * kSecondsPerHour);
+      Json& row = guild["members"][rival];
+      row["RaidScore"] = row.value("RaidScore", std::int64_t{0}) + dealt;
+    }
+  }
+}
+
 struct Member {
   std::string guildId;
   Json guild;
@@ -81,6 +142,7 @@ Member RequireMember(ScriptCall& call) {
   const std::string guildId = GuildOf(call.player);
   auto guild = GuildStore(call.player.Connection()).Find(guildId);
   if (!guild) throw Refusal("not_in_guild");
+  LetRivalsRaid(call.player.Connection(), guildId, *guild, call.title, call.now);
   return {guildId, std::move(*guild), call.player.Id()};
 }
 void Save(ScriptCall& call, const Member& member) {
@@ -176,26 +238,12 @@ Json GuildRaidEnd(ScriptCall& call) {
   Json& raid = CurrentRaid(member.guild, call.title, call.now);
   if (std::to_string(season) != *pending || raid["season"] != season) throw Refusal("season_over");
   const Boss boss = BossOfTier(call.title, raid["tier"]);
-  const std::int64_t before = raid["hp"];
-  const std::int64_t dealt = std::min(damage, before);
-  const std::int64_t after = before - dealt;
-  raid["hp"] = after;
-  raid["log"].push_back({{"Name", Accounts(call.player.Connection()).DisplayName(call.player.Id())},
-                         {"Damage", dealt},
-                         {"TimeStamp", call.now / kSecondsPerHour}});
+  const std::int64_t dealt =
+      Strike(member.guild, raid, boss, Accounts(call.player.Connection()).DisplayName(call.player.Id()),
+             damage, call.now);
   Json& row = member.Row();
   row["RaidScore"] = row.value("RaidScore", std::int64_t{0}) + dealt;
   row["LastTimeStamp"] = call.now / kSecondsPerHour;
-  for (const Stage& stage : kStages) {
-    const std::int64_t line = boss.maxHp * stage.quartersLeft / 4;
-    if (!(before > line && after <= line)) continue;
-    for (auto& [id, counts] : member.guild["members"].items()) {
-      Json& chest = counts["chest"];
-      if (!chest.is_object()) chest = Json::object();
-      chest[stage.tokenKey] = chest.value(stage.tokenKey, std::int64_t{0}) + boss.token * stage.percent / 100;
-      chest[stage.goldKey] = chest.value(stage.goldKey, std::int64_t{0}) + boss.gold * stage.percent / 100;
-    }
-  }
   Save(call, member);
   return Json::object();
 }

@@ -88,13 +88,15 @@ struct Held {
   Json guild;
 };
 
-// The player's guild, where the rivals among its members have lived through the time since last seen.
+// The player's guild, where the rivals among its members have lived through the time since last seen, and
+// rivals without a guild have asked to join.
 Held RequireGuild(ScriptCall& call) {
   const std::string id = GuildOf(call.player);
   GuildStore store(call.player.Connection());
   auto guild = store.Find(id);
   if (!guild) throw Refusal("not_in_guild");
-  if (LetRivalsChat(call.player.Connection(), id, *guild, call.now)) store.Save(id, *guild);
+  const bool chatted = LetRivalsChat(call.player.Connection(), id, *guild, call.now);
+  if (LetRivalsApply(call.player.Connection(), id, *guild, call.now) || chatted) store.Save(id, *guild);
   return {id, std::move(*guild)};
 }
 
@@ -274,11 +276,17 @@ Json GuildNoticeUpdate(ScriptCall& call) {
   return Json::object();
 }
 
-Json RecommendationRow(const std::string& id, const Json& guild) {
+// A guild as the lists to join show it, with its place from 0 on its battle board (-1 while unranked).
+Json RecommendationRow(SQLite::Database& connection, const std::string& id, const Json& guild) {
+  int ranking = -1;
+  if (guild.contains("board")) {
+    Leaderboards boards(connection);
+    if (boards.Value(guild["board"], id)) ranking = boards.Position(guild["board"], id);
+  }
   return {{"GuildId", id},
           {"GuildNotice", guild.value("notice", "")},
           {"GuildName", guild.value("name", "")},
-          {"GuildRanking", guild.value("ranking", -1)},
+          {"GuildRanking", ranking},
           {"GuildScore", guild.value("score", 0)},
           {"IsPrivate", guild.value("isPrivate", false)},
           {"GuildMemberCount", guild["members"].size()}};
@@ -288,7 +296,7 @@ Json GetGuildWithId(ScriptCall& call) {
   const std::string guildId = call.arguments.Text("guildId", kMaxIdUnits);
   Json rows = Json::array();
   if (const auto guild = GuildStore(call.player.Connection()).Find(guildId))
-    rows.push_back(RecommendationRow(guildId, *guild));
+    rows.push_back(RecommendationRow(call.player.Connection(), guildId, *guild));
   return {{"guildList", DumpJson(Json{{"GuildList", rows}})},
           {"applyGuildList", ApplicationsText(call.player)}};
 }
@@ -346,7 +354,8 @@ Json GetGuildRecommendation(ScriptCall& call) {
   GuildStore store(call.player.Connection());
   std::vector<Json> rows;
   for (const std::string& id : store.WithRoom(kRecommended + 1)) {
-    if (id != own && rows.size() < kRecommended) rows.push_back(RecommendationRow(id, *store.Find(id)));
+    if (id != own && rows.size() < kRecommended)
+      rows.push_back(RecommendationRow(call.player.Connection(), id, *store.Find(id)));
   }
   return {{"myGuildId", own},
           {"guildList", DumpJson(Json{{"GuildList", rows}})},

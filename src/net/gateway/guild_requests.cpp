@@ -103,8 +103,8 @@ void GuildRequests::GuildApplicantAccept(const std::string& applicantId, Reply<>
       [this, onSuccess](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.ApplicantData = RequiredRecord<ApplicantListModel>(result, "applicantList");
-        gateway_.Services().SetPreferenceText(kApplicantCountKey,
-                                              std::to_string(guild.ApplicantData.ApplicantList.size()));
+        gateway_.Services().SetPreferenceInt(kApplicantCountKey,
+                                             std::ssize(guild.ApplicantData.ApplicantList));
         guild.GuildMemberData = RequiredRecord<GuildMemberListModel>(result, "memberList");
         onSuccess();
       },
@@ -118,8 +118,8 @@ std::function<void(const ScriptResult&)> ReadApplicants(ServerNetworkManager& ga
   return [&gateway, onSuccess](const ScriptResult& result) {
     GuildModel& guild = *gateway.guild;
     guild.ApplicantData = RequiredRecord<ApplicantListModel>(result, "applicantList");
-    gateway.Services().SetPreferenceText(kApplicantCountKey,
-                                         std::to_string(guild.ApplicantData.ApplicantList.size()));
+    // Kept as a number: the guild hall compares it with the applicants it shows.
+    gateway.Services().SetPreferenceInt(kApplicantCountKey, std::ssize(guild.ApplicantData.ApplicantList));
     onSuccess();
   };
 }

@@ -2,6 +2,7 @@
 
 #include "outgame/arena_actions.h"
 #include "outgame/dungeon_actions.h"
+#include "outgame/guild_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/team_editor.h"
 #include "outgame/tower_actions.h"
@@ -36,6 +37,14 @@ void OutgameCharacterMenu::ShowCharacterDeployForArena(const DeployTarget& targe
     root.Teams().ShowCharacterDeployForArena(target, opponent.defenderCharacterList,
                                              opponent.adventureGroupBuff, opponent.templeData, {});
   });
+}
+
+void OutgameCharacterMenu::GuildArenaStart(int opponentIndex) {
+  WithController([&](OutgameController& root) { root.Guild().GuildArenaStart(opponentIndex); });
+}
+
+void OutgameCharacterMenu::GuildRaidStart() {
+  WithController([](OutgameController& root) { root.Guild().GuildRaidStart(); });
 }
 
 void OutgameCharacterMenu::TowerStart(int floor) {

@@ -24,8 +24,8 @@ class OutgameCharacterMenu final : public OutgameCharacterCellMenu, public Deplo
   void ChampionArenaStart(int opponentIndex) override;
   void SetChampionDefenceTeam() override;
   void ShowCharacterDeployForArena(const DeployTarget& target, const ArenaDeployOpponent& opponent) override;
-  void GuildArenaStart(int) override {}
-  void GuildRaidStart() override {}
+  void GuildArenaStart(int opponentIndex) override;
+  void GuildRaidStart() override;
   void SetMineTeam(int) override {}
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/layout_loader.h"
 #include "screens/guild/guild_rows.h"
 #include "screens/guild/guild_rules.h"
+#include "screens/guild/list_row.h"
 #include "screens/home/button_labels.h"
 #include "screens/modes/dungeon/dungeon_texts.h"
 
@@ -37,11 +38,7 @@ void Filtered(GuildMenu& menu, const std::string& text, GuildMenu::Action accept
 
 template <typename Row>
 Row& AddRow(engine::Node& parent, engine::Node& rowTemplate, std::string_view file) {
-  engine::Node& node = parent.GetWorld().Instantiate(rowTemplate, &parent);
-  node.SetActive(true);
-  auto& row = node.AddComponent<Row>();
-  row.Bind(engine::ui::Layout(std::string(file), node));
-  return row;
+  return AddListRow<Row>(parent, rowTemplate, file);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/guild/guild_rules.h"
+#include "screens/guild/list_row.h"
 #include "screens/home/button_labels.h"
 #include "screens/modes/dungeon/dungeon_texts.h"
 
@@ -72,10 +73,7 @@ void UIPopupGuildChat::Refresh() {
   if (cache.guild) {
     const std::string ownId = cache.user ? cache.user->BackendId : "";
     for (const GuildMessageModel& message : cache.guild->GuildMessageList) {
-      engine::Node& node = GetWorld().Instantiate(*template_, rows_.Get());
-      node.SetActive(true);
-      auto& row = node.AddComponent<ListItemGuildMessage>();
-      row.Bind(engine::ui::Layout(std::string(kRowFile), node));
+      auto& row = AddListRow<ListItemGuildMessage>(*rows_, *template_, kRowFile);
       row.UpdateEntity(cache.guild->CurrentServerTimeStamp, message.TimeStamp, message.Name, message.Message,
                        message.Id == ownId);
       ++longListItemCount;

@@ -8,6 +8,7 @@
 #include "outgame/arena_actions.h"
 #include "outgame/dungeon_actions.h"
 #include "outgame/growth_actions.h"
+#include "outgame/guild_actions.h"
 #include "outgame/login_flow.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/purchase_actions.h"
@@ -121,6 +122,10 @@ void OutgameHomeMenu::ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, bo
   WithController([&](OutgameController& root) {
     root.Dungeons().ShowDungeonWorldMapPopup(dungeonIndex, isHard, isSpecial);
   });
+}
+
+void OutgameHomeMenu::ShowGuildPopupRanking() {
+  WithController([](OutgameController& root) { root.Guild().ShowGuildPopupRanking(); });
 }
 
 void OutgameHomeMenu::ShowTowerPopup() {

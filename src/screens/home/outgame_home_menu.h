@@ -36,7 +36,7 @@ class OutgameHomeMenu final : public HomeMenu {
   void ShowSelectArenaPopup() override;
   void ShowArenaPopup(int eloRating, int previousBestEloRating, int gem) override;
   void ShowChampionArenaPopup() override;
-  void ShowGuildPopupRanking() override {}
+  void ShowGuildPopupRanking() override;
   void ShowInboxPopup() override;
   void ShowAdventureGroupPopup() override;
   void ShowMinePopup(bool) override {}

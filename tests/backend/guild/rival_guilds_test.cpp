@@ -28,6 +28,8 @@ TEST_F(RivalGuilds, ALoneNewcomerFindsOpenAndPrivateGuildsAndAMineWithRoom) {
   EXPECT_FALSE(guilds.front()["IsPrivate"].get<bool>());
   EXPECT_TRUE(guilds.back()["IsPrivate"].get<bool>());
   EXPECT_GT(guilds.front()["GuildMemberCount"].get<int>(), 1);
+  for (const Json& guild : guilds)
+    EXPECT_GE(guild["GuildRanking"].get<int>(), 0) << "seeded guilds are ranked";
   const std::string open = guilds.front()["GuildId"];
   EXPECT_EQ(Script(token, "guildJoin", {{"guildId", open}})["guildId"], open);
   EXPECT_FALSE(ParseJson(Script(token, "guildMessageRefresh")["messageRecord"].get<std::string>()).empty());
@@ -71,6 +73,61 @@ TEST_F(RivalGuilds, TheRivalsInAGuildTalkAsTimeGoesByAndOnlyOnceForEachHour) {
   // Two years away still end in a bounded chat.
   clock_.Advance(2 * 365 * 24 * 3600);
   EXPECT_LE(chat().size(), 50u);
+}
+
+TEST_F(RivalGuilds, RivalsWithoutAGuildAskToJoinAPlayersPrivateGuildAsHoursGoBy) {
+  const std::string token = NewPlayer();
+  SQLite::Database(File().string(), SQLite::OPEN_READWRITE)
+      .exec("UPDATE currencies SET amount = 5000 WHERE code = 'GE'");
+  ASSERT_FALSE(
+      Script(token, "guildCreate", {{"guildName", "Quiet Lanterns"}, {"isPrivate", true}}).contains("error"));
+  const auto applicants = [&] {
+    return ParseJson(
+        Script(token, "getGuildApplicantList")["applicantList"].get<std::string>())["ApplicantList"];
+  };
+  EXPECT_TRUE(applicants().empty()) << "nobody asks within the founding hour";
+  clock_.Advance(2 * 3600);
+  const Json two = applicants();
+  ASSERT_EQ(two.size(), 2u) << "one an hour";
+  EXPECT_EQ(applicants(), two) << "the same hours bring no one else";
+  clock_.Advance(24 * 3600);
+  EXPECT_EQ(applicants().size(), 3u) << "a few wait at most";
+
+  // The master takes one in; the rival's own applications are gone with it.
+  const std::string taken = two[0]["Id"];
+  const Json members = ParseJson(Script(token, "guildApplicantAccept", {{"applicantId", taken}})["memberList"]
+                                     .get<std::string>())["GuildMemberList"];
+  EXPECT_TRUE(std::ranges::any_of(members, [&](const Json& row) { return row["Id"] == taken; }));
+
+  // An open guild takes no applications.
+  Script(token, "guildPrivateSet", {{"isPrivate", false}});
+  const std::size_t waiting = applicants().size();
+  clock_.Advance(5 * 3600);
+  EXPECT_EQ(applicants().size(), waiting);
+}
+
+TEST_F(RivalGuilds, TheRivalsOfAGuildStrikeItsBossAndEveryMemberSharesTheChests) {
+  // Early in a raid's week, so that the same boss stands throughout.
+  constexpr std::int64_t kWeek = 7 * 24 * 3600;
+  clock_.Advance(static_cast<double>(kWeek - static_cast<std::int64_t>(clock_.Seconds()) % kWeek + 3600));
+  const std::string token = NewPlayer();
+  const Json guilds =
+      ParseJson(Script(token, "getGuildRecommendation")["guildList"].get<std::string>())["GuildList"];
+  ASSERT_EQ(Script(token, "guildJoin", {{"guildId", guilds.front()["GuildId"]}})["error"], nullptr);
+  const Json fresh = Script(token, "guildRaidRefresh");
+  EXPECT_EQ(fresh["bossHP"], fresh["bossMaxHP"]) << "no hits before the player came";
+
+  clock_.Advance(12 * 3600);
+  const Json later = Script(token, "guildRaidRefresh");
+  EXPECT_LT(later["bossHP"].get<std::int64_t>(), fresh["bossHP"].get<std::int64_t>());
+  EXPECT_FALSE(ParseJson(later["bossRaidRecord"].get<std::string>()).empty());
+  EXPECT_EQ(Script(token, "guildRaidRefresh")["bossHP"], later["bossHP"]) << "each hour is lived once";
+
+  clock_.Advance(2 * 24 * 3600);
+  const Json fallen = Script(token, "guildRaidRefresh");
+  EXPECT_EQ(fallen["bossHP"], 0);
+  EXPECT_GT(fallen["lastBossRewardToken"].get<int>(), 0) << "the kill's chest waits for the player too";
+  EXPECT_GT(fallen["lastBossRewardQuarterGold"].get<int>(), 0);
 }
 
 }  // namespace

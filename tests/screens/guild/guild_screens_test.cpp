@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "core/ui/popup_layout.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/theme.h"
 #include "screens/guild/guild_rows.h"
@@ -184,6 +185,24 @@ TEST_F(GuildScreensTest, TheOwnGuildTabShowsWhatTheRoleAndLevelAllow) {
     EXPECT_EQ(guild.IsInteractable("Donate Button"), c.donate) << c.name;
     EXPECT_EQ(guild.Text("Guild Exp"), c.exp) << c.name;
   }
+}
+
+TEST_F(GuildScreensTest, TheOwnGuildKeepsItsNameBesideTheRankingsGuildNames) {
+  guild_.GuildName = "Lantern Keepers";
+  LeaderboardModel leaderboard;
+  leaderboard.GuildArenaRankingList.resize(2);
+  leaderboard.GuildArenaRankingList[0].GuildName = "Ember Crown";
+  UIPopupGuild& guild = Guild();
+  guild.links.cache = [&] {
+    return GuildCache{.guild = &guild_, .setting = &setting_, .user = &user_, .leaderboard = &leaderboard};
+  };
+  guild.OpenWithValues(GuildPopupView::kRankingTab);
+  guild.OpenWithValues(GuildPopupView::kMyGuildTab);
+  std::vector<std::string> shownNames;
+  for (const engine::ui::Label* label : world_.FindComponents<engine::ui::Label>())
+    if (label->GetNode().Name() == "Guild Name" && label->GetNode().ActiveInHierarchy())
+      shownNames.push_back(label->text);
+  EXPECT_EQ(shownNames, std::vector<std::string>{"Lantern Keepers"});
 }
 
 TEST_F(GuildScreensTest, WithoutAGuildTheBattleTabsAreClosedAndTheRejoinWaitHoldsTheSearch) {
