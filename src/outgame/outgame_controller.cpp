@@ -12,6 +12,7 @@
 #include "outgame/growth_actions.h"
 #include "outgame/guild_actions.h"
 #include "outgame/login_flow.h"
+#include "outgame/mine_actions.h"
 #include "outgame/offer_actions.h"
 #include "outgame/purchase_actions.h"
 #include "outgame/second_ticker.h"
@@ -32,7 +33,8 @@ OutgameController::OutgameController(OutgameServices services)
       purchases_(std::make_unique<PurchaseActions>(*this)),
       offers_(std::make_unique<OfferActions>(*this)),
       growth_(std::make_unique<GrowthActions>(*this)),
-      guild_(std::make_unique<GuildActions>(*this)) {
+      guild_(std::make_unique<GuildActions>(*this)),
+      mine_(std::make_unique<MineActions>(*this)) {
   trip_->SetEndAction(BattleMode::kTower, [this](const BattleModel&, const BattleResultModel& result) {
     tower_->TowerEnd(result.didWin);
   });

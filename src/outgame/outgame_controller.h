@@ -17,6 +17,7 @@ class DungeonActions;
 class GrowthActions;
 class GuildActions;
 class LoginFlow;
+class MineActions;
 class OfferActions;
 class PurchaseActions;
 class SecondTicker;
@@ -56,6 +57,7 @@ class OutgameController : public MenuController {
   OfferActions& Offers() { return *offers_; }
   GrowthActions& Growth() { return *growth_; }
   GuildActions& Guild() { return *guild_; }
+  MineActions& Mine() { return *mine_; }
 
   // The gateway and its cached state; the menu scene never runs without it.
   ServerNetworkManager& Gateway() const;
@@ -93,6 +95,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<OfferActions> offers_;
   std::unique_ptr<GrowthActions> growth_;
   std::unique_ptr<GuildActions> guild_;
+  std::unique_ptr<MineActions> mine_;
 };
 
 // Runs `call` on the controller of the loaded menu scene; does nothing while there is none, as between

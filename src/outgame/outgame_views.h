@@ -12,6 +12,7 @@
 #include "outgame/views/growth_views.h"
 #include "outgame/views/home_view.h"
 #include "outgame/views/login_views.h"
+#include "outgame/views/mine_view.h"
 #include "outgame/views/summon_views.h"
 #include "outgame/views/team_views.h"
 #include "outgame/views/tower_view.h"
@@ -60,6 +61,7 @@ struct OutgameViews {
   engine::Handle<UIPopup> summonLevelInfo;
   engine::Handle<GachaResultView> gachaResult;
   engine::Handle<GuildView> guild;
+  engine::Handle<MineView> mine;
   engine::Handle<MineDetailView> mineDetail;
 };
 
