@@ -43,6 +43,7 @@
 #include "screens/characters/outgame_character_menu.h"
 #include "screens/home/outgame_home_menu.h"
 #include "screens/home/summon/outgame_summon_menu.h"
+#include "screens/modes/mine/outgame_mine_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
 #include "sdk/native/apple_sign_in.h"
 #include "sdk/native/desktop_native_call.h"
@@ -63,6 +64,12 @@ constexpr engine::Color kBackground{0x17, 0x1B, 0x36, 0xFF};
 
 ShellServices MakeShell(const engine::ui::Interface& ui) {
   ShellServices shell{.screen = [&ui] { return ui.Screen(); }};
+  // The level gates of the menu's buttons open by the signed-in player's level.
+  shell.userLevel = []() -> std::optional<int> {
+    const ServerNetworkManager* gateway = ServerNetworkManager::Instance();
+    if (!gateway || !gateway->user) return std::nullopt;
+    return gateway->user->Level;
+  };
   // The general tab of the menu's options is the publisher's settings panel.
   shell.openPublisherSettings = [] {
     if (sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance()) panel->OpenSetting();
@@ -205,6 +212,7 @@ void Game::MakeMenuKit(const Clock& clock) {
   dungeonMenu_ = std::make_unique<OutgameDungeonMenu>(clock, sound_.get(), logEvent);
   summonMenu_ = std::make_unique<OutgameSummonMenu>(sound_.get(), logEvent);
   characterMenu_ = std::make_unique<OutgameCharacterMenu>();
+  mineMenu_ = std::make_unique<OutgameMineMenu>(logEvent);
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
   apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
@@ -234,7 +242,8 @@ void Game::MakeMenuKit(const Clock& clock) {
       .dungeonMenu = dungeonMenu_.get(),
       .dungeonResultMenu = dungeonMenu_.get(),
       .summonMenu = summonMenu_.get(),
-      .deployMenu = characterMenu_.get()});
+      .deployMenu = characterMenu_.get(),
+      .mineMenu = mineMenu_.get()});
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {

@@ -35,6 +35,7 @@ class GatewayTowerReports;
 class OutgameCharacterMenu;
 class OutgameDungeonMenu;
 class OutgameHomeMenu;
+class OutgameMineMenu;
 class OutgameSummonMenu;
 class VantoricPublisher;
 class EngineSoundOutput;
@@ -145,6 +146,7 @@ class Game {
   std::unique_ptr<OutgameDungeonMenu> dungeonMenu_;
   std::unique_ptr<OutgameSummonMenu> summonMenu_;
   std::unique_ptr<OutgameCharacterMenu> characterMenu_;
+  std::unique_ptr<OutgameMineMenu> mineMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
   std::unique_ptr<GatewayTowerReports> tower_;
   std::unique_ptr<MenuKit> menuKit_;

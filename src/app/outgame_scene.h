@@ -11,6 +11,7 @@ class DeployMenu;
 class DungeonMenu;
 class DungeonResultMenu;
 class HomeMenu;
+class MineMenu;
 class SummonMenu;
 class PublisherPanel;
 class SoundOutput;
@@ -42,6 +43,7 @@ struct MenuKit {
   DungeonResultMenu* dungeonResultMenu = nullptr;
   SummonMenu* summonMenu = nullptr;
   DeployMenu* deployMenu = nullptr;
+  MineMenu* mineMenu = nullptr;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen

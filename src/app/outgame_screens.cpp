@@ -25,6 +25,9 @@
 #include "screens/modes/dungeon/ui_popup_dungeon_skip_result.h"
 #include "screens/modes/dungeon/ui_popup_dungeon_world_map.h"
 #include "screens/modes/dungeon/ui_popup_level_up_reward.h"
+#include "screens/modes/mine/mine_links.h"
+#include "screens/modes/mine/ui_popup_mine.h"
+#include "screens/modes/mine/ui_popup_mine_detail.h"
 #include "screens/modes/tower/ui_popup_tower.h"
 
 namespace lumenfort {
@@ -76,6 +79,12 @@ GrowthLinks LinksFor(const SceneKit&, const GrowthLinks&) {
           })};
 }
 
+MineLinks LinksFor(const SceneKit& kit, const MineLinks&) {
+  return {.menu = kit.menu ? kit.menu->mineMenu : nullptr,
+          .cache = CacheReader<MineCache>(
+              [](ServerNetworkManager& gateway, const BalanceTables&) { return MineCacheOf(gateway); })};
+}
+
 // Gives a screen the links of its room, when it has any.
 template <typename T>
 void Link(const SceneKit& kit, T& screen) {
@@ -124,9 +133,11 @@ const std::vector<ScreenPlace>& Places() {
   static const std::vector<ScreenPlace> places = {
       Screen<UIPopupDungeonWorldMap, &V::dungeonMap>(MenuLayer::kModes, "modes/dungeon_world_map.xml", "Dungeon World Map Popup"),
       Screen<UIPopupTower, &V::tower>(MenuLayer::kModes, "modes/tower.xml", "Tower Popup"),
+      Screen<UIPopupMine, &V::mine>(MenuLayer::kModes, "modes/mine.xml", "Mine Popup"),
       Hall<&V::normalGacha>(kNormalGacha, "Normal Gacha Popup"),
       Hall<&V::specialGacha>(kSpecialGacha, "Special Gacha Popup"),
       Screen<UIPopupDungeonInfo, &V::dungeonInfo>(MenuLayer::kStage, "modes/dungeon_info.xml", "Dungeon Info Popup"),
+      Screen<UIPopupMineDetail, &V::mineDetail>(MenuLayer::kStage, "modes/mine_detail.xml", "Mine Detail Popup"),
       Screen<UIPopupDeploy, &V::deploy>(MenuLayer::kDeploy, "characters/deploy.xml", "Deploy Popup"),
       Screen<UIPopupDungeonSkipResult, &V::dungeonSkipResult>(MenuLayer::kResults, "modes/dungeon_skip_result.xml", "Dungeon Skip Result Popup"),
       Screen<UIPopupDungeonResult, &V::dungeonResult>(MenuLayer::kResults, "modes/dungeon_result.xml", "Dungeon Result Popup"),

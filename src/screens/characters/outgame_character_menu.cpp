@@ -1,6 +1,7 @@
 #include "screens/characters/outgame_character_menu.h"
 
 #include "outgame/dungeon_actions.h"
+#include "outgame/mine_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/tower_actions.h"
 
@@ -10,6 +11,10 @@ void OutgameCharacterMenu::DungeonStart(int dungeonIndex, int floorIndex, bool i
   WithController([&](OutgameController& root) {
     root.Dungeons().DungeonStart(dungeonIndex, floorIndex, isHard, isSpecial);
   });
+}
+
+void OutgameCharacterMenu::SetMineTeam(int teamNumber) {
+  WithController([&](OutgameController& root) { root.Mine().SetMineTeam(teamNumber); });
 }
 
 void OutgameCharacterMenu::TowerStart(int floor) {

@@ -23,7 +23,7 @@ class OutgameCharacterMenu final : public OutgameCharacterCellMenu, public Deplo
   void SetDefenceTeam() override {}
   void GuildArenaStart(int) override {}
   void GuildRaidStart() override {}
-  void SetMineTeam(int) override {}
+  void SetMineTeam(int teamNumber) override;
 };
 
 }  // namespace lumenfort

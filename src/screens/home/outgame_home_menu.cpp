@@ -8,6 +8,7 @@
 #include "outgame/dungeon_actions.h"
 #include "outgame/growth_actions.h"
 #include "outgame/login_flow.h"
+#include "outgame/mine_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/purchase_actions.h"
 #include "outgame/tower_actions.h"
@@ -67,6 +68,10 @@ void OutgameHomeMenu::ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, bo
 
 void OutgameHomeMenu::ShowTowerPopup() {
   WithController([](OutgameController& root) { root.Tower().ShowTowerPopup(); });
+}
+
+void OutgameHomeMenu::ShowMinePopup(bool resetRefreshForOtherReasons) {
+  WithController([&](OutgameController& root) { root.Mine().ShowMinePopup(resetRefreshForOtherReasons); });
 }
 
 void OutgameHomeMenu::ShowNoticeButtonClicked() {
