@@ -22,9 +22,9 @@ std::size_t CountingTransport::Waiting() const {
   return count_->waiting;
 }
 
-bool CountingTransport::WaitUntilAnswered(std::chrono::milliseconds limit) const {
+bool CountingTransport::WaitUntilAnswered(std::chrono::milliseconds limit, std::size_t held) const {
   std::unique_lock lock(count_->mutex);
-  return count_->changed.wait_for(lock, limit, [this] { return count_->waiting == 0; });
+  return count_->changed.wait_for(lock, limit, [this, held] { return count_->waiting <= held; });
 }
 
 }  // namespace lumenfort

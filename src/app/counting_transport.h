@@ -21,8 +21,9 @@ class CountingTransport final : public Transport {
   void Send(HttpRequest request, Done done) override;
 
   std::size_t Waiting() const;
-  // False when requests were still waiting after `limit`.
-  bool WaitUntilAnswered(std::chrono::milliseconds limit) const;
+  // False when more than `held` requests were still waiting after `limit`; `held` are those kept back on
+  // purpose, which will not be answered however long one waits.
+  bool WaitUntilAnswered(std::chrono::milliseconds limit, std::size_t held = 0) const;
 
  private:
   struct Count {

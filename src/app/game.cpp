@@ -125,6 +125,7 @@ Game::Game(const GameSetup& setup, const Clock& clock) : random_(setup.seed) {
   theme_ = std::make_unique<engine::ui::Theme>(engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml"));
 
   world_ = std::make_unique<engine::World>(clock, random_);
+  world_->SetSceneUnloadedHook([this](const std::string& scene) { textures_->ReleaseGroup(scene); });
   layouts_ = std::make_unique<engine::ui::LayoutLoader>(
       *world_, *theme_, AssetFolder() / "layouts",
       [](std::string_view key) { return ShellText(LanguageDataType::UI, key); });

@@ -57,7 +57,8 @@ void FaultyTransport::ReleaseAll() {
 void FaultyTransport::Send(HttpRequest request, Done done) {
   {
     const std::lock_guard lock(mutex_);
-    const auto failing = std::ranges::find(failing_, CallName(request));
+    auto failing = std::ranges::find(failing_, CallName(request));
+    if (failing == failing_.end()) failing = std::ranges::find(failing_, kAnyCall);
     if (failing != failing_.end()) {
       failing_.erase(failing);
       done(HttpResponse{});

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/transport.h"
@@ -20,8 +21,10 @@ class FaultyTransport final : public Transport {
  public:
   explicit FaultyTransport(Transport& inner) : inner_(inner) {}
 
-  // The next request of that name is answered with status 0 and never reaches the backend.
+  // The next request of that name is answered with status 0 and never reaches the backend; the name
+  // kAnyCall stands for whichever request comes next.
   void FailNext(const std::string& callName);
+  static constexpr std::string_view kAnyCall = "*";
 
   // While holding, requests wait here until released.
   void Hold(bool holding);

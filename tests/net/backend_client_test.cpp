@@ -131,6 +131,14 @@ TEST_F(ClientTest, ReportsTheBackendsRefusalsAndMissingAnswers) {
       "defaultPlayerSetting", std::nullopt, true, [](const BackendScriptAnswer&) { FAIL(); }, failed);
   ASSERT_TRUE(Pump(client_, [&] { return failure.has_value(); }));
   EXPECT_TRUE(Inventory(client_).items.empty());  // it never reached the backend
+
+  // Any call at all, once.
+  failure.reset();
+  faults_.FailNext(std::string(FaultyTransport::kAnyCall));
+  client_.GetInventory([](const BackendInventory&) { FAIL(); }, failed);
+  ASSERT_TRUE(Pump(client_, [&] { return failure.has_value(); }));
+  EXPECT_EQ(failure->status, 0);
+  EXPECT_TRUE(Inventory(client_).items.empty());
 }
 
 TEST_F(ClientTest, DelayedCallsAnswerInTheOrderTheyAreLetThrough) {

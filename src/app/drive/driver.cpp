@@ -63,7 +63,7 @@ void Driver::Step(const engine::InputEvents& events) {
   for (engine::InputEvent& event : game_->Window().PollEvents())
     if (std::holds_alternative<engine::QuitRequested>(event)) all.push_back(event);
   // Whatever was asked of the backend since the last frame is answered in this one.
-  if (!game_->Requests().WaitUntilAnswered(kBackendLimit))
+  if (!game_->Requests().WaitUntilAnswered(kBackendLimit, game_->Faults().HeldCount()))
     backendFault_ = fmt::format("the backend did not answer within {} s", kBackendLimit.count());
   clock_.Advance(kFrameSeconds);
   game_->Frame(kFrameSeconds, all);

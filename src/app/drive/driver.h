@@ -39,6 +39,8 @@ class Driver {
   ManualClock& WallClock() { return clock_; }
   // Runs one frame with these events.
   void Step(const engine::InputEvents& events = {});
+  // Taps the widget as a script's tap does; the reason when it cannot be tapped.
+  std::optional<std::string> TapWidget(const std::string& target) { return DoTap(target); }
 
  private:
   // Each gives the reason when the line fails.

@@ -122,6 +122,20 @@ engine::ui::PointerTarget* TapTarget(const engine::Node& node) {
   return nullptr;
 }
 
+std::vector<engine::Node*> ShowingControls(const engine::ui::Interface& ui) {
+  std::vector<engine::Node*> controls;
+  ForEachShowing(ui, [&](engine::Node& node, int) {
+    for (engine::Component* component : node.Components()) {
+      const auto* control = dynamic_cast<const engine::ui::PointerTarget*>(component);
+      if (control && control->AcceptsPointer()) {
+        controls.push_back(&node);
+        return;
+      }
+    }
+  });
+  return controls;
+}
+
 std::string DescribeScreen(const engine::ui::Interface& ui) {
   std::string tree;
   ForEachShowing(ui, [&](engine::Node& node, int depth) {

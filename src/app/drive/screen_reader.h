@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/geometry.h"
 
@@ -34,6 +35,9 @@ std::string PathOf(const engine::Node& node);
 
 // The control that takes a tap on the node: the nearest pointer target at or above it, below its canvas.
 engine::ui::PointerTarget* TapTarget(const engine::Node& node);
+
+// Every showing widget with a control of its own that takes taps now, in drawing order.
+std::vector<engine::Node*> ShowingControls(const engine::ui::Interface& ui);
 
 // Every showing widget, indented by depth, with its box in pixels, its text and whether it is disabled.
 std::string DescribeScreen(const engine::ui::Interface& ui);

@@ -10,6 +10,7 @@
 
 #include "app/drive/driver.h"
 #include "app/drive/script.h"
+#include "app/monkey/monkey.h"
 #include "app/options.h"
 #include "app/saves/home_start.h"
 #include "app/saves/prepared_save.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   std::string save = "fresh";
   std::uint64_t seed = 1;
   std::string scriptPath;
+  int monkeyActions = 0;
+  int monkeyCheckEvery = 500;
 
   CLI::App app{"Runs the game without a display, driven by a script."};
   app.set_version_flag("--version", std::string(AppVersion()));
@@ -60,14 +63,26 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"fresh", "midgame", "endgame"}));
   AddGameOptions(app, options, window);
   app.add_option("--seed", seed, "Seed of every random draw");
-  app.add_option("SCRIPT", scriptPath, "The script to run; - reads standard input")->required();
+  CLI::Option* monkey =
+      app.add_option("--monkey", monkeyActions,
+                     "Instead of a script, this many actions of a seeded player who taps at "
+                     "random, while the network misbehaves and days pass")
+          ->check(CLI::PositiveNumber);
+  app.add_option("--check-every", monkeyCheckEvery,
+                 "With --monkey: after this many actions the home screen must be found again")
+      ->check(CLI::PositiveNumber);
+  app.add_option("SCRIPT", scriptPath, "The script to run; - reads standard input")->excludes(monkey);
   CLI11_PARSE(app, argc, argv);
+  if (scriptPath.empty() && !monkeyActions) {
+    fmt::print(stderr, "give a SCRIPT or --monkey\n");
+    return 2;
+  }
 
   if (const auto fault = CheckGameOptions(options, window)) {
     fmt::print(stderr, "{}\n", *fault);
     return 2;
   }
-  const std::optional<std::string> text = ReadScript(scriptPath);
+  const std::optional<std::string> text = monkeyActions ? std::string() : ReadScript(scriptPath);
   if (!text) {
     fmt::print(stderr, "cannot read the script {}\n", scriptPath);
     return 2;
@@ -117,7 +132,17 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    if (const auto fault = driver.Run(script, name)) {
+    if (monkeyActions) {
+      monkey::Monkey player(driver, seed);
+      const auto fault = player.Play(monkeyActions, monkeyCheckEvery, [&](int done) {
+        fmt::print("{} of {} actions, and the home screen found again\n", done, monkeyActions);
+        std::fflush(stdout);
+      });
+      if (fault) {
+        fmt::print(stderr, "seed {}, {}\n", seed, *fault);
+        return 1;
+      }
+    } else if (const auto fault = driver.Run(script, name)) {
       fmt::print(stderr, "{}\n", *fault);
       return 1;
     }

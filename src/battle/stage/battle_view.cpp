@@ -17,12 +17,12 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture_store.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
 namespace lumenfort {
 namespace {
 
-constexpr std::string_view kGroup = "battle";
 constexpr std::string_view kGlow = "effects/glow";
 constexpr std::string_view kArc = "effects/arc";
 constexpr std::string_view kStreak = "effects/streak";
@@ -164,6 +164,9 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   const bool dark = camera && camera->IsHiding();
   const float width = static_cast<float>(screen.width);
   const float height = static_cast<float>(screen.height);
+  // The battle's pictures are let go with its scene.
+  const engine::Scene* scene = GetNode().GetScene();
+  const std::string_view group = scene ? std::string_view(scene->Name()) : std::string_view();
 
   // The map: each layer twice the screen wide, sliding by its own share of the camera's travel.
   const MapBackdrop* map = world.FindComponent<MapBackdrop>();
@@ -171,14 +174,14 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   if (map && showBackgroundLayer && !dark) {
     // Each layer is wider than the screen and slides by its own share of the camera's travel.
     for (const MapBackdrop::Layer& layer : map->Layers()) {
-      engine::Texture texture = textures.Get(layer.texture, kGroup);
+      engine::Texture texture = textures.Get(layer.texture, group);
       const float layerWidth = width * layer.widthShare;
       const float x = (width - layerWidth) / 2 - view.centreX * layer.parallax * (width / view.widthUnits);
       renderer.Draw(engine::Sprite{.texture = texture, .destination = {x, 0, layerWidth, height}});
     }
   } else {
     renderer.FillRect({0, 0, width, height}, kDarkness);
-    renderer.Draw(engine::Sprite{.texture = textures.Get(kGlow, kGroup),
+    renderer.Draw(engine::Sprite{.texture = textures.Get(kGlow, group),
                                  .destination = {-width * 0.1f, height * 0.35f, width * 1.2f, height * 0.75f},
                                  .tint = kDarkStage,
                                  .blend = engine::Blend::kAdditive});
@@ -196,7 +199,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   std::stable_sort(drawables.begin(), drawables.end(),
                    [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
 
-  const engine::Texture glow = textures.Get(kGlow, kGroup);
+  const engine::Texture glow = textures.Get(kGlow, group);
   auto glowAt = [&](engine::Vec3 at, float units, engine::Color color) {
     const engine::Point centre = WorldToScreen(at, screen);
     const float size = units * PixelsPerUnit(at.z, screen);
@@ -210,7 +213,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
     const engine::Point centre = WorldToScreen(at, screen);
     const float unit = PixelsPerUnit(at.z, screen);
     renderer.Draw(
-        engine::Sprite{.texture = textures.Get(path, kGroup),
+        engine::Sprite{.texture = textures.Get(path, group),
                        .destination = {centre.x - w * unit / 2, centre.y - h * unit / 2, w * unit, h * unit},
                        .tint = color,
                        .blend = blend,
@@ -219,7 +222,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   auto drawFigure = [&](const engine::RigFigure& figure, engine::Vec3 at, float scale, float overlay,
                         float flash) {
     glowAt(at + engine::Vec3{0, 0.05f, 0}, 2.2f * scale, kShadow);
-    const engine::Texture skin = textures.Get(figure.Skin(), kGroup);
+    const engine::Texture skin = textures.Get(figure.Skin(), group);
     const float unit = PixelsPerUnit(at.z, screen) * scale / kRigUnitsPerWorld;
     const engine::Point feet = WorldToScreen(at, screen);
     const std::uint8_t warm = static_cast<std::uint8_t>(255 - overlay * 60);
@@ -378,7 +381,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
     }
   }
   renderer.Draw(
-      engine::Sprite{.texture = textures.Get(kVignette, kGroup), .destination = {0, 0, width, height}});
+      engine::Sprite{.texture = textures.Get(kVignette, group), .destination = {0, 0, width, height}});
 }
 
 void DrawBattle(const engine::World& world, engine::Renderer& renderer, engine::TextureStore& textures) {

@@ -137,7 +137,8 @@ void Preferences::DeleteAll() {
 void Preferences::Save() {
   if (!isChanged_ || !isWritable_) return;
   Json stored = Json::object();
-  for (const auto& [key, value] : values_) std::visit([&](const auto& held) { stored[key] = held; }, value);
+  for (const auto& entry : values_)
+    std::visit([&](const auto& held) { stored[entry.first] = held; }, entry.second);
   std::error_code ignored;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
   WriteFileAtomically(file_, DumpJson(stored));

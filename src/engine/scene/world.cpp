@@ -49,6 +49,8 @@ World::World(const Clock& wallClock, Random& random)
 }
 
 World::~World() {
+  // Whatever the hook would let go goes with its owner, who may already be gone.
+  sceneUnloadedHook_ = nullptr;
   for (Scene* scene : AllScenes()) UnloadNodes(*scene);
   if (current == this) current = nullptr;
 }
@@ -254,6 +256,7 @@ void World::BuildScene(std::unique_ptr<Scene> made, const SceneBuilder& builder,
 void World::UnloadNodes(Scene& scene) {
   for (Node* root : scene.Roots()) Destroy(*root);
   DestroyPending();
+  if (sceneUnloadedHook_) sceneUnloadedHook_(scene.Name());
 }
 
 Scene& World::TargetScene() {

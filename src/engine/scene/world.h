@@ -94,6 +94,10 @@ class World {
   void UnloadScene(std::string_view name);
   const std::string& ActiveSceneName() const;
   std::vector<const Scene*> LoadedScenes() const;
+  // Runs with a scene's name once its nodes are gone, so that what only it used can be let go.
+  void SetSceneUnloadedHook(std::function<void(const std::string&)> hook) {
+    sceneUnloadedHook_ = std::move(hook);
+  }
 
   // --- Time and the frame ---
   void RunFrame(float realSecondsElapsed, const InputEvents& input = {});
@@ -169,6 +173,7 @@ class World {
   std::vector<SceneRequest> backgroundRequests_;
 
   std::function<void(const InputEvents&)> inputHandler_;
+  std::function<void(const std::string&)> sceneUnloadedHook_;
   std::function<void()> poseHandler_;
   std::function<void()> drawHandler_;
 };

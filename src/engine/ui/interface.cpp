@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/text.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -318,6 +319,8 @@ void Interface::Draw(Renderer& renderer) {
   LayOut();
   if (!services_.textures) return;
   for (Canvas* canvas : CanvasesInOrder()) {
+    // A canvas's pictures belong to its scene and are let go with it.
+    const Scene* scene = canvas->GetNode().GetScene();
     const DrawContext context{renderer,
                               *services_.textures,
                               services_.text,
@@ -325,7 +328,7 @@ void Interface::Draw(Renderer& renderer) {
                               static_cast<float>(output.height),
                               services_.density,
                               world_.Time().realTime,
-                              "interface"};
+                              scene ? std::string_view(scene->Name()) : std::string_view()};
     const std::function<void(Node&, float)> visit = [&](Node& node, float alpha) {
       if (!node.IsActiveSelf()) return;
       if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())

@@ -1,8 +1,10 @@
 #include "engine/device/resolve_path.h"
 #include "engine/headless_test_window.h"
+#include "engine/render/image.h"
 #include "engine/render/texture_store.h"
 #include "engine/ui/scroll_view.h"
 #include "interface_fixture.h"
+#include "support/temporary_folder.h"
 
 namespace lumenfort::engine::ui {
 namespace {
@@ -80,6 +82,31 @@ TEST_F(InterfaceDrawingTest, ImagesFillWashAndShine) {
   renderer.Clear(kBlack);
   ui.Draw(renderer);
   EXPECT_NEAR(renderer.ReadPixels().At(40, 40).g, 128, 3);
+}
+
+// The pictures a scene's screens showed are let go with the scene; the game joins the two by this hook.
+TEST_F(InterfaceDrawingTest, AScenesPicturesAreLetGoWithIt) {
+  TemporaryFolder folder;
+  ASSERT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / "badge.png"));
+  TextureStore store{renderer, JoinUnder(folder.Path())};
+  Interface sceneUi{world, {.textures = &store}};
+  world.SetSceneUnloadedHook([&](const std::string& scene) { store.ReleaseGroup(scene); });
+  world.RegisterScene("Menu", [](World& w) {
+    Node& menu = w.CreateNode("Menu Canvas");
+    menu.AddComponent<Canvas>().scaler = {{32, 32}, 0};
+    Node& badge = w.CreateNode("Badge", &menu);
+    badge.AddComponent<UiRect>(LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+    badge.AddComponent<Image>().picture = "badge";
+  });
+  world.RegisterScene("Battle", [](World&) {});
+
+  world.LoadScene("Menu");
+  world.RunFrame(0);
+  sceneUi.Draw(renderer);
+  EXPECT_TRUE(store.IsLoaded("badge"));
+  world.LoadScene("Battle");
+  world.RunFrame(0);
+  EXPECT_FALSE(store.IsLoaded("badge"));
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view kCutOutRig = "humanoid";
 constexpr std::string_view kCreatureRig = "giant";
 constexpr int kCreatureBody = 2;
-constexpr std::string_view kTextureGroup = "summon";
 
 // Each rig is read once and shared by every preview.
 std::shared_ptr<const engine::Rig> LoadRig(std::string_view name) {
@@ -62,7 +61,7 @@ void RigPreview::Draw(const engine::ui::DrawContext& context, const engine::ui::
   const engine::Rect box = context.ToScreen(shown);
   const float unit = box.height / kFigureHeight;
   const engine::Point feet{box.x + box.width / 2, box.y + box.height};
-  const engine::Texture skin = context.textures.Get(figure_->Skin(), kTextureGroup);
+  const engine::Texture skin = context.textures.Get(figure_->Skin(), context.textureGroup);
   const engine::Rig& rig = figure_->Data();
   std::vector<engine::Vertex> vertices;
   std::vector<int> indices;
