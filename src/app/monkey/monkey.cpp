@@ -23,7 +23,7 @@ constexpr float kFrame = drive::Driver::kFrameSeconds;
 constexpr int kMostWaysOut = 150;
 
 // What a player taps to get past whatever is in the way, in the order tried; the back key comes last.
-constexpr std::array<std::string_view, 10> kWaysForward = {
+constexpr std::array<std::string_view, 11> kWaysForward = {
     "Alert Panel/Accept Button",
     "Loading Initial Canvas 2/Button",
     "Guest Button",
@@ -34,6 +34,7 @@ constexpr std::array<std::string_view, 10> kWaysForward = {
     "Server Selection Panel/Start Button",
     "Dialogue Popup",
     "Confirm Button",
+    "Close Button",
 };
 
 // Texts a player might type: plain, long, in other scripts, and shaped like markup or formats, which
