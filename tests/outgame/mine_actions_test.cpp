@@ -74,9 +74,9 @@ class MineActionsTest : public OutgameTest {
   }
   long Count(const std::string& name) const { return std::ranges::count(SentNames(), name); }
   void AcceptAlert() {
-    world_.FindComponent<UIPopupAlert>()->OnAcceptButton();
+    for (UIPopupAlert* alert : world_.FindComponents<UIPopupAlert>())
+      if (alert->IsOpen()) alert->OnAcceptButton();
     world_.RunFrame(0.5f);
-    Settle();
   }
 
   // Rival players on floor 2, holding that many teams each.
@@ -213,12 +213,17 @@ TEST_F(MineActionsTest, ACooldownRefusalOffersThePaidResetAndRetriesTheSameOppon
   AcceptAlert();
   std::vector<std::string> mineCalls;
   std::string retried;
-  for (const HttpRequest& request : Sent()) {
-    const std::string name = CallName(request);
-    if (!name.starts_with("mine")) continue;
-    mineCalls.push_back(name);
-    retried = request.body;
-  }
+  // The alert runs its OK once it has closed; the paid reset and the second start follow.
+  ASSERT_TRUE(Pump([&] {
+    mineCalls.clear();
+    for (const HttpRequest& request : Sent()) {
+      const std::string name = CallName(request);
+      if (!name.starts_with("mine")) continue;
+      mineCalls.push_back(name);
+      retried = request.body;
+    }
+    return mineCalls.size() >= 3;
+  }));
   EXPECT_THAT(mineCalls, ElementsAre("mineBattleStart", "mineBattleResetCooldown", "mineBattleStart"));
   EXPECT_THAT(retried, ::testing::HasSubstr("rival1"));
 }
