@@ -54,9 +54,15 @@ void FaultyTransport::ReleaseAll() {
   while (HeldCount() > 0) Release(0);
 }
 
+std::vector<std::string> FaultyTransport::SentNames() const {
+  const std::lock_guard lock(mutex_);
+  return sent_;
+}
+
 void FaultyTransport::Send(HttpRequest request, Done done) {
   {
     const std::lock_guard lock(mutex_);
+    sent_.push_back(CallName(request));
     auto failing = std::ranges::find(failing_, CallName(request));
     if (failing == failing_.end()) failing = std::ranges::find(failing_, kAnyCall);
     if (failing != failing_.end()) {

@@ -34,6 +34,9 @@ class FaultyTransport final : public Transport {
   void Release(std::size_t index);
   void ReleaseAll();
 
+  // The name of every request sent through here, in order, failed and held ones too.
+  std::vector<std::string> SentNames() const;
+
   void Send(HttpRequest request, Done done) override;
 
  private:
@@ -45,6 +48,7 @@ class FaultyTransport final : public Transport {
   Transport& inner_;
   mutable std::mutex mutex_;
   std::vector<std::string> failing_;
+  std::vector<std::string> sent_;
   bool holding_ = false;
   std::vector<Held> held_;
 };

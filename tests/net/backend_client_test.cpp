@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -139,6 +140,10 @@ TEST_F(ClientTest, ReportsTheBackendsRefusalsAndMissingAnswers) {
   ASSERT_TRUE(Pump(client_, [&] { return failure.has_value(); }));
   EXPECT_EQ(failure->status, 0);
   EXPECT_TRUE(Inventory(client_).items.empty());
+  // Every request is listed, those that failed too.
+  const std::vector<std::string> sent = faults_.SentNames();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "inventory"), 6);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "defaultPlayerSetting"), 1);
 }
 
 TEST_F(ClientTest, DelayedCallsAnswerInTheOrderTheyAreLetThrough) {

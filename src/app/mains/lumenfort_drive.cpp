@@ -10,11 +10,12 @@
 
 #include "app/drive/driver.h"
 #include "app/drive/script.h"
-#include "app/monkey/monkey.h"
 #include "app/options.h"
 #include "app/saves/home_start.h"
 #include "app/saves/prepared_save.h"
 #include "app/saves/save_session.h"
+#include "app/trials/failed_calls.h"
+#include "app/trials/monkey.h"
 #include "base/files.h"
 #include "base/installation.h"
 #include "base/log.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   std::string scriptPath;
   int monkeyActions = 0;
   int monkeyCheckEvery = 500;
+  bool failEach = false;
 
   CLI::App app{"Runs the game without a display, driven by a script."};
   app.set_version_flag("--version", std::string(AppVersion()));
@@ -71,6 +73,10 @@ int main(int argc, char** argv) {
   app.add_option("--check-every", monkeyCheckEvery,
                  "With --monkey: after this many actions the home screen must be found again")
       ->check(CLI::PositiveNumber);
+  app.add_flag("--fail-each", failEach,
+               "Play the script once for each call it makes, with that call failed, and check that the home "
+               "screen comes back and the game's cache agrees with the backend after a restart")
+      ->excludes(monkey);
   app.add_option("SCRIPT", scriptPath, "The script to run; - reads standard input")->excludes(monkey);
   CLI11_PARSE(app, argc, argv);
   if (scriptPath.empty() && !monkeyActions) {
@@ -97,43 +103,55 @@ int main(int argc, char** argv) {
   // A scripted run makes no sound, unless asked to.
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-  FreshFolder fresh;
-  if (options.dataDir.empty()) {
-    if (fresh.Path().empty()) {
-      fmt::print(stderr, "cannot make a data folder for a fresh save; choose one with --data-dir\n");
-      return 1;
-    }
-    options.dataDir = fresh.Path();
-  }
-  if (const auto fault = PrepareDataFolder(options.dataDir)) {
-    fmt::print(stderr, "{}\n", *fault);
-    return 1;
-  }
-
   const std::optional<saves::SaveKind> prepared = saves::SaveKindNamed(save);
-  try {
+  const GameOptions given = options;
+  // A game at the start of the run on `folder`: the save placed and its home screen reached.
+  const auto startGame = [&](const std::filesystem::path& folder, bool reachHome) {
+    GameOptions chosen = given;
+    chosen.dataDir = folder;
+    if (const auto fault = PrepareDataFolder(folder)) throw std::runtime_error(*fault);
     if (prepared) {
-      if (const auto fault = saves::PlaceSave(options.dataDir, *prepared, seed, saves::BuildSaveCache())) {
-        fmt::print(stderr, "{}\n", *fault);
-        return 1;
+      try {
+        if (const auto fault = saves::PlaceSave(folder, *prepared, seed, saves::BuildSaveCache()))
+          throw std::runtime_error(*fault);
+      } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("cannot make the {} save: {}", save, error.what()));
       }
     }
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "cannot make the {} save: {}\n", save, error.what());
-    return 1;
-  }
+    auto driver = std::make_unique<drive::Driver>(
+        GameSetup{.options = chosen, .headless = true, .seed = seed}, std::cout);
+    if (prepared && reachHome)
+      if (const auto fault = driver->Run(drive::ParseScript(saves::kReachHome), "the start of the save"))
+        throw std::runtime_error(*fault);
+    return driver;
+  };
 
   try {
-    Log::AlsoWriteTo((options.dataDir / "game.log").string());
-    drive::Driver driver(GameSetup{.options = options, .headless = true, .seed = seed}, std::cout);
-    if (prepared) {
-      if (const auto fault = driver.Run(drive::ParseScript(saves::kReachHome), "the start of the save")) {
-        fmt::print(stderr, "{}\n", *fault);
+    if (failEach) {
+      const trials::FailedCallsReport report = trials::FailEachCall(
+          [&] {
+            auto folder = std::make_shared<FreshFolder>();
+            if (folder->Path().empty()) throw std::runtime_error("cannot make a data folder");
+            return trials::FreshGame{folder, startGame(folder->Path(), false)};
+          },
+          // The way in counts as much as the journey: its calls are failed too.
+          drive::ParseScript((prepared ? std::string(saves::kReachHome) : std::string()) + *text), std::cout);
+      fmt::print("{} calls failed one at a time, {} faults\n", report.calls.size(), report.faults.size());
+      for (const std::string& fault : report.faults) fmt::print(stderr, "{}\n", fault);
+      return report.faults.empty() ? 0 : 1;
+    }
+    FreshFolder fresh;
+    if (options.dataDir.empty()) {
+      if (fresh.Path().empty()) {
+        fmt::print(stderr, "cannot make a data folder for a fresh save; choose one with --data-dir\n");
         return 1;
       }
+      options.dataDir = fresh.Path();
     }
+    Log::AlsoWriteTo((options.dataDir / "game.log").string());
+    const std::unique_ptr<drive::Driver> driver = startGame(options.dataDir, true);
     if (monkeyActions) {
-      monkey::Monkey player(driver, seed);
+      trials::Monkey player(*driver, seed);
       const auto fault = player.Play(monkeyActions, monkeyCheckEvery, [&](int done) {
         fmt::print("{} of {} actions, and the home screen found again\n", done, monkeyActions);
         std::fflush(stdout);
@@ -142,7 +160,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "seed {}, {}\n", seed, *fault);
         return 1;
       }
-    } else if (const auto fault = driver.Run(script, name)) {
+    } else if (const auto fault = driver->Run(script, name)) {
       fmt::print(stderr, "{}\n", *fault);
       return 1;
     }

@@ -1,4 +1,4 @@
-#include "app/monkey/monkey.h"
+#include "app/trials/monkey.h"
 
 #include <fmt/core.h>
 
@@ -14,7 +14,7 @@
 #include "engine/ui/pointer_target.h"
 #include "net/transport_faults.h"
 
-namespace lumenfort::monkey {
+namespace lumenfort::trials {
 
 namespace {
 
@@ -237,4 +237,4 @@ bool Monkey::HomeShows() {
   return hit && Reaches(*hit, *button);
 }
 
-}  // namespace lumenfort::monkey
+}  // namespace lumenfort::trials

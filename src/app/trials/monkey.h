@@ -13,7 +13,7 @@ namespace lumenfort::drive {
 class Driver;
 }
 
-namespace lumenfort::monkey {
+namespace lumenfort::trials {
 
 // A player with no idea of the game, for finding what breaks it: from a seed, it taps anything that
 // takes taps or anywhere at all, taps twice, drags, types, presses back, puts the game away and brings it
@@ -29,6 +29,10 @@ class Monkey {
   // be reached or the game failed; nothing when all went well.
   std::optional<std::string> Play(int actions, int checkEvery,
                                   const std::function<void(int done)>& progress = nullptr);
+
+  // Leaves whatever is open the way a player would, until the home screen shows; the reason when it
+  // never does.
+  std::optional<std::string> FindHome();
 
  private:
   // One action, chosen by weight.
@@ -48,9 +52,6 @@ class Monkey {
   void Step(const engine::InputEvents& events = {});
   void LetTheNetworkGo();
 
-  // Leaves whatever is open the way a player would, until the home screen shows; the reason when it
-  // never does.
-  std::optional<std::string> FindHome();
   bool HomeShows();
 
   drive::Driver& driver_;
@@ -58,4 +59,4 @@ class Monkey {
   int heldFrames_ = 0;  // while above 0, the network holds requests back
 };
 
-}  // namespace lumenfort::monkey
+}  // namespace lumenfort::trials
