@@ -48,6 +48,7 @@
 #include "screens/home/summon/outgame_summon_menu.h"
 #include "screens/modes/adventure/outgame_adventure_menu.h"
 #include "screens/modes/arena/outgame_arena_menu.h"
+#include "screens/modes/mine/outgame_mine_menu.h"
 #include "screens/modes/outgame_dungeon_menu.h"
 #include "screens/modes/temple/outgame_temple_menu.h"
 #include "screens/options/outgame_options_menu.h"
@@ -77,6 +78,12 @@ constexpr engine::Color kBackground{0x17, 0x1B, 0x36, 0xFF};
 
 ShellServices MakeShell(const engine::ui::Interface& ui) {
   ShellServices shell{.screen = [&ui] { return ui.Screen(); }};
+  // The level gates of the menu's buttons open by the signed-in player's level.
+  shell.userLevel = []() -> std::optional<int> {
+    const ServerNetworkManager* gateway = ServerNetworkManager::Instance();
+    if (!gateway || !gateway->user) return std::nullopt;
+    return gateway->user->Level;
+  };
   // The general tab of the menu's options is the publisher's settings panel.
   shell.openPublisherSettings = [] {
     if (sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance()) panel->OpenSetting();
@@ -259,6 +266,7 @@ void Game::MakeMenuKit(const Clock& clock) {
   templeMenu_ = std::make_unique<OutgameTempleMenu>(logEvent);
   adventureMenu_ = std::make_unique<OutgameAdventureMenu>(logEvent);
   arenaMenu_ = std::make_unique<OutgameArenaMenu>(clock);
+  mineMenu_ = std::make_unique<OutgameMineMenu>(logEvent);
   publisher_ = std::make_unique<VantoricPublisher>();
   tower_ = std::make_unique<GatewayTowerReports>();
   apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
@@ -298,7 +306,8 @@ void Game::MakeMenuKit(const Clock& clock) {
                                         .logEvent = logEvent,
                                         .arenaMenu = arenaMenu_.get(),
                                         .hallOfFameMenu = arenaMenu_.get(),
-                                        .guildMenu = guildMenu_.get()});
+                                        .guildMenu = guildMenu_.get(),
+                                        .mineMenu = mineMenu_.get()});
 }
 
 void Game::OpenPage(std::string_view page) {

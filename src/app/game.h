@@ -36,6 +36,7 @@ class OutgameArenaMenu;
 class OutgameCharacterMenu;
 class OutgameDungeonMenu;
 class OutgameHomeMenu;
+class OutgameMineMenu;
 class OutgameSummonMenu;
 class OutgameAdMenu;
 class OutgameOptionsMenu;
@@ -171,6 +172,7 @@ class Game {
   std::unique_ptr<OutgameRewardMenu> rewardMenu_;
   std::unique_ptr<OutgameTempleMenu> templeMenu_;
   std::unique_ptr<OutgameAdventureMenu> adventureMenu_;
+  std::unique_ptr<OutgameMineMenu> mineMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
   std::unique_ptr<GatewayTowerReports> tower_;
   std::unique_ptr<MenuKit> menuKit_;

@@ -14,6 +14,7 @@ class DungeonResultMenu;
 class HallOfFameMenu;
 class GuildMenu;
 class HomeMenu;
+class MineMenu;
 class SummonMenu;
 class AdRowMenu;
 class OptionsMenu;
@@ -63,6 +64,7 @@ struct MenuKit {
   ArenaMenu* arenaMenu = nullptr;
   HallOfFameMenu* hallOfFameMenu = nullptr;
   GuildMenu* guildMenu = nullptr;
+  MineMenu* mineMenu = nullptr;
 };
 
 // The menu scene "Outgame": the persistent managers with the gateway, the controller, the home screen

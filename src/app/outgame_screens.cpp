@@ -41,6 +41,9 @@
 #include "screens/modes/dungeon/ui_popup_level_up_reward.h"
 #include "screens/modes/hall_of_fame/hall_of_fame_links.h"
 #include "screens/modes/hall_of_fame/ui_popup_hall_of_fame.h"
+#include "screens/modes/mine/mine_links.h"
+#include "screens/modes/mine/ui_popup_mine.h"
+#include "screens/modes/mine/ui_popup_mine_detail.h"
 #include "screens/modes/temple/ui_popup_temple.h"
 #include "screens/modes/tower/ui_popup_tower.h"
 #include "screens/options/ui_popup_coupon.h"
@@ -172,6 +175,12 @@ GuildLinks LinksFor(const SceneKit& kit, const GuildLinks&) {
               [](ServerNetworkManager& gateway, const BalanceTables&) { return GuildCacheOf(gateway); })};
 }
 
+MineLinks LinksFor(const SceneKit& kit, const MineLinks&) {
+  return {.menu = kit.menu ? kit.menu->mineMenu : nullptr,
+          .cache = CacheReader<MineCache>(
+              [](ServerNetworkManager& gateway, const BalanceTables&) { return MineCacheOf(gateway); })};
+}
+
 // Gives a screen the links of its room, when it has any.
 template <typename T>
 void Link(const SceneKit& kit, T& screen) {
@@ -235,6 +244,7 @@ const std::vector<ScreenPlace>& Places() {
       Screen<UIPopupSelectArena, &V::selectArena>(MenuLayer::kModes, "modes/arena_select.xml", "Select Arena Popup"),
       Screen<UIPopupArena, &V::arena>(MenuLayer::kModes, "modes/arena.xml", "Arena Popup"),
       Screen<UIPopupChampionArena, &V::championArena>(MenuLayer::kModes, "modes/champion_arena.xml", "Champion Arena Popup"),
+      Screen<UIPopupMine, &V::mine>(MenuLayer::kModes, "modes/mine.xml", "Mine Popup"),
       Hall<&V::normalGacha>(kNormalGacha, "Normal Gacha Popup"),
       Hall<&V::specialGacha>(kSpecialGacha, "Special Gacha Popup"),
       Screen<UIPopupDungeonInfo, &V::dungeonInfo>(MenuLayer::kStage, "modes/dungeon_info.xml", "Dungeon Info Popup"),
@@ -242,6 +252,7 @@ const std::vector<ScreenPlace>& Places() {
       Screen<UIPopupHallOfFame2, &V::hallOfFame2>(MenuLayer::kStage, "modes/hall_of_fame_2.xml", "Hall Of Fame 2 Popup"),
       Screen<UIPopupChampionArenaDefenceResult, &V::championArenaDefenceResult>(MenuLayer::kStage, "modes/champion_defence_result.xml", "Champion Arena Defence Result Popup"),
       Screen<UIPopupChampionArenaLeaderboard, &V::championArenaLeaderboard>(MenuLayer::kStage, "modes/champion_leaderboard.xml", "Champion Arena Leaderboard Popup"),
+      Screen<UIPopupMineDetail, &V::mineDetail>(MenuLayer::kStage, "modes/mine_detail.xml", "Mine Detail Popup"),
       Screen<UIPopupDeploy, &V::deploy>(MenuLayer::kDeploy, "characters/deploy.xml", "Deploy Popup"),
       Screen<UIPopupDeployArena, &V::deployArena>(MenuLayer::kDeploy, "characters/deploy_arena.xml", "Deploy Arena Popup"),
       Screen<UIPopupDungeonSkipResult, &V::dungeonSkipResult>(MenuLayer::kResults, "modes/dungeon_skip_result.xml", "Dungeon Skip Result Popup"),

@@ -14,6 +14,7 @@
 #include "net/gateway/sign_in_requests.h"
 #include "outgame/account_actions.h"
 #include "outgame/battle_trip.h"
+#include "outgame/mine_actions.h"
 #include "outgame/outgame_controller.h"
 #include "sdk/native/social_platform_manager.h"
 
@@ -157,7 +158,10 @@ void LoginFlow::OnLogInComplete() {
   if (social) social->CompleteAchievement(static_cast<int>(sdk::AchievemenType::LOG_IN), kFullProgress);
 
   const bool isPastFirstSteps = gateway.TutorialProgress() > 1 || level != 1;
-  if (isPastFirstSteps) root_.Account().RefreshNoticeBackground();
+  if (isPastFirstSteps) {
+    root_.Mine().RefreshMineBackground();
+    root_.Account().RefreshNoticeBackground();
+  }
   if (isPastFirstSteps) {
     if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->CheckTutorialForLogin();
   } else {

@@ -14,6 +14,7 @@
 #include "outgame/growth_actions.h"
 #include "outgame/guild_actions.h"
 #include "outgame/login_flow.h"
+#include "outgame/mine_actions.h"
 #include "outgame/offer_actions.h"
 #include "outgame/purchase_actions.h"
 #include "outgame/reward_actions.h"
@@ -39,7 +40,8 @@ OutgameController::OutgameController(OutgameServices services)
       growth_(std::make_unique<GrowthActions>(*this)),
       guild_(std::make_unique<GuildActions>(*this)),
       ads_(std::make_unique<AdActions>(*this)),
-      arena_(std::make_unique<ArenaActions>(*this)) {
+      arena_(std::make_unique<ArenaActions>(*this)),
+      mine_(std::make_unique<MineActions>(*this)) {
   trip_->SetEndAction(BattleMode::kTower, [this](const BattleModel&, const BattleResultModel& result) {
     tower_->TowerEnd(result.didWin);
   });

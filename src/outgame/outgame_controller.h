@@ -19,6 +19,7 @@ class DungeonActions;
 class GrowthActions;
 class GuildActions;
 class LoginFlow;
+class MineActions;
 class OfferActions;
 class PurchaseActions;
 class RewardActions;
@@ -62,6 +63,7 @@ class OutgameController : public MenuController {
   GuildActions& Guild() { return *guild_; }
   AdActions& Ads() { return *ads_; }
   ArenaActions& Arena() { return *arena_; }
+  MineActions& Mine() { return *mine_; }
 
   // The gateway and its cached state; the menu scene never runs without it.
   ServerNetworkManager& Gateway() const;
@@ -102,6 +104,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<GuildActions> guild_;
   std::unique_ptr<AdActions> ads_;
   std::unique_ptr<ArenaActions> arena_;
+  std::unique_ptr<MineActions> mine_;
 };
 
 // Runs `call` on the controller of the loaded menu scene; does nothing while there is none, as between

@@ -14,6 +14,7 @@
 #include "outgame/views/guild_views.h"
 #include "outgame/views/home_view.h"
 #include "outgame/views/login_views.h"
+#include "outgame/views/mine_view.h"
 #include "outgame/views/offer_views.h"
 #include "outgame/views/reward_views.h"
 #include "outgame/views/summon_views.h"
@@ -86,6 +87,7 @@ struct OutgameViews {
   engine::Handle<GachaResultView> gachaResult;
   engine::Handle<GuildView> guild;
   GuildViews guildPopups;
+  engine::Handle<MineView> mine;
   engine::Handle<MineDetailView> mineDetail;
 };
 

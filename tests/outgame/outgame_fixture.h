@@ -58,6 +58,7 @@ class FakeHome final : public HomeView {
   void RefreshRefundOffer() override { Record("home.RefreshRefundOffer"); }
   void RefreshSupplyBox() override { Record("home.RefreshSupplyBox"); }
   void RefreshLeftbar() override { Record("home.RefreshLeftbar"); }
+  void RefreshLeftVerticalbar() override { Record("home.RefreshLeftVerticalbar"); }
 };
 
 class FakeServers final : public FakePopup<ServerSelectionView> {
@@ -112,6 +113,24 @@ class FakeArena final : public FakePopup<ArenaView> {
   void RefreshOpponentList() override { Record("arena.Opponents"); }
   void RefreshArenaInformation() override { Record("arena.Information"); }
   void RefreshArenaCooldownInformation() override { Record("arena.RefreshCooldown"); }
+};
+
+class FakeMine final : public FakePopup<MineView> {
+ public:
+  void RefreshFloors() override { Record("mine.RefreshFloors"); }
+};
+
+class FakeMineDetail final : public FakePopup<MineDetailView> {
+ public:
+  int teamNumber = 0;
+  void OpenWithValues(int team) override {
+    teamNumber = team;
+    Record(fmt::format("mineDetail.Open {}", team));
+    this->skipAnimation = true;
+    UIPopup::Open();
+  }
+  void RefreshOpponentList() override { Record("mineDetail.RefreshOpponentList"); }
+  void RefreshMineCooldownInformation() override {}
 };
 
 // What the publisher's panel would answer: a fixed account, every text accepted.
@@ -216,6 +235,8 @@ class OutgameTest : public GatewayTest {
     views.dungeonSkipResult = &Popup<FakeSkipResult>("skip");
     views.tower = &Popup<FakeTower>("tower");
     views.arena = &Popup<FakeArena>("arena");
+    views.mine = &Popup<FakeMine>("mine");
+    views.mineDetail = &Popup<FakeMineDetail>("mineDetail");
   }
   template <typename T>
   T& Popup(const std::string& name) {

@@ -16,6 +16,7 @@
 #include "screens/modes/champion/champion_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
 #include "screens/modes/hall_of_fame/hall_of_fame_screens.h"
+#include "screens/modes/mine/mine_screens.h"
 #include "screens/modes/temple/temple_screens.h"
 #include "screens/options/options_screens.h"
 #include "screens/rewards/reward_screens.h"
@@ -45,6 +46,7 @@ ScreenRegistry MenuScreens() {
   AddArenaScreens(registry);
   AddHallOfFameScreens(registry);
   AddChampionScreens(registry);
+  AddMineScreens(registry);
   return registry;
 }
 

@@ -153,23 +153,24 @@ void MineRequests::GetMineOpponentList(int teamNumber, Reply<int> onSuccess, Rep
         Log::Info("ServerNetworkManager.GetMineOpponentList: Current teams count is {} / {}", count,
                   floor ? floor->MaxAllowedTeamNumber : -1);
         if (candidates.empty()) return onSuccess(0);
-        // A failed fetch counts as an arrival too, so that the caller's wait ends; all failed, it fails.
+        // A failed fetch counts as an arrival too, so that the caller's wait ends; when every fetch has
+        // failed, the last one fails instead.
         struct Wait {
           int left;
           int arrived = 0;
         };
-        auto wait = std::make_shared<Wait>(Wait{static_cast<int>(candidates.size())});
         const int total = static_cast<int>(candidates.size());
-        const auto settle = [wait, onSuccess, onFailure] {
-          if (--wait->left > 0) return;
-          if (wait->arrived == 0) onFailure();
+        auto wait = std::make_shared<Wait>(Wait{total});
+        const auto arrive = [wait, onSuccess, onFailure, total](bool loaded) {
+          if (loaded) ++wait->arrived;
+          if (--wait->left == 0 && wait->arrived == 0) return onFailure();
+          onSuccess(total);
         };
         for (int k = 0; k < total; ++k) {
           const BackendLeaderboardEntry& candidate = candidates[static_cast<std::size_t>(k)];
           GetMineTeam(
               k, candidate.playerId, target, candidate.displayName,
-              [this, teamNumber, wait, settle, onSuccess, total](
-                  int, const std::vector<MineBattleOpponentModel>& teams) {
+              [this, teamNumber, arrive](int, const std::vector<MineBattleOpponentModel>& teams) {
                 auto& list =
                     gateway_.mineList[static_cast<std::size_t>(teamNumber - 1)].MineBattleOpponentList;
                 for (const MineBattleOpponentModel& team : teams) {
@@ -178,14 +179,12 @@ void MineRequests::GetMineOpponentList(int teamNumber, Reply<int> onSuccess, Rep
                   });
                   if (!known) list.push_back(team);
                 }
-                ++wait->arrived;
-                onSuccess(total);
-                settle();
+                arrive(true);
               },
-              [settle] { settle(); });
+              [arrive] { arrive(false); });
         }
       }),
-      gateway_.WhileAlive(OnBackendError(DropReason(std::move(onFailure)))));
+      gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
 }
 
 void MineRequests::GetMineTeam(int index, const std::string& opponentId, int floor,

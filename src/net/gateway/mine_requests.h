@@ -22,8 +22,8 @@ class MineRequests {
   void RefreshMine(bool isImportant, Reply<> onSuccess, Reply<> onFailure);
   // Counts the teams of `floor` and of every floor above it, then reports once.
   void RefreshMineFloors(int floor, Reply<> onSuccess);
-  // Passes the number of candidates once per team fetch that arrived; 0 when nobody stands above. When
-  // every fetch fails, `onFailure` runs once.
+  // Passes the number of candidates once per team fetch, loaded or failed; 0 when nobody stands above.
+  // When every fetch fails, the last one runs `onFailure` instead.
   void GetMineOpponentList(int teamNumber, Reply<int> onSuccess, Reply<> onFailure);
   void GetMineTeam(int index, const std::string& opponentId, int floor, const std::string& nickName,
                    Reply<int, std::vector<MineBattleOpponentModel>> onSuccess, Reply<> onFailure);

@@ -26,8 +26,12 @@ class GuildView : public UIPopup {
   virtual void RefreshGuildRaidLeftTimteInformation() = 0;
 };
 
+// One mine team's choice of opponents on the floor above it.
 class MineDetailView : public UIPopup {
  public:
+  virtual void OpenWithValues(int teamNumber) = 0;
+  // Draws a new pick of the team's cached opponents.
+  virtual void RefreshOpponentList() = 0;
   virtual void RefreshMineCooldownInformation() = 0;
 };
 

@@ -18,6 +18,8 @@ class HomeView : public engine::Component {
   virtual void RefreshRefundOffer() = 0;
   virtual void RefreshSupplyBox() = 0;
   virtual void RefreshLeftbar() = 0;
+  // The bar with the mine's and the adventure group's marks.
+  virtual void RefreshLeftVerticalbar() = 0;
 };
 
 }  // namespace lumenfort

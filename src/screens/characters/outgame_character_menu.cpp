@@ -3,6 +3,7 @@
 #include "outgame/arena_actions.h"
 #include "outgame/dungeon_actions.h"
 #include "outgame/guild_actions.h"
+#include "outgame/mine_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/team_editor.h"
 #include "outgame/tower_actions.h"
@@ -45,6 +46,10 @@ void OutgameCharacterMenu::GuildArenaStart(int opponentIndex) {
 
 void OutgameCharacterMenu::GuildRaidStart() {
   WithController([](OutgameController& root) { root.Guild().GuildRaidStart(); });
+}
+
+void OutgameCharacterMenu::SetMineTeam(int teamNumber) {
+  WithController([&](OutgameController& root) { root.Mine().SetMineTeam(teamNumber); });
 }
 
 void OutgameCharacterMenu::TowerStart(int floor) {

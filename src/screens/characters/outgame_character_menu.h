@@ -26,7 +26,7 @@ class OutgameCharacterMenu final : public OutgameCharacterCellMenu, public Deplo
   void ShowCharacterDeployForArena(const DeployTarget& target, const ArenaDeployOpponent& opponent) override;
   void GuildArenaStart(int opponentIndex) override;
   void GuildRaidStart() override;
-  void SetMineTeam(int) override {}
+  void SetMineTeam(int teamNumber) override;
 };
 
 }  // namespace lumenfort

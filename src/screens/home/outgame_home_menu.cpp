@@ -10,6 +10,7 @@
 #include "outgame/growth_actions.h"
 #include "outgame/guild_actions.h"
 #include "outgame/login_flow.h"
+#include "outgame/mine_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/purchase_actions.h"
 #include "outgame/reward_actions.h"
@@ -130,6 +131,10 @@ void OutgameHomeMenu::ShowGuildPopupRanking() {
 
 void OutgameHomeMenu::ShowTowerPopup() {
   WithController([](OutgameController& root) { root.Tower().ShowTowerPopup(); });
+}
+
+void OutgameHomeMenu::ShowMinePopup(bool resetRefreshForOtherReasons) {
+  WithController([&](OutgameController& root) { root.Mine().ShowMinePopup(resetRefreshForOtherReasons); });
 }
 
 void OutgameHomeMenu::ShowNoticeButtonClicked() {

@@ -39,7 +39,7 @@ class OutgameHomeMenu final : public HomeMenu {
   void ShowGuildPopupRanking() override;
   void ShowInboxPopup() override;
   void ShowAdventureGroupPopup() override;
-  void ShowMinePopup(bool) override {}
+  void ShowMinePopup(bool resetRefreshForOtherReasons) override;
   void ShowTemplePopup() override;
   void ShowTowerPopup() override;
   void ShowGrowthSupportPopup() override;

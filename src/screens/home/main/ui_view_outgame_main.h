@@ -46,7 +46,7 @@ class UIViewOutgameMain : public HomeView {
   void Refresh() override;
   void ShowMainMenu() override;
   void HideMainMenu(bool hideTopBar) override;
-  void RefreshLeftVerticalbar();
+  void RefreshLeftVerticalbar() override;
   void RefreshLeftbar() override;
   void RefreshRefundOffer() override;
   void RefreshSupplyBox() override;
