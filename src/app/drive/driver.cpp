@@ -95,7 +95,12 @@ std::optional<std::string> Driver::Run(const Script& script, std::string_view sc
 
 std::optional<std::string> Driver::Do(const Command& command) {
   return std::visit(Overloaded{
-                        [&](const Tap& tap) { return DoTap(tap.target); },
+                        [&](const Tap& tap) -> std::optional<std::string> {
+                          game_->Interface().LayOut();
+                          if (tap.ifShowing && !FindShowing(game_->Interface(), tap.target))
+                            return std::nullopt;
+                          return DoTap(tap.target);
+                        },
                         [&](const TypeText& type) { return DoType(type.text); },
                         [&](const Back&) -> std::optional<std::string> {
                           Step({engine::BackKey{}});

@@ -84,6 +84,10 @@ using Reader = std::function<Command(Arguments&)>;
 const std::map<std::string, Reader, std::less<>>& Readers() {
   static const std::map<std::string, Reader, std::less<>> readers = {
       {"tap", [](Arguments& a) -> Command { return Tap{Required(a, "a widget", true)}; }},
+      {"tap-if",
+       [](Arguments& a) -> Command {
+         return Tap{Required(a, "a widget", true), true};
+       }},
       {"type", [](Arguments& a) -> Command { return TypeText{Required(a, "a text", true)}; }},
       {"back", [](Arguments&) -> Command { return Back{}; }},
       {"wait", [](Arguments& a) -> Command { return Wait{Seconds(a)}; }},

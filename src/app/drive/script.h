@@ -11,6 +11,8 @@ namespace lumenfort::drive {
 // The lines of a journey, one command each.
 struct Tap {
   std::string target;  // a widget's name, or a path of names "Popup/OK Button"
+  // "tap-if": only when the widget shows, for what chance may or may not bring up
+  bool ifShowing = false;
 };
 struct TypeText {
   std::string text;

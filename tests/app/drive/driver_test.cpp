@@ -65,6 +65,10 @@ TEST_F(DriverTest, TapsWithRealPointerEventsAndChecksTheScreen) {
     type 你好 world
     expect Field "你好 world"
     expect-gone Nowhere
+    # only what shows is tapped
+    tap-if Nowhere
+    tap-if Go
+    expect Result "Go tapped"
   )"),
             "");
 }
