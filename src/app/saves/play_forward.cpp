@@ -53,7 +53,9 @@ constexpr std::string_view kDailyLimit = "exceeded_daily_limit";
 // Gold kept back from buying potions, so that the save still has gold to spend.
 constexpr std::int64_t kGoldReserve = 20'000;
 
-// Potion bundles, largest first.
+// Potions and their bundles, largest first.
+constexpr std::array<std::string_view, 3> kPotionsBigFirst = {"exp_potion_big", "exp_potion_normal",
+                                                              "exp_potion_small"};
 constexpr std::array<std::string_view, 3> kPotionBundles = {"bundle_exp_potion_03", "bundle_exp_potion_02",
                                                             "bundle_exp_potion_01"};
 
@@ -72,8 +74,9 @@ bool IsPaid(const Json& start, std::string_view call) {
 
 class ForwardPlayer {
  public:
-  ForwardPlayer(SaveSession& session, ManualClock& clock, const SavePlan& plan, const BalanceTables& balance)
-      : session_(session), clock_(clock), plan_(plan), balance_(balance) {
+  ForwardPlayer(SaveSession& session, ManualClock& clock, const SavePlan& plan, const BalanceTables& balance,
+                int mineMinLevel)
+      : session_(session), clock_(clock), plan_(plan), balance_(balance), mineMinLevel_(mineMinLevel) {
     const TextMap data = session_.ReadOnlyData();
     const auto team = data.find("character_slot_dungeon");
     if (team == data.end()) throw SaveError("the new player has no dungeon team");
@@ -327,13 +330,63 @@ class ForwardPlayer {
     return amount == inventory.currencies.end() ? 0 : amount->second;
   }
 
-  // Feeds the potions held, after buying what the gold allows beyond a reserve: the team first, then the
-  // heroes that a second mine team would take. Within each group the lowest goes first, so that the
-  // heroes grow side by side; a feeding fills a hero up to the player's level as far as the potions go.
+  // Feeds the potions held, after buying what the gold allows beyond a reserve: first the heroes that a
+  // second mine team would take, up to the level the mine asks for; then the team, and the second team
+  // once more with what is left. Within each group the lowest goes first, so that the heroes grow side by
+  // side; a feeding fills a hero up to the player's level as far as the potions go.
   void FeedHeroes() {
     BuyPotions(0);
     const std::vector<std::string> team = TeamHeroes();
-    if (Feed(team)) Feed(SecondMineTeam(team));
+    const std::vector<std::string> second = SecondMineTeam(team);
+    if (FeedUpTo(second, mineMinLevel_) && Feed(team)) Feed(second);
+  }
+
+  // Feeds each hero, the lowest first, just up to `level`, or the player's level when that is lower;
+  // false when the potions ran out.
+  bool FeedUpTo(const std::vector<std::string>& heroes, int level) {
+    const TextMap data = session_.ReadOnlyData();
+    const auto player = data.find("level");
+    const int playerLevel = player == data.end() ? 1 : std::stoi(player->second);
+    std::vector<std::pair<GrowthInfoModel, std::string>> growths;
+    for (const auto& [hero, growth] : HeroGrowths())
+      if (std::ranges::find(heroes, hero) != heroes.end()) growths.emplace_back(growth, hero);
+    std::ranges::stable_sort(growths, {}, [](const auto& entry) { return entry.first.Level; });
+    for (const auto& [growth, hero] : growths) {
+      if (growth.Level >= std::min(level, playerLevel)) continue;
+      const CharacterInstanceModel character(hero, growth, {}, {});
+      // One point past the room below `level` reaches it exactly.
+      int need = playerLevel < level ? ExperienceRoom(character, playerLevel, balance_)
+                                     : ExperienceRoom(character, level - 1, balance_) + 1;
+      const BackendInventory inventory = session_.Inventory();
+      std::string_view smallestHeld;
+      for (const std::string_view potion : kPotionsBigFirst) {
+        const int held = UsesIn(inventory, potion);
+        const int exp = PotionExp(potion);
+        const int used = std::min(held, need / exp);
+        if (used > 0) UsePotions(hero, potion, used);
+        need -= used * exp;
+        if (held > used) smallestHeld = potion;
+      }
+      if (need > 0 && smallestHeld.empty()) return false;
+      if (need > 0) UsePotions(hero, smallestHeld, 1);
+    }
+    return true;
+  }
+
+  void UsePotions(const std::string& hero, std::string_view potion, int count) {
+    session_.Script("usePotion",
+                    {{"characterId", hero}, {"potionId", std::string(potion)}, {"usedCount", count}});
+  }
+
+  // The experience that one potion gives, from the catalogue.
+  int PotionExp(std::string_view potion) {
+    if (catalog_.empty()) catalog_ = session_.Catalog();
+    const auto entry = std::ranges::find(catalog_, potion, &BackendCatalogItem::itemId);
+    const Json data =
+        entry == catalog_.end() || entry->customData.empty() ? Json::object() : ParseJson(entry->customData);
+    const int exp = std::stoi(data.value("exp", std::string("0")));
+    if (exp <= 0) throw SaveError(fmt::format("the catalogue gives no experience for {}", potion));
+    return exp;
   }
 
   // False when the potions ran out.
@@ -459,6 +512,7 @@ class ForwardPlayer {
   ManualClock& clock_;
   const SavePlan& plan_;
   const BalanceTables& balance_;
+  int mineMinLevel_;
   std::string team_;
   int clearedFloors_ = 0;  // normal floors, counted through the dungeons in order
   int hardStages_ = 0;
@@ -471,9 +525,9 @@ class ForwardPlayer {
 
 }  // namespace
 
-void PlayForward(SaveSession& session, ManualClock& clock, const SavePlan& plan,
-                 const BalanceTables& balance) {
-  ForwardPlayer(session, clock, plan, balance).Play();
+void PlayForward(SaveSession& session, ManualClock& clock, const SavePlan& plan, const BalanceTables& balance,
+                 int mineMinLevel) {
+  ForwardPlayer(session, clock, plan, balance, mineMinLevel).Play();
 }
 
 }  // namespace lumenfort::saves

@@ -38,7 +38,7 @@ constexpr std::string_view kTutorialReward = "tutorial_gem";
 // The guest has verified as an adult, so that no play-time notice stands between start and home.
 constexpr int kAdultAge = sdk::AntiAddictManager::kAdultAbove + 13;
 // Bumped whenever the way a save is made changes, so that the cache makes it again.
-constexpr int kMakerVersion = 8;
+constexpr int kMakerVersion = 9;
 // Sets the world's ids apart from its chance, which draws from the same seed.
 constexpr std::uint64_t kIdStream = 0x1D5EED;
 
@@ -137,7 +137,7 @@ void MakeSave(const std::filesystem::path& folder, SaveKind kind, std::uint64_t 
     session.Script("updateVirtualServer", {{"serverId", std::string(kFirstServer)}});
     session.SetDisplayName(std::string(kNames[seed % kNames.size()]));
     PlayTutorial(session);
-    PlayForward(session, clock, plan, backend.GetTitle().balance);
+    PlayForward(session, clock, plan, backend.GetTitle().balance, backend.GetTitle().settings.MineMinLevel);
   }
   sdk::VantoricAccount account(preferences, clock);
   account.SetIsGuest(true);
