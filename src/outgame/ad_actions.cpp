@@ -5,6 +5,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/scene/node.h"
 #include "outgame/outgame_controller.h"
+#include "outgame/reward_actions.h"
 #include "sdk/native/social_platform_manager.h"
 
 namespace lumenfort {
@@ -54,8 +55,7 @@ void AdActions::ShowAdSummonResult(const GachaResultListModel& results) {
 }
 
 void AdActions::VantoricMissionReward(const std::string& questId) {
-  // No ad of the game pays a mission; the publisher's mission list would name its quest here.
-  Log::Warning("vt: no mission reward is offered for {}", questId);
+  root_.Rewards().VantoricMissionReward(questId);
 }
 
 void AdActions::ShowAdRedPoints(bool summon, bool shop, bool) {
