@@ -216,6 +216,7 @@ void VantoricPanel::StartPlayTimeCount(int age, bool isIdVerified) {
 void VantoricPanel::SetVerifyInfo() {
   VantoricPanelView* view = view_.Get();
   if (!view) return;
+  view->ShowVerifyRedPoints(!account_.LoggedIsVerified());
   if (!account_.LoggedIsVerified()) {
     view->SetVerifyState(UsualTxt::VerifyRightNow, true, SignInTxt::StatusUnverified);
     return;
@@ -414,6 +415,7 @@ void VantoricPanel::OnLoginModePhoneButtonClick() {
   isGuestUpgrade_ = false;
   if (VantoricPanelView* view = view_.Get()) {
     view->SetLoginButtonText(VantoricText("login"));
+    view->Label("PhoneNumberLogin/Title").text = VantoricText("login_phone");
     view->ChangePanel(PanelType::PhoneNumberLogin);
   }
 }
@@ -422,6 +424,7 @@ void VantoricPanel::OnGuestUpgradeButtonClick() {
   isGuestUpgrade_ = true;
   if (VantoricPanelView* view = view_.Get()) {
     view->SetLoginButtonText(VantoricText("level_up"));
+    view->Label("PhoneNumberLogin/Title").text = VantoricText("upgrade_guest");
     view->ChangePanel(PanelType::PhoneNumberLogin);
   }
 }

@@ -181,6 +181,12 @@ void VantoricPanelView::SetVerifyState(const std::string& buttonLabel, bool canV
   Label("Verify Status").text = status;
 }
 
+void VantoricPanelView::ShowVerifyRedPoints(bool shown) {
+  for (std::string_view path : {"Account Button/Verify Red Point", "Id Info Button/Verify Red Point",
+                                "Verify Button/Verify Red Point"})
+    engine::ui::Layout(std::string(kLayoutFile), *root_).Find(path).SetActive(shown);
+}
+
 void VantoricPanelView::HideAccountBar() {
   accountBar_->SetActive(false);
 }

@@ -59,6 +59,8 @@ class VantoricPanelView : public engine::Component {
   void WaringError(const std::string& text);
   void ShowAccountBar(const std::string& shownId, const std::string& accountLine);
   void SetVerifyState(const std::string& buttonLabel, bool canVerify, const std::string& status);
+  // The red points on the ways to the real-name form, shown while the account is not verified.
+  void ShowVerifyRedPoints(bool shown);
   void HideAccountBar();
   // Places the welcome bar between just above the screen (0) and its place at the top (1).
   void PlaceAccountBar(float shown);
