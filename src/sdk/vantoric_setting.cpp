@@ -1,5 +1,6 @@
 #include "sdk/vantoric_setting.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -38,6 +39,8 @@ constexpr std::string_view kOtherGamePanel = "Other Game Panel";
 constexpr std::string_view kGiveStarPanel = "Give Star Panel";
 constexpr std::string_view kNicknameDim = "Nickname Dim";
 constexpr std::string_view kDefaultServer = "01";
+// What the tab keeps beside its first child; anything else placed under it is an alert.
+constexpr std::string_view kOwnDialogs[] = {kNicknameDim, kCouponPanel, kOtherGamePanel, kGiveStarPanel};
 
 // The buttons that the title data switches, by their key.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kSwitched = {{
@@ -161,9 +164,9 @@ void VantoricSetting::Close() {
   ReturnNicknamePopup();
   const std::vector<engine::Node*> children = GetNode().Children();
   for (std::size_t i = 1; i < children.size(); ++i) {
-    // The panel's alerts are made for one showing each.
-    if (children[i]->GetComponent<UIPopupAlert>()) children[i]->Destroy();
     children[i]->SetActive(false);
+    // The panel's alerts, with their backgrounds, are made for one showing each.
+    if (std::ranges::find(kOwnDialogs, children[i]->Name()) == std::end(kOwnDialogs)) children[i]->Destroy();
   }
   GetNode().SetActive(false);
   panel_.RefreshSettingRedPoint();
