@@ -1,7 +1,9 @@
 // How long the arena, champion arena, ranking, guild, mine and tower calls take in a crowded world: each
 // call's 99th percentile over many players, with the world on a memory file system so that the disk flush
 // is left out. The crowd stands on every board, belongs to guilds of twelve and mines on the first floor; a
-// few more accounts hold the second floor for the timed players to attack.
+// few more accounts hold the second floor for the timed players to attack. Each timed player is the master of
+// a guild of their own and has a helper account, with which the calls that take a player into a guild and
+// out of it are timed.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -165,8 +167,12 @@ struct World {
   std::vector<std::string> teams;  // each player's team of four
   std::vector<std::string> players;
   std::vector<std::string> opponents;
-  std::vector<std::string> miners;  // an account holding a team on the first floor, for each player
-  std::vector<std::string> guilds;  // a guild of the crowd, for each player
+  std::vector<std::string> miners;      // an account holding a team on the first floor, for each player
+  std::vector<std::string> guilds;      // a guild of the crowd, for each player
+  std::vector<std::string> openGuilds;  // an open guild of the crowd, for each player
+  // For each player a second account without a guild, which applies to, joins and leaves guilds.
+  std::vector<std::string> helperTokens;
+  std::vector<std::string> helpers;
   int season = 0;
   std::int64_t guildSeason = 0;
   std::int64_t raidSeason = 0;
@@ -191,6 +197,15 @@ struct World {
       opponents.push_back(BulkId(random.Range(0, accounts)));
       miners.push_back(BulkId(random.Range(0, accounts / kMinerEvery) * kMinerEvery));
       guilds.push_back(BulkId(random.Range(0, accounts / kGuildSize) * kGuildSize));
+    }
+    // Every third guild of the crowd is private, starting with the first.
+    Random openRandom(11);
+    for (int k = 0; k < kPlayers; ++k)
+      openGuilds.push_back(BulkId((openRandom.Range(0, accounts / kGuildSize / 3) * 3 + 1) * kGuildSize));
+    for (int player = 0; player < kPlayers; ++player) {
+      const Json login = Call("/login", {{"customId", fmt::format("bench-helper-{}", player)}}, "");
+      helperTokens.push_back(login["sessionToken"]);
+      helpers.push_back(login["playerId"]);
     }
     season = Script(tokens.front(), "championArenaRefresh", nullptr)["currentSeason"];
     // Gems to buy a cooldown off with, and gold to donate.
@@ -247,10 +262,12 @@ std::string Twelve(const std::string& four) {
   return DumpJson(twelve);
 }
 
-// One call of a player, by the iteration's number; the steps before it that set it up are not timed.
+// One call of a player, by the iteration's number; the steps before it that set it up, and after it
+// those that put the player back as the master of a guild of their own, are not timed.
 struct Measured {
   std::function<void(World&, int)> prepare;
   std::function<Json(World&, int)> call;
+  std::function<void(World&, int)> finish = nullptr;
 };
 
 const std::string kSub4 = "[0,0,0,0]";
@@ -263,6 +280,35 @@ void PlaceMineTeam(World& w, int i) {
             {"currentCharacterSlotInfo", w.teams[i]},
             {"currentCharacterSlotSubStars", kSub4}});
 }
+// The player's guild opens and the helper joins it. The first round lets a day pass, so that the helpers who
+// left a guild in the calls before may join again.
+void HelperJoins(World& w, int i) {
+  if (i == 0) w.clock.Advance(kSecondsPerDay);
+  w.Script(w.tokens[i], "guildPrivateSet", {{"isPrivate", false}});
+  w.Script(w.helperTokens[i], "guildJoin", {{"guildId", w.players[i]}});
+}
+// The helper asks to join the player's guild, which has turned private.
+void HelperApplies(World& w, int i) {
+  if (i == 0) w.clock.Advance(kSecondsPerDay);
+  w.Script(w.tokens[i], "guildPrivateSet", {{"isPrivate", true}});
+  w.Script(w.helperTokens[i], "privateGuildJoin", {{"guildId", w.players[i]}});
+}
+void KickHelper(World& w, int i) {
+  w.Script(w.tokens[i], "kickGuildMember", {{"memberId", w.helpers[i]}});
+}
+// The player's raid team strikes their guild's boss for `damage` of the hit points it has left, at least
+// one. The first round lets a day pass, so that every hero may fight again.
+void StrikeBoss(World& w, int i,
+                const std::function<std::int64_t(std::int64_t hp, std::int64_t maxHp)>& damage) {
+  if (i == 0) w.clock.Advance(kSecondsPerDay);
+  const Json raid = w.Script(w.tokens[i], "guildRaidRefresh", Json::object());
+  w.Script(w.tokens[i], "guildRaidStart",
+           {{"currentCharacterSlotInfo", w.teams[i]}, {"currentCharacterSlotSubStars", "[0,0,0,0]"}});
+  w.Script(w.tokens[i], "guildRaidEnd",
+           {{"damage", std::max<std::int64_t>(1, damage(raid["bossHP"], raid["bossMaxHP"]))},
+            {"season", raid["currentSeason"]}});
+}
+
 // From the first floor against one of the teams holding the second.
 Json MineAttack(int i) {
   return {{"myTeamNumber", 1}, {"opponentId", UpperMinerId(i % kUpperMiners)}, {"opponentTeamNumber", 1}};
@@ -449,6 +495,88 @@ const std::map<std::string, Measured>& Calls() {
       {"guildMessageRefresh",
        {nullptr,
         [](World& w, int i) { return w.Script(w.tokens[i], "guildMessageRefresh", Json::object()); }}},
+      {"guildApplicantAccept",
+       {HelperApplies,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildApplicantAccept", {{"applicantId", w.helpers[i]}});
+        },
+        KickHelper}},
+      {"guildApplicantRefuse",
+       {HelperApplies,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildApplicantRefuse", {{"applicantId", w.helpers[i]}});
+        }}},
+      {"guildCreate",
+       {[](World& w, int i) { w.Script(w.tokens[i], "guildDelete", nullptr); },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildCreate",
+                          {{"guildName", fmt::format("Bench {}", i)}, {"isPrivate", false}});
+        }}},
+      {"guildDelete",
+       {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "guildDelete", nullptr); },
+        [](World& w, int i) {
+          w.Script(w.tokens[i], "guildCreate",
+                   {{"guildName", fmt::format("Bench {}", i)}, {"isPrivate", false}});
+        }}},
+      {"guildJoin",
+       {[](World& w, int i) {
+          if (i == 0) w.clock.Advance(kSecondsPerDay);
+        },
+        [](World& w, int i) {
+          return w.Script(w.helperTokens[i], "guildJoin", {{"guildId", w.openGuilds[i]}});
+        },
+        [](World& w, int i) { w.Script(w.helperTokens[i], "guildLeave", nullptr); }}},
+      {"guildLeave",
+       {[](World& w, int i) {
+          if (i == 0) w.clock.Advance(kSecondsPerDay);
+          w.Script(w.helperTokens[i], "guildJoin", {{"guildId", w.openGuilds[i]}});
+        },
+        [](World& w, int i) { return w.Script(w.helperTokens[i], "guildLeave", nullptr); }}},
+      {"guildMasterTransfer",
+       {HelperJoins,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildMasterTransfer", {{"newGuildMasterId", w.helpers[i]}});
+        },
+        [](World& w, int i) {
+          w.Script(w.helperTokens[i], "guildMasterTransfer", {{"newGuildMasterId", w.players[i]}});
+          KickHelper(w, i);
+        }}},
+      {"guildRaidReceiveRewards",
+       {[](World& w, int i) {
+          // Down to three quarters of its hit points, where every member's first chest fills.
+          StrikeBoss(w, i, [](std::int64_t hp, std::int64_t maxHp) { return hp - maxHp * 3 / 4; });
+        },
+        [](World& w, int i) { return w.Script(w.tokens[i], "guildRaidReceiveRewards", Json::object()); }}},
+      {"guildSendLikeToMember",
+       {HelperJoins,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildSendLikeToMember", {{"memberId", w.helpers[i]}});
+        },
+        KickHelper}},
+      {"kickGuildMember",
+       {HelperJoins,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "kickGuildMember", {{"memberId", w.helpers[i]}});
+        }}},
+      {"privateGuildJoin",
+       {[](World& w, int i) {
+          if (i == 0) w.clock.Advance(kSecondsPerDay);
+          w.Script(w.tokens[i], "guildPrivateSet", {{"isPrivate", true}});
+        },
+        [](World& w, int i) {
+          return w.Script(w.helperTokens[i], "privateGuildJoin", {{"guildId", w.players[i]}});
+        },
+        [](World& w, int i) {
+          w.Script(w.tokens[i], "guildApplicantRefuse", {{"applicantId", w.helpers[i]}});
+        }}},
+      {"upgradeNextBossTier",
+       {[](World& w, int i) {
+          // The last call of all: the boss falls, and the master is asked about the next one's tier.
+          StrikeBoss(w, i, [](std::int64_t hp, std::int64_t) { return hp; });
+        },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "upgradeNextBossTier", {{"isAgree", true}});
+        }}},
       {"mineAdvanceWithNoBattle",
        {[](World& w, int i) {
           // The one before moves out again, so that the second floor keeps room.
@@ -525,7 +653,10 @@ void BM_RatedCall(benchmark::State& state, const std::string& name) {
     const Json answer = measured.call(world, round);
     milliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (!answer.is_object() || answer.contains("error")) ++refused;
+    if (!answer.is_object() || answer.value("error", false)) ++refused;
+    state.PauseTiming();
+    if (measured.finish) measured.finish(world, round);
+    state.ResumeTiming();
     ++round;
   }
   std::ranges::sort(milliseconds);
