@@ -63,7 +63,7 @@ Canvas* CanvasAbove(const Node& node) {
 bool CatchesInput(const Node& node) {
   if (LiveComponent<InputCover>(node)) return true;
   for (Component* component : node.Components())
-    if (auto* graphic = dynamic_cast<Graphic*>(component);
+    if (auto* graphic = ComponentCast<Graphic>(component);
         graphic && graphic->IsLive() && graphic->catchesInput)
       return true;
   return false;
@@ -85,7 +85,7 @@ Targets TargetsAt(Node* node) {
   bool pressFound = false;
   for (Node* at = node; at; at = at->Parent()) {
     for (Component* component : at->Components()) {
-      auto* target = dynamic_cast<PointerTarget*>(component);
+      auto* target = ComponentCast<PointerTarget>(component);
       if (!target || !component->IsLive()) continue;
       if (!pressFound) {
         pressFound = true;
@@ -100,7 +100,7 @@ Targets TargetsAt(Node* node) {
 }
 
 PointerTarget* AsTarget(const Handle<Component>& handle) {
-  return dynamic_cast<PointerTarget*>(handle.Get());
+  return ComponentCast<PointerTarget>(handle.Get());
 }
 
 }  // namespace
@@ -271,7 +271,7 @@ void Interface::WheelAt(Point pixels, Vec2 notches) {
   const Hit hit = HitTest(pixels);
   for (Node* at = hit.node; at; at = at->Parent()) {
     for (Component* component : at->Components()) {
-      auto* target = dynamic_cast<PointerTarget*>(component);
+      auto* target = ComponentCast<PointerTarget>(component);
       if (target && component->IsLive() && target->AcceptsPointer() && target->OnWheel(notches)) return;
     }
   }
@@ -336,7 +336,7 @@ void Interface::Draw(Renderer& renderer) {
       const UiRect* rect = node.GetComponent<UiRect>();
       if (rect) {
         for (Component* component : node.Components())
-          if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->IsLive())
+          if (auto* graphic = ComponentCast<Graphic>(component); graphic && graphic->IsLive())
             graphic->Draw(context, rect->ShownBox(), rect->ToCanvas().scale, alpha);
       }
       const bool clips = rect && LiveComponent<ScrollView>(node);
