@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/device/resolve_path.h"
+#include "engine/render/geometry.h"
 #include "engine/render/texture.h"
 
 // Pictures by resource path, loaded from PNG the first time they are asked for and kept in named groups (one
@@ -25,6 +26,9 @@ class TextureStore {
 
   // The texture stays loaded until every group that asked for it is released.
   Texture Get(std::string_view resourcePath, std::string_view group);
+  // The pixels of the screen that pictures loaded from now on are shown on; a picture twice its size or
+  // more in both directions is kept at less detail. Nothing is made smaller until it is set.
+  void SetScreenSize(Size pixels) { screen_ = pixels; }
   void ReleaseGroup(std::string_view group);
   void ReleaseAll();
 
@@ -43,6 +47,7 @@ class TextureStore {
   ResolvePath resolve_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::vector<std::string> missing_;
+  Size screen_;
 };
 
 }  // namespace lumenfort::engine

@@ -65,5 +65,25 @@ TEST_F(TextureStoreTest, AGroupReleasesWhatNoOtherGroupStillUses) {
   EXPECT_TRUE(store.Get("frame", "home"));
 }
 
+// A picture of twice the screen or more is kept at less detail, keeps its own size, and lends no colour of
+// its clear pixels to the opaque ones beside them.
+TEST_F(TextureStoreTest, PicturesFarLargerThanTheScreenKeepTheirLookAtLessDetail) {
+  Image stripes(2 * kSide, 2 * kSide);
+  for (int y = 0; y < stripes.height; ++y)
+    for (int x = 0; x < stripes.width; ++x)
+      stripes.Set(x, y, x % 2 ? Color{255, 0, 0, 255} : Color{0, 255, 0, 0});
+  ASSERT_TRUE(SavePng(stripes, folder.Path() / "stripes.png"));
+  store.SetScreenSize({kSide, kSide});
+  const Texture texture = store.Get("stripes", "home");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture.width, 2 * kSide);
+  EXPECT_EQ(texture.height, 2 * kSide);
+  renderer.Clear(kClear);
+  renderer.Draw(Sprite{.texture = texture, .destination = {0, 0, kSide, kSide}});
+  const Color shown = renderer.ReadPixels().At(kSide / 2, kSide / 2);
+  EXPECT_NEAR(shown.r, 128, 3) << Hex(shown);
+  EXPECT_EQ(shown.g, 0) << Hex(shown);
+}
+
 }  // namespace
 }  // namespace lumenfort::engine
