@@ -7,11 +7,13 @@
 #include "base/utf8.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text.h"
+#include "engine/render/texture_store.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -27,6 +29,19 @@ constexpr float kRoughLineHeight = 1.3f;
 // The caret: its width in layout units, and how long it shows and hides.
 constexpr float kCaretWidth = 3;
 constexpr double kCaretBlinkSeconds = 0.5;
+
+// The pictures that the images under `node` are about to draw, the first time they are asked for.
+void CollectPictures(const Node& node, std::vector<std::string_view>& pictures) {
+  if (!node.IsActiveSelf()) return;
+  if (const UiRect* rect = node.GetComponent<UiRect>()) {
+    const Box shown = rect->ShownBox();
+    if (const Image* image = node.GetComponent<Image>(); image && image->IsLive() && !image->texture &&
+                                                         !image->picture.empty() && shown.width > 0 &&
+                                                         shown.height > 0)
+      pictures.emplace_back(image->picture);
+  }
+  for (int child = 0; child < node.ChildCount(); ++child) CollectPictures(node.Child(child), pictures);
+}
 
 MeasureText MeasureWith(Text* text) {
   if (text) {
@@ -331,6 +346,10 @@ void Interface::Draw(Renderer& renderer) {
                               services_.density,
                               world_.Time().realTime,
                               scene ? std::string_view(scene->Name()) : std::string_view()};
+    // A screen's new pictures are read together, before the first of them is drawn.
+    std::vector<std::string_view> pictures;
+    CollectPictures(canvas->GetNode(), pictures);
+    services_.textures->Load(pictures, context.textureGroup);
     const std::function<void(Node&, float)> visit = [&](Node& node, float alpha) {
       if (!node.IsActiveSelf()) return;
       if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
