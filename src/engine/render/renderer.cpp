@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace lumenfort::engine {
@@ -76,6 +77,10 @@ constexpr std::array<float, 4> kCornerAngles = {kTurn / 8, 3 * kTurn / 8, 5 * kT
 
 struct RendererState {
   SDL_Renderer* device = nullptr;
+  // The OpenGL device's glFlush, null on other devices. A window without a display draws into a buffer of
+  // its own, whose presenting hands nothing to the device: the device then holds every frame's drawing
+  // until its memory for it runs out, and draws them all at once.
+  void (*flushDevice)() = nullptr;
   std::vector<TextureSlot> slots{1};  // slot 0 stands for no texture
   std::vector<std::uint32_t> freeSlots;
   std::vector<TargetFrame> targets{1};
@@ -172,6 +177,9 @@ struct RendererState {
 Renderer::Renderer(void* device) : state_(std::make_unique<RendererState>()) {
   if (!device) throw std::invalid_argument("a renderer needs a device");
   state_->device = static_cast<SDL_Renderer*>(device);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(state_->device, &info) == 0 && std::string_view(info.name) == "opengl")
+    state_->flushDevice = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Renderer::~Renderer() {
@@ -393,6 +401,8 @@ Image Renderer::ReadPixels() {
 void Renderer::Present() {
   state_->Flush();
   SDL_RenderPresent(state_->device);
+  // Each frame is drawn as it is presented, so that the device holds one frame's drawing at most.
+  if (state_->flushDevice) state_->flushDevice();
 }
 
 void Renderer::Flush() {
