@@ -28,10 +28,10 @@ constexpr int kLargestPixels = 512;
 constexpr int kGlyphProbePixels = 16;
 constexpr std::size_t kMostCachedLines = 1024;
 constexpr std::size_t kMostCachedLayouts = 512;
-// Fonts kept open at once. Each open face of the CJK collection holds half a MiB and takes 2 ms to open,
+// Fonts kept open at once. Each open face of the CJK collection holds 2 MiB and takes 2 ms to open,
 // while moving an open one to another size takes a tenth of that: fitting a text to its box tries many
 // sizes, which reuse the faces of sizes not asked for lately.
-constexpr std::size_t kMostOpenFonts = 24;
+constexpr std::size_t kMostOpenFonts = 8;
 constexpr float kFitTolerance = 0.5f;  // pixels that rounding may add without calling it overflow
 constexpr int kSimplifiedChineseFace = 2;
 
@@ -120,6 +120,7 @@ struct Piece {
 struct CachedLine {
   Texture fill;
   Texture outline;
+  int ascent = 0;  // pixels of the font above the baseline
   std::uint64_t lastUse = 0;
 };
 
@@ -431,6 +432,7 @@ struct TextState {
     };
     cached.fill = render(Font(choice, pixels));
     if (outline > 0) cached.outline = render(Font(choice, pixels, outline));
+    cached.ascent = TTF_FontAscent(Font(choice, pixels));
     cached.lastUse = uses;
     return lines[key] = cached;
   }
@@ -504,8 +506,7 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
       const CachedLine& cached = state_->Rendered(run, choice, pixels, outline);
       // Whole pixels keep the glyphs as sharp as the font drew them.
       const float x = std::round((box.x + layout.lineOrigins[index].x + run.x) * scale);
-      const float top =
-          std::round(baseline - static_cast<float>(TTF_FontAscent(state_->Font(choice, pixels))));
+      const float top = std::round(baseline - static_cast<float>(cached.ascent));
       if (cached.outline) {
         renderer.Draw(Sprite{cached.outline,
                              Rect{x - outline, top - outline, static_cast<float>(cached.outline.width),
