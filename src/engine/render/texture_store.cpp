@@ -110,7 +110,10 @@ struct TextureStore::Reading {
 };
 
 TextureStore::TextureStore(Renderer& renderer, ResolvePath resolve)
-    : renderer_(renderer), resolve_(std::move(resolve)) {}
+    : renderer_(renderer), resolve_(std::move(resolve)) {
+  // The PNG reader readies itself on first use; done here, before any reading thread starts.
+  IMG_Init(IMG_INIT_PNG);
+}
 
 TextureStore::~TextureStore() {
   ReleaseAll();
