@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <array>
@@ -77,10 +78,30 @@ constexpr std::array<float, 4> kCornerAngles = {kTurn / 8, 3 * kTurn / 8, 5 * kT
 
 struct RendererState {
   SDL_Renderer* device = nullptr;
-  // The OpenGL device's glFlush, null on other devices. A window without a display draws into a buffer of
-  // its own, whose presenting hands nothing to the device: the device then holds every frame's drawing
-  // until its memory for it runs out, and draws them all at once.
-  void (*flushDevice)() = nullptr;
+  // The OpenGL device's own calls, null on other devices. A window without a display draws into a buffer
+  // of its own, whose presenting neither hands the frame to the device nor waits for it: the device would
+  // hold the drawing of many frames at once, each in memory of its own.
+  struct DeviceCalls {
+    void(APIENTRY* flush)() = nullptr;
+    PFNGLFENCESYNCPROC fence = nullptr;
+    PFNGLCLIENTWAITSYNCPROC wait = nullptr;
+    PFNGLDELETESYNCPROC remove = nullptr;
+  } gl;
+  GLsync lastFrame = nullptr;  // marks the end of the last frame presented
+
+  // Hands the presented frame to the device, once the one before it is drawn: one frame is drawn while
+  // the next is made, and no more wait.
+  void PaceDevice() {
+    if (!gl.flush) return;
+    if (lastFrame) {
+      constexpr GLuint64 kMostWaitNanoseconds = 1'000'000'000;
+      gl.wait(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, kMostWaitNanoseconds);
+      gl.remove(lastFrame);
+      lastFrame = nullptr;
+    }
+    if (gl.fence) lastFrame = gl.fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    gl.flush();
+  }
   std::vector<TextureSlot> slots{1};  // slot 0 stands for no texture
   std::vector<std::uint32_t> freeSlots;
   std::vector<TargetFrame> targets{1};
@@ -178,11 +199,18 @@ Renderer::Renderer(void* device) : state_(std::make_unique<RendererState>()) {
   if (!device) throw std::invalid_argument("a renderer needs a device");
   state_->device = static_cast<SDL_Renderer*>(device);
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(state_->device, &info) == 0 && std::string_view(info.name) == "opengl")
-    state_->flushDevice = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  if (SDL_GetRendererInfo(state_->device, &info) == 0 && std::string_view(info.name) == "opengl") {
+    RendererState::DeviceCalls& gl = state_->gl;
+    gl.flush = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFlush"));
+    gl.fence = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+    gl.wait = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+    gl.remove = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+    if (!gl.fence || !gl.wait || !gl.remove) gl.fence = nullptr;
+  }
 }
 
 Renderer::~Renderer() {
+  if (state_->lastFrame) state_->gl.remove(state_->lastFrame);
   for (TextureSlot& slot : state_->slots) {
     if (slot.texture) SDL_DestroyTexture(slot.texture);
   }
@@ -401,8 +429,7 @@ Image Renderer::ReadPixels() {
 void Renderer::Present() {
   state_->Flush();
   SDL_RenderPresent(state_->device);
-  // Each frame is drawn as it is presented, so that the device holds one frame's drawing at most.
-  if (state_->flushDevice) state_->flushDevice();
+  state_->PaceDevice();
 }
 
 void Renderer::Flush() {
