@@ -2,12 +2,10 @@
 // paced and sleeping between frames, for a few seconds of real time.
 #include <benchmark/benchmark.h>
 
-#include <thread>
-
 #include "app/game.h"
+#include "app/game_loop.h"
 #include "bench_game.h"
 #include "engine/device/window.h"
-#include "engine/scene/world.h"
 
 namespace lumenfort::bench {
 namespace {
@@ -15,18 +13,14 @@ namespace {
 constexpr double kSettleSeconds = 2;
 constexpr double kMeasuredSeconds = 5;
 
-// Runs the game's paced loop for this long, moving its stepped clock by the real time.
+// Runs the game's own paced loop for this long, moving its stepped clock by the real time.
 void RunPaced(BenchGame& game, double seconds) {
   Game& running = game.GetGame();
   const Moment end =
       Now() + std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
-  Moment last = Now();
+  FrameLoop loop(running);
   while (Now() < end) {
-    running.Pacer().SetTargetFrameRate(running.World().TargetFrameRate());
-    std::this_thread::sleep_for(running.Pacer().WaitBeforeNextFrame(Now()));
-    const Moment now = Now();
-    const float elapsed = std::chrono::duration<float>(now - last).count();
-    last = now;
+    const float elapsed = loop.WaitForFrame();
     game.Driver().WallClock().Advance(elapsed);
     running.Frame(elapsed, running.Window().PollEvents());
   }

@@ -40,11 +40,13 @@ def in_parallel(function, items):
         return list(pool.map(function, items))
 
 
-def rasterize(pictures):
-    """Turns {png path: SVG text} into PNG files, each at the size that its SVG declares."""
+def rasterize(pictures, zoom=1):
+    """Turns {png path: SVG text} into PNG files, each at the size that its SVG declares times `zoom`."""
+    options = [] if zoom == 1 else ["--zoom", str(zoom)]
 
     def convert(item):
         path, svg = item
-        make(path, svg, lambda png: subprocess.run(["rsvg-convert", "-o", png], input=svg.encode(), check=True))
+        make(path, svg + "".join(options),
+             lambda png: subprocess.run(["rsvg-convert", *options, "-o", png], input=svg.encode(), check=True))
 
     in_parallel(convert, pictures.items())

@@ -86,12 +86,12 @@ std::optional<std::uint64_t> FrameFingerprint(const engine::ui::Interface& ui, c
       digest.Add(group->alpha);
     if (const auto* rect = node.GetComponent<engine::ui::UiRect>()) digest.Add(rect->ShownBox());
     for (const engine::Component* component : node.Components()) {
-      const auto* graphic = dynamic_cast<const engine::ui::Graphic*>(component);
+      const auto* graphic = engine::ComponentCast<engine::ui::Graphic>(component);
       if (!graphic || !graphic->IsLive()) continue;
       digest.Add(graphic->tint);
-      if (const auto* label = dynamic_cast<const engine::ui::Label*>(graphic)) {
+      if (const auto* label = engine::ComponentCast<engine::ui::Label>(graphic)) {
         AddLabel(digest, *label);
-      } else if (const auto* image = dynamic_cast<const engine::ui::Image*>(graphic)) {
+      } else if (const auto* image = engine::ComponentCast<engine::ui::Image>(graphic)) {
         AddImage(digest, *image);
       } else {
         isSummable = false;

@@ -4,6 +4,7 @@
 
 #include "app/counting_transport.h"
 #include "app/device_bridge.h"
+#include "app/embedded_world.h"
 #include "app/frame_fingerprint.h"
 #include "app/gateway_tower_reports.h"
 #include "app/managers_template.h"
@@ -161,6 +162,7 @@ Game::Game(const GameSetup& setup, const Clock& clock)
                    .startTextInput = [this](const engine::Rect& caret) { window_->StartTextInput(caret); },
                    .stopTextInput = [this] { window_->StopTextInput(); }});
   const engine::Size drawable = window_->DrawableSize();
+  textures_->SetScreenSize(drawable);
   ui_->SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
   SetShell(MakeShell(*ui_));
 
@@ -191,21 +193,12 @@ Game::~Game() {
 void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
   phone_ = std::make_unique<sdk::PhoneInbox>();
   if (setup.options.server.empty()) {
-    try {
-      // The player's own world has rivals to fight, as a shared one has, and takes the desktop store's
-      // purchases, which charge nothing.
-      backend::Title title = backend::LoadTitle(AssetFolder() / "title");
-      title.grantsStorePurchases = true;
-      // The world's chance follows the game's seed, so that a scripted run draws the same summons each
-      // time; a stream of its own keeps it apart from the interface's draws.
-      backend_ = std::make_unique<backend::Backend>(
-          setup.options.dataDir / kGameWorldFile, std::move(title), clock, Random(setup.seed ^ kWorldStream),
-          backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)},
-          /*withRivals=*/true);
-    } catch (const std::exception& error) {
-      throw std::runtime_error(
-          fmt::format("cannot open the saved world in {}: {}", setup.options.dataDir.string(), error.what()));
-    }
+    // The world's chance follows the game's seed, so that a scripted run draws the same summons each
+    // time; a stream of its own keeps it apart from the interface's draws.
+    backend_ = std::make_unique<EmbeddedWorld>(
+        setup.options.dataDir / kGameWorldFile, AssetFolder() / "title", clock,
+        Random(setup.seed ^ kWorldStream),
+        backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)});
     transport_ = std::make_unique<DirectTransport>(
         [backend = backend_.get()](const HttpRequest& request) { return backend->Handle(request); });
   } else {
@@ -333,7 +326,7 @@ void Game::OpenPage(std::string_view page) {
   }
   if (!backend_) return;
   const std::filesystem::path file = dataDir_ / backend::kDropTableFile;
-  const std::string html = backend::DropTablePage(backend_->GetTitle(),
+  const std::string html = backend::DropTablePage(backend_->Opened().GetTitle(),
                                                   backend::ReadPageTexts(backend::TextSheetFile(), language));
   try {
     WriteFileAtomically(file, html);
@@ -345,10 +338,21 @@ void Game::OpenPage(std::string_view page) {
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {
+  if (backend_) {
+    try {
+      backend_->ThrowIfFailed();
+    } catch (const std::exception& error) {
+      throw std::runtime_error(
+          fmt::format("cannot open the saved world in {}: {}", dataDir_.string(), error.what()));
+    }
+  }
+  // An answer on its way is handled in the frame after it arrives, so the loop keeps its full rate.
+  if (counting_->Waiting() > 0) pacer_.Wake();
   client_->DeliverAnswers();
   world_->RunFrame(realSeconds, events);
   // The native layer's answers to an ad arrive after the frame that asked, as a phone's do.
   native_->DeliverMessages();
+  audio_->Update();
   ads_->Update(realSeconds);
 }
 
@@ -357,6 +361,7 @@ bool Game::Minimised() const {
 }
 
 void Game::OnInput(const engine::InputEvents& events) {
+  if (!events.empty()) pacer_.Wake();
   for (const engine::InputEvent& event : events) {
     if (std::holds_alternative<engine::QuitRequested>(event)) quitRequested_ = true;
     if (std::holds_alternative<engine::WindowHidden>(event)) minimised_ = true;
@@ -371,14 +376,20 @@ void Game::OnInput(const engine::InputEvents& events) {
 void Game::OnDraw() {
   if (window_->TakeExposed()) pacer_.Invalidate();
   const engine::Size drawable = window_->DrawableSize();
+  textures_->SetScreenSize(drawable);
   ui_->SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
   ui_->LayOut();
   if (drawsOnlyWhenAsked_) return;
+  // A minimised window draws nothing, and is drawn again in full once restored.
+  if (Minimised()) {
+    pacer_.TakeDraw(true);
+    return;
+  }
   // A battle moves on every frame, so each of its frames is drawn.
   const bool isBattle = world_->FindComponent<BattleView>() != nullptr;
   const std::optional<std::uint64_t> fingerprint = isBattle ? std::nullopt : FrameFingerprint(*ui_, *world_);
   if (!fingerprint || fingerprint != drawnFingerprint_) pacer_.Invalidate();
-  if (!pacer_.TakeDraw(Minimised())) return;
+  if (!pacer_.TakeDraw(false)) return;
   DrawNow();
   drawnFingerprint_ = fingerprint;
   Present();

@@ -31,6 +31,7 @@ namespace lumenfort {
 
 class BackendClient;
 class CountingTransport;
+class EmbeddedWorld;
 class GatewayTowerReports;
 class OutgameArenaMenu;
 class OutgameCharacterMenu;
@@ -137,7 +138,7 @@ class Game {
   // The player's phone, where the embedded backend's text messages arrive.
   std::unique_ptr<sdk::PhoneInbox> phone_;
   // The backend and the road to it, in the order they are made; the client goes first.
-  std::unique_ptr<backend::Backend> backend_;
+  std::unique_ptr<EmbeddedWorld> backend_;
   std::unique_ptr<Transport> transport_;
   std::unique_ptr<FaultyTransport> faults_;
   std::unique_ptr<CountingTransport> counting_;

@@ -1,23 +1,27 @@
 #include "app/game_loop.h"
 
-#include <chrono>
-#include <thread>
-
 #include "app/game.h"
 #include "engine/device/window.h"
 #include "engine/scene/world.h"
 
 namespace lumenfort {
 
-void RunUntilQuit(Game& game) {
+FrameLoop::FrameLoop(Game& game) : game_(game), last_(engine::FramePacer::Clock::now()) {}
+
+float FrameLoop::WaitForFrame() {
   using Clock = engine::FramePacer::Clock;
-  Clock::time_point last = Clock::now();
+  game_.Pacer().SetTargetFrameRate(game_.World().TargetFrameRate());
+  game_.Window().WaitForEvent(game_.Pacer().WaitBeforeNextFrame(Clock::now()));
+  const Clock::time_point now = Clock::now();
+  const float elapsed = std::chrono::duration<float>(now - last_).count();
+  last_ = now;
+  return elapsed;
+}
+
+void RunUntilQuit(Game& game) {
+  FrameLoop loop(game);
   while (!game.QuitRequested()) {
-    game.Pacer().SetTargetFrameRate(game.World().TargetFrameRate());
-    std::this_thread::sleep_for(game.Pacer().WaitBeforeNextFrame(Clock::now()));
-    const Clock::time_point now = Clock::now();
-    const float elapsed = std::chrono::duration<float>(now - last).count();
-    last = now;
+    const float elapsed = loop.WaitForFrame();
     game.Frame(elapsed, game.Window().PollEvents());
   }
 }

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "base/log.h"
@@ -18,11 +21,22 @@ constexpr int kSampleRate = 48000;
 constexpr int kChannels = 32;
 constexpr int kBufferSamples = 1024;
 constexpr std::array<const char*, 2> kExtensions = {".ogg", ".wav"};
+// Clip files at least this large (music) are decoded on a thread of their own: a minute of music takes a
+// good part of a second to decode.
+constexpr std::uintmax_t kDecodeAsideBytes = 256 * 1024;
 
 // What plays on one mixer channel; the generation tells a source of today from an old one on that channel.
 struct ChannelUse {
   std::uint32_t generation = 0;
   VolumeGroup group = VolumeGroup::kEffects;
+  float decibels = 0;
+};
+
+// A source asked for while its clip was still being decoded.
+struct WaitingSource {
+  std::uint32_t clip = 0;
+  VolumeGroup group = VolumeGroup::kEffects;
+  bool loop = false;
   float decibels = 0;
 };
 
@@ -36,10 +50,50 @@ float LinearGain(float decibels) {
 struct AudioState {
   ResolvePath resolve;
   bool device = false;
-  std::vector<Mix_Chunk*> clips;  // by clip id - 1; null when there is no device to decode for
+  // By clip id - 1: the decoded sound, null when there is no device to decode for, while it is being
+  // decoded, or when that failed.
+  std::vector<Mix_Chunk*> clips;
+  std::vector<std::future<Mix_Chunk*>> decoding;  // valid while the clip is being decoded
+  std::vector<std::string> names;
   std::map<std::string, Clip, std::less<>> byPath;
   std::array<float, kVolumeGroupCount> groupDecibels{};
   std::vector<ChannelUse> channels;
+  // Sources of clips being decoded, and those that have started since, by the generation of their source.
+  std::map<std::uint32_t, WaitingSource> waiting;
+  std::map<std::uint32_t, Source> started;
+  std::uint32_t lastWaiting = 0;
+
+  // Whether the clip's decoding is over, taking its result when it has just ended.
+  bool Decoded(std::uint32_t id) {
+    std::future<Mix_Chunk*>& result = decoding[id - 1];
+    if (!result.valid()) return true;
+    if (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    clips[id - 1] = result.get();
+    if (!clips[id - 1]) Log::Warning("Audio: cannot read {}", names[id - 1]);
+    return true;
+  }
+
+  Source Start(std::uint32_t id, VolumeGroup group, bool loop, float decibels) {
+    if (!clips[id - 1]) return Source{};
+    const int channel = Mix_PlayChannel(-1, clips[id - 1], loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(channels.size())) return Source{};
+    ChannelUse& use = channels[channel];
+    ++use.generation;
+    use.group = group;
+    use.decibels = decibels;
+    ApplyVolume(channel);
+    return Source{channel, use.generation};
+  }
+
+  bool IsPlaying(Source source) const {
+    if (source.channel == kWaitingChannel) {
+      if (waiting.contains(source.generation)) return true;
+      const auto found = started.find(source.generation);
+      return found != started.end() && IsPlaying(found->second);
+    }
+    if (!device || source.channel < 0 || source.channel >= static_cast<int>(channels.size())) return false;
+    return channels[source.channel].generation == source.generation && Mix_Playing(source.channel) != 0;
+  }
 
   void ApplyVolume(int channel) {
     const ChannelUse& use = channels[channel];
@@ -76,6 +130,8 @@ Audio::Audio(ResolvePath resolve) : state_(std::make_unique<AudioState>()) {
 Audio::~Audio() {
   if (!state_->device) return;
   Mix_HaltChannel(-1);
+  for (std::future<Mix_Chunk*>& result : state_->decoding)
+    if (result.valid()) Mix_FreeChunk(result.get());
   for (Mix_Chunk* chunk : state_->clips) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
   Mix_Quit();
@@ -90,44 +146,69 @@ Clip Audio::Load(std::string_view resourcePath) {
   if (auto found = state_->byPath.find(resourcePath); found != state_->byPath.end()) return found->second;
   Clip clip;
   const std::optional<std::filesystem::path> file = state_->Find(resourcePath);
+  std::error_code unknownSize;
+  const bool decodeAside =
+      file && state_->device && std::filesystem::file_size(*file, unknownSize) >= kDecodeAsideBytes;
   Mix_Chunk* chunk = nullptr;
   if (!file) {
     Log::Warning("Audio: no clip {}", resourcePath);
-  } else if (state_->device && !(chunk = Mix_LoadWAV(file->string().c_str()))) {
+  } else if (state_->device && !decodeAside && !(chunk = Mix_LoadWAV(file->string().c_str()))) {
     Log::Warning("Audio: cannot read {}: {}", resourcePath, Mix_GetError());
   } else {
     state_->clips.push_back(chunk);
+    state_->decoding.emplace_back();
+    if (decodeAside)
+      state_->decoding.back() =
+          std::async(std::launch::async, [path = file->string()] { return Mix_LoadWAV(path.c_str()); });
+    state_->names.emplace_back(resourcePath);
     clip.id = static_cast<std::uint32_t>(state_->clips.size());
   }
   state_->byPath.emplace(std::string(resourcePath), clip);
   return clip;
 }
 
+void Audio::Update() {
+  for (auto source = state_->waiting.begin(); source != state_->waiting.end();) {
+    const WaitingSource& wanted = source->second;
+    if (!state_->Decoded(wanted.clip)) {
+      ++source;
+      continue;
+    }
+    state_->started[source->first] = state_->Start(wanted.clip, wanted.group, wanted.loop, wanted.decibels);
+    source = state_->waiting.erase(source);
+  }
+  std::erase_if(state_->started, [&](const auto& entry) { return !state_->IsPlaying(entry.second); });
+}
+
 Source Audio::Play(Clip clip, VolumeGroup group, bool loop, float decibels) {
   if (!state_->device || !clip || clip.id > state_->clips.size()) return Source{};
-  const int channel = Mix_PlayChannel(-1, state_->clips[clip.id - 1], loop ? -1 : 0);
-  if (channel < 0 || channel >= static_cast<int>(state_->channels.size())) return Source{};
-  ChannelUse& use = state_->channels[channel];
-  ++use.generation;
-  use.group = group;
-  use.decibels = decibels;
-  state_->ApplyVolume(channel);
-  return Source{channel, use.generation};
+  if (!state_->Decoded(clip.id)) {
+    state_->waiting[++state_->lastWaiting] = WaitingSource{clip.id, group, loop, decibels};
+    return Source{kWaitingChannel, state_->lastWaiting};
+  }
+  return state_->Start(clip.id, group, loop, decibels);
 }
 
 void Audio::Stop(Source source) {
+  if (source.channel == kWaitingChannel) {
+    state_->waiting.erase(source.generation);
+    if (const auto found = state_->started.find(source.generation); found != state_->started.end()) {
+      Stop(found->second);
+      state_->started.erase(found);
+    }
+    return;
+  }
   if (IsPlaying(source)) Mix_HaltChannel(source.channel);
 }
 
 void Audio::StopAll() {
+  state_->waiting.clear();
+  state_->started.clear();
   if (state_->device) Mix_HaltChannel(-1);
 }
 
 bool Audio::IsPlaying(Source source) const {
-  if (!state_->device || source.channel < 0 || source.channel >= static_cast<int>(state_->channels.size())) {
-    return false;
-  }
-  return state_->channels[source.channel].generation == source.generation && Mix_Playing(source.channel) != 0;
+  return state_->IsPlaying(source);
 }
 
 void Audio::SetGroupVolume(VolumeGroup group, float decibels) {

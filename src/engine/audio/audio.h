@@ -8,7 +8,9 @@
 
 // Sound effects, voices and music, played from OGG or WAV clips by resource path. Each source plays in one
 // of three groups whose volumes the player sets in decibels. Without a sound device everything still works
-// and nothing is heard.
+// and nothing is heard. Long clips (music) are decoded on a thread of their own, so that a frame never
+// waits for them: a source of such a clip counts as playing from the start and is heard once its clip is
+// ready, which Update, called once a frame, sees to.
 namespace lumenfort::engine {
 
 enum class VolumeGroup { kEffects, kVoice, kMusic };
@@ -23,9 +25,10 @@ struct Clip {
 };
 
 struct Source {
-  int channel = -1;
+  int channel = -1;  // kWaitingChannel while its clip is being decoded
   std::uint32_t generation = 0;
 };
+inline constexpr int kWaitingChannel = -2;
 
 struct AudioState;
 
@@ -40,6 +43,8 @@ class Audio {
 
   // Loaded once and kept. A path without an extension finds the OGG or else the WAV of that name.
   Clip Load(std::string_view resourcePath);
+  // Starts the sources whose clips have been decoded since.
+  void Update();
   Source Play(Clip clip, VolumeGroup group, bool loop = false, float decibels = 0);
   void Stop(Source source);
   void StopAll();

@@ -17,7 +17,10 @@ FramePacer::Clock::duration FramePacer::FrameLength() const {
 }
 
 FramePacer::Clock::duration FramePacer::WaitBeforeNextFrame(Clock::time_point now) {
-  const Clock::duration frame = FrameLength();
+  const Clock::duration frame =
+      Resting() ? std::max(FrameLength(), std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(1.0 / kRestingFramesPerSecond)))
+                : FrameLength();
   if (!started_) {
     started_ = true;
     nextFrame_ = now + frame;
@@ -34,9 +37,18 @@ FramePacer::Clock::duration FramePacer::WaitBeforeNextFrame(Clock::time_point no
 }
 
 bool FramePacer::TakeDraw(bool minimised) {
-  if (minimised || !changed_) return false;
+  if (minimised || !changed_) {
+    stillFrames_ = std::min(stillFrames_ + 1, kStillFramesBeforeRest);
+    return false;
+  }
   changed_ = false;
+  stillFrames_ = 0;
   return true;
+}
+
+void FramePacer::Wake() {
+  if (Resting()) started_ = false;
+  stillFrames_ = 0;
 }
 
 }  // namespace lumenfort::engine

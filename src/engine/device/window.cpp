@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "base/log.h"
@@ -244,6 +246,17 @@ Size Window::DrawableSize() const {
 
 float Window::PixelScale() const {
   return state_->PixelScale();
+}
+
+void Window::WaitForEvent(std::chrono::steady_clock::duration wait) {
+  if (wait <= std::chrono::steady_clock::duration::zero()) return;
+  if (state_->headless) {
+    std::this_thread::sleep_for(wait);
+    return;
+  }
+  // Rounded up, so that the loop does not wake a little early and spin until the frame is due.
+  const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(milliseconds, 1000)));
 }
 
 bool Window::Headless() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ class Window {
 
   // Every event that arrived since the last call, in order.
   InputEvents PollEvents();
+  // Sleeps for `wait` or until the system has an event for the window, whichever comes first; a headless
+  // window, which has no one to send it events, sleeps for all of it.
+  void WaitForEvent(std::chrono::steady_clock::duration wait);
 
   Renderer& GetRenderer();
   // Pixels that one frame has.

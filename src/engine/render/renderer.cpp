@@ -1,12 +1,14 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace lumenfort::engine {
@@ -76,6 +78,30 @@ constexpr std::array<float, 4> kCornerAngles = {kTurn / 8, 3 * kTurn / 8, 5 * kT
 
 struct RendererState {
   SDL_Renderer* device = nullptr;
+  // The OpenGL device's own calls, null on other devices. A window without a display draws into a buffer
+  // of its own, whose presenting neither hands the frame to the device nor waits for it: the device would
+  // hold the drawing of many frames at once, each in memory of its own.
+  struct DeviceCalls {
+    void(APIENTRY* flush)() = nullptr;
+    PFNGLFENCESYNCPROC fence = nullptr;
+    PFNGLCLIENTWAITSYNCPROC wait = nullptr;
+    PFNGLDELETESYNCPROC remove = nullptr;
+  } gl;
+  GLsync lastFrame = nullptr;  // marks the end of the last frame presented
+
+  // Hands the presented frame to the device, once the one before it is drawn: one frame is drawn while
+  // the next is made, and no more wait.
+  void PaceDevice() {
+    if (!gl.flush) return;
+    if (lastFrame) {
+      constexpr GLuint64 kMostWaitNanoseconds = 1'000'000'000;
+      gl.wait(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, kMostWaitNanoseconds);
+      gl.remove(lastFrame);
+      lastFrame = nullptr;
+    }
+    if (gl.fence) lastFrame = gl.fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    gl.flush();
+  }
   std::vector<TextureSlot> slots{1};  // slot 0 stands for no texture
   std::vector<std::uint32_t> freeSlots;
   std::vector<TargetFrame> targets{1};
@@ -172,9 +198,19 @@ struct RendererState {
 Renderer::Renderer(void* device) : state_(std::make_unique<RendererState>()) {
   if (!device) throw std::invalid_argument("a renderer needs a device");
   state_->device = static_cast<SDL_Renderer*>(device);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(state_->device, &info) == 0 && std::string_view(info.name) == "opengl") {
+    RendererState::DeviceCalls& gl = state_->gl;
+    gl.flush = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFlush"));
+    gl.fence = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+    gl.wait = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+    gl.remove = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+    if (!gl.fence || !gl.wait || !gl.remove) gl.fence = nullptr;
+  }
 }
 
 Renderer::~Renderer() {
+  if (state_->lastFrame) state_->gl.remove(state_->lastFrame);
   for (TextureSlot& slot : state_->slots) {
     if (slot.texture) SDL_DestroyTexture(slot.texture);
   }
@@ -393,6 +429,7 @@ Image Renderer::ReadPixels() {
 void Renderer::Present() {
   state_->Flush();
   SDL_RenderPresent(state_->device);
+  state_->PaceDevice();
 }
 
 void Renderer::Flush() {

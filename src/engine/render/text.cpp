@@ -14,6 +14,7 @@
 #include <system_error>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "base/utf8.h"
 #include "engine/render/renderer.h"
@@ -27,6 +28,10 @@ constexpr int kLargestPixels = 512;
 constexpr int kGlyphProbePixels = 16;
 constexpr std::size_t kMostCachedLines = 1024;
 constexpr std::size_t kMostCachedLayouts = 512;
+// Fonts kept open at once. Each open face of the CJK collection holds 2 MiB and takes 2 ms to open,
+// while moving an open one to another size takes a tenth of that: fitting a text to its box tries many
+// sizes, which reuse the faces of sizes not asked for lately.
+constexpr std::size_t kMostOpenFonts = 8;
 constexpr float kFitTolerance = 0.5f;  // pixels that rounding may add without calling it overflow
 constexpr int kSimplifiedChineseFace = 2;
 
@@ -115,6 +120,7 @@ struct Piece {
 struct CachedLine {
   Texture fill;
   Texture outline;
+  int ascent = 0;  // pixels of the font above the baseline
   std::uint64_t lastUse = 0;
 };
 
@@ -142,7 +148,15 @@ struct FontChoice {
 struct TextState {
   Renderer& renderer;
   FontFiles files;
-  mutable std::map<std::tuple<bool, int, int, int>, TTF_Font*> fonts;
+  // Weight, face, outline and size; the size of a font moves when it is taken for another one.
+  using FontKey = std::tuple<bool, int, int, int>;
+  struct OpenFont {
+    FontKey key;
+    TTF_Font* font = nullptr;
+    std::uint64_t lastUse = 0;
+  };
+  mutable std::vector<OpenFont> fonts;
+  mutable std::uint64_t fontUses = 0;
   std::unordered_map<std::string, CachedLine> lines;
   mutable std::unordered_map<std::string, TextLayout> layouts;
   std::uint64_t uses = 0;
@@ -151,7 +165,7 @@ struct TextState {
   TextState(Renderer& renderer, FontFiles files) : renderer(renderer), files(std::move(files)) {}
 
   ~TextState() {
-    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    for (const OpenFont& open : fonts) TTF_CloseFont(open.font);
   }
 
   // The face of a language tag; the default face for an empty or unknown tag.
@@ -162,18 +176,42 @@ struct TextState {
     return choice;
   }
 
-  // Opened once for each face, weight, size and outline; the size is in pixels.
+  // A font of that face, weight, size and outline; the size is in pixels. The font is for use at once:
+  // the next call may move it to another size.
   TTF_Font* Font(FontChoice choice, int pixels, int outline = 0) const {
     pixels = std::clamp(pixels, kSmallestPixels, kLargestPixels);
     const bool bold = choice.bold && !files.bold.empty();
-    const auto key = std::make_tuple(bold, choice.face, pixels, outline);
-    if (auto found = fonts.find(key); found != fonts.end()) return found->second;
+    const FontKey key{bold, choice.face, outline, pixels};
+    ++fontUses;
+    const auto found = std::ranges::find(fonts, key, &OpenFont::key);
+    if (found != fonts.end()) {
+      found->lastUse = fontUses;
+      return found->font;
+    }
+    if (fonts.size() >= kMostOpenFonts) {
+      // The least used of the same face, weight and outline takes the new size; else the least used goes.
+      const auto sameKind = [&](const OpenFont& open) {
+        return std::get<0>(open.key) == bold && std::get<1>(open.key) == choice.face &&
+               std::get<2>(open.key) == outline;
+      };
+      const auto older = [](const OpenFont& a, const OpenFont& b) { return a.lastUse < b.lastUse; };
+      auto reused = fonts.end();
+      for (auto open = fonts.begin(); open != fonts.end(); ++open)
+        if (sameKind(*open) && (reused == fonts.end() || older(*open, *reused))) reused = open;
+      if (reused != fonts.end() && TTF_SetFontSize(reused->font, pixels) == 0) {
+        *reused = OpenFont{key, reused->font, fontUses};
+        return reused->font;
+      }
+      const auto oldest = std::ranges::min_element(fonts, older);
+      TTF_CloseFont(oldest->font);
+      fonts.erase(oldest);
+    }
     const std::string& file = bold ? files.bold : files.regular;
     TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, choice.face);
     if (!font && choice.face != 0) font = TTF_OpenFontIndex(file.c_str(), pixels, 0);
     if (!font) throw std::runtime_error(fmt::format("cannot open the font {}: {}", file, TTF_GetError()));
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts.emplace(key, font);
+    fonts.push_back(OpenFont{key, font, fontUses});
     return font;
   }
 
@@ -394,6 +432,7 @@ struct TextState {
     };
     cached.fill = render(Font(choice, pixels));
     if (outline > 0) cached.outline = render(Font(choice, pixels, outline));
+    cached.ascent = TTF_FontAscent(Font(choice, pixels));
     cached.lastUse = uses;
     return lines[key] = cached;
   }
@@ -467,8 +506,7 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
       const CachedLine& cached = state_->Rendered(run, choice, pixels, outline);
       // Whole pixels keep the glyphs as sharp as the font drew them.
       const float x = std::round((box.x + layout.lineOrigins[index].x + run.x) * scale);
-      const float top =
-          std::round(baseline - static_cast<float>(TTF_FontAscent(state_->Font(choice, pixels))));
+      const float top = std::round(baseline - static_cast<float>(cached.ascent));
       if (cached.outline) {
         renderer.Draw(Sprite{cached.outline,
                              Rect{x - outline, top - outline, static_cast<float>(cached.outline.width),

@@ -3,11 +3,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <fstream>
+#include <thread>
+
 #include "base/log.h"
 #include "engine/render/renderer.h"
 
 namespace lumenfort::engine {
 namespace {
+
+// The folder of the resources where the largest pictures have a copy at half their size, under the same path.
+constexpr std::string_view kHalfSizeFolder = "half/";
+// Threads that read the pictures of one load; more gain little, as the device upload stays on one thread.
+constexpr unsigned kMostReadingThreads = 4;
 
 std::string FileName(std::string_view resourcePath) {
   std::string name(resourcePath);
@@ -15,40 +27,171 @@ std::string FileName(std::string_view resourcePath) {
   return name;
 }
 
+// Half the size in both directions, each pixel the mean of four, weighted by their opacity so that clear
+// pixels lend no colour to the edge of a shape. Null when the pixels cannot be read.
+SDL_Surface* Halved(SDL_Surface* picture) {
+  SDL_Surface* source = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!source) return nullptr;
+  SDL_Surface* half =
+      SDL_CreateRGBSurfaceWithFormat(0, source->w / 2, source->h / 2, 32, SDL_PIXELFORMAT_RGBA32);
+  if (half) {
+    for (int y = 0; y < half->h; ++y) {
+      const auto* above = static_cast<const std::uint8_t*>(source->pixels) + 2 * y * source->pitch;
+      const std::uint8_t* below = above + source->pitch;
+      auto* out = static_cast<std::uint8_t*>(half->pixels) + y * half->pitch;
+      for (int x = 0; x < half->w; ++x, out += 4) {
+        const std::uint8_t* four[] = {above + 8 * x, above + 8 * x + 4, below + 8 * x, below + 8 * x + 4};
+        int alpha = 0;
+        int colour[3] = {0, 0, 0};
+        for (const std::uint8_t* pixel : four) {
+          alpha += pixel[3];
+          for (int c = 0; c < 3; ++c) colour[c] += pixel[c] * pixel[3];
+        }
+        for (int c = 0; c < 3; ++c)
+          out[c] = static_cast<std::uint8_t>(alpha ? (colour[c] + alpha / 2) / alpha : 0);
+        out[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
+      }
+    }
+  }
+  SDL_FreeSurface(source);
+  return half;
+}
+
+// The size that a PNG file declares in its header, read without decoding it.
+std::optional<Size> PngSize(const std::filesystem::path& file) {
+  static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::array<unsigned char, 24> header{};
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+  if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return std::nullopt;
+  const auto word = [&](int at) {
+    return static_cast<int>(std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+                            std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]});
+  };
+  return Size{word(16), word(20)};
+}
+
+// How many times a picture of `size` is halved on a screen of `screen`: while it stays twice the screen or
+// more in both directions. None until the screen is known.
+int Halvings(Size size, Size screen) {
+  int halvings = 0;
+  while (screen.width > 0 && screen.height > 0 && size.width >= 2 * screen.width &&
+         size.height >= 2 * screen.height) {
+    size = {size.width / 2, size.height / 2};
+    ++halvings;
+  }
+  return halvings;
+}
+
 }  // namespace
 
+// One picture of a load: where it is read from and how many times it is halved after, then what was read.
+struct TextureStore::Reading {
+  std::string_view resourcePath;
+  std::filesystem::path file;  // empty when there is none
+  int halvings = 0;
+  Size size;  // the picture's own, which its texture keeps
+  SDL_Surface* surface = nullptr;
+
+  // Safe on any thread: touches nothing but its own fields.
+  void Read() {
+    if (file.empty()) return;
+    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
+    surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
+    if (!surface) return;
+    if (size.width == 0) size = {surface->w, surface->h};
+    for (; halvings > 0; --halvings) {
+      SDL_Surface* half = Halved(surface);
+      if (!half) break;
+      SDL_FreeSurface(surface);
+      surface = half;
+    }
+  }
+};
+
 TextureStore::TextureStore(Renderer& renderer, ResolvePath resolve)
-    : renderer_(renderer), resolve_(std::move(resolve)) {}
+    : renderer_(renderer), resolve_(std::move(resolve)) {
+  // The PNG reader readies itself on first use; done here, before any reading thread starts.
+  IMG_Init(IMG_INIT_PNG);
+}
 
 TextureStore::~TextureStore() {
   ReleaseAll();
 }
 
 Texture TextureStore::Get(std::string_view resourcePath, std::string_view group) {
-  if (auto found = entries_.find(resourcePath); found != entries_.end()) {
-    if (!found->second.groups.contains(group)) found->second.groups.emplace(group);
-    return found->second.texture;
-  }
-  const auto missing = [&] {
-    if (std::find(missing_.begin(), missing_.end(), resourcePath) == missing_.end()) {
-      missing_.emplace_back(resourcePath);
-      Log::Info("TextureStore: no picture {}", resourcePath);
+  Load(std::span(&resourcePath, 1), group);
+  const auto found = entries_.find(resourcePath);
+  return found == entries_.end() ? Texture{} : found->second.texture;
+}
+
+void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::string_view group) {
+  std::vector<Reading> readings;
+  for (const std::string_view resourcePath : resourcePaths) {
+    if (auto found = entries_.find(resourcePath); found != entries_.end()) {
+      if (!found->second.groups.contains(group)) found->second.groups.emplace(group);
+      continue;
     }
-    return Texture{};
-  };
-  const std::optional<std::filesystem::path> file = resolve_(FileName(resourcePath));
-  if (!file) return missing();
-  SDL_RWops* stream = SDL_RWFromFile(file->string().c_str(), "rb");
-  SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
-  if (!surface) return missing();
-  const Texture texture =
-      renderer_.Adopt(SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer_.Device()), surface));
-  SDL_FreeSurface(surface);
-  if (!texture) return missing();
-  Entry& entry = entries_[std::string(resourcePath)];
-  entry.texture = texture;
-  entry.groups.emplace(group);
-  return texture;
+    if (std::ranges::any_of(readings,
+                            [&](const Reading& reading) { return reading.resourcePath == resourcePath; }))
+      continue;
+    Reading& reading = readings.emplace_back(Reading{.resourcePath = resourcePath});
+    const std::optional<std::filesystem::path> file = resolve_(FileName(resourcePath));
+    if (!file) continue;
+    reading.file = *file;
+    // A picture of twice the screen or more in both directions (a backdrop on a small window) is kept at
+    // half its size or less: it never shows its full detail, and the device holds a quarter of the pixels.
+    // The texture keeps the picture's own size, so every place on it stays where it was.
+    const std::optional<Size> size = PngSize(*file);
+    if (!size) continue;
+    reading.size = *size;
+    reading.halvings = Halvings(*size, screen_);
+    if (reading.halvings == 0) continue;
+    const std::optional<std::filesystem::path> half =
+        resolve_(std::string(kHalfSizeFolder) + FileName(resourcePath));
+    if (half && PngSize(*half) == Size{size->width / 2, size->height / 2}) {
+      reading.file = *half;
+      --reading.halvings;
+    }
+  }
+  if (readings.empty()) return;
+
+  const unsigned threads = std::min<unsigned>({static_cast<unsigned>(readings.size()), kMostReadingThreads,
+                                               std::max(1u, std::thread::hardware_concurrency())});
+  if (threads <= 1) {
+    for (Reading& reading : readings) reading.Read();
+  } else {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> readers;
+    for (unsigned thread = 0; thread < threads; ++thread)
+      readers.emplace_back([&] {
+        for (std::size_t index = next++; index < readings.size(); index = next++) readings[index].Read();
+      });
+  }
+
+  for (Reading& reading : readings) {
+    Texture texture;
+    if (reading.surface) {
+      texture = renderer_.Adopt(
+          SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer_.Device()), reading.surface));
+      SDL_FreeSurface(reading.surface);
+    }
+    if (!texture) {
+      NoteMissing(reading.resourcePath);
+      continue;
+    }
+    texture.width = reading.size.width;
+    texture.height = reading.size.height;
+    Entry& entry = entries_[std::string(reading.resourcePath)];
+    entry.texture = texture;
+    entry.groups.emplace(group);
+  }
+}
+
+void TextureStore::NoteMissing(std::string_view resourcePath) {
+  if (std::find(missing_.begin(), missing_.end(), resourcePath) != missing_.end()) return;
+  missing_.emplace_back(resourcePath);
+  Log::Info("TextureStore: no picture {}", resourcePath);
 }
 
 void TextureStore::ReleaseGroup(std::string_view group) {

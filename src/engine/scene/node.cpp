@@ -100,6 +100,7 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
 
 std::vector<Node*> Node::Children() const {
   std::vector<Node*> children;
+  children.reserve(children_.size());
   for (const auto& child : children_) children.push_back(child.get());
   return children;
 }
@@ -145,16 +146,23 @@ Node* Node::Find(std::string_view path) const {
 
 std::vector<Component*> Node::Components() const {
   std::vector<Component*> components;
+  components.reserve(components_.size());
   for (const auto& component : components_) components.push_back(component.get());
   return components;
 }
 
 bool Node::VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const {
   if (!includeInactive && !ActiveInHierarchy()) return false;
+  return VisitTree(includeInactive, visit);
+}
+
+bool Node::VisitTree(bool includeInactive, const std::function<bool(Component&)>& visit) const {
   for (const auto& component : components_)
     if (visit(*component)) return true;
   for (const auto& child : children_)
-    if ((includeInactive || child->isActive_) && child->VisitComponents(includeInactive, visit)) return true;
+    if ((includeInactive || (child->isActive_ && child->IsAlive())) &&
+        child->VisitTree(includeInactive, visit))
+      return true;
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/vec3.h"
 #include "engine/time/routine.h"
@@ -76,7 +77,7 @@ class Node : public Tracked {
   template <typename T>
   T* GetComponent() const {
     for (const auto& component : components_)
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = ComponentCast<T>(component.get())) return found;
     return nullptr;
   }
   // The same over this node and its descendants, depth first, skipping inactive ones unless asked.
@@ -84,7 +85,7 @@ class Node : public Tracked {
   T* GetComponentInChildren(bool includeInactive = false) const {
     T* found = nullptr;
     VisitComponents(includeInactive, [&](Component& component) {
-      found = dynamic_cast<T*>(&component);
+      found = ComponentCast<T>(&component);
       return found != nullptr;
     });
     return found;
@@ -93,7 +94,7 @@ class Node : public Tracked {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> found;
     VisitComponents(includeInactive, [&](Component& component) {
-      if (auto* typed = dynamic_cast<T*>(&component)) found.push_back(typed);
+      if (auto* typed = ComponentCast<T>(&component)) found.push_back(typed);
       return false;
     });
     return found;
@@ -125,6 +126,8 @@ class Node : public Tracked {
   std::vector<std::unique_ptr<Node>>* Siblings() const;
   // Stops at the first component for which `visit` returns true.
   bool VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const;
+  // The same below a node already known to be active in the hierarchy (or when inactive ones count).
+  bool VisitTree(bool includeInactive, const std::function<bool(Component&)>& visit) const;
 
   World* world_;
   std::string name_;

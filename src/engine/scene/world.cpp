@@ -310,10 +310,12 @@ void World::RunFrame(float realSecondsElapsed, const InputEvents& input) {
 
 void World::ForEachLive(const std::function<void(Component&)>& call, bool onlyStarted) {
   std::vector<Handle<Component>> live;
+  live.reserve(liveCount_);
   VisitActiveComponents([&](Component& component) {
     if (component.isLive_ && (component.isStarted_ || !onlyStarted)) live.emplace_back(&component);
     return false;
   });
+  liveCount_ = live.size();
   for (const Handle<Component>& component : live)
     if (component && component->isLive_) call(*component);
 }
@@ -412,6 +414,7 @@ void World::Destroy(Node& node) {
     if (component.isLive_) live.emplace_back(&component);
     return false;
   });
+  liveCount_ = live.size();
   for (const Handle<Component>& component : live) {
     if (!component || !component->isLive_) continue;
     component->isLive_ = false;

@@ -68,7 +68,7 @@ class World {
   T* FindComponent() const {
     T* found = nullptr;
     VisitActiveComponents([&](Component& component) {
-      found = dynamic_cast<T*>(&component);
+      found = ComponentCast<T>(&component);
       return found != nullptr;
     });
     return found;
@@ -77,7 +77,7 @@ class World {
   std::vector<T*> FindComponents() const {
     std::vector<T*> found;
     VisitActiveComponents([&](Component& component) {
-      if (auto* typed = dynamic_cast<T*>(&component)) found.push_back(typed);
+      if (auto* typed = ComponentCast<T>(&component)) found.push_back(typed);
       return false;
     });
     return found;
@@ -176,6 +176,8 @@ class World {
   std::function<void(const std::string&)> sceneUnloadedHook_;
   std::function<void()> poseHandler_;
   std::function<void()> drawHandler_;
+  // How many components the last pass over the live ones met, to size the next one.
+  std::size_t liveCount_ = 0;
 };
 
 }  // namespace lumenfort::engine

@@ -7,11 +7,13 @@
 #include "base/utf8.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text.h"
+#include "engine/render/texture_store.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -27,6 +29,19 @@ constexpr float kRoughLineHeight = 1.3f;
 // The caret: its width in layout units, and how long it shows and hides.
 constexpr float kCaretWidth = 3;
 constexpr double kCaretBlinkSeconds = 0.5;
+
+// The pictures that the images under `node` are about to draw, the first time they are asked for.
+void CollectPictures(const Node& node, std::vector<std::string_view>& pictures) {
+  if (!node.IsActiveSelf()) return;
+  if (const UiRect* rect = node.GetComponent<UiRect>()) {
+    const Box shown = rect->ShownBox();
+    if (const Image* image = node.GetComponent<Image>(); image && image->IsLive() && !image->texture &&
+                                                         !image->picture.empty() && shown.width > 0 &&
+                                                         shown.height > 0)
+      pictures.emplace_back(image->picture);
+  }
+  for (int child = 0; child < node.ChildCount(); ++child) CollectPictures(node.Child(child), pictures);
+}
 
 MeasureText MeasureWith(Text* text) {
   if (text) {
@@ -63,7 +78,7 @@ Canvas* CanvasAbove(const Node& node) {
 bool CatchesInput(const Node& node) {
   if (LiveComponent<InputCover>(node) || LiveComponent<ClickBarrier>(node)) return true;
   for (Component* component : node.Components())
-    if (auto* graphic = dynamic_cast<Graphic*>(component);
+    if (auto* graphic = ComponentCast<Graphic>(component);
         graphic && graphic->IsLive() && graphic->catchesInput)
       return true;
   return false;
@@ -87,7 +102,7 @@ Targets TargetsAt(Node* node) {
     // A cover or a barrier keeps the press from the controls it lies on; a drag still reaches a list.
     if (LiveComponent<InputCover>(*at) || LiveComponent<ClickBarrier>(*at)) pressFound = true;
     for (Component* component : at->Components()) {
-      auto* target = dynamic_cast<PointerTarget*>(component);
+      auto* target = ComponentCast<PointerTarget>(component);
       if (!target || !component->IsLive()) continue;
       if (!pressFound) {
         pressFound = true;
@@ -102,7 +117,7 @@ Targets TargetsAt(Node* node) {
 }
 
 PointerTarget* AsTarget(const Handle<Component>& handle) {
-  return dynamic_cast<PointerTarget*>(handle.Get());
+  return ComponentCast<PointerTarget>(handle.Get());
 }
 
 }  // namespace
@@ -273,7 +288,7 @@ void Interface::WheelAt(Point pixels, Vec2 notches) {
   const Hit hit = HitTest(pixels);
   for (Node* at = hit.node; at; at = at->Parent()) {
     for (Component* component : at->Components()) {
-      auto* target = dynamic_cast<PointerTarget*>(component);
+      auto* target = ComponentCast<PointerTarget>(component);
       if (target && component->IsLive() && target->AcceptsPointer() && target->OnWheel(notches)) return;
     }
   }
@@ -331,6 +346,10 @@ void Interface::Draw(Renderer& renderer) {
                               services_.density,
                               world_.Time().realTime,
                               scene ? std::string_view(scene->Name()) : std::string_view()};
+    // A screen's new pictures are read together, before the first of them is drawn.
+    std::vector<std::string_view> pictures;
+    CollectPictures(canvas->GetNode(), pictures);
+    services_.textures->Load(pictures, context.textureGroup);
     const std::function<void(Node&, float)> visit = [&](Node& node, float alpha) {
       if (!node.IsActiveSelf()) return;
       if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
@@ -338,7 +357,7 @@ void Interface::Draw(Renderer& renderer) {
       const UiRect* rect = node.GetComponent<UiRect>();
       if (rect) {
         for (Component* component : node.Components())
-          if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->IsLive())
+          if (auto* graphic = ComponentCast<Graphic>(component); graphic && graphic->IsLive())
             graphic->Draw(context, rect->ShownBox(), rect->ToCanvas().scale, alpha);
       }
       const bool clips = rect && LiveComponent<ScrollView>(node);

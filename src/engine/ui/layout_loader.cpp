@@ -139,7 +139,7 @@ void LayoutLoader::Builder::Common(const pugi::xml_node& element, Node& node) co
   if (element.attribute("catches-input")) {
     const bool catches = Flag(element, "catches-input", true);
     for (Component* component : node.Components())
-      if (auto* graphic = dynamic_cast<Graphic*>(component)) graphic->catchesInput = catches;
+      if (auto* graphic = ComponentCast<Graphic>(component)) graphic->catchesInput = catches;
   }
 }
 

@@ -3,9 +3,11 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "support/temporary_folder.h"
 
@@ -88,6 +90,35 @@ TEST_F(AudioTest, SourcesPlayInTheirGroupsAtTheirVolumes) {
   EXPECT_TRUE(audio.IsPlaying(next));
   audio.StopAll();
   EXPECT_FALSE(audio.IsPlaying(music));
+}
+
+// Music is decoded aside: its source counts as playing at once, is heard once decoded, and one stopped
+// before then is never heard.
+TEST_F(AudioTest, LongClipsPlayOnceDecodedAside) {
+  ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
+  WriteWav(folder.Path() / "Sound" / "theme.wav", 12);
+  Audio audio(JoinUnder(folder.Path()));
+  ASSERT_TRUE(audio.HasDevice());
+  const Clip theme = audio.Load("Sound/theme");
+  ASSERT_TRUE(theme);
+  const Source stopped = audio.Play(theme, VolumeGroup::kMusic, true);
+  const Source music = audio.Play(theme, VolumeGroup::kMusic, true, -20);
+  EXPECT_TRUE(audio.IsPlaying(music));
+  audio.Stop(stopped);
+  EXPECT_FALSE(audio.IsPlaying(stopped));
+  for (int wait = 0; wait < 500 && Mix_Playing(-1) == 0; ++wait) {
+    audio.Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(Mix_Playing(-1), 1) << "only the source that was not stopped is heard";
+  EXPECT_TRUE(audio.IsPlaying(music));
+  EXPECT_FALSE(audio.IsPlaying(stopped));
+  const Source again = audio.Play(theme, VolumeGroup::kMusic);
+  EXPECT_GE(again.channel, 0) << "a decoded clip plays on a channel at once";
+  audio.Stop(music);
+  audio.Update();
+  EXPECT_FALSE(audio.IsPlaying(music));
+  EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST(AudioGainTest, DecibelsBecomeFactors) {

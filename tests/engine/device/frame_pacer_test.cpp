@@ -40,6 +40,37 @@ TEST(FramePacerTest, DrawsOnlyChangedFramesAndNothingWhileMinimised) {
   EXPECT_FALSE(pacer.TakeDraw(false));
 }
 
+// Still frames slow the loop down to the resting rate; a change or the player's input brings it back at
+// once.
+TEST(FramePacerTest, RestsAfterStillFramesUntilAChangeOrInput) {
+  FramePacer pacer(50);  // 20 ms frames
+  FramePacer::Clock::time_point now{};
+  const auto wait = [&] {
+    const auto slept = std::chrono::duration_cast<milliseconds>(pacer.WaitBeforeNextFrame(now));
+    now += slept;
+    return slept;
+  };
+  wait();
+  EXPECT_TRUE(pacer.TakeDraw(false));
+  for (int frame = 0; frame < FramePacer::kStillFramesBeforeRest; ++frame) {
+    EXPECT_FALSE(pacer.Resting());
+    EXPECT_EQ(wait(), milliseconds(20));
+    EXPECT_FALSE(pacer.TakeDraw(false));
+  }
+  EXPECT_TRUE(pacer.Resting());
+  wait();
+  EXPECT_EQ(wait(), milliseconds(100));
+  pacer.Wake();  // input: the next frame comes at once, then the full rate again
+  EXPECT_FALSE(pacer.Resting());
+  EXPECT_EQ(wait(), milliseconds(0));
+  EXPECT_EQ(wait(), milliseconds(20));
+  for (int frame = 0; frame < FramePacer::kStillFramesBeforeRest; ++frame) pacer.TakeDraw(true);
+  EXPECT_TRUE(pacer.Resting()) << "a minimised window rests as well";
+  pacer.Invalidate();
+  EXPECT_FALSE(pacer.Resting());
+  EXPECT_FALSE(pacer.TakeDraw(true));
+}
+
 TEST(FramePacerTest, KeepsTheRateWithinReason) {
   FramePacer pacer;
   pacer.SetTargetFrameRate(30);

@@ -111,6 +111,26 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFitsTheBox) {
   EXPECT_TRUE(crammed.overflows);
 }
 
+// Far more sizes than the text keeps fonts open for measure as each does alone, in whatever order they
+// come: a font moved to another size, or closed and opened again, measures as a new one would.
+TEST_F(TextTest, ManySizesMeasureAsEachAlone) {
+  const std::string words = "试炼之塔 Tower 9层";
+  std::vector<TextLayout> measured;
+  for (int size = 8; size <= 80; ++size)
+    for (const bool bold : {false, true})
+      measured.push_back(text.Layout(words, TextStyle{.size = static_cast<float>(size), .bold = bold}, 0, 0));
+  for (int size = 80; size >= 8; size -= 9) {
+    for (const bool bold : {false, true}) {
+      Text alone{renderer, FindSystemFonts()};
+      const TextLayout expected =
+          alone.Layout(words, TextStyle{.size = static_cast<float>(size), .bold = bold}, 0, 0);
+      const TextLayout& got = measured[(size - 8) * 2 + (bold ? 1 : 0)];
+      EXPECT_EQ(got.width, expected.width) << size << (bold ? " bold" : "");
+      EXPECT_EQ(got.height, expected.height) << size << (bold ? " bold" : "");
+    }
+  }
+}
+
 TEST_F(TextTest, AlignsLinesInTheBox) {
   const TextLayout left = text.Layout("Hi", TextStyle{}, 200, 100);
   const float width = left.lines.at(0).width;

@@ -65,5 +65,68 @@ TEST_F(TextureStoreTest, AGroupReleasesWhatNoOtherGroupStillUses) {
   EXPECT_TRUE(store.Get("frame", "home"));
 }
 
+// A picture of twice the screen or more is kept at less detail, keeps its own size, and lends no colour of
+// its clear pixels to the opaque ones beside them.
+TEST_F(TextureStoreTest, PicturesFarLargerThanTheScreenKeepTheirLookAtLessDetail) {
+  Image stripes(2 * kSide, 2 * kSide);
+  for (int y = 0; y < stripes.height; ++y)
+    for (int x = 0; x < stripes.width; ++x)
+      stripes.Set(x, y, x % 2 ? Color{255, 0, 0, 255} : Color{0, 255, 0, 0});
+  ASSERT_TRUE(SavePng(stripes, folder.Path() / "stripes.png"));
+  store.SetScreenSize({kSide, kSide});
+  const Texture texture = store.Get("stripes", "home");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture.width, 2 * kSide);
+  EXPECT_EQ(texture.height, 2 * kSide);
+  renderer.Clear(kClear);
+  renderer.Draw(Sprite{.texture = texture, .destination = {0, 0, kSide, kSide}});
+  const Color shown = renderer.ReadPixels().At(kSide / 2, kSide / 2);
+  EXPECT_NEAR(shown.r, 128, 3) << Hex(shown);
+  EXPECT_EQ(shown.g, 0) << Hex(shown);
+}
+
+// The resource build's half-size copy of a large picture stands in for it where the picture would be halved,
+// and only there; a copy of the wrong size is not taken for one.
+TEST_F(TextureStoreTest, AHalfSizeCopyStandsInForAPictureFarLargerThanTheScreen) {
+  const Color full{255, 0, 0, 255};
+  const Color half{0, 0, 255, 255};
+  std::filesystem::create_directories(folder.Path() / "backdrops");
+  std::filesystem::create_directories(folder.Path() / "half" / "backdrops");
+  ASSERT_TRUE(SavePng(Image(2 * kSide, 2 * kSide, full), folder.Path() / "backdrops" / "sky.png"));
+  ASSERT_TRUE(SavePng(Image(kSide, kSide, half), folder.Path() / "half" / "backdrops" / "sky.png"));
+  ASSERT_TRUE(SavePng(Image(2 * kSide, 2 * kSide, full), folder.Path() / "backdrops" / "sea.png"));
+  ASSERT_TRUE(SavePng(Image(kSide + 1, kSide, half), folder.Path() / "half" / "backdrops" / "sea.png"));
+  const auto shown = [&](const Texture& texture) {
+    renderer.Clear(kClear);
+    renderer.Draw(Sprite{.texture = texture, .destination = {0, 0, kSide, kSide}});
+    return renderer.ReadPixels().At(kSide / 2, kSide / 2);
+  };
+
+  store.SetScreenSize({kSide, kSide});
+  const Texture sky = store.Get("backdrops/sky", "home");
+  EXPECT_EQ(sky.width, 2 * kSide);
+  EXPECT_EQ(sky.height, 2 * kSide);
+  EXPECT_EQ(shown(sky), half);
+  EXPECT_EQ(shown(store.Get("backdrops/sea", "home")), full);
+
+  store.ReleaseAll();
+  store.SetScreenSize({2 * kSide, 2 * kSide});
+  EXPECT_EQ(shown(store.Get("backdrops/sky", "home")), full);
+}
+
+// Many pictures at once load as each would alone: once each, the unreadable and missing ones listed in the
+// order asked, and those already loaded joining the group.
+TEST_F(TextureStoreTest, PicturesLoadedTogetherAreKeptAsEachAlone) {
+  const Texture gold = store.Get("Currency/gold", "home");
+  const std::vector<std::string_view> asked = {"frame", "broken/bad", "Currency/gold", "frame", "nowhere"};
+  store.Load(asked, "shop");
+  EXPECT_EQ(store.LoadedCount(), 2);
+  EXPECT_EQ(store.Get("Currency/gold", "shop"), gold);
+  EXPECT_EQ(store.Get("frame", "shop").width, 5);
+  EXPECT_EQ(store.Missing(), (std::vector<std::string>{"broken/bad", "nowhere"}));
+  store.ReleaseGroup("home");
+  EXPECT_TRUE(store.IsLoaded("Currency/gold"));
+}
+
 }  // namespace
 }  // namespace lumenfort::engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/scene/component.h"
+
+namespace lumenfort::engine {
+
+// The component as a T, or nullptr when it is not one: what dynamic_cast gives, but remembered for each
+// kind of component. Look-ups by type run over every component of a tree many times a frame, and a failed
+// dynamic_cast compares type names letter by letter; here each pair of kinds is asked once. Within a
+// complete object of one kind the place of the T part is fixed, so the remembered offset holds for every
+// component of that kind.
+template <typename T>
+T* ComponentCast(Component* component) {
+  using Target = std::remove_const_t<T>;
+  static_assert(std::is_base_of_v<Component, Target> || std::is_polymorphic_v<Target>);
+  if (!component) return nullptr;
+  constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  const std::type_info* kind = &typeid(*component);
+  char* const start = reinterpret_cast<char*>(component);
+  if (const auto known = offsets.find(kind); known != offsets.end())
+    return known->second == kNotOne ? nullptr : reinterpret_cast<Target*>(start + known->second);
+  Target* cast = dynamic_cast<Target*>(component);
+  offsets.emplace(kind, cast ? reinterpret_cast<char*>(cast) - start : kNotOne);
+  return cast;
+}
+
+template <typename T>
+const T* ComponentCast(const Component* component) {
+  return ComponentCast<const T>(const_cast<Component*>(component));
+}
+
+}  // namespace lumenfort::engine
