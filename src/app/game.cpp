@@ -362,10 +362,16 @@ void Game::OnDraw() {
   if (window_->TakeExposed()) pacer_.Invalidate();
   const engine::Size drawable = window_->DrawableSize();
   ui_->SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
-  ui_->LayOut();
-  if (drawsOnlyWhenAsked_) return;
-  // A battle moves on every frame, so each of its frames is drawn.
+  if (drawsOnlyWhenAsked_) {
+    ui_->LayOut();
+    return;
+  }
+  // A minimised window shows nothing, so nothing is laid out for it either: input and the scripted
+  // driver lay out before they look.
+  if (Minimised()) return;
+  // A battle moves on every frame, so each of its frames is drawn, and laid out as it is drawn.
   const bool isBattle = world_->FindComponent<BattleView>() != nullptr;
+  if (!isBattle) ui_->LayOut();
   const std::optional<std::uint64_t> fingerprint = isBattle ? std::nullopt : FrameFingerprint(*ui_, *world_);
   if (!fingerprint || fingerprint != drawnFingerprint_) pacer_.Invalidate();
   if (!pacer_.TakeDraw(Minimised())) return;
