@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace lumenfort::engine {
@@ -84,6 +85,8 @@ struct RendererState {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   DrawStats stats;
+  // The OpenGL device's own flush, when the device is OpenGL.
+  void (*flushDevice)() = nullptr;
 
   SDL_Texture* Find(Texture texture) const {
     if (texture.slot == 0 || texture.slot >= slots.size()) return nullptr;
@@ -172,6 +175,9 @@ struct RendererState {
 Renderer::Renderer(void* device) : state_(std::make_unique<RendererState>()) {
   if (!device) throw std::invalid_argument("a renderer needs a device");
   state_->device = static_cast<SDL_Renderer*>(device);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(state_->device, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+    state_->flushDevice = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Renderer::~Renderer() {
@@ -393,6 +399,10 @@ Image Renderer::ReadPixels() {
 void Renderer::Present() {
   state_->Flush();
   SDL_RenderPresent(state_->device);
+  // A frame drawn into a texture that stands for the window is not what the swap shows, and the software
+  // rasteriser then keeps its drawing queued, frame after frame, until its memory runs short: over a battle,
+  // well over a gigabyte. It is sent on here, as the swap does for a frame drawn into the window.
+  if (state_->targets.front().target && state_->flushDevice) state_->flushDevice();
 }
 
 void Renderer::Flush() {
