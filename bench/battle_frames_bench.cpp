@@ -3,10 +3,13 @@
 // frames drawn a second when the loop runs as fast as it can.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/game.h"
 #include "battle_run.h"
+#include "engine/device/window.h"
+#include "engine/render/renderer.h"
 
 namespace lumenfort::bench {
 namespace {
@@ -21,6 +24,7 @@ void FigureBattleFrames(benchmark::State& state) {
     game.ReachHome();
     StartBattle(game, kBusiestBattle);
     const int drawsBefore = game.GetGame().DrawCount();
+    game.GetGame().Window().GetRenderer().ResetStats();
     const Moment start = Now();
     for (int frame = 0; frame < kMeasuredFrames && !BattleOver(game); ++frame) {
       const double cpu = ThreadCpuMilliseconds();
@@ -28,6 +32,11 @@ void FigureBattleFrames(benchmark::State& state) {
       frameCpu.push_back(ThreadCpuMilliseconds() - cpu);
     }
     fps = (game.GetGame().DrawCount() - drawsBefore) / (MillisecondsSince(start) / 1000);
+    const engine::DrawStats& stats = game.GetGame().Window().GetRenderer().Stats();
+    const double drawn = std::max(game.GetGame().DrawCount() - drawsBefore, 1);
+    state.counters["battle_fps.draw_calls_per_frame"] = stats.drawCalls / drawn;
+    state.counters["battle_fps.vertices_per_frame"] = stats.vertices / drawn;
+    state.counters["battle_fps.texture_switches_per_frame"] = stats.textureSwitches / drawn;
   }
   state.counters["frame_cpu_p99_ms"] = Percentile(frameCpu, 0.99);
   state.counters["frame_cpu_p99_ms.median"] = Percentile(frameCpu, 0.5);

@@ -378,15 +378,19 @@ void Game::OnDraw() {
   const engine::Size drawable = window_->DrawableSize();
   textures_->SetScreenSize(drawable);
   ui_->SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
-  ui_->LayOut();
-  if (drawsOnlyWhenAsked_) return;
-  // A minimised window draws nothing, and is drawn again in full once restored.
+  if (drawsOnlyWhenAsked_) {
+    ui_->LayOut();
+    return;
+  }
+  // A minimised window draws nothing, and is drawn again in full once restored. Nothing is laid out for
+  // it either: input and the scripted driver lay out before they look.
   if (Minimised()) {
     pacer_.TakeDraw(true);
     return;
   }
-  // A battle moves on every frame, so each of its frames is drawn.
+  // A battle moves on every frame, so each of its frames is drawn, and laid out as it is drawn.
   const bool isBattle = world_->FindComponent<BattleView>() != nullptr;
+  if (!isBattle) ui_->LayOut();
   const std::optional<std::uint64_t> fingerprint = isBattle ? std::nullopt : FrameFingerprint(*ui_, *world_);
   if (!fingerprint || fingerprint != drawnFingerprint_) pacer_.Invalidate();
   if (!pacer_.TakeDraw(false)) return;

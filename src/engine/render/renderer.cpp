@@ -199,7 +199,7 @@ Renderer::Renderer(void* device) : state_(std::make_unique<RendererState>()) {
   if (!device) throw std::invalid_argument("a renderer needs a device");
   state_->device = static_cast<SDL_Renderer*>(device);
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(state_->device, &info) == 0 && std::string_view(info.name) == "opengl") {
+  if (SDL_GetRendererInfo(state_->device, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
     RendererState::DeviceCalls& gl = state_->gl;
     gl.flush = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFlush"));
     gl.fence = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));

@@ -41,6 +41,7 @@ bool Node::ActiveInHierarchy() const {
 void Node::SetActive(bool active) {
   if (isActive_ == active) return;
   isActive_ = active;
+  world_->TreeChanged();
   if (IsAlive()) world_->RefreshLife(*this);
 }
 
@@ -127,6 +128,7 @@ void Node::SetSiblingIndex(int index) {
     std::rotate(begin + from, begin + from + 1, begin + to + 1);
   else if (to < from)
     std::rotate(begin + to, begin + from, begin + from + 1);
+  if (from != to) world_->TreeChanged();
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -192,6 +194,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   component->node_ = this;
   Component& attached = *component;
   components_.push_back(std::move(component));
+  world_->TreeChanged();
   if (IsAlive()) world_->RefreshLife(attached);
 }
 

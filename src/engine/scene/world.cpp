@@ -72,6 +72,7 @@ Node& World::CreateNode(std::string name, Node* parent) {
     made.scene_ = &scene;
     scene.roots_.push_back(std::move(node));
   }
+  TreeChanged();
   return made;
 }
 
@@ -96,6 +97,7 @@ Node& World::Instantiate(const Node& original, Node* parent) {
     for (const auto& child : from.children_) copyInto(*child, CreateNode(child->name_, &to));
   };
   copyInto(original, copy);
+  TreeChanged();
   if (parent) copy.SetParent(parent, false);
   return copy;
 }
@@ -129,6 +131,7 @@ void World::KeepAcrossScenes(Node& node) {
   persistent_->roots_.push_back(std::move(*found));
   roots.erase(found);
   root.scene_ = persistent_.get();
+  TreeChanged();
 }
 
 Node* World::FindNode(std::string_view name) const {
@@ -158,11 +161,23 @@ Node* World::FindPath(std::string_view path) const {
   return nullptr;
 }
 
-bool World::VisitActiveComponents(const std::function<bool(Component&)>& visit) const {
+const std::vector<Component*>& World::ActiveComponents() const {
+  if (activeVersion_ == treeVersion_) return activeComponents_;
+  activeComponents_.clear();
+  const std::function<void(const Node&)> collect = [&](const Node& node) {
+    for (const auto& component : node.components_) activeComponents_.push_back(component.get());
+    for (const auto& child : node.children_)
+      if (child->isActive_) collect(*child);
+  };
   for (Scene* scene : AllScenes())
     for (const auto& root : scene->roots_)
-      if (root->isActive_ && root->VisitComponents(false, visit)) return true;
-  return false;
+      if (root->isActive_ && root->IsAlive()) collect(*root);
+  activeVersion_ = treeVersion_;
+  return activeComponents_;
+}
+
+World::FoundOfType& World::Found(std::type_index type) const {
+  return found_[type];
 }
 
 // --- Scenes ---
@@ -212,6 +227,7 @@ void World::ChangeScenes() {
     backgroundRequests_.clear();
     for (const auto& scene : scenes_) UnloadNodes(*scene);
     scenes_.clear();
+    TreeChanged();
     const auto builder = sceneBuilders_.find(pendingSingleLoad_);
     BuildScene(std::make_unique<Scene>(pendingSingleLoad_), builder->second, true);
   }
@@ -232,12 +248,14 @@ void World::ChangeScenes() {
     if (found == scenes_.end()) continue;
     UnloadNodes(**found);
     scenes_.erase(found);
+    TreeChanged();
   }
 }
 
 void World::BuildScene(std::unique_ptr<Scene> made, const SceneBuilder& builder, bool isActive) {
   Scene& scene = *made;
   scenes_.push_back(std::move(made));
+  TreeChanged();
   if (isActive) activeScene_ = &scene;
   {
     const std::function<void()> flush = [this] { FlushCreated(); };
@@ -309,15 +327,15 @@ void World::RunFrame(float realSecondsElapsed, const InputEvents& input) {
 }
 
 void World::ForEachLive(const std::function<void(Component&)>& call, bool onlyStarted) {
-  std::vector<Handle<Component>> live;
+  // Plain pointers are safe here: whatever is destroyed during the calls is only freed at the end of the
+  // frame, and reads as dead until then.
+  std::vector<Component*> live;
   live.reserve(liveCount_);
-  VisitActiveComponents([&](Component& component) {
-    if (component.isLive_ && (component.isStarted_ || !onlyStarted)) live.emplace_back(&component);
-    return false;
-  });
+  for (Component* component : ActiveComponents())
+    if (component->isLive_ && (component->isStarted_ || !onlyStarted)) live.push_back(component);
   liveCount_ = live.size();
-  for (const Handle<Component>& component : live)
-    if (component && component->isLive_) call(*component);
+  for (Component* component : live)
+    if (component->IsAlive() && component->isLive_) call(*component);
 }
 
 // --- Life of nodes and components ---
@@ -404,6 +422,7 @@ void World::Reparent(Node& node, Node* parent) {
     node.scene_ = scene;
     scene->roots_.push_back(std::move(moved));
   }
+  TreeChanged();
   if (wasActive != node.ActiveInHierarchy()) RefreshLife(node);
 }
 
@@ -435,6 +454,7 @@ void World::Destroy(Node& node) {
       std::find_if(siblings->begin(), siblings->end(), [&](const auto& held) { return held.get() == &node; });
   destroyedNodes_.push_back(std::move(*found));
   siblings->erase(found);
+  TreeChanged();
   node.parent_ = nullptr;
   node.scene_ = nullptr;
   // Routines of dead owners end now.
@@ -453,6 +473,7 @@ void World::Destroy(Component& component) {
                                   [&](const auto& held) { return held.get() == &component; });
   destroyedComponents_.push_back(std::move(*found));
   components.erase(found);
+  TreeChanged();
   routines_.StopIf([](const Tracked&) { return false; });
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "base/clock.h"
@@ -64,22 +66,34 @@ class World {
   Node* FindNode(std::string_view name) const;
   // A path of names from a top-level node, "Canvas/Popup/Title", through inactive nodes as well.
   Node* FindPath(std::string_view path) const;
+  // The answer for a type is kept until the tree of nodes changes, so that asking every frame costs a
+  // look-up rather than a walk over the whole world.
   template <typename T>
   T* FindComponent() const {
-    T* found = nullptr;
-    VisitActiveComponents([&](Component& component) {
-      found = ComponentCast<T>(&component);
-      return found != nullptr;
-    });
-    return found;
+    FoundOfType& memo = Found(typeid(T));
+    if (!memo.firstKnown) {
+      memo.firstKnown = true;
+      memo.first = nullptr;
+      for (Component* component : ActiveComponents())
+        if (T* typed = ComponentCast<T>(component)) {
+          memo.first = typed;
+          break;
+        }
+    }
+    return static_cast<T*>(memo.first);
   }
   template <typename T>
   std::vector<T*> FindComponents() const {
+    FoundOfType& memo = Found(typeid(T));
+    if (!memo.allKnown) {
+      memo.allKnown = true;
+      memo.all.clear();
+      for (Component* component : ActiveComponents())
+        if (T* typed = ComponentCast<T>(component)) memo.all.push_back(typed);
+    }
     std::vector<T*> found;
-    VisitActiveComponents([&](Component& component) {
-      if (auto* typed = ComponentCast<T>(&component)) found.push_back(typed);
-      return false;
-    });
+    found.reserve(memo.all.size());
+    for (void* typed : memo.all) found.push_back(static_cast<T*>(typed));
     return found;
   }
 
@@ -142,7 +156,21 @@ class World {
   Scene& TargetScene();
   // Calls the live components, in tree order, that were live when the call began.
   void ForEachLive(const std::function<void(Component&)>& call, bool onlyStarted = true);
-  bool VisitActiveComponents(const std::function<bool(Component&)>& visit) const;
+  // Every component of an active node, in tree order, as of now.
+  const std::vector<Component*>& ActiveComponents() const;
+  // Whatever changes which nodes are active, their order or their components calls this.
+  void TreeChanged() {
+    ++treeVersion_;
+    found_.clear();
+  }
+  // What FindComponent and FindComponents found for one type; typed pointers held as void*.
+  struct FoundOfType {
+    bool firstKnown = false;
+    bool allKnown = false;
+    void* first = nullptr;
+    std::vector<void*> all;
+  };
+  FoundOfType& Found(std::type_index type) const;
   std::vector<Scene*> AllScenes() const;
 
   const Clock& wallClock_;
@@ -171,6 +199,11 @@ class World {
   std::string pendingSingleLoad_;
   bool hasPendingSingleLoad_ = false;
   std::vector<SceneRequest> backgroundRequests_;
+
+  std::uint64_t treeVersion_ = 0;
+  mutable std::uint64_t activeVersion_ = ~std::uint64_t{0};
+  mutable std::vector<Component*> activeComponents_;
+  mutable std::unordered_map<std::type_index, FoundOfType> found_;
 
   std::function<void(const InputEvents&)> inputHandler_;
   std::function<void(const std::string&)> sceneUnloadedHook_;

@@ -120,5 +120,48 @@ TEST_F(NodeTest, FindsComponentsByTypeOverActiveNodes) {
   EXPECT_EQ(world.FindComponents<Marker>().size(), 2u);
 }
 
+// A look-up by kind is asked once before each change, so that an answer kept from before the change would
+// show.
+TEST_F(NodeTest, LookUpsByTypeFollowEveryChangeOfTheTree) {
+  Node& root = world.CreateNode("Root");
+  Node& first = world.CreateNode("First", &root);
+  Node& second = world.CreateNode("Second", &root);
+  Node& shelf = world.CreateNode("Shelf");
+  shelf.SetActive(false);
+  const auto numbers = [&] {
+    std::vector<int> found;
+    for (const Marker* marker : world.FindComponents<Marker>()) found.push_back(marker->number);
+    return found;
+  };
+  const auto firstNumber = [&] {
+    const Marker* marker = world.FindComponent<Marker>();
+    return marker ? marker->number : 0;
+  };
+  EXPECT_EQ(firstNumber(), 0);
+
+  second.AddComponent<Marker>(2);
+  EXPECT_EQ(firstNumber(), 2);
+  Marker& one = first.AddComponent<Marker>(1);
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(firstNumber(), 1);
+  second.SetSiblingIndex(0);
+  EXPECT_EQ(numbers(), (std::vector<int>{2, 1}));
+  EXPECT_EQ(firstNumber(), 2);
+  second.SetActive(false);
+  EXPECT_EQ(numbers(), (std::vector<int>{1}));
+  second.SetActive(true);
+  EXPECT_EQ(numbers(), (std::vector<int>{2, 1}));
+  second.SetParent(&shelf);
+  EXPECT_EQ(numbers(), (std::vector<int>{1}));
+  one.Destroy();
+  EXPECT_EQ(numbers(), std::vector<int>{});
+  EXPECT_EQ(firstNumber(), 0);
+  shelf.SetActive(true);
+  EXPECT_EQ(firstNumber(), 2);
+  world.CreateNode("Third", &root).AddComponent<Marker>(3);
+  shelf.Destroy();
+  EXPECT_EQ(numbers(), (std::vector<int>{3}));
+}
+
 }  // namespace
 }  // namespace lumenfort::engine
