@@ -1,7 +1,9 @@
 #include "backend/storage/database.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "backend/storage/schema.h"
 #include "base/files.h"
@@ -37,6 +39,34 @@ TEST(Database, AFailedTransactionLeavesNothingBehind) {
   database.Transact(
       [&] { database.Connection().exec("INSERT INTO accounts(player_id, created) VALUES('B', 1)"); });
   EXPECT_EQ(Count(database), 1);
+}
+
+// A disk that fills up halfway through a change: the change is undone whole, what was there stays, and the
+// file takes changes again once there is room.
+TEST(Database, AChangeThatFindsTheDiskFullIsUndoneWhole) {
+  TemporaryFolder folder;
+  Database database(folder.Path() / "world.db");
+  database.Transact(
+      [&] { database.Connection().exec("INSERT INTO accounts(player_id, created) VALUES('A', 1)"); });
+  auto& connection = database.Connection();
+  const int pages = connection.execAndGet("PRAGMA page_count").getInt();
+  connection.exec(fmt::format("PRAGMA max_page_count={}", pages));
+  try {
+    database.Transact([&] {
+      connection.exec("INSERT INTO accounts(player_id, created) VALUES('B', 1)");
+      for (int row = 0; row < 2000; ++row)
+        connection.exec(fmt::format("INSERT INTO accounts(player_id, created) VALUES('{:0>200}', 1)", row));
+    });
+    FAIL() << "the change fitted";
+  } catch (const SQLite::Exception& full) {
+    EXPECT_EQ(full.getErrorCode(), SQLITE_FULL);
+  }
+  EXPECT_EQ(Count(database), 1);
+  EXPECT_EQ(connection.execAndGet("PRAGMA quick_check").getString(), "ok");
+  connection.exec(fmt::format("PRAGMA max_page_count={}", pages * 100));
+  database.Transact(
+      [&] { database.Connection().exec("INSERT INTO accounts(player_id, created) VALUES('B', 1)"); });
+  EXPECT_EQ(Count(database), 2);
 }
 
 TEST(Database, KeepsCommittedWorkAcrossReopening) {
