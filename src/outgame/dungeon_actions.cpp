@@ -7,6 +7,7 @@
 #include "core/managers/tutorial_manager.h"
 #include "engine/device/preferences.h"
 #include "net/gateway/dungeon_requests.h"
+#include "net/gateway/inventory_requests.h"
 #include "net/gateway/server_network_manager.h"
 #include "outgame/account_actions.h"
 #include "outgame/battle_trip.h"
@@ -17,6 +18,15 @@
 namespace lumenfort {
 
 namespace {
+
+// A start report pays the feathers and tickets of its runs. When the end report fails, what the backend
+// holds is read back under the cover before `then` tells the player.
+void ReadBackThen(OutgameController& root, std::function<void()> then) {
+  const OutgameShell& shell = root.Shell();
+  shell.ShowLoading();
+  const auto done = shell.Covered(std::move(then));
+  root.Gateway().Stock().GetInventory(false, done, done);
+}
 
 constexpr std::string_view kRecentNormalDungeon = "recent_normal_dungeon";
 constexpr std::string_view kRecentHardDungeon = "recent_hard_dungeon";
@@ -219,7 +229,10 @@ void DungeonActions::DungeonSkip(int selectedDungeonId, int selectedFloorIndex, 
                                                           gateway.IsUseRewardBoosterTicket(), std::move(ok),
                                                           std::move(failed));
             },
-            swept);
+            swept,
+            [this](const auto&...) {
+              ReadBackThen(root_, [this] { root_.Shell().Alert(OutgameShell::kFailureKey); });
+            });
       },
       [=, this](const std::string& reason) { OnDungeonStartFailure(reason, isHard, isSpecial); });
 }
@@ -245,7 +258,9 @@ void DungeonActions::DungeonEnd(int dungeonIndex, int floorIndex, bool isHard, b
     ShowDungeonResult(result);
     Redraw(root_.views.home, [](HomeView& home) { home.Refresh(); });
   };
-  const auto failed = [this](const auto&...) { root_.Trip().LandedWithFailure(OutgameShell::kFailureKey); };
+  const auto failed = [this](const auto&...) {
+    ReadBackThen(root_, [this] { root_.Trip().LandedWithFailure(OutgameShell::kFailureKey); });
+  };
   const OutgameShell& shell = root_.Shell();
   if (isSpecial) {
     shell.Request(

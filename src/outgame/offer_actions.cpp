@@ -241,10 +241,16 @@ void OfferActions::OnPurchseShopItem(const std::string& itemId) {
   OutgameShell& shell = root_.Shell();
   ServerNetworkManager& gateway = root_.Gateway();
   shell.ShowLoading();
-  // The cover stays over both steps; a failed first step takes it away with one alert.
+  // The cover stays over both steps. The store has granted the goods before the first step, so when that
+  // step fails what the backend holds is read back, and then one alert takes the cover away.
   const auto failed = shell.Alive([](OutgameController& root) {
-    root.Shell().HideLoading();
-    root.Shell().Alert(OutgameShell::kFailureKey);
+    const auto alert = root.Shell().Alive([](OutgameController& alive) {
+      alive.Shell().HideLoading();
+      Redraw(alive.views.home, [](HomeView& home) { home.Refresh(); });
+      Redraw(alive.views.shop, [](ShopView& shop) { shop.Refresh(); });
+      alive.Shell().Alert(OutgameShell::kFailureKey);
+    });
+    root.Gateway().Stock().GetInventory(false, alert, alert);
   });
   const auto settled = shell.Alive(
       [itemId](OutgameController& root) { root.Offers().RefreshInventoryAfterPurchasShopItem(itemId); });
