@@ -7,7 +7,6 @@
 #include "core/managers/tutorial_manager.h"
 #include "engine/device/preferences.h"
 #include "net/gateway/dungeon_requests.h"
-#include "net/gateway/inventory_requests.h"
 #include "net/gateway/server_network_manager.h"
 #include "outgame/account_actions.h"
 #include "outgame/battle_trip.h"
@@ -18,15 +17,6 @@
 namespace lumenfort {
 
 namespace {
-
-// A start report pays the feathers and tickets of its runs. When the end report fails, what the backend
-// holds is read back under the cover before `then` tells the player.
-void ReadBackThen(OutgameController& root, std::function<void()> then) {
-  const OutgameShell& shell = root.Shell();
-  shell.ShowLoading();
-  const auto done = shell.Covered(std::move(then));
-  root.Gateway().Stock().GetInventory(false, done, done);
-}
 
 constexpr std::string_view kRecentNormalDungeon = "recent_normal_dungeon";
 constexpr std::string_view kRecentHardDungeon = "recent_hard_dungeon";
@@ -229,10 +219,7 @@ void DungeonActions::DungeonSkip(int selectedDungeonId, int selectedFloorIndex, 
                                                           gateway.IsUseRewardBoosterTicket(), std::move(ok),
                                                           std::move(failed));
             },
-            swept,
-            [this](const auto&...) {
-              ReadBackThen(root_, [this] { root_.Shell().Alert(OutgameShell::kFailureKey); });
-            });
+            swept, root_.Shell().ReadBackOnFailure());
       },
       [=, this](const std::string& reason) { OnDungeonStartFailure(reason, isHard, isSpecial); });
 }
@@ -259,7 +246,8 @@ void DungeonActions::DungeonEnd(int dungeonIndex, int floorIndex, bool isHard, b
     Redraw(root_.views.home, [](HomeView& home) { home.Refresh(); });
   };
   const auto failed = [this](const auto&...) {
-    ReadBackThen(root_, [this] { root_.Trip().LandedWithFailure(OutgameShell::kFailureKey); });
+    // The start report paid the run's feathers and tickets; what the backend holds is read back first.
+    root_.Shell().ReadBackThen([this] { root_.Trip().LandedWithFailure(OutgameShell::kFailureKey); });
   };
   const OutgameShell& shell = root_.Shell();
   if (isSpecial) {

@@ -243,15 +243,7 @@ void OfferActions::OnPurchseShopItem(const std::string& itemId) {
   shell.ShowLoading();
   // The cover stays over both steps. The store has granted the goods before the first step, so when that
   // step fails what the backend holds is read back, and then one alert takes the cover away.
-  const auto failed = shell.Alive([](OutgameController& root) {
-    const auto alert = root.Shell().Alive([](OutgameController& alive) {
-      alive.Shell().HideLoading();
-      Redraw(alive.views.home, [](HomeView& home) { home.Refresh(); });
-      Redraw(alive.views.shop, [](ShopView& shop) { shop.Refresh(); });
-      alive.Shell().Alert(OutgameShell::kFailureKey);
-    });
-    root.Gateway().Stock().GetInventory(false, alert, alert);
-  });
+  const auto failed = shell.Covered(shell.ReadBackOnFailure());
   const auto settled = shell.Alive(
       [itemId](OutgameController& root) { root.Offers().RefreshInventoryAfterPurchasShopItem(itemId); });
   if (itemId == kFirstPurchase) {
