@@ -24,12 +24,15 @@ class CountingTransport final : public Transport {
   // False when more than `held` requests were still waiting after `limit`; `held` are those kept back on
   // purpose, which will not be answered however long one waits.
   bool WaitUntilAnswered(std::chrono::milliseconds limit, std::size_t held = 0) const;
+  // Whether the last answer to come back was none at all: the other end could not be reached.
+  bool LastWentUnanswered() const;
 
  private:
   struct Count {
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::size_t waiting = 0;
+    bool lastUnanswered = false;
   };
 
   Transport& inner_;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/counting_transport.h"
+#include "app/data_folder_lock.h"
 #include "app/device_bridge.h"
 #include "app/embedded_world.h"
 #include "app/frame_fingerprint.h"
@@ -122,6 +123,7 @@ Game::Game(const GameSetup& setup, const Clock& clock)
       headless_(setup.headless),
       drawsOnlyWhenAsked_(setup.drawsOnlyWhenAsked) {
   const std::filesystem::path& data = setup.options.dataDir;
+  lock_ = std::make_unique<DataFolderLock>(data);
   preferences_ = std::make_unique<engine::Preferences>(data / kGamePreferencesFile);
   if (!preferences_->SetAside().empty())
     Log::Warning("Game: the damaged preferences were moved to {}", preferences_->SetAside().string());
@@ -335,6 +337,15 @@ void Game::OpenPage(std::string_view page) {
     return;
   }
   if (!headless_) engine::OpenLocalPage(file);
+}
+
+std::optional<std::string> Game::UnreachableServer() const {
+  if (server_.empty() || !counting_->LastWentUnanswered()) return std::nullopt;
+  return server_;
+}
+
+bool Game::IsDiskFull() const {
+  return backend_ && backend_->IsDiskFull();
 }
 
 void Game::Frame(float realSeconds, const engine::InputEvents& events) {

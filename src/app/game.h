@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/options.h"
@@ -31,6 +32,7 @@ namespace lumenfort {
 
 class BackendClient;
 class CountingTransport;
+class DataFolderLock;
 class EmbeddedWorld;
 class GatewayTowerReports;
 class OutgameArenaMenu;
@@ -107,6 +109,10 @@ class Game {
   bool SaveFrame(const std::filesystem::path& file);
 
   bool QuitRequested() const { return quitRequested_; }
+  // The shared server's address when the game plays on one and its last request got no answer.
+  std::optional<std::string> UnreachableServer() const;
+  // Whether the embedded world's last change was undone because the data folder's disk was full.
+  bool IsDiskFull() const;
   bool Minimised() const;
   // Frames drawn since the start.
   int DrawCount() const { return drawCount_; }
@@ -130,6 +136,8 @@ class Game {
   void OnDraw();
   void Present();
 
+  // Held first and let go last: nothing of this game touches the folder without it.
+  std::unique_ptr<DataFolderLock> lock_;
   Random random_;
   std::filesystem::path dataDir_;
   std::string server_;  // empty while the backend is embedded

@@ -1,6 +1,7 @@
 #include "backend/backend.h"
 
 #include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
@@ -136,6 +137,7 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
       CallContext context{database_.Connection(), title_, now, arguments, random_, std::move(playerId)};
       return route->call(context);
     });
+    isDiskFull_ = false;
     return Answer(200, answer);
   } catch (const Refusal& refusal) {
     if (route->refusalIsResult) return Answer(200, ScriptAnswerForRefusal(refusal.Reason()));
@@ -145,6 +147,14 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
       return Answer(200, ScriptAnswerForRefusal(error.Code()));
     }
     return Failure(error.Status(), error.Code(), error.what());
+  } catch (const SQLite::Exception& error) {
+    if (error.getErrorCode() != SQLITE_FULL) {
+      Log::Error("Backend {}: {}", request.path, error.what());
+      return Failure(500, "internal", "the call could not be carried out");
+    }
+    isDiskFull_ = true;
+    Log::Error("Backend {}: the disk is full, and the call was undone", request.path);
+    return Failure(507, "disk_full", "the disk is full; nothing was changed");
   } catch (const std::exception& error) {
     Log::Error("Backend {}: {}", request.path, error.what());
     return Failure(500, "internal", "the call could not be carried out");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 
@@ -31,9 +32,12 @@ class Backend {
   HttpResponse Handle(const HttpRequest& request);
 
   const Title& GetTitle() const { return title_; }
+  // Whether the last call that changed the world was undone because the disk was full.
+  bool IsDiskFull() const { return isDiskFull_; }
 
  private:
   std::mutex mutex_;
+  std::atomic<bool> isDiskFull_ = false;
   Database database_;
   Title title_;
   const Clock& clock_;

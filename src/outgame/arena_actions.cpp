@@ -156,7 +156,8 @@ void ArenaActions::SetDefenceTeam() {
       [this](auto ok, auto failed) {
         root_.Gateway().ArenaBattles().SetArenaDefenceSlotCharacters(std::move(ok), std::move(failed));
       },
-      [this] { Redraw(root_.views.arena, [](ArenaView& arena) { arena.RefreshArenaInformation(); }); });
+      [this] { Redraw(root_.views.arena, [](ArenaView& arena) { arena.RefreshArenaInformation(); }); },
+      root_.Shell().ReadBackOnFailure());
 }
 
 void ArenaActions::FetchOpponents(bool isChampion, Action onEnd, Action onFailure) {
@@ -236,7 +237,8 @@ void ArenaActions::OnArenaStartFailure(const std::string& reason) {
       ui->ShowAlert(
           Format(UiText(key), arena.ResetPriceCooldown), [this] { ResetArenaCooldown(); }, [] {});
   } else {
-    root_.Shell().Alert(key);
+    // The cache holds the team picked for the fight, which the backend never took.
+    root_.Shell().ReadBackThen([this, key] { root_.Shell().Alert(key); });
   }
 }
 
@@ -370,7 +372,8 @@ void ArenaActions::SetChampionDefenceTeam() {
       [this] {
         Redraw(root_.views.championArena,
                [](ChampionArenaView& arena) { arena.RefreshChampionArenaInformation(); });
-      });
+      },
+      root_.Shell().ReadBackOnFailure());
 }
 
 void ArenaActions::RefreshChampionOpponent() {
@@ -424,7 +427,8 @@ void ArenaActions::OnChampionArenaStartFailure(const std::string& reason) {
   else if (reason == kDailyLimitReason)
     root_.Shell().Alert(kChampionDailyLimitKey);
   else
-    root_.Shell().Alert(std::string(kStartFailedPrefix) + reason);
+    root_.Shell().ReadBackThen(
+        [this, reason] { root_.Shell().Alert(std::string(kStartFailedPrefix) + reason); });
 }
 
 void ArenaActions::ChampionArenaEnd(bool isClear) {

@@ -219,7 +219,7 @@ void DungeonActions::DungeonSkip(int selectedDungeonId, int selectedFloorIndex, 
                                                           gateway.IsUseRewardBoosterTicket(), std::move(ok),
                                                           std::move(failed));
             },
-            swept);
+            swept, root_.Shell().ReadBackOnFailure());
       },
       [=, this](const std::string& reason) { OnDungeonStartFailure(reason, isHard, isSpecial); });
 }
@@ -245,7 +245,10 @@ void DungeonActions::DungeonEnd(int dungeonIndex, int floorIndex, bool isHard, b
     ShowDungeonResult(result);
     Redraw(root_.views.home, [](HomeView& home) { home.Refresh(); });
   };
-  const auto failed = [this](const auto&...) { root_.Trip().LandedWithFailure(OutgameShell::kFailureKey); };
+  const auto failed = [this](const auto&...) {
+    // The start report paid the run's feathers and tickets; what the backend holds is read back first.
+    root_.Shell().ReadBackThen([this] { root_.Trip().LandedWithFailure(OutgameShell::kFailureKey); });
+  };
   const OutgameShell& shell = root_.Shell();
   if (isSpecial) {
     shell.Request(

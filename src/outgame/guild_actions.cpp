@@ -462,8 +462,9 @@ void GuildActions::GuildArenaStart(int opponentIndex) {
 void GuildActions::OnStartRefused(const std::string& reason) {
   if (reason == kDailyLimitReason)
     root_.Shell().Alert(kDailyLimitKey);
-  else
-    root_.Shell().Alert(std::string(kStartFailedPrefix) + reason);
+  else  // the cache holds the team picked for the fight, which the backend never took
+    root_.Shell().ReadBackThen(
+        [this, reason] { root_.Shell().Alert(std::string(kStartFailedPrefix) + reason); });
 }
 
 void GuildActions::OnGuildArenaStartFailure(const std::string& reason) {

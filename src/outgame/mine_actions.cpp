@@ -161,7 +161,7 @@ void MineActions::SetMineTeam(int teamNumber) {
       [this, teamNumber](auto ok, auto failed) {
         root_.Gateway().Mine().SetMineTeam(teamNumber, std::move(ok), std::move(failed));
       },
-      [this] { RefreshAfterAction(); });
+      [this] { RefreshAfterAction(); }, root_.Shell().ReadBackOnFailure());
 }
 
 void MineActions::RetreatMineTeam(int teamNumber) {

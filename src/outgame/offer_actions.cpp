@@ -273,11 +273,9 @@ void OfferActions::OnPurchseShopItem(const std::string& itemId) {
   OutgameShell& shell = root_.Shell();
   ServerNetworkManager& gateway = root_.Gateway();
   shell.ShowLoading();
-  // The cover stays over both steps; a failed first step takes it away with one alert.
-  const auto failed = shell.Alive([](OutgameController& root) {
-    root.Shell().HideLoading();
-    root.Shell().Alert(OutgameShell::kFailureKey);
-  });
+  // The cover stays over both steps. The store has granted the goods before the first step, so when that
+  // step fails what the backend holds is read back, and then one alert takes the cover away.
+  const auto failed = shell.Covered(shell.ReadBackOnFailure());
   const auto settled = shell.Alive(
       [itemId](OutgameController& root) { root.Offers().RefreshInventoryAfterPurchasShopItem(itemId); });
   if (itemId == kFirstPurchase) {

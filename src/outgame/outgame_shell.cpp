@@ -1,6 +1,11 @@
 #include "outgame/outgame_shell.h"
 
+#include <memory>
+
 #include "core/ui/ui_manager.h"
+#include "net/gateway/inventory_requests.h"
+#include "net/gateway/server_network_manager.h"
+#include "net/gateway/sign_in_requests.h"
 #include "outgame/outgame_controller.h"
 
 namespace lumenfort {
@@ -27,6 +32,24 @@ void OutgameShell::FadeOut() const {
 
 bool OutgameShell::IsFading() const {
   return IsCanvasShowing(root_.GetWorld(), kFadeCanvas);
+}
+
+void OutgameShell::ReadBackThen(std::function<void()> then) const {
+  ShowLoading();
+  // Two reads, the stock and the player's read-only data with the teams; the later answer ends it.
+  auto waiting = std::make_shared<int>(2);
+  const auto done = Alive([waiting, then = std::move(then)](OutgameController& root, const auto&...) {
+    if (--*waiting > 0) return;
+    root.Shell().HideLoading();
+    Redraw(root.views.home, [](HomeView& home) { home.Refresh(); });
+    Redraw(root.views.shop, [](ShopView& shop) { shop.Refresh(); });
+    Redraw(root.views.deploy, [](DeployView& deploy) { deploy.Refresh(); });
+    Redraw(root.views.deployArena, [](DeployArenaView& deploy) { deploy.Refresh(); });
+    if (then) then();
+  });
+  ServerNetworkManager& gateway = root_.Gateway();
+  gateway.Stock().GetInventory(false, done, done);
+  gateway.SignIn().GetPlayerInfo(done, done);
 }
 
 void OutgameShell::Alert(std::string_view key, std::function<void()> onOk, bool isOverFade) const {

@@ -87,6 +87,12 @@ class ArenaActionsTest : public OutgameTest {
     world_.RunFrame(0.5f);
   }
   ArenaModel& CachedArena() { return gateway_->arena; }
+  // One of the player's heroes that is not `other`.
+  std::string AnotherHero(const std::string& other) const {
+    for (const auto& hero : gateway_->inventory->PurchasedCharacterList)
+      if (hero->CharacterId != other) return hero->CharacterId;
+    return "";
+  }
 
   FakeChampion* champion = nullptr;
   FakeDeploy* deploy = nullptr;
@@ -139,6 +145,7 @@ TEST_F(ArenaActionsTest, ARefusedStartNamesItsReasonAndOffersThePaidResetsOnlyIn
       Arena().OnChampionArenaStartFailure(c.reason);
     else
       Arena().OnArenaStartFailure(c.reason);
+    Settle();
     EXPECT_EQ(Alerts(), std::vector<std::string>{c.alert}) << c.reason;
     CloseAlerts();
   }
@@ -163,15 +170,24 @@ TEST_F(ArenaActionsTest, APaidResetRetriesTheFightUnlessDefenceResultsCameWithIt
   EXPECT_THAT(calls, Not(Contains("deploy.Start 2")));
 }
 
-TEST_F(ArenaActionsTest, AFailedDefenceSaveSaysSo) {
+// The picks are in the cache before the save is sent; a failed save puts back what the backend holds.
+TEST_F(ArenaActionsTest, AFailedDefenceSaveSaysSoAndPutsBackTheStoredTeam) {
   CannedScript("setArenaDefenceTeam", R"({"error": true})");
   CannedScript("setChampionArenaDefenceTeam", R"({"error": true})");
+  UserModel& user = *gateway_->user;
+  const CharacterSlotModel stored = user.ArenaDefenceSlotInfo;
+  const ThreeTeamCharacterSlotModel storedChampion = user.ArenaChampionDefenceSlotInfo;
+  user.ArenaDefenceSlotInfo = {AnotherHero(stored.Slot1), "", "", ""};
+  user.ArenaChampionDefenceSlotInfo.Slot1 = AnotherHero(storedChampion.Slot1);
   for (const auto& save : {&ArenaActions::SetDefenceTeam, &ArenaActions::SetChampionDefenceTeam}) {
     (Arena().*save)();
     Settle();
     EXPECT_EQ(Alerts(), std::vector<std::string>{"message_etc"});
+    EXPECT_FALSE(Covered());
     CloseAlerts();
   }
+  EXPECT_EQ(user.ArenaDefenceSlotInfo.ToJson(), stored.ToJson());
+  EXPECT_EQ(user.ArenaChampionDefenceSlotInfo.ToJson(), storedChampion.ToJson());
   EXPECT_THAT(calls, Not(Contains("arena.Information")));
   EXPECT_THAT(calls, Not(Contains("champion.Information")));
 }
@@ -211,6 +227,33 @@ TEST_F(ArenaActionsTest, AFailedOpponentDrawEmptiesTheRowsRedrawsThemAndUncovers
   ForgetSent();
   Arena().ArenaStart(0);
   EXPECT_THAT(SentNames(), IsEmpty());
+}
+
+// A start that fails for no refusal of the arena's own puts back the attack teams that the backend holds;
+// a refusal keeps the picks, for the paid reset that follows it.
+TEST_F(ArenaActionsTest, AFailedStartPutsBackTheStoredAttackTeamsButARefusalKeepsThem) {
+  UserModel& user = *gateway_->user;
+  const CharacterSlotModel stored = user.ArenaSlotInfo;
+  const ThreeTeamCharacterSlotModel storedChampion = user.ArenaChampionSlotInfo;
+  const auto pick = [&] {
+    user.ArenaSlotInfo.Slot1 = AnotherHero(stored.Slot1);
+    user.ArenaChampionSlotInfo.Slot1 = AnotherHero(storedChampion.Slot1);
+  };
+  pick();
+  Arena().OnArenaStartFailure("left_cooldown");
+  Arena().OnChampionArenaStartFailure("exceeded_daily_limit");
+  Settle();
+  EXPECT_EQ(user.ArenaSlotInfo.Slot1, AnotherHero(stored.Slot1));
+  EXPECT_EQ(user.ArenaChampionSlotInfo.Slot1, AnotherHero(storedChampion.Slot1));
+  CloseAlerts();
+  for (const auto& fail : {&ArenaActions::OnArenaStartFailure, &ArenaActions::OnChampionArenaStartFailure}) {
+    pick();
+    (Arena().*fail)("unknown");
+    Settle();
+    CloseAlerts();
+    EXPECT_EQ(user.ArenaSlotInfo.ToJson(), stored.ToJson());
+    EXPECT_EQ(user.ArenaChampionSlotInfo.ToJson(), storedChampion.ToJson());
+  }
 }
 
 TEST_F(ArenaActionsTest, AStartFillsAnIncompleteDefenceWithTheAttackTeamAndForgetsTheOpponents) {

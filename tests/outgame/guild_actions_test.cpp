@@ -5,6 +5,7 @@
 #include "net/gateway/guild_requests.h"
 #include "outgame/outgame_fixture.h"
 #include "rules/models/setting_model.h"
+#include "rules/models/user_model.h"
 
 namespace lumenfort {
 namespace {
@@ -171,6 +172,27 @@ TEST_F(GuildActionsTest, AFailedEndReportBringsTheMenuBackWithAnAlert) {
   Settle();
   EXPECT_THAT(Screens(), ElementsAre("home.HideMainMenu all", "home.ShowMainMenu"));
   EXPECT_EQ(Alerts(), std::vector<std::string>{"message_etc"});
+}
+
+// The guild battle's team is picked into the cache; a start that fails puts back what the backend holds,
+// and a refused one past the day's limit keeps the picks.
+TEST_F(GuildActionsTest, AFailedStartPutsBackTheStoredTeamButTheDailyLimitKeepsIt) {
+  UserModel& user = *gateway_->user;
+  const CharacterSlotModel stored = user.ArenaGuildSlotInfo;
+  std::string picked;
+  for (const auto& hero : gateway_->inventory->PurchasedCharacterList)
+    if (hero->CharacterId != stored.Slot1) picked = hero->CharacterId;
+  ASSERT_FALSE(picked.empty());
+  user.ArenaGuildSlotInfo.Slot1 = picked;
+  Guild().OnGuildArenaStartFailure("exceeded_daily_limit");
+  Settle();
+  EXPECT_EQ(user.ArenaGuildSlotInfo.Slot1, picked);
+  for (UIPopupAlert* alert : world_.FindComponents<UIPopupAlert>()) alert->Close();
+  world_.RunFrame(0.5f);
+  Guild().OnGuildArenaStartFailure("unknown");
+  Settle();
+  EXPECT_EQ(user.ArenaGuildSlotInfo.ToJson(), stored.ToJson());
+  EXPECT_EQ(Alerts().size(), 1U);
 }
 
 TEST_F(GuildActionsTest, TheWeeklyRewardOpensScoreFirstAndOnlyWhenSomethingWasCredited) {

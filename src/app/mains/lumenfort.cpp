@@ -44,6 +44,20 @@ int main(int argc, char** argv) {
     const SystemClock clock;
     Game game(GameSetup{.options = options, .seed = std::random_device{}()}, clock);
     RunUntilQuit(game);
+    // The game has told the player already; the one who started it hears why it ended.
+    if (const auto server = game.UnreachableServer()) {
+      fmt::print(stderr,
+                 "the server {} did not answer; check the address and that it is running, then start again\n",
+                 *server);
+      return 1;
+    }
+    if (game.IsDiskFull()) {
+      fmt::print(stderr,
+                 "the disk that holds {} is full; the last change was undone and all before it is kept. Free "
+                 "some space, then start again\n",
+                 options.dataDir.string());
+      return 1;
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "app/data_folder_lock.h"
 #include "backend/backend.h"
 #include "backend/http_server.h"
 #include "backend/publisher/program_sms_delivery.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
 
   try {
     std::filesystem::create_directories(dataDir);
+    const DataFolderLock lock(dataDir);
     Log::AlsoWriteTo((std::filesystem::path(dataDir) / "server.log").string());
     const SystemClock clock;
     backend::PublisherSetup publisher;

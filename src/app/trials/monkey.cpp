@@ -23,7 +23,7 @@ constexpr float kFrame = drive::Driver::kFrameSeconds;
 constexpr int kMostWaysOut = 150;
 
 // What a player taps to get past whatever is in the way, in the order tried; the back key comes last.
-constexpr std::array<std::string_view, 11> kWaysForward = {
+constexpr std::array<std::string_view, 13> kWaysForward = {
     "Alert Panel/Accept Button",
     "Loading Initial Canvas 2/Button",
     "Guest Button",
@@ -35,6 +35,8 @@ constexpr std::array<std::string_view, 11> kWaysForward = {
     "Dialogue Popup",
     "Confirm Button",
     "Close Button",
+    "Main Panel/Cancel Button",
+    "Stand-in Ad/Skip Button",
 };
 
 // Texts a player might type: plain, long, in other scripts, and shaped like markup or formats, which

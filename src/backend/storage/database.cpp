@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include "backend/storage/schema.h"
 
@@ -12,6 +13,14 @@ constexpr int kBusyMilliseconds = 5000;
 
 int ReadPragma(SQLite::Database& connection, const char* name) {
   return connection.execAndGet(fmt::format("PRAGMA {}", name)).getInt();
+}
+
+// Whether the disk that holds `file` has too little room left for the smallest change.
+bool IsDiskFull(const std::filesystem::path& file) {
+  constexpr std::uintmax_t kLeastRoom = 256 * 1024;
+  std::error_code error;
+  const std::filesystem::space_info space = std::filesystem::space(file.parent_path(), error);
+  return !error && space.available < kLeastRoom;
 }
 
 // Looks at an existing file without writing to it, and says what is wrong with it, if anything.
@@ -34,6 +43,11 @@ void Inspect(const std::filesystem::path& file) {
     }
   } catch (const SQLite::Exception& error) {
     problem = fmt::format("it is damaged or not a world file ({})", error.what());
+    // Reading a world kept with a write-ahead log makes a small index file beside it: on a full disk that
+    // fails, and the file itself is sound.
+    const int code = error.getErrorCode();
+    if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB && IsDiskFull(file))
+      problem = "the disk that holds it is full; free some space, then start again";
   }
   if (!problem.empty()) {
     throw StorageError(fmt::format("The world file {} cannot be used: {}. It has been left as it is.",

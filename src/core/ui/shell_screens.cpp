@@ -40,7 +40,8 @@ void ShowAlert(const ScreenStage& stage, std::string_view key, bool isQuestion) 
 
 void AddShellScreens(ScreenRegistry& registry) {
   registry.Add("Alert", [](const ScreenStage& stage) { ShowAlert(stage, "message_not_enough_gold", false); });
-  registry.Add("Alert Yes No", [](const ScreenStage& stage) { ShowAlert(stage, "message_quit_game", true); });
+  registry.Add("Alert Yes No",
+               [](const ScreenStage& stage) { ShowAlert(stage, "message_quit_check", true); });
   registry.Add("Toast", [](const ScreenStage& stage) {
     BuildScreen<UIPopupToast>(stage.loader, popup_files::kToast, "Toast Popup", stage.popupCanvas)
         .ShowToast(ShellText(LanguageDataType::UI, "network_cooldown"), false);

@@ -1,6 +1,7 @@
 #include "net/gateway/login_data_reader.h"
 
 #include <array>
+#include <type_traits>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -102,18 +103,22 @@ void ReadProfileTags(ServerNetworkManager& gateway, const std::vector<std::strin
   }
 }
 
-// The teams that both the login and a later re-read take, each only when present.
+// The teams that both the login and a later re-read take. A team the backend has never stored is an empty
+// one, so that a re-read also undoes picks that were never stored.
 void ReadTeams(UserModel& user, const StoredTexts& readOnly) {
-  readOnly.Parsed("character_slot_dungeon", user.DungeonSlotInfo);
-  readOnly.Parsed("character_slot_arena", user.ArenaSlotInfo);
-  readOnly.Parsed("character_slot_arena_defence", user.ArenaDefenceSlotInfo);
-  readOnly.Parsed("character_slot_champion_arena", user.ArenaChampionSlotInfo);
-  readOnly.Parsed("character_slot_champion_arena_defence", user.ArenaChampionDefenceSlotInfo);
-  readOnly.Parsed("character_slot_arena_guild", user.ArenaGuildSlotInfo);
-  readOnly.Parsed("character_slot_mine_1", user.MineSlot1Info);
-  readOnly.Parsed("character_slot_mine_2", user.MineSlot2Info);
-  readOnly.Parsed("character_slot_mine_3", user.MineSlot3Info);
-  readOnly.Parsed("character_slot_mine_4", user.MineSlot4Info);
+  const auto read = [&readOnly](const std::string& key, auto& team) {
+    team = readOnly.ParsedOr(key, std::decay_t<decltype(team)>{});
+  };
+  read("character_slot_dungeon", user.DungeonSlotInfo);
+  read("character_slot_arena", user.ArenaSlotInfo);
+  read("character_slot_arena_defence", user.ArenaDefenceSlotInfo);
+  read("character_slot_champion_arena", user.ArenaChampionSlotInfo);
+  read("character_slot_champion_arena_defence", user.ArenaChampionDefenceSlotInfo);
+  read("character_slot_arena_guild", user.ArenaGuildSlotInfo);
+  read("character_slot_mine_1", user.MineSlot1Info);
+  read("character_slot_mine_2", user.MineSlot2Info);
+  read("character_slot_mine_3", user.MineSlot3Info);
+  read("character_slot_mine_4", user.MineSlot4Info);
 }
 
 void MergeQuestProgress(ServerNetworkManager& gateway, const DailyQuestProgressModelList& progress) {
