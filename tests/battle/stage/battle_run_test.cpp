@@ -129,6 +129,51 @@ TEST_P(BattleRunTest, RaidBossWithFewHitPointsFallsAndWins) {
   ExpectPoolsBack();
 }
 
+// With the automatic choice off, the player picks every ally's skill as soon as the HUD would offer it:
+// second skill first, once it is paid for and cooled down.
+TEST_P(BattleRunTest, DungeonTowerAndRaidFoughtByHand) {
+  SetAuto(false);
+  onFrame = [&](int) {
+    if (controller == nullptr || !controller->HasField() || !controller->Field().IsFighting()) return;
+    EXPECT_FALSE(controller->IsAutoOn());
+    for (const FighterPtr& ally : controller->Field().allies) {
+      const CharacterAction& action = ally->Action;
+      if (!ally->IsUp() || action.IsUsingSkill || action.CurrentTargetSkillIndex > 0) continue;
+      for (int slot : {2, 1}) {
+        if (action.GetCooldownLeft(slot) == 0 && action.CanAfford(slot)) {
+          controller->OnSkillSelect(*ally, slot);
+          break;
+        }
+      }
+    }
+  };
+  handOver->BattleData = BattleModel{.DungeonIndex = 2, .FloorIndex = 2};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 30, 5)};
+  handOver->BattleData.BuildEnemyLists(balance->Tables());
+  EXPECT_EQ(RunToMenu(), 1);
+  EXPECT_TRUE(handOver->BattleResult.didWin) << "dungeon";
+  const int dungeonSkills = log.allySkills;
+  EXPECT_GT(dungeonSkills, 0);
+
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 3, .IsTowerBattle = true};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 40, 5)};
+  handOver->BattleData.BuildEnemyLists(Team(kRivals, 10, 2));
+  EXPECT_EQ(RunToMenu(), 1);
+  EXPECT_TRUE(handOver->BattleResult.didWin) << "tower";
+  const int towerSkills = log.allySkills - dungeonSkills;
+  EXPECT_GT(towerSkills, 0);
+
+  handOver->BattleData = BattleModel{.DungeonIndex = 3, .FloorIndex = 99, .IsGuildRaid = true};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 30, 4)};
+  handOver->BattleData.BossId = "boss_003";
+  handOver->BattleData.BossMaxHP = 5'000'000;
+  handOver->BattleData.BossHP = 20'000;
+  EXPECT_EQ(RunToMenu(), 1);
+  EXPECT_TRUE(handOver->BattleResult.didWin) << "raid";
+  EXPECT_GT(log.allySkills - dungeonSkills - towerSkills, 0);
+  ExpectPoolsBack();
+}
+
 INSTANTIATE_TEST_SUITE_P(AtEverySpeed, BattleRunTest, ::testing::Values(0, 1, 2));
 
 }  // namespace
