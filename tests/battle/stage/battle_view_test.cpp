@@ -87,45 +87,50 @@ INSTANTIATE_TEST_SUITE_P(InFourPlaces, BattleMomentsTest, ::testing::ValuesIn(kO
                            return "Dungeon" + std::to_string(info.param.dungeon);
                          });
 
-// Heroes stand a fifth of the screen's height and a raid boss half of it, on a wide screen and a small one,
-// and the team stays in view once the camera has taken the wide middle view.
+// Heroes stand a fifth of the screen's height and each raid boss half of it, on a wide screen and a small
+// one, and the team stays in view once the camera has taken the wide middle view.
 TEST_F(BattleViewTest, FiguresFillTheirShareOfTheScreen) {
   SetAuto(true);
-  handOver->BattleData = BattleModel{.DungeonIndex = 7, .FloorIndex = 1, .IsGuildRaid = true};
-  handOver->BattleData.CharacterList = {
-      Team({"character_001", "character_006", "character_018", "character_017"}, 30, 4)};
-  handOver->BattleData.BossId = "boss_002";
-  handOver->BattleData.BossMaxHP = 5'000'000;
-  handOver->BattleData.BossHP = 4'000'000;
-  int measured = 0;
-  onFrame = [&](int frame) {
-    if (frame % 30 == 0 && frame < 900) Shot("raid_" + std::to_string(frame / 30));
-    const CameraController* camera = CameraController::Instance();
-    const BattleView* view = world.FindComponent<BattleView>();
-    if (measured > 0 || !camera || !view || std::abs(camera->PathPosition() - 0.5f) > 0.01f || frame < 200)
-      return;
-    for (engine::Size screen : {engine::Size{1280, 720}, engine::Size{1920, 1080}}) {
-      const float height = static_cast<float>(screen.height);
-      auto share = [&](engine::Vec3 feet, engine::Vec3 top) {
-        return (view->WorldToScreen(feet, screen).y - view->WorldToScreen(top, screen).y) / height;
-      };
-      for (const PropView* boss : world.FindComponents<PropView>()) {
-        EXPECT_GT(share(boss->GetNode().Position(), boss->TopPosition()), 0.42f);
-        EXPECT_LT(share(boss->GetNode().Position(), boss->TopPosition()), 0.6f);
+  for (const char* bossId : {"boss_001", "boss_002", "boss_003"}) {
+    SCOPED_TRACE(bossId);
+    handOver->BattleData = BattleModel{.DungeonIndex = 7, .FloorIndex = 1, .IsGuildRaid = true};
+    handOver->BattleData.CharacterList = {
+        Team({"character_001", "character_006", "character_018", "character_017"}, 30, 4)};
+    handOver->BattleData.BossId = bossId;
+    handOver->BattleData.BossMaxHP = 5'000'000;
+    handOver->BattleData.BossHP = 4'000'000;
+    int measured = 0;
+    onFrame = [&](int frame) {
+      if (frame % 30 == 0 && frame < 900)
+        Shot(std::string("raid_") + bossId + "_" + std::to_string(frame / 30));
+      const CameraController* camera = CameraController::Instance();
+      const BattleView* view = world.FindComponent<BattleView>();
+      if (measured > 0 || !camera || !view || std::abs(camera->PathPosition() - 0.5f) > 0.01f || frame < 200)
+        return;
+      for (engine::Size screen : {engine::Size{1280, 720}, engine::Size{1920, 1080}}) {
+        const float height = static_cast<float>(screen.height);
+        auto share = [&](engine::Vec3 feet, engine::Vec3 top) {
+          return (view->WorldToScreen(feet, screen).y - view->WorldToScreen(top, screen).y) / height;
+        };
+        for (const PropView* boss : world.FindComponents<PropView>()) {
+          EXPECT_GT(share(boss->GetNode().Position(), boss->TopPosition()), 0.42f);
+          EXPECT_LT(share(boss->GetNode().Position(), boss->TopPosition()), 0.6f);
+        }
+        for (const CharacterAnimation* hero : world.FindComponents<CharacterAnimation>()) {
+          const engine::Vec3 feet = hero->GetNode().Position();
+          EXPECT_GT(share(feet, hero->TopPosition()), 0.16f) << hero->GetNode().Name();
+          EXPECT_LT(share(feet, hero->TopPosition()), 0.3f) << hero->GetNode().Name();
+          const float x = view->WorldToScreen(feet, screen).x;
+          EXPECT_GT(x, 0) << hero->GetNode().Name();
+          EXPECT_LT(x, static_cast<float>(screen.width)) << hero->GetNode().Name();
+        }
       }
-      for (const CharacterAnimation* hero : world.FindComponents<CharacterAnimation>()) {
-        const engine::Vec3 feet = hero->GetNode().Position();
-        EXPECT_GT(share(feet, hero->TopPosition()), 0.16f) << hero->GetNode().Name();
-        EXPECT_LT(share(feet, hero->TopPosition()), 0.3f) << hero->GetNode().Name();
-        const float x = view->WorldToScreen(feet, screen).x;
-        EXPECT_GT(x, 0) << hero->GetNode().Name();
-        EXPECT_LT(x, static_cast<float>(screen.width)) << hero->GetNode().Name();
-      }
-    }
-    ++measured;
-  };
-  RunToMenu();
-  EXPECT_EQ(measured, 1);
+      ++measured;
+    };
+    RunToMenu();
+    EXPECT_EQ(measured, 1);
+  }
+  EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
 }
 
 // The wave rule takes a variation from the floor in every mode, and an arena fight carries its opponent
