@@ -77,6 +77,28 @@ TEST_P(BattleRunTest, ChampionMatchOfThreeBoutsReloadsTheSceneForEachBout) {
   ExpectPoolsBack();
 }
 
+// Giving up the second bout after a won first one ends the match as a loss, unfinished, and goes back to
+// the menu without a third bout.
+TEST_P(BattleRunTest, ChampionMatchGivenUpInTheSecondBoutGoesBackToTheMenu) {
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsChampionArena = true};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 50, 5), Team(kHeroes, 50, 5), Team(kHeroes, 50, 5)};
+  handOver->BattleData.BuildEnemyLists(Team(kRivals, 5, 1), Team(kRivals, 5, 1), Team(kRivals, 5, 1));
+  onFrame = [&](int) {
+    if (controller && handOver->BattleData.BattleNumber == 2 && controller->HasField() &&
+        controller->Field().IsFighting())
+      controller->GiveUp();
+  };
+  EXPECT_EQ(RunToMenu(), 2);
+  const BattleResultModel& result = handOver->BattleResult;
+  EXPECT_TRUE(result.didChampionArenaFirstBattleWin);
+  EXPECT_FALSE(result.didChampionArenaSecondBattleWin);
+  EXPECT_FALSE(result.fullCompletion);
+  EXPECT_FALSE(result.didWin);
+  EXPECT_TRUE(result.validCompletion);
+  // Only the first bout's score page was shown.
+  EXPECT_THAT(log.results, ElementsAre(10));
+}
+
 TEST_P(BattleRunTest, GuildBattleRunsItsFullMinuteAndScoresTheCrystal) {
   handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsGuildArena = true};
   handOver->BattleData.CharacterList = {Team(kHeroes, 50, 5)};
