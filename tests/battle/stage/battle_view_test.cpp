@@ -7,6 +7,7 @@
 #include "battle/stage/character_animation.h"
 #include "battle/stage/map_backdrop.h"
 #include "battle/stage/prop_view.h"
+#include "engine/animation/rig.h"
 #include "engine/device/window.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -91,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(InFourPlaces, BattleMomentsTest, ::testing::ValuesIn(kO
 // one, and the team stays in view once the camera has taken the wide middle view.
 TEST_F(BattleViewTest, FiguresFillTheirShareOfTheScreen) {
   SetAuto(true);
+  const engine::Rig giant = engine::ReadRig(*Text("Rigs/giant"));
   for (const char* bossId : {"boss_001", "boss_002", "boss_003"}) {
     SCOPED_TRACE(bossId);
     handOver->BattleData = BattleModel{.DungeonIndex = 7, .FloorIndex = 1, .IsGuildRaid = true};
@@ -129,6 +131,10 @@ TEST_F(BattleViewTest, FiguresFillTheirShareOfTheScreen) {
     };
     RunToMenu();
     EXPECT_EQ(measured, 1);
+    // Its skin is laid out for the giant's frame that it is drawn on, here and on the guild's raid tab.
+    const engine::Texture skin = textures.Get(std::string("Skins/") + bossId, "battle");
+    EXPECT_EQ(skin.width, giant.atlasWidth);
+    EXPECT_EQ(skin.height, giant.atlasHeight);
   }
   EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
 }
