@@ -7,6 +7,7 @@
 #include "battle/stage/character_animation.h"
 #include "battle/stage/map_backdrop.h"
 #include "battle/stage/prop_view.h"
+#include "core/managers/option_manager.h"
 #include "engine/animation/rig.h"
 #include "engine/device/window.h"
 #include "engine/render/image.h"
@@ -174,6 +175,29 @@ TEST_F(BattleViewTest, EveryMapHasItsLayersAtTheirWidths) {
     }
   }
   EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
+}
+
+// With post effects off in the options the battle is drawn without its vignette: the corners of the same
+// moment come out brighter.
+TEST_F(BattleViewTest, PostEffectsOffLeaveTheVignetteOut) {
+  auto& options = world.FindNode("Managers")->AddComponent<OptionManager>(services);
+  std::vector<int> corners;
+  for (bool on : {true, false}) {
+    options.SetIsPostEffectOn(on);
+    handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsArena = true};
+    handOver->BattleData.CharacterList = {Team({"character_001", "character_006"}, 40, 5)};
+    handOver->BattleData.BuildEnemyLists(Team({"character_005", "character_013"}, 5, 1));
+    onFrame = [&](int frame) {
+      if (frame != 90) return;
+      EXPECT_EQ(world.FindComponent<BattleView>()->postEffects, on);
+      const engine::Image image = Shot(on ? "post_effects_on" : "post_effects_off");
+      const engine::Color c = image.At(4, 4);
+      corners.push_back(c.r + c.g + c.b);
+    };
+    RunToMenu(5);
+  }
+  ASSERT_EQ(corners.size(), 2u);
+  EXPECT_LT(corners[0] + 30, corners[1]);
 }
 
 }  // namespace
