@@ -185,7 +185,11 @@ def fitted(library, part, piece, width, height, far=False):
             f'<g transform="translate({dx:.2f},{dy:.2f}) scale({scale:.4f})">{content}</g></svg>')
 
 
-FAR_FILTER = ('<filter id="far"><feColorMatrix type="matrix" values="0.8 0 0 0 0 0 0.8 0 0 0 0 0 0.86 0 0 '
+# The filter's region is set in the piece's own units and spans the whole box: by default it would be the
+# shapes' bounding box, which leaves out the width of their strokes, so that a far limb drawn as a thick
+# stroke (a tentacle, a bone) was cut to a sliver or lost.
+FAR_FILTER = ('<filter id="far" filterUnits="userSpaceOnUse" x="-512" y="-512" width="1536" height="1536">'
+              '<feColorMatrix type="matrix" values="0.8 0 0 0 0 0 0.8 0 0 0 0 0 0.86 0 0 '
               '0 0 0 1 0"/></filter>')
 
 

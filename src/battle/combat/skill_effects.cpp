@@ -94,10 +94,11 @@ SkillResult AttackSuck(SkillLanding& l) {
   return Landed(hit);
 }
 
-// A debuff never takes more than the receiver has of the stat.
+// A debuff never takes more than the receiver has of the stat. A stat already below zero (a buff that ran
+// out after a debuff had taken it all) has nothing left to take, so the debuff never turns into a buff.
 template <BuffType kStat>
 SkillResult AttackDebuff(SkillLanding& l) {
-  const int have = *Receiver(l).BuffedStat(kStat);
+  const int have = std::max(*Receiver(l).BuffedStat(kStat), 0);
   Receiver(l).RecieveBuff(kStat, -std::min(l.FactorOfPower(), have), l.row.Duration);
   return Attack(l);
 }

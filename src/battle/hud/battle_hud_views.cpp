@@ -48,9 +48,10 @@ BattleHudViews BuildBattleHudViews(engine::World& world, const engine::ui::Layou
   CanvasNode(world, kPopupCanvasOverFade, kOverFadeOrder);
 
   engine::Node& floatingHolder = Holder(world, CanvasNode(world, kFloating, kFloatingOrder), "Floating HUD");
+  engine::Node& numbersHolder = Holder(world, CanvasNode(world, kNumbers, kNumbersOrder), "Damage Numbers");
   auto& floating = floatingHolder.AddComponent<UIViewFloatingHUD>();
   const BattleModel& battle = host.BattleData();
-  floating.Build(loader, &host, battle.IsGuildArena || battle.IsGuildRaid);
+  floating.Build(loader, &host, battle.IsGuildArena || battle.IsGuildRaid, &numbersHolder);
 
   engine::Node& controlsNode = world.CreateNode("Battle Controls");
   auto& controls = controlsNode.AddComponent<BattleControls>();
@@ -64,7 +65,8 @@ BattleHudViews BuildBattleHudViews(engine::World& world, const engine::ui::Layou
   engine::Node& resultHolder = Holder(world, CanvasNode(world, kResult, kResultOrder), "Popup HUD");
   auto& result = BuildScreen<UIViewPopupHUD>(loader, hud_files::kResultPage, resultHolder);
   result.SetHost(&host);
-  result.toHideForResult = {&fixedGroup, &floatingHolder.AddComponent<engine::ui::GroupOpacity>()};
+  result.toHideForResult = {&fixedGroup, &floatingHolder.AddComponent<engine::ui::GroupOpacity>(),
+                            &numbersHolder.AddComponent<engine::ui::GroupOpacity>()};
 
   engine::Node& loadingHolder = Holder(world, CanvasNode(world, kLoading, kLoadingOrder), "Loading HUD");
   auto& loading = BuildScreen<UIViewLoadingHUD>(loader, hud_files::kLoadingHud, loadingHolder);

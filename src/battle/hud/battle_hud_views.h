@@ -20,17 +20,21 @@ class UIViewLoadingHUD;
 class UIViewPopupHUD;
 class ScreenRegistry;
 
-// The canvases of the battle's heads-up displays, bottom to top. The scene's popups stand above the
-// result page and below the loading cover; alerts that must never hide go over the fade, above it all.
+// The canvases of the battle's heads-up displays, bottom to top. The bars over the fighters stand below
+// the fixed HUD, the numbers that rise out of hits above it, so that none ends hidden behind the time or a
+// skill plate. The scene's popups stand above the result page and below the loading cover; alerts that
+// must never hide go over the fade, above it all.
 namespace hud_canvases {
 inline constexpr std::string_view kFloating = "Floating HUD Canvas";
 inline constexpr std::string_view kFixed = "Fixed HUD Canvas";
+inline constexpr std::string_view kNumbers = "Damage Numbers Canvas";
 inline constexpr std::string_view kResult = "Result HUD Canvas";
 inline constexpr std::string_view kLoading = "Loading HUD Canvas";
 inline constexpr int kFloatingOrder = 0;
 inline constexpr int kFixedOrder = 1;
-inline constexpr int kResultOrder = 2;
-inline constexpr int kPopupOrder = 3;
+inline constexpr int kNumbersOrder = 2;
+inline constexpr int kResultOrder = 3;
+inline constexpr int kPopupOrder = 4;
 inline constexpr int kLoadingOrder = 10;
 inline constexpr int kOverFadeOrder = 20;
 }  // namespace hud_canvases

@@ -17,14 +17,14 @@
 
 namespace lumenfort {
 
-void UIViewFloatingHUD::Build(const engine::ui::LayoutLoader& loader, BattleHudHost* host,
-                              bool hasPropPanel) {
+void UIViewFloatingHUD::Build(const engine::ui::LayoutLoader& loader, BattleHudHost* host, bool hasPropPanel,
+                              engine::Node* numbersParent) {
   loader_ = &loader;
   host_ = host;
   engine::World& world = GetWorld();
   barParent = &world.CreateNode("Bars", &GetNode());
   barParent->AddComponent<engine::ui::UiRect>(engine::ui::LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
-  engine::Node& numbers = world.CreateNode("Numbers", &GetNode());
+  engine::Node& numbers = world.CreateNode("Numbers", numbersParent ? numbersParent : &GetNode());
   numbers.AddComponent<engine::ui::UiRect>(engine::ui::LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
   for (int i = 0; i < kPoolSize; ++i) {
     const engine::ui::Layout layout = loader.Load(hud_files::kDamageNumber, numbers);

@@ -39,8 +39,10 @@ class UIViewFloatingHUD : public engine::Component {
   FloatingHUDItemPropDamage* propDamage = nullptr;
   int previousEnemyDamage = -1;
 
-  // Builds the pool, and the prop panel in guild battles, from the layout files of the battle's HUD.
-  void Build(const engine::ui::LayoutLoader& loader, BattleHudHost* host, bool hasPropPanel);
+  // Builds the pool, and the prop panel in guild battles, from the layout files of the battle's HUD. The
+  // numbers go under `numbersParent` when given, a screen-wide holder on a canvas scaled like this one.
+  void Build(const engine::ui::LayoutLoader& loader, BattleHudHost* host, bool hasPropPanel,
+             engine::Node* numbersParent = nullptr);
 
   // A number at a fighter or prop; -1 is a miss.
   void AddDamage(int damage, bool isHeal, bool isAdditional, const Fighter& target);

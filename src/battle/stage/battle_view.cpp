@@ -392,8 +392,9 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
       }
     }
   }
-  renderer.Draw(
-      engine::Sprite{.texture = textures.Get(kVignette, group), .destination = {0, 0, width, height}});
+  if (postEffects)
+    renderer.Draw(
+        engine::Sprite{.texture = textures.Get(kVignette, group), .destination = {0, 0, width, height}});
 }
 
 void DrawBattle(const engine::World& world, engine::Renderer& renderer, engine::TextureStore& textures) {

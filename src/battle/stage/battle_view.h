@@ -13,7 +13,8 @@ namespace lumenfort {
 
 // Draws the battle field far to near: the map's layers sliding with the camera under their own light,
 // then every fighter, prop, effect and special object in one depth order (enemies mirrored), then a
-// vignette. One function turns a field point into a pixel, for the HUD's bars and numbers as well.
+// vignette unless post effects are off. One function turns a field point into a pixel, for the HUD's bars and
+// numbers as well.
 class BattleView : public engine::Component {
  public:
   static constexpr float kGroundLine = 0.8f;  // share of the screen's height where depth 0 meets the ground
@@ -28,6 +29,8 @@ class BattleView : public engine::Component {
   void Draw(engine::Renderer& renderer, engine::TextureStore& textures) const;
   // Hides the map layers, for shots of the fighters alone.
   bool showBackgroundLayer = true;
+  // The screen-wide finish over the field (the vignette); off when the options turn post effects off.
+  bool postEffects = true;
 };
 
 // Draws the battle of the loaded scenes, when there is one; the interface draws over it.

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/record.h"
+#include "battle/stage/battle_view.h"
 #include "battle/stage/camera_controller.h"
 #include "battle/stage/character_animation.h"
 #include "battle/stage/character_sound.h"
@@ -10,6 +11,7 @@
 #include "battle/stage/particle_collision_spawner.h"
 #include "battle/stage/prop_view.h"
 #include "battle/stage/special_objects.h"
+#include "core/managers/option_manager.h"
 #include "core/managers/sound_manager.h"
 #include "core/pool/despawn_in.h"
 #include "core/pool/pools_manager.h"
@@ -72,6 +74,12 @@ float Side(bool isAlly) {
 }
 
 }  // namespace
+
+void EffectController::OnStarted() {
+  OptionManager* options = OptionManager::Instance();
+  if (options == nullptr || options->IsPostEffectOn()) return;
+  if (BattleView* view = GetWorld().FindComponent<BattleView>()) view->postEffects = false;
+}
 
 float SkillEffect::HeightAt(const std::vector<float>& heights, int bodyType) {
   if (heights.empty()) return 0;

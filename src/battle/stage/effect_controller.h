@@ -51,6 +51,8 @@ class EffectController : public engine::Component, public Reachable<EffectContro
 
  protected:
   void OnCreated() override;
+  // With post effects off in the options, the battle is filmed without its screen-wide finish.
+  void OnStarted() override;
 
  private:
   engine::Node* Spawn(const std::string& pool, engine::Vec3 at, float facing);

@@ -23,8 +23,9 @@ namespace {
 constexpr std::string_view kRaidLogRowFile = "guild/raid_log_row.xml";
 constexpr std::string_view kRaidQuest = "quest_007";
 constexpr int kHourSeconds = 3600;
-constexpr std::string_view kFullBossRig = "humanoid";
-constexpr std::string_view kBlobBossRig = "giant";
+// Every raid boss stands on the giant's frame, as it does on the battle field; the kraken keeps a view of its
+// own all the same.
+constexpr std::string_view kBossRig = "giant";
 constexpr std::array<std::string_view, 3> kChestPictures = {"ui/home/chest", "ui/home/chest",
                                                             "ui/home/chest"};
 // An empty chest is the same chest, washed out until a stage fills it.
@@ -103,8 +104,7 @@ void GuildRaidTab::RefreshGuildRaid() {
   const bool fallen = raid.BossHP < 1;
   const std::vector<std::string>& clips =
       fallen ? hall_.bossDeadAnimationNameList : hall_.bossIdleAnimationNameList;
-  used.Show(full ? kFullBossRig : kBlobBossRig, "Skins/" + raid.BossId,
-            index < clips.size() ? clips[index] : "");
+  used.Show(kBossRig, "Skins/" + raid.BossId, index < clips.size() ? clips[index] : "");
 
   engine::ui::Label& availability = layout.Get<engine::ui::Label>("Raid Availability");
   engine::ui::Button& play = layout.Get<engine::ui::Button>("Raid Play Button");

@@ -232,6 +232,29 @@ TEST(SkillEffects, CriticalHitsDoubleDamageButNotDebuffs) {
   EXPECT_EQ(receiver->Identity.PDEF, 40);
 }
 
+// A buff of PDEF +50 on PDEF 10 is taken away whole by a debuff of 60; when the buff runs out PDEF stands at
+// -50, and a second debuff has nothing left to take: it must not raise the stat by 50.
+TEST(SkillEffects, ADebuffOnAStatBelowZeroTakesNothing) {
+  SkillInfoModel row = Skill("AttackDebuffPDEF", 0.5f);
+  row.AdditionalFactor = 0.6f;
+  row.Duration = 2;
+  FighterPtr user = MakeTestFighter(true, 0, {.patk = 200}, {row});
+  FighterPtr receiver = MakeTestFighter(false, 0, {.pdef = 10});
+  receiver->Identity.RecieveBuff(BuffType::PDEF, 50, 0.1f);
+  Random random(kSeed);
+  RecordingStage stage;
+  EffectContext context{random, stage};
+  ApplySkillEffect(*user, 0, *receiver, context);
+  EXPECT_EQ(receiver->Identity.PDEF, 0);
+  std::vector<HitAmounts> bites;
+  for (int step = 0; step < 6; ++step) receiver->Identity.RebuildStatus(bites);
+  ASSERT_EQ(receiver->Identity.PDEF, -50);
+  ApplySkillEffect(*user, 0, *receiver, context);
+  EXPECT_EQ(receiver->Identity.PDEF, -50);
+  ASSERT_EQ(receiver->Identity.SkillInfluenceList.size(), 2u);
+  EXPECT_EQ(receiver->Identity.SkillInfluenceList.back().Power, 0);
+}
+
 TEST(SkillEffects, StatsBelowZeroCountAsZero) {
   // An attack debuffed to -20 has power 1 x 0 = 0 and hits for 0; CRI -5 never crits, FLEE -100 over HIT
   // -100 gives the lowest odds of a miss.

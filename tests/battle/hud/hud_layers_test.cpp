@@ -101,6 +101,32 @@ TEST_F(FloatingHudTest, APoolOfTwentyFiveNumbers) {
   EXPECT_EQ(Floating().VisibleNumbers(), 0);
 }
 
+// A number rising out of a tall fighter passes the time panel and the skill plates: it is drawn over them,
+// and it fades with the rest of the HUD under the result page.
+TEST_F(FloatingHudTest, NumbersRiseOverTheFixedHudAndFadeUnderTheResultPage) {
+  Start();
+  auto canvasOf = [](const engine::Node& node) {
+    const engine::Node* at = &node;
+    while (at && !at->GetComponent<engine::ui::Canvas>()) at = at->Parent();
+    return at ? at->GetComponent<engine::ui::Canvas>() : nullptr;
+  };
+  const engine::ui::Canvas* numbers = canvasOf(Floating().listOfDamage[0]->GetNode());
+  const engine::ui::Canvas* fixed = canvasOf(hud->fixed.GetNode());
+  ASSERT_TRUE(numbers && fixed);
+  EXPECT_GT(numbers->order, fixed->order);
+  EXPECT_LT(numbers->order, canvasOf(hud->result.GetNode())->order);
+  EXPECT_FLOAT_EQ(UnitsPerPixelOf(Floating().listOfDamage[0]->GetNode()),
+                  UnitsPerPixelOf(Floating().GetNode()));
+  const FighterPtr target = Hero("character_001", 0);
+  Floating().AddDamage(120, false, false, *target);
+  hud->result.ShowResultPage(true);
+  Seconds(0.6f);
+  float shown = 1;
+  for (const engine::Node* at = &Floating().listOfDamage[0]->GetNode(); at; at = at->Parent())
+    if (const auto* group = at->GetComponent<engine::ui::GroupOpacity>()) shown *= group->alpha;
+  EXPECT_FLOAT_EQ(shown, 0);
+}
+
 TEST_F(FloatingHudTest, AMissOnAShieldReadsMissInTheShieldsColourHigherUp) {
   Start();
   const FighterPtr target = Hero("character_001", 0);

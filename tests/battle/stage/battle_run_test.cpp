@@ -77,6 +77,28 @@ TEST_P(BattleRunTest, ChampionMatchOfThreeBoutsReloadsTheSceneForEachBout) {
   ExpectPoolsBack();
 }
 
+// Giving up the second bout after a won first one ends the match as a loss, unfinished, and goes back to
+// the menu without a third bout.
+TEST_P(BattleRunTest, ChampionMatchGivenUpInTheSecondBoutGoesBackToTheMenu) {
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsChampionArena = true};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 50, 5), Team(kHeroes, 50, 5), Team(kHeroes, 50, 5)};
+  handOver->BattleData.BuildEnemyLists(Team(kRivals, 5, 1), Team(kRivals, 5, 1), Team(kRivals, 5, 1));
+  onFrame = [&](int) {
+    if (controller && handOver->BattleData.BattleNumber == 2 && controller->HasField() &&
+        controller->Field().IsFighting())
+      controller->GiveUp();
+  };
+  EXPECT_EQ(RunToMenu(), 2);
+  const BattleResultModel& result = handOver->BattleResult;
+  EXPECT_TRUE(result.didChampionArenaFirstBattleWin);
+  EXPECT_FALSE(result.didChampionArenaSecondBattleWin);
+  EXPECT_FALSE(result.fullCompletion);
+  EXPECT_FALSE(result.didWin);
+  EXPECT_TRUE(result.validCompletion);
+  // Only the first bout's score page was shown.
+  EXPECT_THAT(log.results, ElementsAre(10));
+}
+
 TEST_P(BattleRunTest, GuildBattleRunsItsFullMinuteAndScoresTheCrystal) {
   handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsGuildArena = true};
   handOver->BattleData.CharacterList = {Team(kHeroes, 50, 5)};
@@ -126,6 +148,51 @@ TEST_P(BattleRunTest, RaidBossWithFewHitPointsFallsAndWins) {
   EXPECT_EQ(RunToMenu(), 1);
   EXPECT_TRUE(handOver->BattleResult.didWin);
   EXPECT_GE(handOver->BattleResult.propDamage, 2'000);
+  ExpectPoolsBack();
+}
+
+// With the automatic choice off, the player picks every ally's skill as soon as the HUD would offer it:
+// second skill first, once it is paid for and cooled down.
+TEST_P(BattleRunTest, DungeonTowerAndRaidFoughtByHand) {
+  SetAuto(false);
+  onFrame = [&](int) {
+    if (controller == nullptr || !controller->HasField() || !controller->Field().IsFighting()) return;
+    EXPECT_FALSE(controller->IsAutoOn());
+    for (const FighterPtr& ally : controller->Field().allies) {
+      const CharacterAction& action = ally->Action;
+      if (!ally->IsUp() || action.IsUsingSkill || action.CurrentTargetSkillIndex > 0) continue;
+      for (int slot : {2, 1}) {
+        if (action.GetCooldownLeft(slot) == 0 && action.CanAfford(slot)) {
+          controller->OnSkillSelect(*ally, slot);
+          break;
+        }
+      }
+    }
+  };
+  handOver->BattleData = BattleModel{.DungeonIndex = 2, .FloorIndex = 2};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 30, 5)};
+  handOver->BattleData.BuildEnemyLists(balance->Tables());
+  EXPECT_EQ(RunToMenu(), 1);
+  EXPECT_TRUE(handOver->BattleResult.didWin) << "dungeon";
+  const int dungeonSkills = log.allySkills;
+  EXPECT_GT(dungeonSkills, 0);
+
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 3, .IsTowerBattle = true};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 40, 5)};
+  handOver->BattleData.BuildEnemyLists(Team(kRivals, 10, 2));
+  EXPECT_EQ(RunToMenu(), 1);
+  EXPECT_TRUE(handOver->BattleResult.didWin) << "tower";
+  const int towerSkills = log.allySkills - dungeonSkills;
+  EXPECT_GT(towerSkills, 0);
+
+  handOver->BattleData = BattleModel{.DungeonIndex = 3, .FloorIndex = 99, .IsGuildRaid = true};
+  handOver->BattleData.CharacterList = {Team(kHeroes, 30, 4)};
+  handOver->BattleData.BossId = "boss_003";
+  handOver->BattleData.BossMaxHP = 5'000'000;
+  handOver->BattleData.BossHP = 20'000;
+  EXPECT_EQ(RunToMenu(), 1);
+  EXPECT_TRUE(handOver->BattleResult.didWin) << "raid";
+  EXPECT_GT(log.allySkills - dungeonSkills - towerSkills, 0);
   ExpectPoolsBack();
 }
 

@@ -7,6 +7,8 @@
 #include "battle/stage/character_animation.h"
 #include "battle/stage/map_backdrop.h"
 #include "battle/stage/prop_view.h"
+#include "core/managers/option_manager.h"
+#include "engine/animation/rig.h"
 #include "engine/device/window.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -87,45 +89,55 @@ INSTANTIATE_TEST_SUITE_P(InFourPlaces, BattleMomentsTest, ::testing::ValuesIn(kO
                            return "Dungeon" + std::to_string(info.param.dungeon);
                          });
 
-// Heroes stand a fifth of the screen's height and a raid boss half of it, on a wide screen and a small one,
-// and the team stays in view once the camera has taken the wide middle view.
+// Heroes stand a fifth of the screen's height and each raid boss half of it, on a wide screen and a small
+// one, and the team stays in view once the camera has taken the wide middle view.
 TEST_F(BattleViewTest, FiguresFillTheirShareOfTheScreen) {
   SetAuto(true);
-  handOver->BattleData = BattleModel{.DungeonIndex = 7, .FloorIndex = 1, .IsGuildRaid = true};
-  handOver->BattleData.CharacterList = {
-      Team({"character_001", "character_006", "character_018", "character_017"}, 30, 4)};
-  handOver->BattleData.BossId = "boss_002";
-  handOver->BattleData.BossMaxHP = 5'000'000;
-  handOver->BattleData.BossHP = 4'000'000;
-  int measured = 0;
-  onFrame = [&](int frame) {
-    if (frame % 30 == 0 && frame < 900) Shot("raid_" + std::to_string(frame / 30));
-    const CameraController* camera = CameraController::Instance();
-    const BattleView* view = world.FindComponent<BattleView>();
-    if (measured > 0 || !camera || !view || std::abs(camera->PathPosition() - 0.5f) > 0.01f || frame < 200)
-      return;
-    for (engine::Size screen : {engine::Size{1280, 720}, engine::Size{1920, 1080}}) {
-      const float height = static_cast<float>(screen.height);
-      auto share = [&](engine::Vec3 feet, engine::Vec3 top) {
-        return (view->WorldToScreen(feet, screen).y - view->WorldToScreen(top, screen).y) / height;
-      };
-      for (const PropView* boss : world.FindComponents<PropView>()) {
-        EXPECT_GT(share(boss->GetNode().Position(), boss->TopPosition()), 0.42f);
-        EXPECT_LT(share(boss->GetNode().Position(), boss->TopPosition()), 0.6f);
+  const engine::Rig giant = engine::ReadRig(*Text("Rigs/giant"));
+  for (const char* bossId : {"boss_001", "boss_002", "boss_003"}) {
+    SCOPED_TRACE(bossId);
+    handOver->BattleData = BattleModel{.DungeonIndex = 7, .FloorIndex = 1, .IsGuildRaid = true};
+    handOver->BattleData.CharacterList = {
+        Team({"character_001", "character_006", "character_018", "character_017"}, 30, 4)};
+    handOver->BattleData.BossId = bossId;
+    handOver->BattleData.BossMaxHP = 5'000'000;
+    handOver->BattleData.BossHP = 4'000'000;
+    int measured = 0;
+    onFrame = [&](int frame) {
+      if (frame % 30 == 0 && frame < 900)
+        Shot(std::string("raid_") + bossId + "_" + std::to_string(frame / 30));
+      const CameraController* camera = CameraController::Instance();
+      const BattleView* view = world.FindComponent<BattleView>();
+      if (measured > 0 || !camera || !view || std::abs(camera->PathPosition() - 0.5f) > 0.01f || frame < 200)
+        return;
+      for (engine::Size screen : {engine::Size{1280, 720}, engine::Size{1920, 1080}}) {
+        const float height = static_cast<float>(screen.height);
+        auto share = [&](engine::Vec3 feet, engine::Vec3 top) {
+          return (view->WorldToScreen(feet, screen).y - view->WorldToScreen(top, screen).y) / height;
+        };
+        for (const PropView* boss : world.FindComponents<PropView>()) {
+          EXPECT_GT(share(boss->GetNode().Position(), boss->TopPosition()), 0.42f);
+          EXPECT_LT(share(boss->GetNode().Position(), boss->TopPosition()), 0.6f);
+        }
+        for (const CharacterAnimation* hero : world.FindComponents<CharacterAnimation>()) {
+          const engine::Vec3 feet = hero->GetNode().Position();
+          EXPECT_GT(share(feet, hero->TopPosition()), 0.16f) << hero->GetNode().Name();
+          EXPECT_LT(share(feet, hero->TopPosition()), 0.3f) << hero->GetNode().Name();
+          const float x = view->WorldToScreen(feet, screen).x;
+          EXPECT_GT(x, 0) << hero->GetNode().Name();
+          EXPECT_LT(x, static_cast<float>(screen.width)) << hero->GetNode().Name();
+        }
       }
-      for (const CharacterAnimation* hero : world.FindComponents<CharacterAnimation>()) {
-        const engine::Vec3 feet = hero->GetNode().Position();
-        EXPECT_GT(share(feet, hero->TopPosition()), 0.16f) << hero->GetNode().Name();
-        EXPECT_LT(share(feet, hero->TopPosition()), 0.3f) << hero->GetNode().Name();
-        const float x = view->WorldToScreen(feet, screen).x;
-        EXPECT_GT(x, 0) << hero->GetNode().Name();
-        EXPECT_LT(x, static_cast<float>(screen.width)) << hero->GetNode().Name();
-      }
-    }
-    ++measured;
-  };
-  RunToMenu();
-  EXPECT_EQ(measured, 1);
+      ++measured;
+    };
+    RunToMenu();
+    EXPECT_EQ(measured, 1);
+    // Its skin is laid out for the giant's frame that it is drawn on, here and on the guild's raid tab.
+    const engine::Texture skin = textures.Get(std::string("Skins/") + bossId, "battle");
+    EXPECT_EQ(skin.width, giant.atlasWidth);
+    EXPECT_EQ(skin.height, giant.atlasHeight);
+  }
+  EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
 }
 
 // The wave rule takes a variation from the floor in every mode, and an arena fight carries its opponent
@@ -163,6 +175,29 @@ TEST_F(BattleViewTest, EveryMapHasItsLayersAtTheirWidths) {
     }
   }
   EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
+}
+
+// With post effects off in the options the battle is drawn without its vignette: the corners of the same
+// moment come out brighter.
+TEST_F(BattleViewTest, PostEffectsOffLeaveTheVignetteOut) {
+  auto& options = world.FindNode("Managers")->AddComponent<OptionManager>(services);
+  std::vector<int> corners;
+  for (bool on : {true, false}) {
+    options.SetIsPostEffectOn(on);
+    handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsArena = true};
+    handOver->BattleData.CharacterList = {Team({"character_001", "character_006"}, 40, 5)};
+    handOver->BattleData.BuildEnemyLists(Team({"character_005", "character_013"}, 5, 1));
+    onFrame = [&](int frame) {
+      if (frame != 90) return;
+      EXPECT_EQ(world.FindComponent<BattleView>()->postEffects, on);
+      const engine::Image image = Shot(on ? "post_effects_on" : "post_effects_off");
+      const engine::Color c = image.At(4, 4);
+      corners.push_back(c.r + c.g + c.b);
+    };
+    RunToMenu(5);
+  }
+  ASSERT_EQ(corners.size(), 2u);
+  EXPECT_LT(corners[0] + 30, corners[1]);
 }
 
 }  // namespace

@@ -33,10 +33,15 @@ class ParticleCollisionSpawnerTest : public ::testing::Test {
  protected:
   ParticleCollisionSpawnerTest() {
     std::vector<pool::Pool> pools;
-    for (std::string name : {"dust", "spark"}) {
+    for (std::string name : {"dust", "spark", "arrow"}) {
       const std::string path = "EffectParts/" + name;
-      world.RegisterTemplate(
-          path, [this, name](engine::Node& node) { node.AddComponent<Recorder>(name, landings); });
+      world.RegisterTemplate(path, [this, name](engine::Node& node) {
+        if (name == "arrow") {
+          node.AddComponent<Projectile>("dust", 0.5f);
+        } else {
+          node.AddComponent<Recorder>(name, landings);
+        }
+      });
       pool::Pool made;
       made.templatePath = path;
       made.id = path;
@@ -107,6 +112,28 @@ TEST_F(ParticleCollisionSpawnerTest, ParticlesThatReachTheGroundStrikeIt) {
     else
       EXPECT_GT(landings.size(), 6u);
     for (const Landing& landing : landings) EXPECT_FLOAT_EQ(landing.at.y, 0.05f) << look;
+  }
+}
+
+// An arrow aimed 10 units away flies there in its half second, and its impact shows once a flight although
+// the pool tells it twice that it is taken back; the next flight has an impact of its own.
+TEST_F(ParticleCollisionSpawnerTest, AProjectileFliesItsWayAndStrikesOnceAFlight) {
+  pool::PoolsManager& pools = *pool::PoolsManager::Instance();
+  for (int flight = 1; flight <= 2; ++flight) {
+    engine::Node* arrow = pools.Spawn("arrow", {-5, 1, 0}, 0);
+    ASSERT_NE(arrow, nullptr);
+    Projectile& projectile = *arrow->GetComponent<Projectile>();
+    projectile.SetSpeed(10, -1);
+    EXPECT_FLOAT_EQ(projectile.xSpeed, 20);
+    EXPECT_FLOAT_EQ(projectile.zSpeed, -2);
+    for (int frame = 0; frame < 25; ++frame) world.RunFrame(0.02f);
+    EXPECT_NEAR(arrow->Position().x, 5, 0.01f);
+    EXPECT_NEAR(arrow->Position().y, 1, 0.01f);
+    pools.Despawn(*arrow);
+    world.RunFrame(0.02f);
+    ASSERT_EQ(landings.size(), static_cast<std::size_t>(flight));
+    EXPECT_EQ(landings.back().effect, "dust");
+    EXPECT_NEAR(landings.back().at.x, 5, 0.01f);
   }
 }
 

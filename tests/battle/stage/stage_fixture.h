@@ -39,6 +39,8 @@ struct HudLog {
   // 1 a win, 0 a loss; a champion bout's score page as wins times 10 plus losses.
   std::vector<int> results;
   int numbers = 0;
+  // Skills of slot 1 or 2 that left an ally.
+  int allySkills = 0;
 };
 
 // A HUD that writes what it is told into a log that outlives the scene.
@@ -52,6 +54,7 @@ class RecordingHud : public engine::Component, public BattleHud {
     ++log_.numbers;
   }
   void OnBossHPUpdate(int hp, int) override { log_.bossHp.push_back(hp); }
+  void OnSkillUsed(const Fighter& user, int) override { log_.allySkills += user.Identity.isAlly ? 1 : 0; }
   void ShowResultPage(bool didWin) override { log_.results.push_back(didWin ? 1 : 0); }
   void ShowResultPage(int wins, int losses) override { log_.results.push_back(wins * 10 + losses); }
 
