@@ -50,4 +50,9 @@ void EmbeddedWorld::ThrowIfFailed() const {
   if (opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) opening_.get();
 }
 
+bool EmbeddedWorld::IsDiskFull() const {
+  return opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready && backend_ &&
+         backend_->IsDiskFull();
+}
+
 }  // namespace lumenfort

@@ -33,6 +33,8 @@ class EmbeddedWorld {
   backend::Backend& Opened();
   // Throws the reason once the opening has failed; returns at once while it goes on or after it worked.
   void ThrowIfFailed() const;
+  // Whether the world's last change was undone because its disk was full; false while it opens.
+  bool IsDiskFull() const;
 
  private:
   // The game's clock, read as the moment of opening until the world is open.
