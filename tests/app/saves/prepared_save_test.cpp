@@ -61,7 +61,7 @@ tree
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PreparedSaves,
-                         ::testing::Values(SaveCase{SaveKind::kMidgame, 25, 35},
+                         ::testing::Values(SaveCase{SaveKind::kMidgame, 35, 45},
                                            SaveCase{SaveKind::kEndgame, 40, 100}));
 
 TEST(PreparedSave, NeverOverwritesASaveAlreadyInTheFolder) {
