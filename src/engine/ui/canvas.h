@@ -38,4 +38,8 @@ class GroupOpacity : public Copyable<GroupOpacity> {
 // the interface below it, even when nothing of it is visible. Loading and fade screens are covers.
 class InputCover : public Copyable<InputCover> {};
 
+// A node that takes the clicks over its box away from every control beneath it, its own ancestors
+// included, and leaves keys and drags alone: the lock over a closed floor or a sold-out shelf.
+class ClickBarrier : public Copyable<ClickBarrier> {};
+
 }  // namespace lumenfort::engine::ui

@@ -61,7 +61,7 @@ Canvas* CanvasAbove(const Node& node) {
 }
 
 bool CatchesInput(const Node& node) {
-  if (LiveComponent<InputCover>(node)) return true;
+  if (LiveComponent<InputCover>(node) || LiveComponent<ClickBarrier>(node)) return true;
   for (Component* component : node.Components())
     if (auto* graphic = dynamic_cast<Graphic*>(component);
         graphic && graphic->IsLive() && graphic->catchesInput)
@@ -84,6 +84,8 @@ Targets TargetsAt(Node* node) {
   Targets targets;
   bool pressFound = false;
   for (Node* at = node; at; at = at->Parent()) {
+    // A cover or a barrier keeps the press from the controls it lies on; a drag still reaches a list.
+    if (LiveComponent<InputCover>(*at) || LiveComponent<ClickBarrier>(*at)) pressFound = true;
     for (Component* component : at->Components()) {
       auto* target = dynamic_cast<PointerTarget*>(component);
       if (!target || !component->IsLive()) continue;

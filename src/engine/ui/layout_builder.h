@@ -91,6 +91,7 @@ class LayoutLoader::Builder {
   void Field(const pugi::xml_node& element, Node& node, Node*& inner) const;
   void Scroll(const pugi::xml_node& element, Node& node, Node*& inner) const;
   void Cover(const pugi::xml_node& element, Node& node, Node*& inner) const;
+  void Barrier(const pugi::xml_node& element, Node& node, Node*& inner) const;
 
   const LayoutLoader& loader_;
   const XmlSource& source_;

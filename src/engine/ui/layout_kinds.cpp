@@ -94,6 +94,7 @@ const std::map<std::string_view, LayoutLoader::Builder::Kind>& LayoutLoader::Bui
       {"input", {{"placeholder", "limit", "font", "text"}, &Builder::Field, {560, 88}, "centre", true}},
       {"scroll", {{"direction", "movement", "inertia"}, &Builder::Scroll, {}, "stretch", true}},
       {"cover", {{}, &Builder::Cover, {}, "stretch", true}},
+      {"barrier", {{}, &Builder::Barrier, {}, "stretch", true}},
   };
   return kinds;
 }
@@ -332,6 +333,10 @@ void LayoutLoader::Builder::Scroll(const pugi::xml_node& element, Node& node, No
 
 void LayoutLoader::Builder::Cover(const pugi::xml_node&, Node& node, Node*&) const {
   node.AddComponent<InputCover>();
+}
+
+void LayoutLoader::Builder::Barrier(const pugi::xml_node&, Node& node, Node*&) const {
+  node.AddComponent<ClickBarrier>();
 }
 
 }  // namespace lumenfort::engine::ui

@@ -104,6 +104,21 @@ TEST_F(InterfaceTest, ACoverSwallowsPointersAndKeysFromItsFirstFrameEvenWhenClea
   EXPECT_TRUE(ui.BackPressed());
 }
 
+TEST_F(InterfaceTest, ABarrierTakesTheClicksOfTheButtonItLiesInButLeavesTheKeys) {
+  int clicks = 0;
+  Button& floor = AddButton("Floor", canvas, {100, 100, 200, 100}, clicks);
+  Node& lock = Add("Lock", floor.GetNode(), {0, 0, 200, 100});
+  lock.AddComponent<ClickBarrier>();
+  Tap({150, 150});
+  Frame({BackKey{}});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(ui.BackPressed());
+
+  lock.SetActive(false);
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(InterfaceTest, ADragScrollsTheListAndCancelsTheRowsTap) {
   Node& view = Add("View", canvas, {100, 100, 400, 400});
   ScrollView& scroll = view.AddComponent<ScrollView>();
