@@ -80,8 +80,8 @@ Backend::Backend(const std::filesystem::path& file, Title title, const Clock& cl
     : Backend(file, std::move(title), clock, Random(RandomSeed()), std::move(publisher), withRivals) {}
 
 Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random,
-                 PublisherSetup publisher, bool withRivals)
-    : database_(file),
+                 PublisherSetup publisher, bool withRivals, PublicIds ids)
+    : database_(file, std::move(ids)),
       title_(std::move(title)),
       clock_(clock),
       random_(random),

@@ -20,11 +20,12 @@ class Backend {
  public:
   // Throws StorageError when the file cannot be used. Chance (summons) draws from `random`, which tests
   // seed; without one it is seeded unpredictably. `publisher` sets up the publisher's endpoints, and
-  // `withRivals` seeds a new world with simulated players (rivals/rivals.h).
+  // `withRivals` seeds a new world with simulated players (rivals/rivals.h). Player and item ids come from
+  // `ids`, unpredictable unless a world made for a scripted run seeds them.
   Backend(const std::filesystem::path& file, Title title, const Clock& clock, PublisherSetup publisher = {},
           bool withRivals = false);
   Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random,
-          PublisherSetup publisher = {}, bool withRivals = false);
+          PublisherSetup publisher = {}, bool withRivals = false, PublicIds ids = {});
 
   // Any thread may call; calls run one at a time.
   HttpResponse Handle(const HttpRequest& request);

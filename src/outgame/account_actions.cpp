@@ -1,16 +1,23 @@
 #include "outgame/account_actions.h"
 
+#include <fmt/core.h>
+
+#include "base/log.h"
 #include "core/managers/option_manager.h"
 #include "core/managers/scene_change_manager.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 #include "net/gateway/account_requests.h"
 #include "net/gateway/inventory_requests.h"
+#include "net/gateway/ranking_requests.h"
 #include "net/gateway/reward_requests.h"
 #include "net/gateway/server_network_manager.h"
 #include "net/gateway/sign_in_requests.h"
 #include "outgame/login_flow.h"
 #include "outgame/outgame_controller.h"
+#include "rules/balance/balance_tables.h"
+#include "rules/models/inventory_model.h"
+#include "rules/stat_math.h"
 #include "sdk/native/social_platform_manager.h"
 
 namespace lumenfort {
@@ -21,6 +28,7 @@ constexpr std::string_view kExplicitSignOut = "explicit_sign_out";
 constexpr std::string_view kPushRegistered = "push_registered";
 constexpr std::string_view kReviewedMarket = "is_reviewed_market";
 constexpr std::string_view kNotEnjoying = "is_not_enjoying";
+constexpr std::string_view kLastTotalPower = "last_total_power";
 constexpr std::string_view kTutorialReward = "tutorial_gem";
 constexpr int kTutorialRewardStep = 4;
 constexpr int kTutorialRewardClaimed = 5;
@@ -32,6 +40,15 @@ void RestartMenu() {
 }
 
 }  // namespace
+
+int OwnedTotalPower(const InventoryModel& inventory, int adventureGroupLevel, const TempleListModel* temples,
+                    std::span<const int> templeBuffValues, const BalanceTables& tables) {
+  std::int64_t total = 0;
+  for (const CharacterPtr& hero : inventory.PurchasedCharacterList)
+    if (hero)
+      total += hero->GetCurrentPowerWithBuffs(2 * adventureGroupLevel, 0, temples, templeBuffValues, tables);
+  return Saturated(total);
+}
 
 void AccountActions::ExplicitSignOutSocial() {
   if (sdk::SocialPlatformManager* social = root_.Services().social) social->LogoutSocialService();
@@ -134,6 +151,25 @@ void AccountActions::RefreshNoticeBackground() {
     if (home && home->GetNode().ActiveInHierarchy()) home->RefreshLeftbar();
   }),
                                          nullptr);
+}
+
+void AccountActions::ReportTotalPower() {
+  ServerNetworkManager& gateway = root_.Gateway();
+  if (!gateway.inventory) return;
+  int power = 0;
+  try {
+    power = OwnedTotalPower(*gateway.inventory, gateway.adventureGroup.Level, gateway.templeData.get(),
+                            gateway.templeBalanceInfo.BuffValueTable, gateway.Services().Balance());
+  } catch (const BalanceError& error) {
+    Log::Error("OutgameController.ReportTotalPower: {}", error.what());
+    return;
+  }
+  gateway.Rankings().SetPlayerPowerRankingLeaderboardList(
+      power, root_.Shell().Alive([power](OutgameController& root) {
+        if (engine::Preferences* preferences = root.Services().preferences)
+          preferences->SetText(kLastTotalPower, fmt::format("{}", power));
+      }),
+      nullptr);
 }
 
 void AccountActions::SetPushNotificationOn() {

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <span>
+
 #include "engine/time/routine.h"
 
 namespace lumenfort {
 
+class BalanceTables;
 class OutgameController;
+struct InventoryModel;
+struct TempleListModel;
+
+// The power of every hero the player owns, with the adventure group's buff (twice its level) and the
+// temples, as the power ranking counts it.
+int OwnedTotalPower(const InventoryModel& inventory, int adventureGroupLevel, const TempleListModel* temples,
+                    std::span<const int> templeBuffValues, const BalanceTables& tables);
 
 // The account and profile actions of the options and the home screen: signing out of the platform's
 // game services, choosing another sign-in method, the restart after a long
-// pause, the notices, the push switch, the inventory reload, the tutorial's gem reward and the prompts
-// that ask for a review.
+// pause, the notices, the push switch, the inventory reload, the report of the total power, the
+// tutorial's gem reward and the prompts that ask for a review.
 class AccountActions {
  public:
   static constexpr double kRefocusLimit = 45;
@@ -37,6 +47,8 @@ class AccountActions {
   void SetPushNotificationOn();
   void SetPushNotificationOff();
   void RefreshInventory();
+  // Sends the total power to the power ranking and keeps it for the hall of fame; quietly.
+  void ReportTotalPower();
   void AskTutorialReward();
 
   // Asks whether the player enjoys the game after the 7th and the 35th battle, once ever.

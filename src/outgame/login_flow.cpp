@@ -9,13 +9,17 @@
 #include "core/managers/tutorial_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/device/preferences.h"
+#include "engine/scene/world.h"
 #include "net/gateway/account_requests.h"
 #include "net/gateway/server_network_manager.h"
 #include "net/gateway/sign_in_requests.h"
 #include "outgame/account_actions.h"
+#include "outgame/arena_actions.h"
 #include "outgame/battle_trip.h"
 #include "outgame/mine_actions.h"
+#include "outgame/offer_actions.h"
 #include "outgame/outgame_controller.h"
+#include "outgame/reward_actions.h"
 #include "sdk/native/social_platform_manager.h"
 
 namespace lumenfort {
@@ -28,6 +32,10 @@ constexpr std::string_view kExplicitSignOut = "explicit_sign_out";
 constexpr std::string_view kAutoNickname = "is_auto_nickname";
 constexpr std::string_view kServerLanguageSet = "is_server_lanugage_set";
 constexpr float kFullProgress = 100;
+// The welcome popups come once the tutorial has passed this step.
+constexpr int kWelcomeTutorialStep = 5;
+// Of ten logins, this many open the guilds' hall of fame and the others the players'.
+constexpr int kGuildHallOfFameDraws = 5;
 
 // The profile language of the backend for each interface language.
 std::string ProfileLanguage(LanguageModeType language) {
@@ -159,19 +167,35 @@ void LoginFlow::OnLogInComplete() {
 
   const bool isPastFirstSteps = gateway.TutorialProgress() > 1 || level != 1;
   if (isPastFirstSteps) {
+    root_.Account().ReportTotalPower();
     root_.Mine().RefreshMineBackground();
     root_.Account().RefreshNoticeBackground();
   }
+  root_.Offers().CheckRefundOffer();
   if (isPastFirstSteps) {
     if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->CheckTutorialForLogin();
   } else {
     ShowServerSelectionPopup();
   }
-
-  if (SceneChangeManager* scenes = SceneChangeManager::Instance()) scenes->ForceShowPromotion = false;
+  ShowWelcomePopups();
 
   if (!root_.Trip().ReturnFromBattle()) root_.Shell().FadeIn();
   if (PublisherPanel* publisher = root_.Services().publisher) publisher->LogDungeonEvent();
+}
+
+void LoginFlow::ShowWelcomePopups() {
+  SceneChangeManager* scenes = SceneChangeManager::Instance();
+  const bool isFirstMenu = !scenes || scenes->NumberOfSceneChanges() == 0 || scenes->ForceShowPromotion;
+  if (root_.Gateway().TutorialProgress() > kWelcomeTutorialStep && isFirstMenu) {
+    root_.Offers().CheckPromotionPopup();
+    if (root_.GetWorld().Generator().Range(0, 10) < kGuildHallOfFameDraws)
+      root_.Arena().ShowHallOfFamePopup2();
+    else
+      root_.Arena().ShowHallOfFamePopup();
+    const std::shared_ptr<InventoryModel>& inventory = root_.Gateway().Inventory();
+    if (inventory && inventory->DailyRewardTicket > 0) root_.Rewards().ShowDailyRewardPopup();
+  }
+  if (scenes) scenes->ForceShowPromotion = false;
 }
 
 void LoginFlow::SelectServer(int serverIndex) {

@@ -49,6 +49,9 @@ class LoginFlow {
 
  private:
   void PlayMusic(const std::string& clip, bool loop);
+  // On the menu's first load, or when asked for: a promotion, one of the halls of fame, and the daily
+  // reward while one is waiting.
+  void ShowWelcomePopups();
 
   OutgameController& root_;
   std::optional<SoundId> music_;

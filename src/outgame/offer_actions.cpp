@@ -28,6 +28,8 @@ constexpr std::string_view kGemBundleMark = "bundle_gem_";
 constexpr std::string_view kLimitedGoldBundle = "bundle_gold_01";
 constexpr std::string_view kPromotionPackageKey = "last_time_show_promotion_package";
 constexpr std::string_view kPromotionPickupKey = "last_time_show_promotion_pickup";
+constexpr std::string_view kRefundFinishKey = "refund_offer_finish_time";
+constexpr std::string_view kRefundCoolEndKey = "refund_offer_cool_end_time";
 constexpr double kHideSeconds = 86400;
 // Of a hundred draws after login, this many offer a package and the rest the pickup hero.
 constexpr int kPackageChance = 70;
@@ -114,6 +116,11 @@ bool IsOverHideTime(std::optional<double> storedTime, double now) {
   return !storedTime || now >= *storedTime + kHideSeconds;
 }
 
+bool QualifiesForRefundOffer(const UserModel& user, int gem, const SettingModel& setting) {
+  return user.Level >= setting.RefundlOfferMinLevel && gem <= setting.RefundlOfferMinGem &&
+         !user.RegisteredGemCashback;
+}
+
 std::string_view PurchaseEventOf(std::string_view itemId) {
   for (const PurchaseEvent& entry : kPurchaseEvents)
     if (entry.itemId == itemId) return entry.event;
@@ -157,6 +164,31 @@ void OfferActions::CheckPromotionPopup() {
   if (setting && CheckOverHideTime(kPromotionPickupKey))
     Redraw(root_.views.pickupPromotion,
            [&](OfferView& view) { view.OpenWithValues(setting->PickUpGachaCharacterId); });
+}
+
+void OfferActions::CheckRefundOffer() {
+  ServerNetworkManager& gateway = root_.Gateway();
+  engine::Preferences* preferences = root_.Services().preferences;
+  UserModel* user = gateway.user.get();
+  if (!preferences || !user) return;
+  const auto now = static_cast<std::int64_t>(root_.GetWorld().WallClock().Now());
+  // A running offer lives on across restarts of the game; one that ran out leaves its time below zero.
+  if (preferences->Has(kRefundFinishKey)) {
+    user->RefundOfferLeftTime = static_cast<int>(preferences->GetInt(kRefundFinishKey) - now);
+    if (user->RefundOfferLeftTime > 0) user->IsRefundOfferOn = true;
+  }
+  const bool isCoolDownOver =
+      !preferences->Has(kRefundCoolEndKey) || now >= preferences->GetInt(kRefundCoolEndKey);
+  const SettingModel* setting = gateway.Setting();
+  const int gem = gateway.Inventory() ? gateway.Inventory()->Gem : 0;
+  if (!setting || !isCoolDownOver || !QualifiesForRefundOffer(*user, gem, *setting)) return;
+  if (root_.GetWorld().Generator().Range(0, 100) > setting->RefundOfferPossibility || user->IsRefundOfferOn)
+    return;
+  user->IsRefundOfferOn = true;
+  user->RefundOfferLeftTime = setting->RefundOfferDuration;
+  preferences->SetInt(kRefundFinishKey, now + setting->RefundOfferDuration);
+  preferences->SetInt(kRefundCoolEndKey, now + setting->RefundOfferDuration + setting->RefundOfferCoolTime);
+  Redraw(root_.views.home, [](HomeView& home) { home.RefreshRefundOffer(); });
 }
 
 void OfferActions::CheckSpecialOffer(int playCount, bool lastBattleLost) {

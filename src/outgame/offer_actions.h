@@ -9,7 +9,9 @@
 #include "outgame/views/offer_views.h"
 #include "rules/models/inventory_model.h"
 #include "rules/models/items_and_mail.h"
+#include "rules/models/setting_model.h"
 #include "rules/models/shop_models.h"
+#include "rules/models/user_model.h"
 
 namespace lumenfort {
 
@@ -37,6 +39,10 @@ std::optional<std::string> SpecialOfferPackage(const CatalogModel& catalog, cons
 // A hide time stored by a promotion's check box has passed once a day has gone by since it.
 bool IsOverHideTime(std::optional<double> storedTime, double now);
 
+// Whether the player may be offered the refund offer: high enough in level, low on gems and without the
+// cash-back taken before.
+bool QualifiesForRefundOffer(const UserModel& user, int gem, const SettingModel& setting);
+
 // The analytics event sent when an offer is delivered; empty for offers without one.
 std::string_view PurchaseEventOf(std::string_view itemId);
 
@@ -54,7 +60,8 @@ class Store {
 void SetPlatformStore(Store* store);
 Store* PlatformStore();
 
-// The menu's offers: the promotion after login, the special offer after battles, and the delivery of
+// The menu's offers: the promotion and the refund offer after login, the special offer after battles, and
+// the delivery of
 // every offer the player was granted, which settles its first-purchase token or gem bonus, reloads the
 // inventory, redraws the home screen and the shop and confirms the delivery.
 class OfferActions {
@@ -72,6 +79,9 @@ class OfferActions {
   void SetTimeForHidePromotionPickUp();
   bool CheckOverHideTime(std::string_view key) const;
   void CheckPromotionPopup();
+  // At login: brings back a refund offer that still runs, and now and then starts a new one for a
+  // player who qualifies, once its cool-down since the last one is over.
+  void CheckRefundOffer();
   // `playCount` is the battle count just raised.
   void CheckSpecialOffer(int playCount, bool lastBattleLost);
 

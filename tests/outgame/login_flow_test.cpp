@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "net/gateway/account_requests.h"
+#include "outgame/account_actions.h"
 #include "outgame/outgame_fixture.h"
 #include "outgame/second_ticker.h"
 
@@ -13,9 +15,38 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
+class FakeOffer final : public FakePopup<OfferView> {
+ public:
+  void OpenWithValues(const std::string&) override { Open(); }
+};
+
+class FakeHallOfFame final : public FakePopup<HallOfFameView> {
+ public:
+  void HideLoading() override {}
+};
+
 class LoginFlowTest : public OutgameTest {
  protected:
   bool Has(const std::string& call) const { return std::ranges::find(calls, call) != calls.end(); }
+  long Count(const std::string& call) const { return std::ranges::count(calls, call); }
+  // The popups that may welcome the player after a login.
+  void AddWelcomePopups() {
+    OutgameViews& views = controller->views;
+    views.promotion = &Popup<FakeOffer>("promotion");
+    views.pickupPromotion = &Popup<FakeOffer>("pickup");
+    views.hallOfFame = &Popup<FakeHallOfFame>("fame");
+    views.hallOfFame2 = &Popup<FakeHallOfFame>("guildFame");
+    views.dailyReward = &Popup<FakePopup<UIPopup>>("daily");
+  }
+  // Loads the menu again as a return from a battle would, the gateway still signed in.
+  void ReloadMenu() {
+    calls.clear();
+    SceneChangeManager::Instance()->LoadOutGame(true, true);
+    world_.RunFrame(0.02f);
+    AddWelcomePopups();
+    world_.RunFrame(0.02f);
+    Drain();
+  }
 };
 
 TEST_F(LoginFlowTest, ANewPlayerConsentsReadsTheStorySignsInWithThePublisherAccountAndPicksAServer) {
@@ -48,6 +79,47 @@ TEST_F(LoginFlowTest, ANewPlayerConsentsReadsTheStorySignsInWithThePublisherAcco
   EXPECT_THAT(calls, Not(Contains("consent.Open")));
   EXPECT_THAT(calls, Not(Contains("opening.Open")));
   ASSERT_TRUE(Pump([&] { return Has("home.ShowMainMenu"); }));
+}
+
+TEST_F(LoginFlowTest, TheFirstMenuAfterTheTutorialWelcomesWithAnOfferAHallOfFameAndTheDailyReward) {
+  preferences.SetInt("is_agree_gdpr", 1);
+  preferences.SetInt("is_opening_seen", 1);
+  Enter();
+  ASSERT_TRUE(Pump([&] { return Has("home.ShowMainMenu"); }));
+  Drain();
+  EXPECT_THAT(calls, Not(Contains("fame.Open")));  // still in the tutorial
+  EXPECT_THAT(calls, Not(Contains("guildFame.Open")));
+  EXPECT_FALSE(preferences.Has("last_total_power"));
+  gateway_->Account().UpdateTutorialProgress(6);
+  Drain();
+
+  gateway_->SignIn().Logout();
+  calls.clear();
+  Enter();
+  AddWelcomePopups();
+  ASSERT_TRUE(Pump([&] { return Has("home.ShowMainMenu"); }));
+  Drain();
+  ASSERT_GT(gateway_->inventory->DailyRewardTicket, 0);
+  EXPECT_EQ(Count("promotion.Open") + Count("pickup.Open"), 1);
+  EXPECT_EQ(Count("fame.Open") + Count("guildFame.Open"), 1);
+  EXPECT_EQ(Count("daily.Open"), 1);
+  EXPECT_THAT(Alerts(), IsEmpty());
+  // The power ranking has the heroes' power, which the hall of fame shows as the player's own.
+  const int power =
+      OwnedTotalPower(*gateway_->inventory, gateway_->adventureGroup.Level, gateway_->templeData.get(),
+                      gateway_->templeBalanceInfo.BuffValueTable, gateway_->Services().Balance());
+  EXPECT_GT(power, 0);
+  EXPECT_EQ(preferences.GetText("last_total_power"), std::to_string(power));
+
+  // Back from a battle nothing welcomes the player, unless the menu was asked to.
+  ReloadMenu();
+  EXPECT_TRUE(Has("home.ShowMainMenu"));
+  for (const char* popup : {"promotion.Open", "pickup.Open", "fame.Open", "guildFame.Open", "daily.Open"})
+    EXPECT_THAT(calls, Not(Contains(popup)));
+  SceneChangeManager::Instance()->ForceShowPromotion = true;
+  ReloadMenu();
+  EXPECT_EQ(Count("fame.Open") + Count("guildFame.Open"), 1);
+  EXPECT_FALSE(SceneChangeManager::Instance()->ForceShowPromotion);
 }
 
 TEST_F(LoginFlowTest, AFailedLoginAlertsOverTheFadeAndQuitsFromItsButton) {

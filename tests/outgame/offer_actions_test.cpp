@@ -153,6 +153,63 @@ TEST_F(OfferActionsTest, AFailedFirstStepOfADeliveryShowsOneAlertAndTakesTheCove
   }
 }
 
+TEST_F(OfferActionsTest, TheRefundOfferStartsForAPoorPlayerOutlivesARestartAndWaitsOutItsCoolDown) {
+  SettingModel& setting = *gateway_->setting;
+  setting.RefundlOfferMinLevel = 15;
+  setting.RefundlOfferMinGem = 100;
+  setting.RefundOfferPossibility = 99;  // every draw
+  setting.RefundOfferDuration = 1000;
+  setting.RefundOfferCoolTime = 5000;
+  UserModel& user = *gateway_->user;
+  user.Level = 15;
+  Cached().Gem = 101;
+  Offers().CheckRefundOffer();
+  EXPECT_FALSE(user.IsRefundOfferOn) << "too many gems";
+  Cached().Gem = 100;
+  user.Level = 14;
+  Offers().CheckRefundOffer();
+  EXPECT_FALSE(user.IsRefundOfferOn) << "too low a level";
+
+  user.Level = 15;
+  const auto start = static_cast<std::int64_t>(clock_.Now());
+  Offers().CheckRefundOffer();
+  EXPECT_TRUE(user.IsRefundOfferOn);
+  EXPECT_EQ(user.RefundOfferLeftTime, 1000);
+  EXPECT_EQ(preferences.GetInt("refund_offer_finish_time"), start + 1000);
+  EXPECT_EQ(preferences.GetInt("refund_offer_cool_end_time"), start + 6000);
+
+  // A restart of the game 400 s later finds the offer running on.
+  const auto restart = [&](double seconds) {
+    clock_.Advance(seconds);
+    user.IsRefundOfferOn = false;
+    user.RefundOfferLeftTime = 0;
+    Offers().CheckRefundOffer();
+  };
+  restart(400);
+  EXPECT_TRUE(user.IsRefundOfferOn);
+  EXPECT_EQ(user.RefundOfferLeftTime, 600);
+  // Once it ran out, none starts again before the cool-down ends, and then one does.
+  restart(700);
+  EXPECT_FALSE(user.IsRefundOfferOn);
+  EXPECT_EQ(user.RefundOfferLeftTime, -100);
+  restart(4899);
+  EXPECT_FALSE(user.IsRefundOfferOn);
+  restart(1);
+  EXPECT_TRUE(user.IsRefundOfferOn);
+  EXPECT_EQ(user.RefundOfferLeftTime, 1000);
+
+  // After the cash-back was taken, never again; nor with no chance at all.
+  preferences.Delete("refund_offer_finish_time");
+  preferences.Delete("refund_offer_cool_end_time");
+  user.RegisteredGemCashback = true;
+  restart(0);
+  EXPECT_FALSE(user.IsRefundOfferOn);
+  user.RegisteredGemCashback = false;
+  setting.RefundOfferPossibility = -1;
+  restart(0);
+  EXPECT_FALSE(user.IsRefundOfferOn);
+}
+
 TEST_F(OfferActionsTest, ARealMoneyOfferWithoutAStoreIsRefusedPlainly) {
   Offers().PurchaseGemPackage("bundle_gem_01");
   EXPECT_THAT(Alerts(), ElementsAre("message_store_unavailable"));

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "base/json.h"
 #include "rules/balance/balance_tables.h"
 #include "rules/growth/upgrade_rules.h"
+#include "rules/models/character_instance_model.h"
 #include "rules/models/user_model.h"
 
 namespace lumenfort::saves {
@@ -27,6 +30,10 @@ constexpr int kTopStars = 3;
 constexpr int kArenaBattlesPerDay = 5;
 constexpr int kArenaLossEvery = 3;  // one battle in three is lost, for a record of both
 constexpr int kArenaBoardRows = 10;
+constexpr int kGuildBattleDamage = 4000;
+// The last days, on which the guild's battles are fought: a week and a day, so that a week that they
+// scored in closes and pays its rewards.
+constexpr int kGuildBattleDays = 8;
 constexpr int kTeamPlaces = 4;
 constexpr std::string_view kTenSummons = "bundle_gacha_normal_10";
 constexpr std::string_view kOneSummon = "bundle_gacha_normal_01";
@@ -35,7 +42,9 @@ constexpr std::string_view kSkipTicket = "ticket_skip";
 // The gold bundle that also brings skip tickets, since the sweeps use up every ticket a day gives.
 constexpr std::string_view kSkipTicketBundle = "bundle_gold_02";
 constexpr std::string_view kGemPack = "bundle_gem_03";
-constexpr int kMostLevelsAtOnce = 100;
+// The ads watched at each sitting, while the day's views last; those that pay gems are left, so that the
+// summons follow the seed.
+constexpr std::array<std::string_view, 3> kWatchedAds = {"FreeExp", "ShopGold", "BattleGold"};
 constexpr int kMostSweeps = 25;
 constexpr std::string_view kGearPrefix = "gear_";
 constexpr std::string_view kArenaBoard = "arena_default";
@@ -44,7 +53,9 @@ constexpr std::string_view kDailyLimit = "exceeded_daily_limit";
 // Gold kept back from buying potions, so that the save still has gold to spend.
 constexpr std::int64_t kGoldReserve = 20'000;
 
-// Potion bundles, largest first.
+// Potions and their bundles, largest first.
+constexpr std::array<std::string_view, 3> kPotionsBigFirst = {"exp_potion_big", "exp_potion_normal",
+                                                              "exp_potion_small"};
 constexpr std::array<std::string_view, 3> kPotionBundles = {"bundle_exp_potion_03", "bundle_exp_potion_02",
                                                             "bundle_exp_potion_01"};
 
@@ -63,8 +74,9 @@ bool IsPaid(const Json& start, std::string_view call) {
 
 class ForwardPlayer {
  public:
-  ForwardPlayer(SaveSession& session, ManualClock& clock, const SavePlan& plan, const BalanceTables& balance)
-      : session_(session), clock_(clock), plan_(plan), balance_(balance) {
+  ForwardPlayer(SaveSession& session, ManualClock& clock, const SavePlan& plan, const BalanceTables& balance,
+                int mineMinLevel)
+      : session_(session), clock_(clock), plan_(plan), balance_(balance), mineMinLevel_(mineMinLevel) {
     const TextMap data = session_.ReadOnlyData();
     const auto team = data.find("character_slot_dungeon");
     if (team == data.end()) throw SaveError("the new player has no dungeon team");
@@ -95,9 +107,11 @@ class ForwardPlayer {
   void PlaySitting(int day, int sitting) {
     // The feathers that time gave wait until the game asks for them, as its ticker does.
     session_.Script("featherRecharging");
+    WatchAds();
     ClimbTower(ShareBy(plan_.towerFloors, day));
     const bool isArenaDay = day >= plan_.days - plan_.arenaDays;
     if (isArenaDay && sitting < kArenaBattlesPerDay) FightArena(sitting);
+    if (day >= plan_.days - kGuildBattleDays && sitting == 0) FightForGuild();
     if (sitting == 0) CollectTheDay();
     bool hasFeathers = AdvanceCampaign(ShareBy(plan_.clearedDungeons * kNormalFloorCount, day));
     if (hasFeathers) hasFeathers = ClearHardStages();
@@ -106,8 +120,8 @@ class ForwardPlayer {
     if (hasFeathers && day >= plan_.days - plan_.chaseDays) hasFeathers = ChasePieces();
     while (hasFeathers && clearedFloors_ > 0) hasFeathers = ReplayBestFloor();
     if (sitting == 0) {
-      // The arena's rivals strike back by a chance that follows the account's own id, which the backend
-      // draws unpredictably; its gems are kept out of the summons, so that the heroes follow the seed.
+      // The arena's rivals strike back by a chance that follows the account's own id; the arena's gems are
+      // kept out of the summons, so that the heroes do not change with the arena's rules.
       if (!isArenaDay) Summon();
       FeedHeroes();
       RaiseGear();
@@ -263,6 +277,17 @@ class ForwardPlayer {
     session_.Script("arenaEnd", {{"isWin", battle % kArenaLossEvery != kArenaLossEvery - 1}});
   }
 
+  // The day's guild battles; the guild's first look of the day also pays what its last week earned.
+  void FightForGuild() {
+    const Json guild = session_.Script("guildArenaRefresh");
+    const std::string subStars = DumpJson(Json(std::vector<int>(kTeamPlaces, 0)));
+    for (int left = guild.value("dailyLimitLeft", 0); left > 0; --left) {
+      session_.Script("guildArenaStart",
+                      {{"currentCharacterSlotInfo", team_}, {"currentCharacterSlotSubStars", subStars}});
+      session_.Script("guildArenaEnd", {{"damage", kGuildBattleDamage}, {"season", guild["currentSeason"]}});
+    }
+  }
+
   void JoinGuild() {
     const Json answer = session_.Script("getGuildRecommendation");
     const Json guilds =
@@ -305,20 +330,123 @@ class ForwardPlayer {
     return amount == inventory.currencies.end() ? 0 : amount->second;
   }
 
-  // Feeds the team with the potions held, after buying what the gold allows beyond a reserve; the
-  // heroes outside the team grow only as far as the summons left them.
+  // Feeds the potions held, after buying what the gold allows beyond a reserve: first the heroes that a
+  // second mine team would take, up to the level the mine asks for; then the team, and the second team
+  // once more with what is left. Within each group the lowest goes first, so that the heroes grow side by
+  // side; a feeding fills a hero up to the player's level as far as the potions go.
   void FeedHeroes() {
     BuyPotions(0);
-    const Json team = ParseJson(team_);
-    for (const auto& [place, hero] : team.items()) {
-      if (!hero.is_string() || hero.get<std::string>().empty()) continue;
-      // Each feeding fills the hero up to its next level at most.
-      for (int level = 0; level < kMostLevelsAtOnce; ++level) {
-        const Json fed = session_.TryScript("autoUsePotion", {{"characterId", hero}});
-        if (IsRefused(fed, "not_enough_potions")) return;
-        if (fed.value("error", false)) break;
+    const std::vector<std::string> team = TeamHeroes();
+    const std::vector<std::string> second = SecondMineTeam(team);
+    if (FeedUpTo(second, mineMinLevel_) && Feed(team)) Feed(second);
+  }
+
+  // Feeds each hero, the lowest first, just up to `level`, or the player's level when that is lower;
+  // false when the potions ran out.
+  bool FeedUpTo(const std::vector<std::string>& heroes, int level) {
+    const TextMap data = session_.ReadOnlyData();
+    const auto player = data.find("level");
+    const int playerLevel = player == data.end() ? 1 : std::stoi(player->second);
+    std::vector<std::pair<GrowthInfoModel, std::string>> growths;
+    for (const auto& [hero, growth] : HeroGrowths())
+      if (std::ranges::find(heroes, hero) != heroes.end()) growths.emplace_back(growth, hero);
+    std::ranges::stable_sort(growths, {}, [](const auto& entry) { return entry.first.Level; });
+    for (const auto& [growth, hero] : growths) {
+      if (growth.Level >= std::min(level, playerLevel)) continue;
+      const CharacterInstanceModel character(hero, growth, {}, {});
+      // One point past the room below `level` reaches it exactly.
+      int need = playerLevel < level ? ExperienceRoom(character, playerLevel, balance_)
+                                     : ExperienceRoom(character, level - 1, balance_) + 1;
+      const BackendInventory inventory = session_.Inventory();
+      std::string_view smallestHeld;
+      for (const std::string_view potion : kPotionsBigFirst) {
+        const int held = UsesIn(inventory, potion);
+        const int exp = PotionExp(potion);
+        const int used = std::min(held, need / exp);
+        if (used > 0) UsePotions(hero, potion, used);
+        need -= used * exp;
+        if (held > used) smallestHeld = potion;
       }
+      if (need > 0 && smallestHeld.empty()) return false;
+      if (need > 0) UsePotions(hero, smallestHeld, 1);
     }
+    return true;
+  }
+
+  void UsePotions(const std::string& hero, std::string_view potion, int count) {
+    session_.Script("usePotion",
+                    {{"characterId", hero}, {"potionId", std::string(potion)}, {"usedCount", count}});
+  }
+
+  // The experience that one potion gives, from the catalogue.
+  int PotionExp(std::string_view potion) {
+    if (catalog_.empty()) catalog_ = session_.Catalog();
+    const auto entry = std::ranges::find(catalog_, potion, &BackendCatalogItem::itemId);
+    const Json data =
+        entry == catalog_.end() || entry->customData.empty() ? Json::object() : ParseJson(entry->customData);
+    const int exp = std::stoi(data.value("exp", std::string("0")));
+    if (exp <= 0) throw SaveError(fmt::format("the catalogue gives no experience for {}", potion));
+    return exp;
+  }
+
+  // False when the potions ran out.
+  bool Feed(const std::vector<std::string>& heroes) {
+    std::vector<std::pair<int, std::string>> byLevel;
+    const std::map<std::string, int> levels = HeroLevels();
+    for (const std::string& hero : heroes)
+      if (const auto level = levels.find(hero); level != levels.end())
+        byLevel.emplace_back(level->second, hero);
+    std::ranges::stable_sort(byLevel, {}, &std::pair<int, std::string>::first);
+    for (const auto& [level, hero] : byLevel) {
+      const Json fed = session_.TryScript("autoUsePotion", {{"characterId", hero}});
+      if (IsRefused(fed, "not_enough_potions")) return false;
+    }
+    return true;
+  }
+
+  std::vector<std::string> TeamHeroes() const {
+    std::vector<std::string> heroes;
+    const Json team = ParseJson(team_);
+    for (const auto& [place, hero] : team.items())
+      if (hero.is_string() && !hero.get<std::string>().empty()) heroes.push_back(hero);
+    return heroes;
+  }
+
+  // The heroes held outside the team that have grown most, then those of most stars: enough for one more
+  // team, which thus stays the same from one feeding to the next.
+  std::vector<std::string> SecondMineTeam(const std::vector<std::string>& team) {
+    std::vector<std::pair<GrowthInfoModel, std::string>> held;
+    for (auto& [hero, growth] : HeroGrowths())
+      if (std::ranges::find(team, hero) == team.end()) held.emplace_back(growth, hero);
+    std::ranges::stable_sort(held, std::greater<>(), [](const auto& entry) {
+      return std::pair(entry.first.Level, entry.first.Star);
+    });
+    std::vector<std::string> heroes;
+    for (const auto& [growth, hero] : held)
+      if (heroes.size() < static_cast<std::size_t>(kTeamPlaces)) heroes.push_back(hero);
+    return heroes;
+  }
+
+  // Each held hero's growth, by id, in the order the heroes were gained.
+  std::vector<std::pair<std::string, GrowthInfoModel>> HeroGrowths() {
+    std::vector<std::pair<std::string, GrowthInfoModel>> growths;
+    for (const BackendItem& item : session_.Inventory().items) {
+      if (!item.customData || !balance_.GetCharacterGrowth(item.itemId)) continue;
+      const auto growth = item.customData->find("GrowthInfo");
+      if (growth != item.customData->end())
+        growths.emplace_back(item.itemId, FromJsonText<GrowthInfoModel>(growth->second));
+    }
+    return growths;
+  }
+  std::map<std::string, int> HeroLevels() {
+    std::map<std::string, int> levels;
+    for (const auto& [hero, growth] : HeroGrowths()) levels[hero] = growth.Level;
+    return levels;
+  }
+  // The rewarded ads that a player watches as the day goes: potions, and gold worth a cleared floor.
+  void WatchAds() {
+    for (const std::string_view ad : kWatchedAds)
+      session_.TryScript("getAdReward", {{"param", std::string(ad)}});
   }
 
   // Buys potion bundles, largest first, while the gold stays above the reserve; and at least `keep` of
@@ -384,6 +512,7 @@ class ForwardPlayer {
   ManualClock& clock_;
   const SavePlan& plan_;
   const BalanceTables& balance_;
+  int mineMinLevel_;
   std::string team_;
   int clearedFloors_ = 0;  // normal floors, counted through the dungeons in order
   int hardStages_ = 0;
@@ -396,9 +525,9 @@ class ForwardPlayer {
 
 }  // namespace
 
-void PlayForward(SaveSession& session, ManualClock& clock, const SavePlan& plan,
-                 const BalanceTables& balance) {
-  ForwardPlayer(session, clock, plan, balance).Play();
+void PlayForward(SaveSession& session, ManualClock& clock, const SavePlan& plan, const BalanceTables& balance,
+                 int mineMinLevel) {
+  ForwardPlayer(session, clock, plan, balance, mineMinLevel).Play();
 }
 
 }  // namespace lumenfort::saves

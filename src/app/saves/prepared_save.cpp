@@ -38,7 +38,9 @@ constexpr std::string_view kTutorialReward = "tutorial_gem";
 // The guest has verified as an adult, so that no play-time notice stands between start and home.
 constexpr int kAdultAge = sdk::AntiAddictManager::kAdultAbove + 13;
 // Bumped whenever the way a save is made changes, so that the cache makes it again.
-constexpr int kMakerVersion = 7;
+constexpr int kMakerVersion = 9;
+// Sets the world's ids apart from its chance, which draws from the same seed.
+constexpr std::uint64_t kIdStream = 0x1D5EED;
 
 // Names the player as the menu's name maker would, from a small list of its own.
 constexpr std::array<std::string_view, 4> kNames = {"Lanternwright", "Duskwarden", "Emberveil",
@@ -125,15 +127,17 @@ void MakeSave(const std::filesystem::path& folder, SaveKind kind, std::uint64_t 
     // The player's own world takes the desktop store's purchases, as the game's does.
     backend::Title title = backend::LoadTitle(AssetFolder() / "title");
     title.grantsStorePurchases = true;
+    // Its ids follow the seed as well, so that the rivals' deeds, which follow ids, replay alike.
     backend::Backend backend(folder / kGameWorldFile, std::move(title), clock, Random(seed),
-                             backend::PublisherSetup{}, /*withRivals=*/true);
+                             backend::PublisherSetup{}, /*withRivals=*/true,
+                             backend::PublicIds::Seeded(seed ^ kIdStream));
     SaveSession session(backend);
     session.LoginWithDevice(deviceId);
     session.Script("defaultPlayerSetting");
     session.Script("updateVirtualServer", {{"serverId", std::string(kFirstServer)}});
     session.SetDisplayName(std::string(kNames[seed % kNames.size()]));
     PlayTutorial(session);
-    PlayForward(session, clock, plan, backend.GetTitle().balance);
+    PlayForward(session, clock, plan, backend.GetTitle().balance, backend.GetTitle().settings.MineMinLevel);
   }
   sdk::VantoricAccount account(preferences, clock);
   account.SetIsGuest(true);

@@ -6,6 +6,7 @@
 #include "backend/publisher/login_proofs.h"
 #include "backend/secrets.h"
 #include "backend/storage/accounts.h"
+#include "backend/storage/public_ids.h"
 #include "base/json.h"
 #include "base/utf8.h"
 
@@ -96,7 +97,7 @@ Json DisplayNameCall(CallContext& call) {
   // The tail keeps stored names apart, so two players may choose the same name.
   for (int attempt = 0; attempt < kTailAttempts; ++attempt) {
     std::string stored = name + '#';
-    while (Utf16Length(stored) < Utf16Length(name) + kTailLength) stored += RandomTailCharacter();
+    while (Utf16Length(stored) < Utf16Length(name) + kTailLength) stored += NewTailCharacter(call.connection);
     if (accounts.IsNameTaken(stored)) continue;
     accounts.SetDisplayName(call.playerId, stored);
     return {{"displayName", stored}};

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "backend/errors.h"
-#include "backend/secrets.h"
+#include "backend/storage/public_ids.h"
 #include "base/text.h"
 
 namespace lumenfort::backend {
@@ -79,8 +79,9 @@ std::vector<ItemInstance> GrantBundle(PlayerStore& player, const Title& title, c
   if (Contains(entry.itemId, "package") || entry.uses > 0) {
     if (auto own = GrantItem(player, title, entry.itemId, now)) granted.push_back(std::move(*own));
   } else {
-    granted.push_back(
-        {.instanceId = ToUpper(RandomHex(8)), .itemId = entry.itemId, .displayName = entry.displayName});
+    granted.push_back({.instanceId = NewPublicId(player.Connection(), kInstanceIdBytes),
+                       .itemId = entry.itemId,
+                       .displayName = entry.displayName});
   }
   for (const std::string& itemId : entry.bundleItems) {
     auto item = GrantItem(player, title, itemId, now);

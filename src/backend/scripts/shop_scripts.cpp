@@ -135,8 +135,9 @@ Json GachaTokenShopList(ScriptCall& call) {
   return ShopAnswer(call, CurrentShop(call, Shop("Gacha")));
 }
 
-// Sells an offer once per refresh: memory pieces by the amount bought, which is one in the arena and guild
-// shops and the whole offer in the summon shop, or one ingredient.
+// Sells an offer once per refresh. The arena and guild shops sell the offer's amount of memory pieces, or
+// one ingredient, for its price; the summon shop prices its memory pieces one by one and sells as many of
+// them as the player asks for.
 Json TokenShopPurchaseItem(ScriptCall& call) {
   const ShopRule& rule = Shop(call.arguments.Text("tokenId", kMaxIdUnits));
   const std::string itemId = call.arguments.Text("itemId", kMaxIdUnits);
@@ -147,9 +148,11 @@ Json TokenShopPurchaseItem(ScriptCall& call) {
   if (offer == shop["items"].end()) throw Refusal("not_on_offer");
   if (offer->value("Used", false)) throw Refusal("already_bought");
   const bool isPieces = Contains(itemId, "character");
-  const std::int64_t sold = rule.shop == "Gacha" ? offer->value("Amount", std::int64_t{1}) : 1;
-  if (isPieces && amount != sold) throw Refusal("wrong_amount");
-  AddTokens(call.player, std::string(rule.shop), -offer->value("Price", std::int64_t{0}));
+  const bool isPricedByPiece = isPieces && rule.shop == "Gacha";
+  if (isPieces && !isPricedByPiece && amount != offer->value("Amount", std::int64_t{1}))
+    throw Refusal("wrong_amount");
+  const std::int64_t price = offer->value("Price", std::int64_t{0});
+  AddTokens(call.player, std::string(rule.shop), -(isPricedByPiece ? price * amount : price));
   if (isPieces) {
     if (!call.title.FindHero(itemId)) throw Refusal("unknown_item");
     AddMemoryPieces(call.player, itemId, amount);

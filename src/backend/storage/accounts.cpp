@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "backend/secrets.h"
+#include "backend/storage/public_ids.h"
 #include "base/text.h"
 
 namespace lumenfort::backend {
@@ -35,7 +36,7 @@ std::optional<std::string> SelectText(SQLite::Database& connection, const char* 
 }  // namespace
 
 std::string Accounts::Create(std::int64_t now) {
-  const std::string playerId = ToUpper(RandomHex(kPlayerIdBytes));
+  const std::string playerId = NewPublicId(connection_, kPlayerIdBytes);
   Execute(connection_, "INSERT INTO accounts(player_id, created) VALUES(?, ?)", playerId, now);
   return playerId;
 }

@@ -53,7 +53,9 @@ SQLite::Database Open(const std::filesystem::path& file) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection_(Open(file)) {
+Database::Database(const std::filesystem::path& file, PublicIds ids)
+    : connection_(Open(file)), ids_(std::make_unique<PublicIds>(std::move(ids))) {
+  ServePublicIds(connection_, *ids_);
   try {
     const std::string journal = connection_.execAndGet("PRAGMA journal_mode=WAL").getString();
     if (journal != "wal") throw StorageError("the file cannot keep a write-ahead log");

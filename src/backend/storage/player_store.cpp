@@ -5,7 +5,7 @@
 #include <array>
 
 #include "backend/errors.h"
-#include "backend/secrets.h"
+#include "backend/storage/public_ids.h"
 #include "base/json.h"
 #include "base/text.h"
 
@@ -140,7 +140,7 @@ std::optional<ItemInstance> PlayerStore::FindItem(const std::string& itemId, std
 
 ItemInstance PlayerStore::AddItem(const ItemInstance& item) {
   ItemInstance added = item;
-  added.instanceId = ToUpper(RandomHex(8));
+  added.instanceId = NewPublicId(connection_, kInstanceIdBytes);
   SQLite::Statement write(
       connection_,
       "INSERT INTO items(instance_id, player_id, item_id, display_name, custom_data, expires, "

@@ -78,6 +78,7 @@ class GuildMenu {
   virtual void ShowAskBossUpgrade() = 0;
 
   virtual void ShowCreateGuildPopup() = 0;
+  virtual void ShowHallOfFamePopup2() = 0;
   virtual void ShowSearchGuildPopup() = 0;
   virtual void ShowGuildDonatePopup() = 0;
   virtual void ShowGuildDonatorPopup() = 0;
@@ -137,6 +138,7 @@ class QuietGuildMenu : public GuildMenu {
   void RequestRaidReward() override {}
   void ShowAskBossUpgrade() override {}
   void ShowCreateGuildPopup() override {}
+  void ShowHallOfFamePopup2() override {}
   void ShowSearchGuildPopup() override {}
   void ShowGuildDonatePopup() override {}
   void ShowGuildDonatorPopup() override {}

@@ -1,5 +1,6 @@
 #include "screens/guild/guild_ranking_tab.h"
 
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "screens/guild/guild_rows.h"
 #include "screens/guild/guild_rules.h"
@@ -16,6 +17,9 @@ void GuildRankingTab::Bind(const engine::ui::Layout& layout) {
   rows_ = &layout.Find("Ranking Rows");
   template_ = &layout.Find("Ranking Row Template");
   template_->SetActive(false);
+  layout.Get<engine::ui::Button>("Hall Of Fame Button").onClick.AddListener([this] {
+    if (Menu()) Menu()->ShowHallOfFamePopup2();
+  });
 }
 
 void GuildRankingTab::RefreshGuildRanking() {

@@ -4,6 +4,7 @@
 #include "core/ui/ui_manager.h"
 #include "net/gateway/daily_requests.h"
 #include "net/gateway/server_network_manager.h"
+#include "outgame/arena_actions.h"
 #include "outgame/guild_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/second_ticker.h"
@@ -150,6 +151,10 @@ void OutgameGuildMenu::RequestRaidReward() {
 
 void OutgameGuildMenu::ShowAskBossUpgrade() {
   WithGuild([](GuildActions& guild) { guild.ShowAskBossUpgrade(); });
+}
+
+void OutgameGuildMenu::ShowHallOfFamePopup2() {
+  WithController([](OutgameController& root) { root.Arena().ShowHallOfFamePopup2(); });
 }
 
 void OutgameGuildMenu::ShowCreateGuildPopup() {

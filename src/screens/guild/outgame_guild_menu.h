@@ -47,6 +47,7 @@ class OutgameGuildMenu final : public GuildMenu {
   void ShowAskBossUpgrade() override;
 
   void ShowCreateGuildPopup() override;
+  void ShowHallOfFamePopup2() override;
   void ShowSearchGuildPopup() override;
   void ShowGuildDonatePopup() override;
   void ShowGuildDonatorPopup() override;

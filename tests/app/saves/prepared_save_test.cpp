@@ -1,12 +1,19 @@
 #include "app/saves/prepared_save.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "app/drive/driver.h"
 #include "app/drive/script.h"
+#include "app/game.h"
 #include "app/saves/home_start.h"
 #include "app/saves/save_session.h"
 #include "support/temporary_folder.h"
@@ -63,6 +70,44 @@ tree
 INSTANTIATE_TEST_SUITE_P(Kinds, PreparedSaves,
                          ::testing::Values(SaveCase{SaveKind::kMidgame, 35, 45},
                                            SaveCase{SaveKind::kEndgame, 40, 100}));
+
+// Every row of every table of a world file, as text by table, but for the tables that hold secrets.
+std::map<std::string, std::vector<std::string>> WorldRows(const std::filesystem::path& file) {
+  static const std::set<std::string> kSecrets = {"sessions", "login_proofs"};
+  SQLite::Database world(file.string(), SQLite::OPEN_READONLY);
+  SQLite::Statement tables(world, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+  std::map<std::string, std::vector<std::string>> rows;
+  while (tables.executeStep()) {
+    const std::string table = tables.getColumn(0).getString();
+    if (kSecrets.contains(table)) continue;
+    SQLite::Statement select(world, "SELECT * FROM " + table + " ORDER BY rowid");
+    std::vector<std::string>& texts = rows[table];
+    while (select.executeStep()) {
+      std::string& text = texts.emplace_back();
+      for (int column = 0; column < select.getColumnCount(); ++column)
+        text += select.getColumn(column).getString() + '|';
+    }
+  }
+  return rows;
+}
+
+// Making a save again gives the same world: the same ids, balances, heroes, teams and rivals, so that a
+// scripted run can count on every amount it finds. The first row that differs is shown.
+TEST(PreparedSave, ComesOutTheSameEachTimeItIsMade) {
+  TemporaryFolder first, second;
+  ASSERT_EQ(PlaceSave(first.Path(), SaveKind::kMidgame, 1, BuildSaveCache()), std::nullopt);
+  MakeSave(second.Path(), SaveKind::kMidgame, 1);
+  const auto made = WorldRows(first.Path() / std::string(kGameWorldFile));
+  const auto again = WorldRows(second.Path() / std::string(kGameWorldFile));
+  ASSERT_FALSE(made.at("items").empty());
+  for (const auto& [table, rows] : made) {
+    const std::vector<std::string>& other = again.at(table);
+    EXPECT_EQ(rows.size(), other.size()) << "rows of " << table;
+    const auto [mine, theirs] = std::ranges::mismatch(rows, other);
+    if (mine != rows.end() && theirs != other.end())
+      ADD_FAILURE() << table << ": " << *mine << "\n  against " << *theirs;
+  }
+}
 
 TEST(PreparedSave, NeverOverwritesASaveAlreadyInTheFolder) {
   TemporaryFolder folder;

@@ -146,7 +146,7 @@ TEST_F(RewardRules, TheCalendarGoesRoundAndTurnsUselessPiecesIntoSummonTickets) 
             "not_enough_currency");
 }
 
-TEST_F(RewardRules, TokenShopsSellEachOfferOnceForItsPriceAndAmount) {
+TEST_F(RewardRules, TokenShopsSellEachOfferOnceAndTheSummonShopByThePiece) {
   const Json listed =
       ParseJson(Run("tokenShopList", {{"tokenId", "Guild"}})["shopItemList"].get<std::string>());
   const Json offer = listed["ItemList"][0];
@@ -157,11 +157,18 @@ TEST_F(RewardRules, TokenShopsSellEachOfferOnceForItsPriceAndAmount) {
   EXPECT_EQ(bought["currentTokens"], 1000 - offer["Price"].get<int>());
   EXPECT_EQ(Run("tokenShopPurchaseItem", buy)["reasonOfError"], "already_bought");
 
+  // The summon shop prices one piece and sells as many as asked.
   const Json summon = ParseJson(Run("gachaTokenShopList")["shopItemList"].get<std::string>())["ItemList"][0];
-  StoreReadOnly("token_Gacha", "1000");
-  const Json one = {{"tokenId", "Gacha"}, {"itemId", summon["Id"]}, {"itemAmount", 1}};
-  EXPECT_EQ(Run("tokenShopPurchaseItem", one)["reasonOfError"], "wrong_amount")
-      << "the summon shop sells ten";
+  const int each = summon["Price"].get<int>();
+  StoreReadOnly("token_Gacha", std::to_string(3 * each - 1));
+  const Json three = {{"tokenId", "Gacha"}, {"itemId", summon["Id"]}, {"itemAmount", 3}};
+  EXPECT_EQ(Run("tokenShopPurchaseItem", three)["reasonOfError"], "not_enough_tokens");
+  StoreReadOnly("token_Gacha", std::to_string(3 * each + 5));
+  EXPECT_EQ(Run("tokenShopPurchaseItem", three)["currentTokens"], 5);
+  const Json pieces = ReadOnly("owned_memory_piece_list")["MemoryPieceList"];
+  const auto held = std::ranges::find(pieces, summon["Id"], [](const Json& row) { return row["Id"]; });
+  ASSERT_NE(held, pieces.end());
+  EXPECT_EQ((*held)["Count"], 3);
 
   const Json before = Run("tokenShopList", {{"tokenId", "Guild"}});
   StoreCurrency("GE", 29);

@@ -139,6 +139,8 @@ void ListItemMineTeam::UpdateEntity(int number) {
     const bool canClimb = mine->Floor < kTopFloor;
     floorChallengeText_->text = canClimb ? Format(UiText("button_challenge_mine"), mine->Floor + 1) : "";
     challengeButton_->interactable = canClimb;
+    // On the top floor an empty, greyed button would only look unfinished.
+    challengeButton_->GetNode().SetActive(canClimb);
   }
   RefreshBattelLog();
 }
@@ -208,7 +210,8 @@ bool ListItemMineTeam::IsCompleted() const {
   return completeInfo_->IsActiveSelf();
 }
 bool ListItemMineTeam::CanChallenge() const {
-  return inProgressInfo_->IsActiveSelf() && challengeButton_->interactable;
+  return inProgressInfo_->IsActiveSelf() && challengeButton_->GetNode().IsActiveSelf() &&
+         challengeButton_->interactable;
 }
 std::string ListItemMineTeam::RunningGemsText() const {
   return inProgressRewardInfoText_->text;
