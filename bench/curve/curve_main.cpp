@@ -33,14 +33,19 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     CurvePlayer player(seed, verbose);
     player.Start();
+    // Each day's line as soon as it is played, so that a long run can be read as it goes.
+    fmt::print("{}", lumenfort::curve::CurveHeader());
+    std::fflush(stdout);
     for (int day = 1; day <= days; ++day) {
       player.PlayDay(sittings);
       const auto& row = player.Record().days.back();
+      fmt::print("{}", lumenfort::curve::DayLine(row));
+      std::fflush(stdout);
       std::fprintf(stderr, "day %d: level %d, floor %s, %.0f s\n", row.day, row.level,
                    lumenfort::curve::FloorText(row.highestFloor).c_str(),
                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    fmt::print("{}", lumenfort::curve::FormatCurve(player.Record()));
+    fmt::print("{}", lumenfort::curve::CurveSummary(player.Record()));
     if (!strict) return 0;
     for (const auto& goal : lumenfort::curve::JudgeCurve(player.Record()))
       if (goal.due && !goal.met) return 1;

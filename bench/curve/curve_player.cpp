@@ -15,20 +15,31 @@
 #include "core/managers/scene_names.h"
 #include "core/ui/popup_stack.h"
 #include "core/ui/ui_popup.h"
+#include "core/ui/ui_popup_alert.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
+#include "engine/time/frame_time.h"
 #include "net/backend_client.h"
 #include "net/gateway/adventure_requests.h"
+#include "net/gateway/arena_requests.h"
 #include "net/gateway/daily_requests.h"
 #include "net/gateway/gateway_services.h"
 #include "net/gateway/growth_requests.h"
+#include "net/gateway/guild_battle_requests.h"
+#include "net/gateway/guild_raid_requests.h"
+#include "net/gateway/guild_requests.h"
 #include "net/gateway/inventory_requests.h"
 #include "net/gateway/mail_requests.h"
+#include "net/gateway/mine_requests.h"
 #include "net/gateway/purchase_requests.h"
 #include "net/gateway/reward_requests.h"
 #include "net/gateway/server_network_manager.h"
 #include "net/gateway/summon_requests.h"
+#include "net/gateway/token_shop_requests.h"
+#include "outgame/arena_actions.h"
 #include "outgame/dungeon_actions.h"
+#include "outgame/guild_actions.h"
+#include "outgame/mine_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/team_editor.h"
 #include "outgame/tower_actions.h"
@@ -82,9 +93,13 @@ constexpr std::string_view kTutorialReward = "tutorial_gem";
 constexpr int kAdultAge = sdk::AntiAddictManager::kAdultAbove + 13;
 
 constexpr int kFastestSpeed = 2;
+// Once a battle fights, it is played at the longest frame that the world takes: a third of the frames of
+// the player's fastest speed, and, in the battles compared, the same floors won and lost.
+constexpr float kFastForward = engine::kMaxFrameSeconds / drive::Driver::kFrameSeconds;
 constexpr double kSecondsPerDay = 24 * 3600;
 constexpr int kAnswerFrames = 60 * 30;
 constexpr int kLoadFrames = 60 * 20;
+constexpr int kRefusalFrames = 10;
 constexpr int kBattleFrames = 60 * 60 * 6;
 constexpr int kMostPopups = 12;
 constexpr double kPopupSeconds = 0.3;
@@ -93,6 +108,7 @@ constexpr int kTapEvery = 30;
 // A floor that beats the team this often in one sitting waits until the heroes have grown.
 constexpr int kTriesPerSitting = 2;
 constexpr int kMostSweeps = 25;
+constexpr int kMostFarmChoices = 5;
 constexpr int kHardExtraFeathers = 5;
 constexpr int kSpecialDungeons = 2;
 constexpr int kSpecialFloors = 7;
@@ -108,6 +124,12 @@ constexpr std::array<PotionBundle, 3> kPotionBundles = {
     {{"bundle_exp_potion_03", 58'500}, {"bundle_exp_potion_02", 12'600}, {"bundle_exp_potion_01", 2'700}}};
 constexpr int kGoldReserve = 10'000;
 constexpr int kMostPotionBundles = 20;
+
+// The mine takes heroes of this level, four to a team, each hero in one team at most.
+constexpr int kMineHeroLevel = 20;
+constexpr int kMineTeams = 4;
+constexpr int kGuildBattlesPerDay = 2;
+constexpr std::array<std::string_view, 3> kTokenShops = {"Arena", "Guild", "Gacha"};
 
 constexpr std::string_view kTenSummons = "bundle_gacha_normal_10";
 constexpr std::string_view kOneSummon = "bundle_gacha_normal_01";
@@ -224,6 +246,8 @@ void CurvePlayer::PlayDay(int sittings) {
   ++day_;
   won_ = lost_ = 0;
   towerBeaten_ = false;
+  specialsSpent_.clear();
+  farmBeaten_.clear();
   const int played = std::clamp(sittings, 1, kSittingsPerDay);
   for (int sitting = 0; sitting < played; ++sitting) {
     PlaySitting(sitting);
@@ -254,6 +278,7 @@ void CurvePlayer::PlaySitting(int sitting) {
   ReloadInventory();
   wanted_.clear();
   if (sitting == 0) CollectTheDay();
+  UnlockHeroes();
   // The supply box gives feathers every few hours.
   if (Gateway().SupplyBoxLeftSecond() == 0)
     Await([](Reply ok, Reply failed) {
@@ -265,9 +290,13 @@ void CurvePlayer::PlaySitting(int sitting) {
   ChooseTeam();
   AdvanceCampaign();
   ClearHardStages();
-  if (sitting == 0) PlaySpecialDungeons();
+  PlaySpecialDungeons();
   ClimbTower();
+  PlayArena();
+  if (sitting == 0) PlayGuild();
+  PlayMine();
   Farm();
+  if (sitting == 0) ShopWithTokens();
   // What the battles finished is claimed before the day moves on.
   Await([](Reply ok, Reply failed) {
     Gateway().Daily().RequestDailyQuestRewardAll([ok](const auto&) { ok(); }, [failed] { failed(); });
@@ -378,18 +407,18 @@ void CurvePlayer::BuyPotions() {
   }
 }
 
-// A hero below the account level waits for experience: from the second special dungeon's potions, or
-// from the shop's, for gold.
+// A hero below the account level waits for experience: from the second special dungeon's potions once
+// it is open, and always from the shop's, for the gold that the floors give (a lack of gold is noted
+// where the gear or the shop asked for it).
 void CurvePlayer::NoteHungryHeroes() {
   const InventoryModel& inventory = *Gateway().inventory;
   if (inventory.SmallExpPotion + inventory.NormalExpPotion + inventory.BigExpPotion > 0) return;
   for (const std::string& heroId : TeamIds()) {
     const CharacterPtr hero = Owned(heroId);
     if (!hero || hero->CharacterLevel() >= Gateway().user->Level) continue;
-    std::optional<std::string> source;
-    if (Gateway().user->GetDungeonStarSpecial(2, 1) > 0) source = "special dungeon 2";
-    if (inventory.Gold >= kPotionBundles.back().gold) source = "the shop, for gold";
-    NoteLack("experience potions", source);
+    const bool special = Gateway().user->GetDungeonStarSpecial(2, 1) > 0;
+    NoteLack("experience potions", special ? "special dungeon 2" : "the shop, for gold");
+    if (inventory.Gold < kPotionBundles.back().gold) NoteLack("gold", "dungeon floors");
     return;
   }
 }
@@ -439,6 +468,8 @@ void CurvePlayer::ChooseTeam() {
   for (std::size_t place = 0; place < heroes.size() && place < kTeamPlaces; ++place)
     Controller().Teams().PutSlot(heroes[place]->CharacterId, SlotType::DUNGEON);
   user.TowerSlotInfo = user.DungeonSlotInfo;
+  user.ArenaSlotInfo = user.DungeonSlotInfo;
+  user.ArenaGuildSlotInfo = user.DungeonSlotInfo;
 }
 
 int CurvePlayer::FeathersPerRun(int dungeon, bool hard, bool special) const {
@@ -473,14 +504,23 @@ CurvePlayer::Fight CurvePlayer::FightBattle(const std::function<void()>& start) 
   InterSceneManager* handOver = InterSceneManager::Instance();
   if (!handOver) throw std::runtime_error("the game has no hand-over");
   handOver->BattleResult = {};
+  // What the last battle's way back opened late is closed first, so that an alert now is the start's.
+  ClosePopups();
   start();
   int frame = 0;
-  for (; frame < kLoadFrames && !Fighting(); ++frame) game_->Driver().Step();
+  // A refused start shows its alert over the menu, and the battle is not waited for any longer.
+  const auto refused = [] {
+    OutgameController* menu = OutgameController::Instance();
+    return menu && dynamic_cast<UIPopupAlert*>(menu->Popups().Top()) != nullptr;
+  };
+  for (; frame < kLoadFrames && !Fighting() && !(frame >= kRefusalFrames && refused()); ++frame)
+    game_->Driver().Step();
   if (!Fighting()) {
     // The start was refused, and the alert that says so is closed.
     ClosePopups();
     return Fight::kRefused;
   }
+  game_->GetGame().World().SetTimeScale(kFastForward);
   for (frame = 0; frame < kBattleFrames && !bench::BattleOver(*game_); ++frame) game_->Driver().Step();
   const bool didWin = InterSceneManager::Instance()->BattleResult.didWin;
   // The result page is left by its button, and the menu comes back.
@@ -549,12 +589,16 @@ void CurvePlayer::ClearHardStages() {
 
 void CurvePlayer::PlaySpecialDungeons() {
   for (int dungeon = 1; dungeon <= kSpecialDungeons; ++dungeon) {
+    if (specialsSpent_.contains(dungeon)) continue;
     int floor = 1;
     while (floor < kSpecialFloors && Gateway().user->GetDungeonStarSpecial(dungeon, floor) > 0) ++floor;
     // The next floor first; when it is out of reach, the highest one cleared, while the day's entries last.
     for (int entry = 0; entry < 2; ++entry) {
       const Fight fight = FightFloor(dungeon, floor, false, true);
-      if (fight == Fight::kRefused) break;
+      if (fight == Fight::kRefused) {
+        specialsSpent_.insert(dungeon);
+        break;
+      }
       if (fight == Fight::kLost && floor > 1)
         --floor;
       else if (fight == Fight::kWon && floor < kSpecialFloors)
@@ -576,15 +620,19 @@ void CurvePlayer::ClimbTower() {
 
 int CurvePlayer::FloorToFarm() const {
   const UserModel& user = *Gateway().user;
+  // The highest cleared floor that has not beaten the team today, unless a lower one drops more of what
+  // the gear waits for.
   int best = HighestFloor();
+  while (best > 0 && farmBeaten_.contains(best)) --best;
   int bestWanted = 0;
   for (const DungeonRewardCacheModel& row : Gateway().dungeonRewardList) {
     if (row.IsHard || row.IsSpecial || user.GetDungeonStarNormal(row.DungeonIndex, row.FloorIndex) == 0)
       continue;
+    const int number = CampaignNumber({row.DungeonIndex, row.FloorIndex});
+    if (farmBeaten_.contains(number)) continue;
     const int wanted =
         static_cast<int>(wanted_.count(row.rewardIngredient1) + wanted_.count(row.rewardIngredient2) +
                          wanted_.count(row.rewardIngredient3));
-    const int number = CampaignNumber({row.DungeonIndex, row.FloorIndex});
     if (wanted > bestWanted || (wanted == bestWanted && wanted > 0 && number > best)) {
       best = number;
       bestWanted = wanted;
@@ -593,25 +641,269 @@ int CurvePlayer::FloorToFarm() const {
   return best;
 }
 
+// The feathers left go to the floor to farm: swept once it has three stars, fought otherwise. A floor
+// that beats the team gives way to the next choice for the rest of the day.
 void CurvePlayer::Farm() {
-  const int best = FloorToFarm();
-  if (best == 0) return;
-  const FloorPlace place = PlaceOfNumber(best);
-  const int perRun = FeathersPerRun(place.dungeon, false, false);
-  while (Feathers() >= perRun) {
-    const int tickets = Gateway().inventory->SkipTicket.Count;
-    const bool swept = Gateway().user->GetDungeonStarNormal(place.dungeon, place.floor) >= 3 && tickets > 0;
-    if (!swept) {
-      if (FightFloor(place.dungeon, place.floor, false, false) == Fight::kRefused) return;
-      continue;
+  for (int choice = 0; choice < kMostFarmChoices; ++choice) {
+    const int best = FloorToFarm();
+    if (best == 0) return;
+    const FloorPlace place = PlaceOfNumber(best);
+    const int perRun = FeathersPerRun(place.dungeon, false, false);
+    bool beaten = false;
+    while (!beaten && Feathers() >= perRun) {
+      const int tickets = Gateway().inventory->SkipTicket.Count;
+      const bool swept = Gateway().user->GetDungeonStarNormal(place.dungeon, place.floor) >= 3 && tickets > 0;
+      if (!swept) {
+        const Fight fight = FightFloor(place.dungeon, place.floor, false, false);
+        if (fight == Fight::kRefused) return;
+        if (fight == Fight::kLost) {
+          farmBeaten_.insert(best);
+          beaten = true;
+        }
+        continue;
+      }
+      const int runs = std::min({kMostSweeps, tickets, Feathers() / perRun});
+      bool done = false;
+      Controller().Dungeons().DungeonSkip(place.dungeon, place.floor, false, false, runs,
+                                          [&done] { done = true; });
+      for (int frame = 0; frame < kAnswerFrames && !done; ++frame) game_->Driver().Step();
+      ClosePopups();
+      if (!done) return;
     }
-    const int runs = std::min({kMostSweeps, tickets, Feathers() / perRun});
-    bool done = false;
-    Controller().Dungeons().DungeonSkip(place.dungeon, place.floor, false, false, runs,
-                                        [&done] { done = true; });
-    for (int frame = 0; frame < kAnswerFrames && !done; ++frame) game_->Driver().Step();
-    ClosePopups();
-    if (!done) return;
+    if (!beaten) return;
+  }
+}
+
+// One arena battle a sitting, against the first opponent drawn: the cooldown allows no more, and the
+// day's limit ends it once it is spent.
+void CurvePlayer::PlayArena() {
+  UserModel& user = *Gateway().user;
+  user.ArenaDefenceSlotInfo = user.DungeonSlotInfo;
+  Await([](Reply ok, Reply failed) {
+    Gateway().ArenaBattles().SetArenaDefenceSlotCharacters([ok] { ok(); }, [failed] { failed(); });
+  });
+  if (!Await([](Reply ok, Reply failed) {
+        Gateway().ArenaBattles().RefreshArena([ok](const auto&) { ok(); }, [failed] { failed(); });
+      }))
+    return;
+  const ArenaModel& arena = Gateway().arena;
+  if (arena.DailyLimitLeft <= 0 || arena.CooldownLeft > 0) return;
+  if (arena.ArenaOpponentList.empty())
+    Await([](Reply ok, Reply failed) {
+      Gateway().ArenaBattles().GetArenaOppponentList([ok](const int&) { ok(); }, [failed] { failed(); });
+    });
+  if (Gateway().arena.ArenaOpponentList.empty()) return;
+  const Fight fight = FightBattle([] { Controller().Arena().ArenaStart(0); });
+  if (fight == Fight::kWon) ++won_;
+  if (fight == Fight::kLost) ++lost_;
+  if (verbose_)
+    fmt::print(stderr, "day {}: arena {}\n", day_,
+               fight == Fight::kWon    ? "won"
+               : fight == Fight::kLost ? "lost"
+                                       : "refused");
+}
+
+// Once a day: a public guild of the recommended ones is joined, each member gets a like (which brings
+// feathers), the raid boss is fought and the guild battles of the day are played.
+void CurvePlayer::PlayGuild() {
+  const auto inGuild = [] { return Gateway().guild && !Gateway().guild->GuildId.empty(); };
+  if (!inGuild()) {
+    Await([](Reply ok, Reply failed) {
+      Gateway().Guilds().GetGuildRecommendation([ok] { ok(); }, [failed] { failed(); });
+    });
+    if (!Gateway().guild) return;
+    const std::vector<RecommendationGuildModel> offered = Gateway().guild->RecommendGuildInfo.GuildList;
+    for (const RecommendationGuildModel& row : offered) {
+      if (row.IsPrivate) continue;
+      if (Await([&](Reply ok, Reply failed) {
+            Gateway().Guilds().GuildJoin(
+                row.GuildId, [ok] { ok(); }, [failed](const std::string&) { failed(); });
+          }))
+        break;
+    }
+    if (!inGuild()) return;
+  }
+  Await([](Reply ok, Reply failed) {
+    Gateway().Guilds().GetGuildData([ok](int, int, int, int) { ok(); }, [failed] { failed(); });
+  });
+  if (!inGuild()) return;
+  const std::vector<GuildMemberModel> members = Gateway().guild->GuildMemberData.GuildMemberList;
+  for (const GuildMemberModel& member : members) {
+    if (member.Id == Gateway().user->BackendId || Gateway().guild->DailyLimitLikeLeft <= 0) continue;
+    if (!Await([&](Reply ok, Reply failed) {
+          Gateway().Guilds().GuildSendLikeToMember(
+              member.Id, [ok] { ok(); }, [failed] { failed(); });
+        }))
+      break;
+  }
+
+  Await([](Reply ok, Reply failed) {
+    Gateway().GuildRaid().GetGuildRaidData([ok] { ok(); }, [failed] { failed(); });
+  });
+  Await([](Reply ok, Reply failed) {
+    Gateway().GuildRaid().GuildRaidReceiveReward([ok](int, int, int, int, int, int) { ok(); },
+                                                 [failed] { failed(); });
+  });
+  if (inGuild() && Gateway().guild->DailyLimitRaidLeft > 0) {
+    Gateway().user->GuildRaidSlotInfo = Gateway().user->DungeonSlotInfo;
+    const Fight raid = FightBattle([] { Controller().Guild().GuildRaidStart(); });
+    if (verbose_)
+      fmt::print(stderr, "day {}: guild raid {}\n", day_, raid == Fight::kRefused ? "refused" : "fought");
+  }
+
+  for (int battle = 0; battle < kGuildBattlesPerDay; ++battle) {
+    if (!Await([](Reply ok, Reply failed) {
+          Gateway().GuildBattles().RefreshGuildArena([ok](int, int, int, int) { ok(); },
+                                                     [failed] { failed(); });
+        }))
+      return;
+    if (!inGuild() || Gateway().guild->DailyLimitLeft <= 0) return;
+    if (Gateway().guild->ArenaOpponentList.empty())
+      Await([](Reply ok, Reply failed) {
+        Gateway().GuildBattles().GetGuildArenaOpponentList([ok](const int&) { ok(); },
+                                                           [failed] { failed(); });
+      });
+    if (!inGuild() || Gateway().guild->ArenaOpponentList.empty()) return;
+    const Fight fight = FightBattle([] { Controller().Guild().GuildArenaStart(0); });
+    if (verbose_)
+      fmt::print(stderr, "day {}: guild battle {}\n", day_, fight == Fight::kRefused ? "refused" : "fought");
+    if (fight == Fight::kRefused) return;
+  }
+}
+
+// Each open mine team digs: one whose time is over comes back with its gems, an empty one is sent down
+// with the strongest heroes that no other team holds, and one that digs tries to climb a floor.
+void CurvePlayer::PlayMine() {
+  if (!Await([](Reply ok, Reply failed) {
+        Gateway().Mine().RefreshMine(
+            true, [ok] { ok(); }, [failed] { failed(); });
+      }))
+    return;
+  for (int team = 1; team <= kMineTeams && team <= std::ssize(Gateway().mineList); ++team) MineTeam(team);
+}
+
+void CurvePlayer::MineTeam(int teamNumber) {
+  const auto mine = [teamNumber]() -> const MineModel& {
+    return Gateway().mineList[static_cast<std::size_t>(teamNumber - 1)];
+  };
+  if (mine().IsLocked) return;
+  if (mine().IsDeployed && mine().IsCompleted) {
+    Await([teamNumber](Reply ok, Reply failed) {
+      Gateway().Mine().RetreatMineTeam(
+          teamNumber, [ok] { ok(); }, [failed] { failed(); });
+    });
+    Await([](Reply ok, Reply failed) {
+      Gateway().Mine().RefreshMine(
+          true, [ok] { ok(); }, [failed] { failed(); });
+    });
+  }
+  if (!mine().IsDeployed) {
+    // The heroes that the other teams hold stay where they are.
+    UserModel& user = *Gateway().user;
+    std::set<std::string> held;
+    const std::array<CharacterSlotModel*, kMineTeams> teams = {&user.MineSlot1Info, &user.MineSlot2Info,
+                                                               &user.MineSlot3Info, &user.MineSlot4Info};
+    for (int other = 1; other <= kMineTeams && other <= std::ssize(Gateway().mineList); ++other) {
+      if (other == teamNumber || !Gateway().mineList[static_cast<std::size_t>(other - 1)].IsDeployed)
+        continue;
+      const CharacterSlotModel& slots = *teams[static_cast<std::size_t>(other - 1)];
+      for (const std::string* place : {&slots.Slot1, &slots.Slot2, &slots.Slot3, &slots.Slot4})
+        held.insert(*place);
+    }
+    std::vector<CharacterPtr> heroes = Gateway().inventory->PurchasedCharacterList;
+    std::erase_if(heroes, [&](const CharacterPtr& hero) {
+      return hero->CharacterLevel() < kMineHeroLevel || held.contains(hero->CharacterId);
+    });
+    if (heroes.size() < kTeamPlaces) return;
+    std::ranges::stable_sort(heroes, [](const CharacterPtr& a, const CharacterPtr& b) {
+      return a->CurrentPower(Balance()) > b->CurrentPower(Balance());
+    });
+    CharacterSlotModel& slots = *teams[static_cast<std::size_t>(teamNumber - 1)];
+    slots = {heroes[0]->CharacterId, heroes[1]->CharacterId, heroes[2]->CharacterId, heroes[3]->CharacterId};
+    Await([teamNumber](Reply ok, Reply failed) {
+      Gateway().Mine().SetMineTeam(
+          teamNumber, [ok] { ok(); }, [failed] { failed(); });
+    });
+    Await([](Reply ok, Reply failed) {
+      Gateway().Mine().RefreshMine(
+          true, [ok] { ok(); }, [failed] { failed(); });
+    });
+    return;
+  }
+  if (mine().IsCompleted || mine().Floor < 1 || mine().Floor >= std::ssize(Gateway().mineList)) return;
+  // A floor higher: without a fight when there is room, else against the first team found there.
+  if (!Await([teamNumber](Reply ok, Reply failed) {
+        Gateway().Mine().GetMineOpponentList(
+            teamNumber, [ok](const int&) { ok(); }, [failed] { failed(); });
+      }))
+    return;
+  if (mine().Floor >= std::ssize(Gateway().MineFloorList)) return;
+  const MineFloorModel& above = Gateway().MineFloorList[static_cast<std::size_t>(mine().Floor)];
+  if (ClimbsWithoutBattle(above, mine())) {
+    Await([teamNumber](Reply ok, Reply failed) {
+      Gateway().Mine().AdvanceMineWithNoBattle(
+          teamNumber, [ok] { ok(); }, [failed] { failed(); });
+    });
+    return;
+  }
+  if (mine().MineBattleOpponentList.empty()) return;
+  const MineBattleOpponentModel opponent = mine().MineBattleOpponentList.front();
+  const Fight fight =
+      FightBattle([teamNumber, opponent] { Controller().Mine().MineBattleStart(teamNumber, opponent); });
+  if (verbose_)
+    fmt::print(stderr, "day {}: mine team {} {}\n", day_, teamNumber,
+               fight == Fight::kWon    ? "won"
+               : fight == Fight::kLost ? "lost"
+                                       : "refused");
+}
+
+// The tokens of the arena, the guild and the summons buy whatever their shops offer and they pay for:
+// memory pieces and ingredients are all a hero's growth.
+void CurvePlayer::ShopWithTokens() {
+  for (const std::string_view shop : kTokenShops) {
+    const std::string tokenId(shop);
+    if (!Await([&](Reply ok, Reply failed) {
+          if (tokenId == "Gacha")
+            Gateway().TokenShop().GetGachaTokenShopItemList([ok] { ok(); }, [failed] { failed(); });
+          else
+            Gateway().TokenShop().GetTokenShopItemList(
+                tokenId, [ok] { ok(); }, [failed] { failed(); });
+        }))
+      continue;
+    const CatalogModel& catalog = *Gateway().catalog;
+    const TokenShopInfoModel& offers = tokenId == "Arena"   ? catalog.ArenaTokenShopInfo
+                                       : tokenId == "Guild" ? catalog.GuildTokenShopInfo
+                                                            : catalog.GachaTokenShopInfo;
+    const std::vector<TokenShopItemModel> items = offers.ItemList;
+    for (const TokenShopItemModel& item : items) {
+      const InventoryModel& inventory = *Gateway().inventory;
+      const int tokens = tokenId == "Arena"   ? inventory.ArenaToken
+                         : tokenId == "Guild" ? inventory.GuildToken
+                                              : inventory.GachaToken;
+      if (item.Used || item.Price <= 0 || tokens < item.Price) continue;
+      // The summon shop prices one memory piece and sells as many as the tokens pay for.
+      const int amount = tokenId == "Gacha" ? tokens / item.Price : 1;
+      Await([&](Reply ok, Reply failed) {
+        Gateway().TokenShop().PurchaseTokenShopItem(
+            tokenId, item.Id, amount, [ok] { ok(); }, [failed] { failed(); });
+      });
+    }
+  }
+}
+
+// A hero not owned yet whose memory pieces reach its first star joins.
+void CurvePlayer::UnlockHeroes() {
+  const std::vector<MemoryPieceModel> pieces = Gateway().inventory->OwnedMemoryPieceInfo.MemoryPieceList;
+  for (const MemoryPieceModel& piece : pieces) {
+    if (Owned(piece.Id)) continue;
+    const CharacterGrowthInfoModel* growth = Balance().GetCharacterGrowth(piece.Id);
+    if (!growth || growth->StartStar() >= kMaxStar ||
+        piece.Count < Balance().GetStarUpInfo(growth->StartStar() + 1).MP)
+      continue;
+    Await([&](Reply ok, Reply failed) {
+      Gateway().Growth().UnlockCharacter(
+          piece.Id, [ok] { ok(); }, [failed] { failed(); });
+    });
   }
 }
 

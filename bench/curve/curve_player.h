@@ -20,7 +20,9 @@ namespace lumenfort::curve {
 // real menu controller, gateway, embedded backend and battles, with neither the store nor ads. Each day
 // it claims what the day gives, raises its heroes with what it holds (buying potions in the shop with the
 // gold that the gear leaves), summons with the gems it earned and spends its feathers on the next floor
-// of the campaign, the hard stages, the special dungeons and the tower. A floor that beats it waits until
+// of the campaign, the hard stages, the special dungeons and the tower. It fights in the arena, belongs
+// to a guild (likes, raid and guild battles), keeps its heroes digging in the mine, spends its tokens in
+// the token shops and makes heroes of the memory pieces it gathered. A floor that beats it waits until
 // the team has grown, and meanwhile it farms the cleared floor that drops what its gear waits for.
 // Whatever it needed and did not have when a floor beat it is noted with where it could come from.
 class CurvePlayer {
@@ -61,6 +63,12 @@ class CurvePlayer {
   void ClimbTower();
   void Farm();
   int FloorToFarm() const;
+  void PlayArena();
+  void PlayGuild();
+  void PlayMine();
+  void MineTeam(int teamNumber);
+  void ShopWithTokens();
+  void UnlockHeroes();
 
   Fight FightFloor(int dungeon, int floor, bool hard, bool special);
   Fight FightBattle(const std::function<void()>& start);
@@ -78,6 +86,8 @@ class CurvePlayer {
   int lost_ = 0;
   std::vector<int> triedFloors_;  // campaign floors fought at least once
   bool towerBeaten_ = false;      // the tower's next floor beat the team today
+  std::set<int> farmBeaten_;      // cleared floors that beat the team when farmed today
+  std::set<int> specialsSpent_;   // special dungeons that refused an entry today, locked or spent
   bool verbose_ = false;
   bool stuck_ = false;
   std::set<std::string> wanted_;  // ingredients that the gear waited for this sitting

@@ -99,15 +99,20 @@ std::vector<Milestone> JudgeCurve(const Curve& curve) {
   return goals;
 }
 
-std::string FormatCurve(const Curve& curve) {
-  std::string out = fmt::format(
-      "{:>4} {:>5} {:>6} {:>7} {:>6} {:>9} {:>6} {:>8} {:>5} {:>7} {:>5} {:>4} {:>4}\n", "day", "level",
-      "floor", "power", "heroes", "gold", "gems", "feathers", "skips", "potions", "tower", "won", "lost");
-  for (const DayRow& row : curve.days)
-    out +=
-        fmt::format("{:>4} {:>5} {:>6} {:>7} {:>6} {:>9} {:>6} {:>8} {:>5} {:>7} {:>5} {:>4} {:>4}\n",
-                    row.day, row.level, FloorText(row.highestFloor), row.power, row.heroes, row.gold,
-                    row.gems, row.feathers, row.skipTickets, row.potions, row.towerFloor, row.won, row.lost);
+std::string CurveHeader() {
+  return fmt::format("{:>4} {:>5} {:>6} {:>7} {:>6} {:>9} {:>6} {:>8} {:>5} {:>7} {:>5} {:>4} {:>4}\n", "day",
+                     "level", "floor", "power", "heroes", "gold", "gems", "feathers", "skips", "potions",
+                     "tower", "won", "lost");
+}
+
+std::string DayLine(const DayRow& row) {
+  return fmt::format("{:>4} {:>5} {:>6} {:>7} {:>6} {:>9} {:>6} {:>8} {:>5} {:>7} {:>5} {:>4} {:>4}\n",
+                     row.day, row.level, FloorText(row.highestFloor), row.power, row.heroes, row.gold,
+                     row.gems, row.feathers, row.skipTickets, row.potions, row.towerFloor, row.won, row.lost);
+}
+
+std::string CurveSummary(const Curve& curve) {
+  std::string out;
   // Each need once, with the day it first stood in the way.
   std::vector<std::string> told;
   for (const Lack& lack : curve.lacks) {

@@ -61,7 +61,9 @@ struct Milestone {
 // source.
 std::vector<Milestone> JudgeCurve(const Curve& curve);
 
-// The table of days and the goals, as the tool prints them.
-std::string FormatCurve(const Curve& curve);
+// The table of days, a line at a time as the days are played, then the needs and the goals.
+std::string CurveHeader();
+std::string DayLine(const DayRow& row);
+std::string CurveSummary(const Curve& curve);
 
 }  // namespace lumenfort::curve

@@ -71,7 +71,7 @@ TEST_F(Dungeons, ARunPaysItsFeathersAtTheStartAndItsRewardsOnceAtTheEnd) {
   EXPECT_FALSE(loss.contains("dungeonClearNormal"));
   const Json data = ReadOnly();
   EXPECT_EQ(data["dungeon_clear_normal"], R"({"ClearInfoList":[{"Id":"01_01","Star":3}]})");
-  EXPECT_EQ(data["exp"], "88");
+  EXPECT_EQ(data["exp"], "44");  // two wins of 44: the first level's 44 passed, and 44 into the second
   EXPECT_EQ(data["owned_ingredient_list"],
             R"({"IngredientList":[{"Id":"ingredient_01_01","Count":2},{"Id":"ingredient_02_01","Count":2},)"
             R"({"Id":"ingredient_05_01","Count":2}]})");
@@ -154,7 +154,7 @@ TEST_F(Dungeons, ASweepNeedsThreeStarsAndATicketPerRunAndPaysEachRun) {
   EXPECT_EQ(runs.DungeonClearRewardList[2].IngredientReward.IngredientList.size(), 3u);
   EXPECT_TRUE(Refused(Run("dungeonEndSkipped", three), "no_run_started"));
   EXPECT_EQ(Currencies(token_)["GD"], 5000 + 3 * 220);
-  EXPECT_EQ(ReadOnly()["level"], "2");  // 132 experience passes the first level's 100
+  EXPECT_EQ(ReadOnly()["level"], "3");  // 132 experience passes the first level's 44 and the second's 58
 }
 
 TEST_F(Dungeons, SpecialFloorsPayExperienceAsPotionsTwiceADay) {
