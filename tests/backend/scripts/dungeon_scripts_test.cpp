@@ -166,13 +166,13 @@ TEST_F(Dungeons, SpecialFloorsPayExperienceAsPotionsTwiceADay) {
   const Json end = {{"clearedDungeonIndex", 2}, {"clearedFloorIndex", 1}, {"isClear", true}, {"star", 3}};
   ASSERT_FALSE(Run("dungeonSpecialStart", start).value("error", false));
   const Json first = Run("dungeonSpecialEnd", end);
-  // 600 + 1 x 300 experience: three normal potions.
-  EXPECT_EQ(first["rewardBigPotion"], 0);
-  EXPECT_EQ(first["rewardNormalPotion"], 3);
+  // 3000 + 1 x 1500 experience: three large potions.
+  EXPECT_EQ(first["rewardBigPotion"], 3);
+  EXPECT_EQ(first["rewardNormalPotion"], 0);
   EXPECT_EQ(first["rewardSmallPotion"], 0);
   EXPECT_EQ(first["rewardGem"], 0);
   EXPECT_EQ(first["dungeonClearSpecial"], R"({"ClearInfoList":[{"Id":"02_01","Star":3}]})");
-  EXPECT_EQ(Uses("exp_potion_normal"), 3);
+  EXPECT_EQ(Uses("exp_potion_big"), 3);
   ASSERT_FALSE(Run("dungeonSpecialStart", start).value("error", false));
   Run("dungeonSpecialEnd", end);
   EXPECT_TRUE(Refused(Run("dungeonSpecialStart", start), "exceeded_daily_limit"));
