@@ -18,14 +18,14 @@
 
 namespace lumenfort::bench {
 
-BenchGame::BenchGame(std::optional<saves::SaveKind> save) {
+BenchGame::BenchGame(std::optional<saves::SaveKind> save, std::uint64_t seed) {
   // A measured run makes no sound and draws with the software OpenGL of the build machine.
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
   std::string pattern = (std::filesystem::temp_directory_path() / "lumenfort-bench-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder");
   folder_ = pattern;
-  GameSetup setup{.headless = true, .seed = 1};
+  GameSetup setup{.headless = true, .seed = seed};
   setup.options.dataDir = folder_;
   setup.options.windowWidth = kWidth;
   setup.options.windowHeight = kHeight;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,7 +23,7 @@ class BenchGame {
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 720;
 
-  explicit BenchGame(std::optional<saves::SaveKind> save);
+  explicit BenchGame(std::optional<saves::SaveKind> save, std::uint64_t seed = 1);
   ~BenchGame();
   BenchGame(const BenchGame&) = delete;
   BenchGame& operator=(const BenchGame&) = delete;

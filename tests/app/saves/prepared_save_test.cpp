@@ -68,7 +68,7 @@ tree
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PreparedSaves,
-                         ::testing::Values(SaveCase{SaveKind::kMidgame, 25, 35},
+                         ::testing::Values(SaveCase{SaveKind::kMidgame, 35, 45},
                                            SaveCase{SaveKind::kEndgame, 40, 100}));
 
 // Every row of every table of a world file, as text by table, but for the tables that hold secrets.

@@ -71,7 +71,7 @@ TEST_F(Dungeons, ARunPaysItsFeathersAtTheStartAndItsRewardsOnceAtTheEnd) {
   EXPECT_FALSE(loss.contains("dungeonClearNormal"));
   const Json data = ReadOnly();
   EXPECT_EQ(data["dungeon_clear_normal"], R"({"ClearInfoList":[{"Id":"01_01","Star":3}]})");
-  EXPECT_EQ(data["exp"], "88");
+  EXPECT_EQ(data["exp"], "44");  // two wins of 44: the first level's 44 passed, and 44 into the second
   EXPECT_EQ(data["owned_ingredient_list"],
             R"({"IngredientList":[{"Id":"ingredient_01_01","Count":2},{"Id":"ingredient_02_01","Count":2},)"
             R"({"Id":"ingredient_05_01","Count":2}]})");
@@ -154,7 +154,7 @@ TEST_F(Dungeons, ASweepNeedsThreeStarsAndATicketPerRunAndPaysEachRun) {
   EXPECT_EQ(runs.DungeonClearRewardList[2].IngredientReward.IngredientList.size(), 3u);
   EXPECT_TRUE(Refused(Run("dungeonEndSkipped", three), "no_run_started"));
   EXPECT_EQ(Currencies(token_)["GD"], 5000 + 3 * 220);
-  EXPECT_EQ(ReadOnly()["level"], "2");  // 132 experience passes the first level's 100
+  EXPECT_EQ(ReadOnly()["level"], "3");  // 132 experience passes the first level's 44 and the second's 58
 }
 
 TEST_F(Dungeons, SpecialFloorsPayExperienceAsPotionsTwiceADay) {
@@ -166,13 +166,13 @@ TEST_F(Dungeons, SpecialFloorsPayExperienceAsPotionsTwiceADay) {
   const Json end = {{"clearedDungeonIndex", 2}, {"clearedFloorIndex", 1}, {"isClear", true}, {"star", 3}};
   ASSERT_FALSE(Run("dungeonSpecialStart", start).value("error", false));
   const Json first = Run("dungeonSpecialEnd", end);
-  // 600 + 1 x 300 experience: three normal potions.
-  EXPECT_EQ(first["rewardBigPotion"], 0);
-  EXPECT_EQ(first["rewardNormalPotion"], 3);
+  // 3000 + 1 x 1500 experience: three large potions.
+  EXPECT_EQ(first["rewardBigPotion"], 3);
+  EXPECT_EQ(first["rewardNormalPotion"], 0);
   EXPECT_EQ(first["rewardSmallPotion"], 0);
   EXPECT_EQ(first["rewardGem"], 0);
   EXPECT_EQ(first["dungeonClearSpecial"], R"({"ClearInfoList":[{"Id":"02_01","Star":3}]})");
-  EXPECT_EQ(Uses("exp_potion_normal"), 3);
+  EXPECT_EQ(Uses("exp_potion_big"), 3);
   ASSERT_FALSE(Run("dungeonSpecialStart", start).value("error", false));
   Run("dungeonSpecialEnd", end);
   EXPECT_TRUE(Refused(Run("dungeonSpecialStart", start), "exceeded_daily_limit"));

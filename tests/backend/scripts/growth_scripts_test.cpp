@@ -60,17 +60,18 @@ TEST_F(HeroGrowth, GearRisesOneLevelAboveTheRankAndTheSixthRaisesTheRank) {
 }
 
 TEST_F(HeroGrowth, PotionsLevelAHeroUpToThePlayerAndStopOnePointShort) {
-  // At account level 1 the hero may take 50 - 1 experience: one large potion fills it and the second
+  // At account level 1 the hero may take 32 - 1 experience: one large potion fills it and the second
   // finds it full.
   Sql("INSERT INTO items(instance_id, player_id, item_id, display_name, uses) "
       "SELECT 'big', player_id, 'exp_potion_big', 'Large', 2 FROM accounts");
   const Json potion = {{"characterId", kHero}, {"potionId", "exp_potion_big"}, {"usedCount", 2}};
   EXPECT_EQ(Run("usePotion", potion)["didGetExp"], true);
   EXPECT_EQ(Uses("exp_potion_big"), 1);  // only what the hero could take was used
-  EXPECT_EQ(Growth(kHero, "GrowthInfo")["Exp"], 49);
+  EXPECT_EQ(Growth(kHero, "GrowthInfo")["Exp"], 31);
   EXPECT_TRUE(Refused(Run("usePotion", potion), "hero_is_full"));
 
-  // At account level 10, ten small potions (600): 50 to level 2, 117 to 3, 214 to 4, and 219 over.
+  // At account level 10, ten small potions (600): 32 to level 2, 58 to 3, 97 to 4, 146 to 5, 205 to 6,
+  // and 62 over.
   SetReadOnly("level", "10");
   const Json small = {{"characterId", "character_009"}, {"potionId", "exp_potion_small"}, {"usedCount", 10}};
   EXPECT_TRUE(
@@ -79,15 +80,15 @@ TEST_F(HeroGrowth, PotionsLevelAHeroUpToThePlayerAndStopOnePointShort) {
               "not_enough_potions"));
   EXPECT_EQ(Run("usePotion", small)["didGetExp"], true);
   const Json grown = Growth("character_009", "GrowthInfo");
-  EXPECT_EQ(grown["Level"], 4);
-  EXPECT_EQ(grown["Exp"], 219);
+  EXPECT_EQ(grown["Level"], 6);
+  EXPECT_EQ(grown["Exp"], 62);
   EXPECT_EQ(Uses("exp_potion_small"), 0);
 
-  // Skills follow the hero's level: three levels cost the prices of levels 2, 3 and 4.
-  const Json skill = {{"characterId", "character_009"}, {"skillSlotId", "Skill2Level"}, {"upgradeCount", 3}};
+  // Skills follow the hero's level: five levels cost the prices of levels 2 to 6.
+  const Json skill = {{"characterId", "character_009"}, {"skillSlotId", "Skill2Level"}, {"upgradeCount", 5}};
   ASSERT_FALSE(Run("upgradeSkill", skill).value("error", false));
-  EXPECT_EQ(Currencies(token_)["GD"], 5000 - (100 + 273 + 491));
-  EXPECT_EQ(Growth("character_009", "SkillGrowthInfo")["Skill2Level"], 4);
+  EXPECT_EQ(Currencies(token_)["GD"], 5000 - (100 + 273 + 491 + 746 + 1031));
+  EXPECT_EQ(Growth("character_009", "SkillGrowthInfo")["Skill2Level"], 6);
   EXPECT_TRUE(
       Refused(Run("upgradeSkill",
                   {{"characterId", "character_009"}, {"skillSlotId", "Skill2Level"}, {"upgradeCount", 1}}),
@@ -107,11 +108,13 @@ TEST_F(HeroGrowth, AutomaticUpgradesSpendOnlyGoldAndPotions) {
   Inventory();  // the feather limit follows the level set above
   const std::string before = counts();
   EXPECT_EQ(Run("autoUsePotion", {{"characterId", kHero}})["didGetExp"], true);
-  EXPECT_EQ(Growth(kHero, "GrowthInfo")["Level"], 4);  // ten small potions, as above
+  EXPECT_EQ(Growth(kHero, "GrowthInfo")["Level"], 6);  // ten small potions, as above
   ASSERT_FALSE(Run("autoUpgradeSkill", {{"characterId", kHero}}).value("error", false));
-  // 5000 gold: skill 1 to 4 (864), skill 2 to 4 (864), skill 3 to 4 (864), all three fit.
-  EXPECT_EQ(Currencies(token_)["GD"], 5000 - 3 * 864);
-  EXPECT_EQ(Growth(kHero, "SkillGrowthInfo")["Skill3Level"], 4);
+  // 5000 gold, skill by skill: skill 1 to 6 (2641), skill 2 to 5 (1610), skill 3 to 3 (373), and the 376
+  // left pay for no further level.
+  EXPECT_EQ(Currencies(token_)["GD"], 5000 - 2641 - 1610 - 373);
+  EXPECT_EQ(Growth(kHero, "SkillGrowthInfo")["Skill2Level"], 5);
+  EXPECT_EQ(Growth(kHero, "SkillGrowthInfo")["Skill3Level"], 3);
   EXPECT_TRUE(Refused(Run("autoUpgradeSkill", {{"characterId", kHero}}), "nothing_to_upgrade"));
   EXPECT_EQ(counts(), before);
 }

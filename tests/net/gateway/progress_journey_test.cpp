@@ -184,17 +184,19 @@ TEST_F(ProgressJourney, AHeroIsRaisedInEveryWayAndTheBackendAgreesWithEachMirror
     const CharacterPtr hero = Hero(heroId);
     return Tables().GetLevelUpInfo(hero->CharacterLevel() + 1).C - hero->CharacterExp();
   };
+  // The first levels take less than a potion each; they are passed until the next takes more.
   ASSERT_TRUE(usePotions(toNext() / potionExp + 1));
-  EXPECT_EQ(Hero(heroId)->CharacterLevel(), 2);
-  ASSERT_GT(toNext(), potionExp);
+  while (toNext() <= potionExp) ASSERT_TRUE(usePotions(toNext() / potionExp + 1));
+  const int reached = Hero(heroId)->CharacterLevel();
+  ASSERT_GT(reached, 1);
   ASSERT_TRUE(usePotions((toNext() - 1) / potionExp));
   ExpectMirrored("potions below the next level");
-  EXPECT_EQ(Hero(heroId)->CharacterLevel(), 2);
+  EXPECT_EQ(Hero(heroId)->CharacterLevel(), reached);
   ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
     gateway_->Growth().AutoUsePotion(
         heroId, [ok](bool) { ok(); }, fail);
   }));
-  EXPECT_GT(Hero(heroId)->CharacterLevel(), 2);
+  EXPECT_GT(Hero(heroId)->CharacterLevel(), reached);
 
   ASSERT_TRUE(
       Await([&](Reply<> ok, Reply<> fail) { gateway_->Growth().UpgradeSkill(heroId, 1, 1, ok, fail); }));
