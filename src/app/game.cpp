@@ -268,6 +268,7 @@ void Game::MakeMenuKit(const Clock& clock) {
   arenaMenu_ = std::make_unique<OutgameArenaMenu>(clock);
   mineMenu_ = std::make_unique<OutgameMineMenu>(logEvent);
   publisher_ = std::make_unique<VantoricPublisher>();
+  settingMenu_ = std::make_unique<VantoricSettingMenu>();
   tower_ = std::make_unique<GatewayTowerReports>();
   apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
   signInKit_ = std::make_unique<sdk::VantoricPanelServices>(
@@ -281,7 +282,10 @@ void Game::MakeMenuKit(const Clock& clock) {
                                  .apple = apple_.get(),
                                  .sendMail = [this] { vantoric_->SendMail(); },
                                  .joinGroup = [this] { vantoric_->JoinGroup(); },
-                                 .inbox = phone_.get()});
+                                 .backPressed = [this] { return ui_ && ui_->BackPressed(); },
+                                 .inbox = phone_.get(),
+                                 .openPage = [this](std::string_view page) { OpenPage(page); },
+                                 .settingMenu = settingMenu_.get()});
   menuKit_ =
       std::make_unique<MenuKit>(MenuKit{.preferences = preferences_.get(),
                                         .social = social_.get(),
@@ -289,7 +293,13 @@ void Game::MakeMenuKit(const Clock& clock) {
                                         .sound = sound_.get(),
                                         .tower = tower_.get(),
                                         .publisher = [this]() -> PublisherPanel* { return publisher_.get(); },
-                                        .backPressed = [this] { return ui_ && ui_->BackPressed(); },
+                                        // What the publisher's panel shows over the menu takes the key first.
+                                        .backPressed =
+                                            [this] {
+                                              if (!ui_ || !ui_->BackPressed()) return false;
+                                              sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance();
+                                              return !(panel && panel->OnBackKey());
+                                            },
                                         .quit = [this] { quitRequested_ = true; },
                                         .openPage = [this](std::string_view page) { OpenPage(page); },
                                         .homeMenu = homeMenu_.get(),

@@ -46,6 +46,7 @@ class OutgameTempleMenu;
 class OutgameAdventureMenu;
 class OutgameGuildMenu;
 class VantoricPublisher;
+class VantoricSettingMenu;
 class EngineSoundOutput;
 class Store;
 class FaultyTransport;
@@ -174,6 +175,7 @@ class Game {
   std::unique_ptr<OutgameAdventureMenu> adventureMenu_;
   std::unique_ptr<OutgameMineMenu> mineMenu_;
   std::unique_ptr<VantoricPublisher> publisher_;
+  std::unique_ptr<VantoricSettingMenu> settingMenu_;
   std::unique_ptr<GatewayTowerReports> tower_;
   std::unique_ptr<MenuKit> menuKit_;
   std::unique_ptr<sdk::VantoricPanelServices> signInKit_;

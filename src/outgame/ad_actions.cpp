@@ -5,6 +5,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/scene/node.h"
 #include "outgame/outgame_controller.h"
+#include "outgame/reward_actions.h"
 #include "sdk/native/social_platform_manager.h"
 
 namespace lumenfort {
@@ -15,10 +16,13 @@ constexpr float kFullProgress = 100;
 constexpr std::string_view kSummonButton = "Summon Button";
 constexpr std::string_view kShopButton = "Shop Button";
 constexpr std::string_view kRedDot = "Red Dot";
+// The shop's tab of the gold ad.
+constexpr std::string_view kGoldTab = "Tab 2";
 
-void ShowDot(const engine::Handle<HomeView>& home, std::string_view button, bool shown) {
-  if (!home) return;
-  engine::Node* holder = FindOptional(home->GetNode(), button);
+template <typename View>
+void ShowDot(const engine::Handle<View>& screen, std::string_view button, bool shown) {
+  if (!screen) return;
+  engine::Node* holder = FindOptional(screen->GetNode(), button);
   if (engine::Node* dot = holder ? holder->Find(kRedDot) : nullptr) dot->SetActive(shown);
 }
 
@@ -54,13 +58,13 @@ void AdActions::ShowAdSummonResult(const GachaResultListModel& results) {
 }
 
 void AdActions::VantoricMissionReward(const std::string& questId) {
-  // No ad of the game pays a mission; the publisher's mission list would name its quest here.
-  Log::Warning("vt: no mission reward is offered for {}", questId);
+  root_.Rewards().VantoricMissionReward(questId);
 }
 
-void AdActions::ShowAdRedPoints(bool summon, bool shop, bool) {
+void AdActions::ShowAdRedPoints(bool summon, bool shop, bool goldTab) {
   ShowDot(root_.views.home, kSummonButton, summon);
   ShowDot(root_.views.home, kShopButton, shop);
+  ShowDot(root_.views.shop, kGoldTab, goldTab);
 }
 
 void AdActions::ReportSummonAchievement() {

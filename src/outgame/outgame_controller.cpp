@@ -21,6 +21,7 @@
 #include "outgame/second_ticker.h"
 #include "outgame/team_editor.h"
 #include "outgame/tower_actions.h"
+#include "sdk/interstitial_rewarded_manager.h"
 #include "sdk/vantoric_ads.h"
 
 namespace lumenfort {
@@ -66,7 +67,17 @@ ServerNetworkManager& OutgameController::Gateway() const {
 
 void OutgameController::OnCreated() {
   SetInstance(this);
-  if (sdk::VantoricAds* ads = sdk::VantoricAds::Instance()) ads->SetMenu(ads_.get());
+  if (sdk::VantoricAds* ads = sdk::VantoricAds::Instance()) {
+    ads->SetMenu(ads_.get());
+    // The supply box plays its ad through the publisher's door for it.
+    rewards_->showAd = [](const std::string& eventName, std::function<void(bool)> finished) {
+      sdk::InterstitialRewardedManager& door = sdk::InterstitialRewardedManager::Instance();
+      door.Init();
+      door.ShowAds(eventName, [finished = std::move(finished)](sdk::ShowResult result) {
+        if (finished) finished(result == sdk::ShowResult::kFinished);
+      });
+    };
+  }
 }
 
 void OutgameController::OnDestroyed() {

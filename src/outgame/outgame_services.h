@@ -25,6 +25,8 @@ class PublisherPanel {
   // A text of the publisher's own table.
   virtual std::string PublisherText(const std::string& key) const = 0;
   virtual void CloseSettings() = 0;
+  // Whether the settings show, so that what they ask for shows over them.
+  virtual bool IsSettingsOpen() const { return false; }
   virtual void ShowSettingsAlert(const std::string& text) = 0;
   virtual void SetSettingsNickname(const std::string& nickname) = 0;
   // Answers in a later frame: `accepted`, or `refused` with the filter's message.

@@ -22,7 +22,6 @@
 #include "sdk/native/phone_inbox.h"
 #include "sdk/remote_switches.h"
 #include "sdk/sdk_texts.h"
-#include "sdk/setting_switches.h"
 
 namespace lumenfort::sdk {
 
@@ -67,6 +66,35 @@ void VantoricPanel::OnCreated() {
 void VantoricPanel::OnUpdate() {
   textFilter_.DeliverAnswers();
   ShowSmsBanner();
+  // In the menu the back key reaches the panel through the menu's own handling.
+  if (services_.backPressed && GetWorld().ActiveSceneName() == kSignInScene && services_.backPressed())
+    OnBackKey();
+}
+
+bool VantoricPanel::OnBackKey() {
+  VantoricPanelView* view = view_.Get();
+  if (!view) return false;
+  if (view->IsNoticeShown()) {
+    OnNoticeEnterButtonClick();
+    return true;
+  }
+  if (VantoricSetting* setting = setting_.Get(); setting && setting->OnBackKey()) return true;
+  switch (view->ShownPanel()) {
+    case PanelType::PhoneNumberSwitch: OnPhoneNumberSwitchCancelButtonClick(); return true;
+    case PanelType::PhoneNumberLogin: OnLoginCancelClick(); return true;
+    case PanelType::IdCardVerify: OnIdCardVerifyCancelButtonClick(); return true;
+    case PanelType::Notification:
+      if (view->IsSingleNotification())
+        view->OnNotificationEnterButtonClick();
+      else
+        view->OnNotificationCancelButtonClick();
+      return true;
+    // A request under way, or the choice of sign-in, which has no way back: the key does nothing.
+    case PanelType::Loading:
+    case PanelType::LoginMode: return true;
+    case PanelType::None: break;
+  }
+  return false;
 }
 
 void VantoricPanel::ShowSmsBanner() {
@@ -113,14 +141,17 @@ void VantoricPanel::AttachView(VantoricPanelView& view) {
       {"PhoneNumberSwitch/Buttons/Close Button", &VantoricPanel::OnPhoneNumberSwitchCancelButtonClick},
       {"IdCardVerify/Buttons/Enter Button", &VantoricPanel::OnIdCardVerifyEnterButtonClick},
       {"IdCardVerify/Buttons/Cancel Button", &VantoricPanel::OnIdCardVerifyCancelButtonClick},
-      {"Setting Close Button", &VantoricPanel::CloseSetting},
-      {"Id Info Button", &VantoricPanel::ShowAccountStatus},
       {"Account Button", &VantoricPanel::ShowAccountStatus},
-      {"Support Button", &VantoricPanel::OnSupportButton},
-      {"Group Button", &VantoricPanel::OnGroupButton},
+      {"Notice Enter Button", &VantoricPanel::OnNoticeEnterButtonClick},
   };
   for (const auto& [path, handler] : buttons)
     view.Button(path).onClick.AddListener([this, handler = handler] { (this->*handler)(); });
+  setting_ = &view.SettingNode().AddComponent<VantoricSetting>(
+      *this, SettingServices{.backend = services_.backend,
+                             .sendMail = services_.sendMail,
+                             .joinGroup = services_.joinGroup,
+                             .openPage = services_.openPage});
+  setting_->SetMenu(services_.settingMenu);
 }
 
 void VantoricPanel::OnSceneStarted() {
@@ -185,6 +216,7 @@ void VantoricPanel::StartPlayTimeCount(int age, bool isIdVerified) {
 void VantoricPanel::SetVerifyInfo() {
   VantoricPanelView* view = view_.Get();
   if (!view) return;
+  view->ShowVerifyRedPoints(!account_.LoggedIsVerified());
   if (!account_.LoggedIsVerified()) {
     view->SetVerifyState(UsualTxt::VerifyRightNow, true, SignInTxt::StatusUnverified);
     return;
@@ -276,7 +308,7 @@ void VantoricPanel::OnSwtichAccountButtonClick() {
                                 account_.SetIsAppleID(false);
                                 if (GetWorld().ActiveSceneName() != kSignInScene) {
                                   Log::Info("{}OnSwtichAccountButtonClick", UsualTxt::log_Tag);
-                                  shown->CloseSetting();
+                                  CloseSetting();
                                   ReloadSignIn();
                                   // The sign-in scene brings a panel of its own, which offers the methods.
                                   GetNode().Destroy();
@@ -298,58 +330,57 @@ void VantoricPanel::ReloadSignIn() {
 }
 
 void VantoricPanel::OpenSetting() {
-  VantoricPanelView* view = view_.Get();
-  if (!view) return;
-  std::string account = account_.LoggedAccountId();
-  if (account_.IsGuest())
-    account = VantoricText("guest");
-  else if (account_.IsAppleID())
-    account = VantoricText("login_apple");
-  std::string nickname;
-  std::string server = "01";
-  if (const ServerNetworkManager* gateway = ServerNetworkManager::Instance(); gateway && gateway->user) {
-    nickname = gateway->user->NickNameWithoutTail();
-    if (!gateway->user->ServerId.empty()) server = gateway->user->ServerId;
-  }
-  std::string version =
-      VantoricText("server_selected") + " " + ShellText(LanguageDataType::ENTITY, "server_" + server);
-  if (isShowBeta_) version += "(" + VantoricText("open_test") + ")";
-  version += "\n" + VantoricText("version") + ": " + std::string(AppVersion());
-  ApplySettingSwitches();
-  view->OpenSetting(VantoricText("account") + ": " + account, VantoricText("nickname") + ": " + nickname,
-                    version);
-}
-
-void VantoricPanel::ApplySettingSwitches() {
-  // The buttons that the title data may switch, by their key.
-  static constexpr std::pair<std::string_view, std::string_view> kSwitched[] = {{"Support", "Support Button"},
-                                                                                {"Group", "Group Button"}};
-  services_.backend->GetTitleData(
-      [self = engine::Handle<VantoricPanel>(this)](const TextMap& data) {
-        const auto text = data.find(std::string(kSettingSwitchesKey));
-        if (text == data.end()) return Log::Info("No vantoric_swtich");
-        VantoricPanelView* view = self ? self->view_.Get() : nullptr;
-        if (!view) return;
-        const std::map<std::string, std::string> switches = ReadSettingSwitches(text->second);
-        for (const auto& [key, button] : kSwitched)
-          if (const auto value = switches.find(std::string(key)); value != switches.end())
-            view->ShowSettingButton(button, IsSwitchOn(value->second));
-      },
-      [](const BackendFailure& failure) {
-        Log::Warning("Got error getting titleData: {}", failure.message);
-      });
-}
-
-void VantoricPanel::OnSupportButton() {
-  if (services_.sendMail) services_.sendMail();
-}
-
-void VantoricPanel::OnGroupButton() {
-  if (services_.joinGroup) services_.joinGroup();
+  VantoricSetting* setting = setting_.Get();
+  if (!setting) return;
+  setting->Open();
+  // The news is read once the menu has signed in, for the settings' news button.
+  if (titleNews_.empty() && services_.backend->IsLoggedIn()) GetAllNews({});
 }
 
 void VantoricPanel::CloseSetting() {
-  if (VantoricPanelView* view = view_.Get()) view->CloseSetting();
+  if (VantoricSetting* setting = setting_.Get()) setting->Close();
+}
+
+void VantoricPanel::RefreshSettingRedPoint() {
+  VantoricPanelView* view = view_.Get();
+  VantoricSetting* setting = setting_.Get();
+  if (!view || !setting) return;
+  if (!settingRp_) {
+    engine::Node* button = GetWorld().FindNode("Option Button");
+    if (!button) return;
+    settingRp_ = &GetWorld().Instantiate(view->SettingRedPoint(), button);
+  }
+  static constexpr std::string_view kMarks[] = {
+      "Contents/Contents/General Tab/Right Item/Coupon & /Coupon Button/rp",
+      "Contents/Contents/General Tab/Right Item/Support & Star/Star Button/rp",
+      "Contents/Contents/General Tab/Right Item/Group & Social/Group Button/rp"};
+  bool shown = false;
+  for (std::string_view mark : kMarks)
+    if (const engine::Node* found = setting->GetNode().Find(mark); found && found->IsActiveSelf())
+      shown = true;
+  settingRp_->SetActive(shown);
+}
+
+void VantoricPanel::GetAllNews(std::function<void()> then) {
+  constexpr int kNewsCount = 10;
+  services_.backend->GetTitleNews(
+      kNewsCount,
+      [self = engine::Handle<VantoricPanel>(this), then](const std::vector<BackendNewsItem>& news) {
+        if (!self || news.empty()) return;
+        self->titleNews_ = news;
+        if (then) then();
+      },
+      [](const BackendFailure& failure) { Log::Info("{}{}", UsualTxt::log_Tag, failure.message); });
+}
+
+void VantoricPanel::ShowNotice(std::size_t index) {
+  VantoricPanelView* view = view_.Get();
+  if (!view || index >= titleNews_.size()) return;
+  view->ShowNotice(titleNews_[index].title, titleNews_[index].body);
+}
+
+void VantoricPanel::OnNoticeEnterButtonClick() {
+  if (VantoricPanelView* view = view_.Get()) view->HideNotice();
 }
 
 void VantoricPanel::OnLoginModeAppleButtonClick() {
@@ -384,6 +415,7 @@ void VantoricPanel::OnLoginModePhoneButtonClick() {
   isGuestUpgrade_ = false;
   if (VantoricPanelView* view = view_.Get()) {
     view->SetLoginButtonText(VantoricText("login"));
+    view->Label("PhoneNumberLogin/Title").text = VantoricText("login_phone");
     view->ChangePanel(PanelType::PhoneNumberLogin);
   }
 }
@@ -392,6 +424,7 @@ void VantoricPanel::OnGuestUpgradeButtonClick() {
   isGuestUpgrade_ = true;
   if (VantoricPanelView* view = view_.Get()) {
     view->SetLoginButtonText(VantoricText("level_up"));
+    view->Label("PhoneNumberLogin/Title").text = VantoricText("upgrade_guest");
     view->ChangePanel(PanelType::PhoneNumberLogin);
   }
 }
@@ -479,8 +512,10 @@ void VantoricPanel::OnGuestUpgraded(bool success, const std::string& message, co
     view->ShowAccountBar(number, VantoricText("account") + ": " + number);
     view->ChangePanel(PanelType::None);
     view->SetLoadingPanel(false);
-    view->CloseSetting();
     view->ClearPhoneForm();
+  }
+  CloseSetting();
+  if (view) {
   }
   // The sign-in scene starts again and signs the phone account in.
   ReloadSignIn();

@@ -4,16 +4,19 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
+#include "net/backend_records.h"
 #include "sdk/anti_addict_manager.h"
 #include "sdk/id_card_verify.h"
 #include "sdk/login_manager.h"
 #include "sdk/text_filter.h"
 #include "sdk/ui/vantoric_panel_view.h"
 #include "sdk/vantoric_account.h"
+#include "sdk/vantoric_setting.h"
 
 namespace lumenfort {
 class BackendClient;
@@ -45,8 +48,14 @@ struct VantoricPanelServices {
   // The support mail and the community group of the native layer.
   std::function<void()> sendMail;
   std::function<void()> joinGroup;
+  // Whether the back key came in this frame; the sign-in scene's own, where no menu reads it.
+  std::function<bool()> backPressed;
   // Text messages that reach the phone, shown as its banner; none on a real phone, which has its own.
   PhoneInbox* inbox = nullptr;
+  // Opens one of the outside pages of the settings by its name.
+  std::function<void(std::string_view page)> openPage;
+  // The menu scene's screens, as the settings reach them.
+  SettingMenu* settingMenu = nullptr;
 };
 
 // The publisher's sign-in panel: one object that outlives the sign-in scene and stays while the menu
@@ -90,10 +99,18 @@ class VantoricPanel : public engine::Component {
   // Reports the dungeon progress of the signed-in player for the publisher's analytics.
   void LogDungeonEvent();
 
-  // The general settings of the menu's options: the account, nickname and server, and the way to the
-  // account status with its switch and the guest's upgrade.
+  // The general settings of the menu's options, made with the view; nullptr before it.
+  VantoricSetting* Setting() const { return setting_.Get(); }
   void OpenSetting();
   void CloseSetting();
+  // Shows the option button's mark while one of the settings' marks shows.
+  void RefreshSettingRedPoint();
+  // The title's news item at that place, when there is one.
+  void ShowNotice(std::size_t index);
+  void OnNoticeEnterButtonClick();
+  // The back key goes to what the panel shows on top: the news, the settings' dialogs, then the sign-in's
+  // sub-panels, each as its own way back would. False when the panel shows none of them.
+  bool OnBackKey();
 
   void OnLoginModeGuestButtonClick();
   void OnLoginModeAppleButtonClick();
@@ -129,10 +146,8 @@ class VantoricPanel : public engine::Component {
   // Leaves the menu for a new sign-in scene: the backend client signed out and the managers made anew.
   void ReloadSignIn();
   void ShowSmsBanner();
-  // Shows the settings' buttons as the title data switches them.
-  void ApplySettingSwitches();
-  void OnSupportButton();
-  void OnGroupButton();
+  // Reads the title's news once the menu has signed in.
+  void GetAllNews(std::function<void()> then);
   engine::Routine WaitForNextVerifyCode();
   void ShowLoginNotice(bool isIdVerified, int age);
   void ShowAccountBar(const std::string& shownId);
@@ -151,6 +166,9 @@ class VantoricPanel : public engine::Component {
   TextFilter textFilter_;
   IdCardVerifyManager idCardVerifyMgr_;
   engine::Handle<VantoricPanelView> view_;
+  engine::Handle<VantoricSetting> setting_;
+  engine::Handle<engine::Node> settingRp_;
+  std::vector<BackendNewsItem> titleNews_;
   bool isShowBeta_ = false;
   bool isAppleTest_ = false;
   bool isCountingPlayTime_ = false;

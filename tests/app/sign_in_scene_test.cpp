@@ -176,6 +176,7 @@ expect-gone "Dungeon Button")"),
     EXPECT_EQ(log.Text().find(secret), std::string::npos) << secret;
   }
   EXPECT_EQ(log.Text().find(code), std::string::npos);
+  EXPECT_EQ(kept.find(code), std::string::npos) << "the backend keeps no code on disk";
   driver.GetGame().Preferences().Save();
   EXPECT_EQ(ReadFile(folder.Path() / "preferences.json").value_or("").find(code), std::string::npos);
 }

@@ -71,7 +71,9 @@ std::string OutgameOptionsMenu::MakeNickName() {
 
 bool OutgameOptionsMenu::HasSettingsPanel() const {
   bool has = false;
-  WithController([&](OutgameController& root) { has = root.Services().publisher != nullptr; });
+  WithController([&](OutgameController& root) {
+    has = root.Services().publisher != nullptr && root.Services().publisher->IsSettingsOpen();
+  });
   return has;
 }
 

@@ -4,11 +4,13 @@
 #include "core/ui/popup_layout.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/shell_services.h"
+#include "engine/scene/node.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "sdk/anti_addict_manager.h"
 #include "sdk/sdk_texts.h"
 #include "sdk/ui/vantoric_panel_view.h"
+#include "sdk/vantoric_setting.h"
 #include "sdk/vantoric_splash_controller.h"
 
 namespace lumenfort::sdk {
@@ -63,12 +65,31 @@ void AddSdkScreens(ScreenRegistry& registry) {
     view.ChangePanel(PanelType::PhoneNumberLogin);
     view.ShowSmsBanner(FormatList(VantoricText("sms_text"), {"482913"}), {});
   });
-  AddPanel(registry, "Sign In Settings", [](VantoricPanelView& view) {
+  // The settings tab as the menu's options show it, and each of its dialogs over it.
+  static constexpr std::pair<const char*, std::string_view> kSettingDialogs[] = {
+      {"Sign In Settings", ""},
+      {"Sign In Settings Redeem", "Coupon Panel"},
+      {"Sign In Settings Rating", "Give Star Panel"},
+      {"Sign In Settings Games", "Other Game Panel"}};
+  for (const auto& [name, dialog] : kSettingDialogs)
+    registry.Add(name, [dialog = dialog](const ScreenStage& stage) {
+      VantoricPanelView& view = OpenScene(stage);
+      view.ShowSignInScene(false);
+      engine::Node& setting = view.SettingNode();
+      VantoricSetting::ShowFixedWords(setting);
+      view.Label("Account Id").text = VantoricText("account") + ": " + VantoricText("guest");
+      view.Label("Nickname").text = VantoricText("nickname") + ": Golden Lark";
+      view.Label("Setting Version Text").text = VantoricText("server_selected") + " " +
+                                                ShellText(LanguageDataType::ENTITY, "server_01") + "\n" +
+                                                VantoricText("version") + ": 1.0.0";
+      view.Label("Waring Text").text = VantoricText("coupon_fail") + "。";
+      view.Input("Coupon Input").SetText("LANTERNLIGHT");
+      setting.SetActive(true);
+      if (!dialog.empty()) setting.Find(dialog)->SetActive(true);
+    });
+  AddPanel(registry, "Sign In News", [](VantoricPanelView& view) {
     view.ShowSignInScene(false);
-    view.OpenSetting(
-        VantoricText("account") + ": " + VantoricText("guest"), VantoricText("nickname") + ": Golden Lark",
-        VantoricText("server_selected") + " " + ShellText(LanguageDataType::ENTITY, "server_01") + "\n" +
-            VantoricText("version") + ": 1.0.0");
+    view.ShowNotice(VantoricText("news"), VantoricText("test_notice"));
   });
   AddPanel(registry, "Sign In Start", [](VantoricPanelView& view) {
     view.ShowAccountBar(VantoricText("guest"), VantoricText("account") + ": " + VantoricText("guest"));

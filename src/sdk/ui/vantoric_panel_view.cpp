@@ -5,6 +5,7 @@
 
 #include "base/installation.h"
 #include "base/log.h"
+#include "base/utf8.h"
 #include "core/ui/shell_services.h"
 #include "engine/scene/node.h"
 #include "engine/time/routine.h"
@@ -24,7 +25,7 @@ constexpr std::array<std::string_view, 7> kPanelNames = {
     "PhoneNumberLogin", "PhoneNumberSwitch", "IdCardVerify", "Notification", "Loading", "LoginMode", "None"};
 
 // The fixed labels of the scene: the node path and the publisher's text key for it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kLabels = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kLabels = {{
     {"Loading Initial Canvas 2/Button/Label", "start_game"},
     {"LoginMode/Title", "title_sign_in"},
     {"LoginMode/Methods/Guest Button/Label", "login_guest"},
@@ -45,12 +46,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kLabels 
     {"Notify Title", "notice"},
     {"Notification/Buttons/Cancel Button/Label", "close"},
     {"Single Enter Button/Label", "close"},
-    {"VantoricSetting/Contents/Title", "settings"},
-    {"Setting Close Button/Label", "close"},
-    {"Id Info Button/Label", "account_info"},
-    {"Support Button/Label", "support"},
-    {"Group Button/Label", "group"},
     {"Sms Sender", "sms_sender"},
+    {"Notice Enter Button/Label", "close"},
     {"Account Button/Label", "account_info"},
 }};
 
@@ -184,6 +181,12 @@ void VantoricPanelView::SetVerifyState(const std::string& buttonLabel, bool canV
   Label("Verify Status").text = status;
 }
 
+void VantoricPanelView::ShowVerifyRedPoints(bool shown) {
+  for (std::string_view path : {"Account Button/Verify Red Point", "Id Info Button/Verify Red Point",
+                                "Verify Button/Verify Red Point"})
+    engine::ui::Layout(std::string(kLayoutFile), *root_).Find(path).SetActive(shown);
+}
+
 void VantoricPanelView::HideAccountBar() {
   accountBar_->SetActive(false);
 }
@@ -241,27 +244,47 @@ void VantoricPanelView::ClearIdCardForm() {
   Input("Id Card Input").SetText("");
 }
 
-void VantoricPanelView::OpenSetting(const std::string& account, const std::string& nickname,
-                                    const std::string& version) {
-  Label("Account Id").text = account;
-  Label("Nickname").text = nickname;
-  // The server and the version stand on a line each.
-  const std::size_t lineEnd = version.find('\n');
-  Label("Server Line").text = version.substr(0, lineEnd);
-  Label("Version Line").text = lineEnd == std::string::npos ? "" : version.substr(lineEnd + 1);
-  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("VantoricSetting").SetActive(true);
+engine::Node& VantoricPanelView::SettingNode() const {
+  return engine::ui::Layout(std::string(kLayoutFile), *root_).Find("VantoricSetting");
 }
 
-void VantoricPanelView::CloseSetting() {
-  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("VantoricSetting").SetActive(false);
+const engine::Node& VantoricPanelView::SettingRedPoint() const {
+  return engine::ui::Layout(std::string(kLayoutFile), *root_).Find("Setting Red Point");
 }
 
-void VantoricPanelView::ShowSettingButton(std::string_view name, bool shown) {
-  engine::ui::Layout(std::string(kLayoutFile), *root_).Find(name).SetActive(shown);
+void VantoricPanelView::ShowNotice(const std::string& title, const std::string& body) {
+  // The body's box grows by a line of 70 for every 20 characters, so that the scroll reaches its end.
+  constexpr int kUnitsPerLine = 20;
+  constexpr float kLineHeight = 70;
+  Label("NoticeTitle").text = title;
+  engine::ui::Label& content = Label("NoticeContent");
+  content.text = body;
+  const int lines = (Utf16Length(body) + kUnitsPerLine - 1) / kUnitsPerLine;
+  if (auto* place = content.GetNode().GetComponent<engine::ui::UiRect>()) {
+    place->rect.sizeDelta.y = static_cast<float>(lines) * kLineHeight;
+    place->rect.anchoredPosition = {};
+  }
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("NoticePanel").SetActive(true);
 }
 
-bool VantoricPanelView::IsSettingOpen() const {
-  return engine::ui::Layout(std::string(kLayoutFile), *root_).Find("VantoricSetting").IsActiveSelf();
+bool VantoricPanelView::IsNoticeShown() const {
+  return engine::ui::Layout(std::string(kLayoutFile), *root_).Find("NoticePanel").IsActiveSelf();
+}
+
+PanelType VantoricPanelView::ShownPanel() const {
+  if (!mainPanel_->IsActiveSelf()) return PanelType::None;
+  if (panels_.at(PanelType::Loading)->IsActiveSelf()) return PanelType::Loading;
+  for (const auto& [kind, node] : panels_)
+    if (node->IsActiveSelf()) return kind;
+  return PanelType::None;
+}
+
+bool VantoricPanelView::IsSingleNotification() const {
+  return engine::ui::Layout(std::string(kLayoutFile), *root_).Find("Single Enter Button").IsActiveSelf();
+}
+
+void VantoricPanelView::HideNotice() {
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("NoticePanel").SetActive(false);
 }
 
 void VantoricPanelView::ShowSmsBanner(const std::string& text, std::function<void()> onTap) {

@@ -59,6 +59,8 @@ class VantoricPanelView : public engine::Component {
   void WaringError(const std::string& text);
   void ShowAccountBar(const std::string& shownId, const std::string& accountLine);
   void SetVerifyState(const std::string& buttonLabel, bool canVerify, const std::string& status);
+  // The red points on the ways to the real-name form, shown while the account is not verified.
+  void ShowVerifyRedPoints(bool shown);
   void HideAccountBar();
   // Places the welcome bar between just above the screen (0) and its place at the top (1).
   void PlaceAccountBar(float shown);
@@ -75,12 +77,16 @@ class VantoricPanelView : public engine::Component {
   // Empties the typed number and code, or the typed name and identity number.
   void ClearPhoneForm();
   void ClearIdCardForm();
-  // The general settings with the account, nickname and server lines.
-  void OpenSetting(const std::string& account, const std::string& nickname, const std::string& version);
-  void CloseSetting();
-  // Shows or hides one of the settings' remotely switched buttons.
-  void ShowSettingButton(std::string_view name, bool shown);
-  bool IsSettingOpen() const;
+  // The node of the menu's general settings, and the mark that the option button gets a copy of.
+  engine::Node& SettingNode() const;
+  const engine::Node& SettingRedPoint() const;
+  // One item of the title's news, its body scrolled to the top.
+  void ShowNotice(const std::string& title, const std::string& body);
+  void HideNotice();
+  bool IsNoticeShown() const;
+  // The sub-panel that shows, None for none; and whether the notification shows its single button.
+  PanelType ShownPanel() const;
+  bool IsSingleNotification() const;
   // A text message as the phone's banner shows it; tapping the banner runs `onTap` and hides it.
   void ShowSmsBanner(const std::string& text, std::function<void()> onTap);
   void HideSmsBanner();
