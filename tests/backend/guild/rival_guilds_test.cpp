@@ -161,7 +161,17 @@ TEST_F(RivalGuilds, TheRivalsOfAGuildStrikeItsBossAndEveryMemberSharesTheChests)
   clock_.Advance(12 * 3600);
   const Json later = Script(token, "guildRaidRefresh");
   EXPECT_LT(later["bossHP"].get<std::int64_t>(), fresh["bossHP"].get<std::int64_t>());
-  EXPECT_FALSE(ParseJson(later["bossRaidRecord"].get<std::string>()).empty());
+  const Json strikes = ParseJson(later["bossRaidRecord"].get<std::string>());
+  EXPECT_FALSE(strikes.empty());
+  // The member list shows each striker as seen no earlier than their strike.
+  const Json members =
+      ParseJson(Script(token, "getGuildDataAndReward")["memberList"].get<std::string>())["GuildMemberList"];
+  for (const Json& strike : strikes) {
+    const auto striker =
+        std::ranges::find_if(members, [&](const Json& row) { return row["Name"] == strike["Name"]; });
+    ASSERT_NE(striker, members.end()) << strike["Name"];
+    EXPECT_GE((*striker)["LastTimeStamp"].get<std::int64_t>(), strike["TimeStamp"].get<std::int64_t>());
+  }
   EXPECT_EQ(Script(token, "guildRaidRefresh")["bossHP"], later["bossHP"]) << "each hour is lived once";
 
   clock_.Advance(2 * 24 * 3600);
