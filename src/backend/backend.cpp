@@ -132,6 +132,7 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
       if (!playerId.empty()) {
         PlayerStore player(database_.Connection(), playerId);
         TurnDays(player, title_, now);
+        LetRivalMastersAnswer(database_.Connection(), playerId, now);
       }
       const Arguments arguments(body);
       CallContext context{database_.Connection(), title_, now, arguments, random_, std::move(playerId)};

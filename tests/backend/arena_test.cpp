@@ -213,11 +213,27 @@ TEST_F(Rated, AChampionBattleNeedsItsSeasonAndTheHouseStandsInForEveryone) {
   EXPECT_EQ(Arena(attacker_, "championArenaEnd", {{"isWin", true}, {"season", season - 1}})["reasonOfError"],
             "season_over");
   EXPECT_EQ(Arena(attacker_, "championArenaEnd", {{"isWin", false}, {"season", season}})["myNewElo"], 1484);
-  for (int battle = 1; battle < 5; ++battle) {
+  for (int battle = 1; battle < 4; ++battle) {
+    clock_.Advance(60);
     Arena(attacker_, "championArenaStart", start);
-    Arena(attacker_, "championArenaEnd", {{"isWin", false}, {"season", season}});
+    Arena(attacker_, "championArenaEnd", {{"isWin", true}, {"season", season}});
   }
+  // A battle left open blocks the next start until a refresh books it as lost.
+  clock_.Advance(60);
+  EXPECT_EQ(Arena(attacker_, "championArenaStart", start), Json::object());
+  EXPECT_EQ(Arena(attacker_, "championArenaStart", start)["reasonOfError"], "unfinished_last_battle");
+  const Json refreshed = Arena(attacker_, "championArenaRefresh");
+  EXPECT_EQ(Arena(attacker_, "championArenaEnd", {{"isWin", true}, {"season", season}})["reasonOfError"],
+            "no_battle_started");
   EXPECT_EQ(Arena(attacker_, "championArenaStart", start)["reasonOfError"], "exceeded_daily_limit");
+
+  // The record lists the battles oldest first, so that the game finds the newest at its end.
+  const Json record = ParseJson(refreshed["battleRecord"].get<std::string>());
+  ASSERT_EQ(record.size(), 5u);
+  for (std::size_t at = 1; at < record.size(); ++at)
+    EXPECT_LT(record[at - 1]["TimeStamp"], record[at]["TimeStamp"]) << at;
+  EXPECT_EQ(record.back()["Win"], false) << "the abandoned battle";
+  EXPECT_LT(record.back()["EloChange"], 0);
 }
 
 TEST_F(Rated, TheTowerOffersOnlyTheNextFloorAndPaysAWinOnce) {

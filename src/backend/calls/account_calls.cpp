@@ -3,6 +3,7 @@
 #include "backend/calls/calls.h"
 #include "backend/economy/day_turn.h"
 #include "backend/errors.h"
+#include "backend/guild/rival_guilds.h"
 #include "backend/publisher/login_proofs.h"
 #include "backend/secrets.h"
 #include "backend/storage/accounts.h"
@@ -47,6 +48,7 @@ std::string Kind(const Arguments& body) {
 Json Payload(CallContext& call, const std::string& playerId) {
   PlayerStore player(call.connection, playerId);
   TurnDays(player, call.title, call.now);
+  LetRivalMastersAnswer(call.connection, playerId, call.now);
   Json inventory = InventoryJson(player, call.title, call.now);
   return {
       {"displayName", Accounts(call.connection).DisplayName(playerId)},

@@ -2,6 +2,8 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
+
 #include "backend/rivals/world_values.h"
 #include "base/json.h"
 
@@ -13,6 +15,9 @@ const std::string kNamePrefix = "guild_name/";
 const std::string kIdNamePrefix = "guild_name_of/";
 const std::string kRoomPrefix = "guild_room/";  // then "0/" for open and "1/" for private guilds
 const std::string kListsKey = "guild_lists_built";
+const std::string kGuildKey = "guild_id";
+const std::string kApplyKey = "apply_guild_list";
+constexpr std::int64_t kSecondsPerHour = 3600;
 
 std::string RoomKey(bool isPrivate, const std::string& guildId) {
   return kRoomPrefix + (isPrivate ? "1/" : "0/") + guildId;
@@ -109,7 +114,41 @@ void GuildStore::EnsureLists() {
 }
 
 std::string GuildOf(PlayerStore& player) {
-  return player.Data(DataStore::kReadOnly, "guild_id").value_or("");
+  return player.Data(DataStore::kReadOnly, kGuildKey).value_or("");
+}
+
+std::vector<std::string> Applications(PlayerStore& player) {
+  const auto text = player.Data(DataStore::kReadOnly, kApplyKey);
+  return text ? ParseJson(*text).value("ApplyGuildList", std::vector<std::string>{})
+              : std::vector<std::string>{};
+}
+
+void SetApplications(PlayerStore& player, const std::vector<std::string>& guildIds) {
+  player.SetData(DataStore::kReadOnly, kApplyKey, DumpJson(Json{{"ApplyGuildList", guildIds}}));
+}
+
+void WithdrawApplication(Json& guild, const std::string& playerId) {
+  Json& applicants = guild["applicants"];
+  applicants.erase(std::remove(applicants.begin(), applicants.end(), Json(playerId)), applicants.end());
+  if (guild.contains(kAskedHoursKey)) guild[kAskedHoursKey].erase(playerId);
+}
+
+void TakeIntoGuild(SQLite::Database& connection, const std::string& guildId, Json& guild,
+                   const std::string& playerId, std::int64_t now) {
+  PlayerStore joiner(connection, playerId);
+  GuildStore store(connection);
+  for (const std::string& appliedId : Applications(joiner)) {
+    if (appliedId == guildId) continue;
+    auto applied = store.Find(appliedId);
+    if (!applied) continue;
+    WithdrawApplication(*applied, playerId);
+    store.Save(appliedId, *applied);
+  }
+  SetApplications(joiner, {});
+  WithdrawApplication(guild, playerId);
+  guild["members"][playerId] = {
+      {"TotalDonate", 0}, {"Score", 0}, {"RaidScore", 0}, {"LastTimeStamp", now / kSecondsPerHour}};
+  joiner.SetData(DataStore::kReadOnly, kGuildKey, guildId);
 }
 
 std::vector<std::string> GuildStore::Ids() {

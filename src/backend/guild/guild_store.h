@@ -49,4 +49,19 @@ inline constexpr std::size_t kGuildMaxMembers = 15;
 // The guild a player belongs to, "" for none; kept in the player's read-only "guild_id".
 std::string GuildOf(PlayerStore& player);
 
+// The guilds a player has asked to join, oldest first; kept in the player's read-only "apply_guild_list".
+std::vector<std::string> Applications(PlayerStore& player);
+void SetApplications(PlayerStore& player, const std::vector<std::string>& guildIds);
+
+// Takes a player into a guild (saved by the caller, who has checked its room): the player's applications
+// to it and to every other guild are withdrawn.
+void TakeIntoGuild(SQLite::Database& connection, const std::string& guildId, Json& guild,
+                   const std::string& playerId, std::int64_t now);
+
+// Removes a player from a guild's applicants, with the hour they asked in.
+void WithdrawApplication(Json& guild, const std::string& playerId);
+
+// Where a guild notes the hour each applicant asked in: player id to whole hours since 1970.
+inline const std::string kAskedHoursKey = "askedHours";
+
 }  // namespace lumenfort::backend

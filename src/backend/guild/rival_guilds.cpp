@@ -125,6 +125,42 @@ bool LetRivalsApply(SQLite::Database& connection, const std::string& guildId, Js
   return isFirst || lived != hour;
 }
 
+void LetRivalMastersAnswer(SQLite::Database& connection, const std::string& playerId, std::int64_t now) {
+  PlayerStore player(connection, playerId);
+  std::vector<std::string> applied = Applications(player);
+  if (applied.empty() || !GuildOf(player).empty()) return;
+  const std::int64_t hour = now / kSecondsPerHour;
+  GuildStore store(connection);
+  std::vector<std::string> waiting;
+  for (const std::string& guildId : applied) {
+    auto guild = store.Find(guildId);
+    PlayerStore master(connection, guildId);
+    if (!guild || !IsRival(master)) {
+      waiting.push_back(guildId);
+      continue;
+    }
+    Json& asked = (*guild)[kAskedHoursKey];
+    if (!asked.contains(playerId)) {
+      // Asked before the guilds noted the hour: this hour counts as the asking one.
+      asked[playerId] = hour;
+      store.Save(guildId, *guild);
+    }
+    if (asked[playerId].get<std::int64_t>() >= hour) {
+      waiting.push_back(guildId);
+      continue;
+    }
+    if ((*guild)["members"].size() >= kGuildMaxMembers) {
+      WithdrawApplication(*guild, playerId);
+      store.Save(guildId, *guild);
+      continue;
+    }
+    TakeIntoGuild(connection, guildId, *guild, playerId, now);
+    store.Save(guildId, *guild);
+    return;
+  }
+  if (waiting.size() != applied.size()) SetApplications(player, waiting);
+}
+
 void SeedRivalGuildsAndMine(SQLite::Database& connection, const Title& title, std::int64_t now) {
   WorldValues world(connection);
   if (world.Get(kSeededKey)) return;

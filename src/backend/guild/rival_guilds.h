@@ -26,6 +26,11 @@ bool LetRivalsChat(SQLite::Database& connection, const std::string& guildId, Jso
 // hours bring the same applicants. Answers whether the guild changed, for the caller to save.
 bool LetRivalsApply(SQLite::Database& connection, const std::string& guildId, Json& guild, std::int64_t now);
 
+// Lets the rival masters of the guilds a player without a guild has asked to join answer, as they look in
+// once each whole hour: an application made in an earlier hour is taken in while the guild has room, and
+// turned down when it is full. The first guild to take the player in ends their other applications.
+void LetRivalMastersAnswer(SQLite::Database& connection, const std::string& playerId, std::int64_t now);
+
 // The most rival applicants a guild keeps waiting at once.
 inline constexpr std::size_t kRivalApplicantsWaiting = 3;
 

@@ -126,9 +126,14 @@ void StandOnBoard(PlayerStore& player, const ChampionState& state) {
   Leaderboards(player.Connection()).SetValue(kBoard, player.Id(), state.rating);
 }
 
+// The record runs oldest first, as the game reads it: the newest battle is the last. Records of a world
+// that kept them the other way round fall into order again here.
 void AddRecord(ChampionState& state, ChampionArenaLogModel record) {
-  state.records.insert(state.records.begin(), std::move(record));
-  if (state.records.size() > kRecordsKept) state.records.resize(kRecordsKept);
+  state.records.push_back(std::move(record));
+  std::ranges::stable_sort(state.records, {}, &ChampionArenaLogModel::TimeStamp);
+  if (state.records.size() > kRecordsKept)
+    state.records.erase(state.records.begin(),
+                        state.records.end() - static_cast<std::ptrdiff_t>(kRecordsKept));
 }
 
 // Whether `id` is someone the player may fight: another player on the board, the house account, or the

@@ -125,8 +125,10 @@ void LetRivalsRaid(SQLite::Database& connection, const std::string& guildId, Jso
       const std::int64_t damage = boss.maxHp * random.Range(kRivalLeastShare, kRivalMostShare + 1) / 1000;
       const std::int64_t dealt =
           Strike(guild, raid, boss, Accounts(connection).DisplayName(rival), damage, step * kSecondsPerHour);
+      // Who strikes was about at that hour.
       Json& row = guild["members"][rival];
       row["RaidScore"] = row.value("RaidScore", std::int64_t{0}) + dealt;
+      row["LastTimeStamp"] = std::max(row.value("LastTimeStamp", std::int64_t{0}), step);
     }
   }
 }

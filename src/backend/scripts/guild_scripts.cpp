@@ -33,21 +33,10 @@ constexpr std::int64_t kFeathersPerLike = 2;
 constexpr std::int64_t kSecondsPerHour = 3600;
 
 const std::string kGuildKey = "guild_id";
-const std::string kApplyKey = "apply_guild_list";
 const std::string kLeaveKey = "last_guild_leave_timestamp";
 
-std::vector<std::string> Applications(PlayerStore& player) {
-  return ReadOnlyJson(player, kApplyKey, Json::object()).value("ApplyGuildList", std::vector<std::string>{});
-}
-void SetApplications(PlayerStore& player, const std::vector<std::string>& guildIds) {
-  SetReadOnlyJson(player, kApplyKey, Json{{"ApplyGuildList", guildIds}});
-}
 std::string ApplicationsText(PlayerStore& player) {
   return DumpJson(Json{{"ApplyGuildList", Applications(player)}});
-}
-
-Json NewMemberRow(std::int64_t now) {
-  return {{"TotalDonate", 0}, {"Score", 0}, {"RaidScore", 0}, {"LastTimeStamp", now / kSecondsPerHour}};
 }
 
 std::int64_t Level(const Json& guild, const Title& title) {
@@ -111,24 +100,10 @@ void Save(ScriptCall& call, const Held& held) {
   GuildStore(call.player.Connection()).Save(held.id, held.guild);
 }
 
-// Takes a player into a guild: their applications elsewhere are withdrawn.
+// Takes a player into a guild with room: their applications elsewhere are withdrawn.
 void AddMember(ScriptCall& call, Held& held, const std::string& playerId) {
   if (held.guild["members"].size() >= kGuildMaxMembers) throw Refusal("guild_full");
-  PlayerStore joiner(call.player.Connection(), playerId);
-  GuildStore store(call.player.Connection());
-  for (const std::string& appliedId : Applications(joiner)) {
-    if (appliedId == held.id) continue;
-    auto applied = store.Find(appliedId);
-    if (!applied) continue;
-    Json& applicants = (*applied)["applicants"];
-    applicants.erase(std::remove(applicants.begin(), applicants.end(), Json(playerId)), applicants.end());
-    store.Save(appliedId, *applied);
-  }
-  SetApplications(joiner, {});
-  Json& applicants = held.guild["applicants"];
-  applicants.erase(std::remove(applicants.begin(), applicants.end(), Json(playerId)), applicants.end());
-  held.guild["members"][playerId] = NewMemberRow(call.now);
-  joiner.SetData(DataStore::kReadOnly, kGuildKey, held.id);
+  TakeIntoGuild(call.player.Connection(), held.id, held.guild, playerId, call.now);
 }
 
 void RemoveMember(ScriptCall& call, Held& held, const std::string& playerId) {
@@ -244,8 +219,7 @@ Json GuildApplicantAccept(ScriptCall& call) {
 Json GuildApplicantRefuse(ScriptCall& call) {
   Held held = RequireMaster(call);
   const std::string applicant = RequireApplicant(call, held);
-  Json& applicants = held.guild["applicants"];
-  applicants.erase(std::remove(applicants.begin(), applicants.end(), Json(applicant)), applicants.end());
+  WithdrawApplication(held.guild, applicant);
   PlayerStore person(call.player.Connection(), applicant);
   std::vector<std::string> applied = Applications(person);
   std::erase(applied, held.id);
@@ -334,6 +308,7 @@ Json PrivateGuildJoin(ScriptCall& call) {
   Json& applicants = (*guild)["applicants"];
   if (applicants.size() >= kMaxApplicants) throw Refusal("guild_full");
   applicants.push_back(call.player.Id());
+  (*guild)[kAskedHoursKey][call.player.Id()] = call.now / kSecondsPerHour;
   store.Save(guildId, *guild);
   applied.push_back(guildId);
   SetApplications(call.player, applied);

@@ -106,6 +106,47 @@ TEST_F(RivalGuilds, RivalsWithoutAGuildAskToJoinAPlayersPrivateGuildAsHoursGoBy)
   EXPECT_EQ(applicants().size(), waiting);
 }
 
+TEST_F(RivalGuilds, ARivalMasterTakesAnApplicantInAtTheNextHourUnlessTheGuildIsFull) {
+  NewPlayer();
+  const Json signedIn = Call("/login", {{"customId", "player-one"}}, "").body;
+  const std::string token = signedIn["sessionToken"];
+  const std::string playerId = signedIn["playerId"];
+  const Json ranks = Script(token, "getGuildArenaRank");
+  const Json entries = ParseJson(ranks["guildRankList"].get<std::string>());
+  const Json names = ParseJson(ranks["guildNameList"].get<std::string>());
+  const auto idOf = [&](const std::string& name) {
+    for (std::size_t at = 0; at < names.size(); ++at)
+      if (names[at] == name) return entries[at]["playerId"].get<std::string>();
+    ADD_FAILURE() << name << " is not ranked";
+    return std::string();
+  };
+  const std::string roomy = idOf("Silver Oath");
+  const std::string full = idOf("Night Crowns");
+  const auto asked = [&] {
+    return ParseJson(
+        Script(token, "getGuildRecommendation")["applyGuildList"].get<std::string>())["ApplyGuildList"];
+  };
+
+  // A full guild turns the application down once its master has looked in.
+  ASSERT_EQ(Script(token, "privateGuildJoin", {{"guildId", full}})["error"], nullptr);
+  EXPECT_EQ(asked(), Json::array({full})) << "nobody answers within the hour of asking";
+  clock_.Advance(3600);
+  EXPECT_EQ(asked(), Json::array());
+
+  // One with room takes the player in, and the game's next look finds the guild.
+  ASSERT_EQ(Script(token, "privateGuildJoin", {{"guildId", roomy}})["error"], nullptr);
+  EXPECT_EQ(Script(token, "getGuildRecommendation")["myGuildId"], "");
+  clock_.Advance(3600);
+  EXPECT_EQ(Script(token, "getGuildRecommendation")["myGuildId"], roomy);
+  const Json data = Script(token, "getGuildDataAndReward");
+  EXPECT_EQ(data["guildId"], roomy);
+  const Json members = ParseJson(data["memberList"].get<std::string>())["GuildMemberList"];
+  EXPECT_TRUE(std::ranges::any_of(members, [&](const Json& row) { return row["Id"] == playerId; }));
+  EXPECT_EQ(asked(), Json::array());
+  const Json login = Call("/login", {{"customId", "player-one"}}, "").body;
+  EXPECT_EQ(login["payload"]["readOnlyData"]["guild_id"], roomy);
+}
+
 TEST_F(RivalGuilds, TheRivalsOfAGuildStrikeItsBossAndEveryMemberSharesTheChests) {
   // Early in a raid's week, so that the same boss stands throughout.
   constexpr std::int64_t kWeek = 7 * 24 * 3600;
@@ -120,7 +161,17 @@ TEST_F(RivalGuilds, TheRivalsOfAGuildStrikeItsBossAndEveryMemberSharesTheChests)
   clock_.Advance(12 * 3600);
   const Json later = Script(token, "guildRaidRefresh");
   EXPECT_LT(later["bossHP"].get<std::int64_t>(), fresh["bossHP"].get<std::int64_t>());
-  EXPECT_FALSE(ParseJson(later["bossRaidRecord"].get<std::string>()).empty());
+  const Json strikes = ParseJson(later["bossRaidRecord"].get<std::string>());
+  EXPECT_FALSE(strikes.empty());
+  // The member list shows each striker as seen no earlier than their strike.
+  const Json members =
+      ParseJson(Script(token, "getGuildDataAndReward")["memberList"].get<std::string>())["GuildMemberList"];
+  for (const Json& strike : strikes) {
+    const auto striker =
+        std::ranges::find_if(members, [&](const Json& row) { return row["Name"] == strike["Name"]; });
+    ASSERT_NE(striker, members.end()) << strike["Name"];
+    EXPECT_GE((*striker)["LastTimeStamp"].get<std::int64_t>(), strike["TimeStamp"].get<std::int64_t>());
+  }
   EXPECT_EQ(Script(token, "guildRaidRefresh")["bossHP"], later["bossHP"]) << "each hour is lived once";
 
   clock_.Advance(2 * 24 * 3600);
