@@ -148,6 +148,8 @@ class VantoricPanel : public engine::Component {
   void ShowSmsBanner();
   // Reads the title's news once the menu has signed in.
   void GetAllNews(std::function<void()> then);
+  // Once the menu has signed in and shows its popups, the title's first news item greets the player.
+  engine::Routine WaitShowStartNotice();
   engine::Routine WaitForNextVerifyCode();
   void ShowLoginNotice(bool isIdVerified, int age);
   void ShowAccountBar(const std::string& shownId);

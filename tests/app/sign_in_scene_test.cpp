@@ -181,6 +181,22 @@ expect-gone "Dungeon Button")"),
   EXPECT_EQ(ReadFile(folder.Path() / "preferences.json").value_or("").find(code), std::string::npos);
 }
 
+// What the publisher's panel shows takes every tap meant for what lies beside its dialog: the same dims
+// stand over the menu when the panel shows there.
+TEST_F(SignInSceneTest, ThePanelsDialogsCoverWhatLiesBeneath) {
+  constexpr std::string_view kAccount = R"(tap "Account Button")";
+  ASSERT_EQ(Run(R"(wait-for "Guest Button"
+tap "Guest Button"
+wait-for "Notification")"),
+            "");
+  EXPECT_THAT(Run(kAccount), testing::HasSubstr("is covered by"));
+  ASSERT_EQ(Run(R"(tap "Notification/Buttons/Cancel Button")"), "");
+  ASSERT_EQ(Run(kAccount), "");
+  EXPECT_THAT(Run(kAccount), testing::HasSubstr("is covered by"));
+  ASSERT_EQ(Run(R"(tap "Verify Button")"), "");
+  EXPECT_THAT(Run(kAccount), testing::HasSubstr("is covered by"));
+}
+
 TEST_F(SignInSceneTest, ASwitchFromTheMenuSignsTheBackendOutAndOffersTheMethodsAgain) {
   ASSERT_EQ(Run(kGuestSignIn), "");
   ASSERT_EQ(Run(kFirstStart), "");
