@@ -525,8 +525,6 @@ void VantoricPanel::OnGuestUpgraded(bool success, const std::string& message, co
     view->ClearPhoneForm();
   }
   CloseSetting();
-  if (view) {
-  }
   // The sign-in scene starts again and signs the phone account in.
   ReloadSignIn();
 }
@@ -586,9 +584,17 @@ void VantoricPanel::StartGame() {
   view->SetStartEnabled(false);
   HideAccountBar([this] {
     if (VantoricPanelView* shown = view_.Get()) shown->ShowLoadingText(false);
+    StartRoutine(PreventTouchOnStart());
     GetWorld().LoadScene(kMenuScene);
   });
   StartRoutine(AfterStart());
+}
+
+engine::Routine VantoricPanel::PreventTouchOnStart() {
+  if (VantoricPanelView* view = view_.Get()) view->ShowTouchBlocker(true);
+  while (GetWorld().ActiveSceneName() != kMenuScene) co_await engine::NextFrame();
+  co_await engine::RealSeconds(kTouchBlockSeconds);
+  if (VantoricPanelView* view = view_.Get()) view->ShowTouchBlocker(false);
 }
 
 engine::Routine VantoricPanel::AfterStart() {

@@ -95,6 +95,8 @@ TEST_F(SignInSceneTest, StartLoadsTheMenuOnceHoweverOftenItIsPressed) {
   EXPECT_EQ(Run(kStart), "");
   EXPECT_THAT(Run(kStart), testing::HasSubstr("is disabled"));
   EXPECT_EQ(Run("wait-for \"GDPR Panel\""), "");
+  // The menu takes no tap until it has run for a moment.
+  EXPECT_EQ(Run("expect \"PreventTouchCanvas\"\nwait 2\nexpect-gone \"PreventTouchCanvas\""), "");
   ASSERT_NE(OptionManager::Instance(), nullptr);
   EXPECT_TRUE(OptionManager::Instance()->IsVASkip()) << "the menu skips voice lines once it runs";
 }
