@@ -1,6 +1,9 @@
 // How long the arena, champion arena, ranking, guild, mine and tower calls take in a crowded world: each
 // call's 99th percentile over many players, with the world on a memory file system so that the disk flush
-// is left out. The crowd stands on every board, belongs to guilds of twelve and mines on the first floor.
+// is left out. The crowd stands on every board, belongs to guilds of twelve and mines on the first floor; a
+// few more accounts hold the second floor for the timed players to attack. Each timed player is the master of
+// a guild of their own and has a helper account, with which the calls that take a player into a guild and
+// out of it are timed.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -30,6 +33,7 @@ constexpr int kPlayers = 1000;  // signed-in players whose calls are timed, one 
 constexpr int kGuildSize = 12;
 constexpr int kChatLines = 20;
 constexpr int kMinerEvery = 20;  // one account in this many holds a team on the first floor
+constexpr int kUpperMiners = 5;  // accounts beyond the crowd that hold half the second floor, to be attacked
 const std::string kGrowth = R"({"Star":3,"SubStar":0,"Rank":6,"Level":40,"Exp":0})";
 const std::string kGear = R"({"Slot1":6,"Slot2":6,"Slot3":6,"Slot4":6,"Slot5":6,"Slot6":6})";
 const std::string kSkills = R"({"Skill1Level":4,"Skill2Level":4,"Skill3Level":4})";
@@ -39,6 +43,13 @@ std::filesystem::path WorldFolder(int accounts) {
   const std::filesystem::path base =
       std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
   return base / fmt::format("lumenfort-bench-{}-{}", ::getpid(), accounts);
+}
+
+std::string BulkId(int number) {
+  return fmt::format("B{:015}", number);
+}
+std::string UpperMinerId(int number) {
+  return fmt::format("U{:015}", number);
 }
 
 std::string TeamText(int places, const std::vector<std::string>& heroes) {
@@ -83,7 +94,7 @@ void BulkAccounts(const std::filesystem::path& file, int count, const std::vecto
     run(statistic, std::string("arena_guild"), masterId, guildScore);
   };
   for (int number = 0; number < count; ++number) {
-    const std::string id = fmt::format("B{:015}", number);
+    const std::string id = BulkId(number);
     run(account, id, fmt::format("Bulk{}#{:03}", number / 1000, number % 1000));
     if (number % kGuildSize == 0) {
       saveGuild();
@@ -126,9 +137,24 @@ void BulkAccounts(const std::filesystem::path& file, int count, const std::vecto
     run(statistic, std::string("power_player_total"), id, random.Range(1000, 90000));
   }
   saveGuild();
+  for (int number = 0; number < kUpperMiners; ++number) {
+    const std::string id = UpperMinerId(number);
+    run(account, id, fmt::format("Upper#{:03}", number));
+    for (const std::string& hero : heroes) run(item, id + hero, id, hero, hero, customData);
+    Json mine = {{"teams", Json::array({{{"floor", 2},
+                                         {"since", 0},
+                                         {"ends", std::int64_t{1} << 40},
+                                         {"banked", 0.0},
+                                         {"heroes", heroes},
+                                         {"log", Json::array()}}})}};
+    for (int empty = 1; empty < 4; ++empty) mine["teams"].push_back({{"floor", 0}, {"log", Json::array()}});
+    run(internal, id, std::string("mine"), DumpJson(mine));
+    run(data, id, std::string("mine_team_1"), four);
+    run(statistic, std::string("mine_floor_2"), id, 1);
+  }
   Leaderboards boards(db);
   for (const char* name : {"arena_default", "arena_champion", "power_player_total", "arena_guild",
-                           "arena_guild_player", "mine_floor_1"})
+                           "arena_guild_player", "mine_floor_1", "mine_floor_2"})
     boards.Recount(name);
   transaction.commit();
 }
@@ -141,9 +167,15 @@ struct World {
   std::vector<std::string> teams;  // each player's team of four
   std::vector<std::string> players;
   std::vector<std::string> opponents;
-  std::vector<std::string> miners;  // an account holding a team on the first floor, for each player
+  std::vector<std::string> miners;      // an account holding a team on the first floor, for each player
+  std::vector<std::string> guilds;      // a guild of the crowd, for each player
+  std::vector<std::string> openGuilds;  // an open guild of the crowd, for each player
+  // For each player a second account without a guild, which applies to, joins and leaves guilds.
+  std::vector<std::string> helperTokens;
+  std::vector<std::string> helpers;
   int season = 0;
   std::int64_t guildSeason = 0;
+  std::int64_t raidSeason = 0;
   int accounts = 0;
 
   explicit World(int count) : folder(WorldFolder(count)), accounts(count) {
@@ -162,19 +194,32 @@ struct World {
     }
     Random random(9);
     for (int k = 0; k < kPlayers; ++k) {
-      opponents.push_back(fmt::format("B{:015}", random.Range(0, accounts)));
-      miners.push_back(fmt::format("B{:015}", random.Range(0, accounts / kMinerEvery) * kMinerEvery));
+      opponents.push_back(BulkId(random.Range(0, accounts)));
+      miners.push_back(BulkId(random.Range(0, accounts / kMinerEvery) * kMinerEvery));
+      guilds.push_back(BulkId(random.Range(0, accounts / kGuildSize) * kGuildSize));
+    }
+    // Every third guild of the crowd is private, starting with the first.
+    Random openRandom(11);
+    for (int k = 0; k < kPlayers; ++k)
+      openGuilds.push_back(BulkId((openRandom.Range(0, accounts / kGuildSize / 3) * 3 + 1) * kGuildSize));
+    for (int player = 0; player < kPlayers; ++player) {
+      const Json login = Call("/login", {{"customId", fmt::format("bench-helper-{}", player)}}, "");
+      helperTokens.push_back(login["sessionToken"]);
+      helpers.push_back(login["playerId"]);
     }
     season = Script(tokens.front(), "championArenaRefresh", nullptr)["currentSeason"];
-    // Gems to buy a cooldown off with.
+    // Gems to buy a cooldown off with, and gold to donate.
     SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
-    SQLite::Statement gems(db,
-                           "INSERT INTO currencies(player_id, code, amount) VALUES(?, 'GE', 1000000) "
+    SQLite::Statement give(db,
+                           "INSERT INTO currencies(player_id, code, amount) VALUES(?, ?, 1000000) "
                            "ON CONFLICT(player_id, code) DO UPDATE SET amount = excluded.amount");
     for (const std::string& player : players) {
-      gems.bind(1, player);
-      gems.exec();
-      gems.reset();
+      for (const char* code : {"GE", "GD"}) {
+        give.bind(1, player);
+        give.bind(2, code);
+        give.exec();
+        give.reset();
+      }
     }
     // Each timed player founds a guild of their own.
     for (int player = 0; player < kPlayers; ++player)
@@ -217,14 +262,57 @@ std::string Twelve(const std::string& four) {
   return DumpJson(twelve);
 }
 
-// One call of a player, by the iteration's number; the steps before it that set it up are not timed.
+// One call of a player, by the iteration's number; the steps before it that set it up, and after it
+// those that put the player back as the master of a guild of their own, are not timed.
 struct Measured {
   std::function<void(World&, int)> prepare;
   std::function<Json(World&, int)> call;
+  std::function<void(World&, int)> finish = nullptr;
 };
 
 const std::string kSub4 = "[0,0,0,0]";
 const std::string kSub12 = "[0,0,0,0,0,0,0,0,0,0,0,0]";
+
+// The player's first mine team, on the first floor; refused when it is already placed.
+void PlaceMineTeam(World& w, int i) {
+  w.Script(w.tokens[i], "setMineTeam",
+           {{"targetTeamNumber", 1},
+            {"currentCharacterSlotInfo", w.teams[i]},
+            {"currentCharacterSlotSubStars", kSub4}});
+}
+// The player's guild opens and the helper joins it. The first round lets a day pass, so that the helpers who
+// left a guild in the calls before may join again.
+void HelperJoins(World& w, int i) {
+  if (i == 0) w.clock.Advance(kSecondsPerDay);
+  w.Script(w.tokens[i], "guildPrivateSet", {{"isPrivate", false}});
+  w.Script(w.helperTokens[i], "guildJoin", {{"guildId", w.players[i]}});
+}
+// The helper asks to join the player's guild, which has turned private.
+void HelperApplies(World& w, int i) {
+  if (i == 0) w.clock.Advance(kSecondsPerDay);
+  w.Script(w.tokens[i], "guildPrivateSet", {{"isPrivate", true}});
+  w.Script(w.helperTokens[i], "privateGuildJoin", {{"guildId", w.players[i]}});
+}
+void KickHelper(World& w, int i) {
+  w.Script(w.tokens[i], "kickGuildMember", {{"memberId", w.helpers[i]}});
+}
+// The player's raid team strikes their guild's boss for `damage` of the hit points it has left, at least
+// one. The first round lets a day pass, so that every hero may fight again.
+void StrikeBoss(World& w, int i,
+                const std::function<std::int64_t(std::int64_t hp, std::int64_t maxHp)>& damage) {
+  if (i == 0) w.clock.Advance(kSecondsPerDay);
+  const Json raid = w.Script(w.tokens[i], "guildRaidRefresh", Json::object());
+  w.Script(w.tokens[i], "guildRaidStart",
+           {{"currentCharacterSlotInfo", w.teams[i]}, {"currentCharacterSlotSubStars", "[0,0,0,0]"}});
+  w.Script(w.tokens[i], "guildRaidEnd",
+           {{"damage", std::max<std::int64_t>(1, damage(raid["bossHP"], raid["bossMaxHP"]))},
+            {"season", raid["currentSeason"]}});
+}
+
+// From the first floor against one of the teams holding the second.
+Json MineAttack(int i) {
+  return {{"myTeamNumber", 1}, {"opponentId", UpperMinerId(i % kUpperMiners)}, {"opponentTeamNumber", 1}};
+}
 
 const std::map<std::string, Measured>& Calls() {
   static const std::map<std::string, Measured> calls = {
@@ -326,6 +414,54 @@ const std::map<std::string, Measured>& Calls() {
         [](World& w, int i) {
           return w.Script(w.tokens[i], "updatePlayerPower", {{"power", 1000 + i}});
         }}},
+      {"getGuildWithId",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "getGuildWithId", {{"guildId", w.guilds[i]}});
+        }}},
+      {"getGuildApplicantList",
+       {nullptr,
+        [](World& w, int i) { return w.Script(w.tokens[i], "getGuildApplicantList", Json::object()); }}},
+      {"guildNoticeUpdate",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildNoticeUpdate", {{"content", "Raid at nine, bring healers"}});
+        }}},
+      {"guildPrivateSet",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildPrivateSet", {{"isPrivate", i % 2 == 0}});
+        }}},
+      {"guildDonate",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildDonate", {{"donateAmount", 1000}});
+        }}},
+      {"guildArenaStart",
+       {nullptr,
+        [](World& w, int i) {
+          return w.Script(
+              w.tokens[i], "guildArenaStart",
+              {{"currentCharacterSlotInfo", w.teams[i]}, {"currentCharacterSlotSubStars", kSub4}});
+        }}},
+      {"guildRaidEnd",
+       {[](World& w, int i) {
+          w.raidSeason = w.Script(w.tokens[i], "guildRaidRefresh", Json::object())["currentSeason"];
+          w.Script(w.tokens[i], "guildRaidStart",
+                   {{"currentCharacterSlotInfo", w.teams[i]}, {"currentCharacterSlotSubStars", kSub4}});
+        },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildRaidEnd", {{"damage", 1000 + i}, {"season", w.raidSeason}});
+        }}},
+      {"guildRaidStart",
+       {[](World& w, int i) {
+          if (i == 0) w.clock.Advance(kSecondsPerDay);  // each hero fights the boss once a day
+        },
+        [](World& w, int i) {
+          return w.Script(
+              w.tokens[i], "guildRaidStart",
+              {{"currentCharacterSlotInfo", w.teams[i]}, {"currentCharacterSlotSubStars", kSub4}});
+        }}},
       {"getGuildArenaRank",
        {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "getGuildArenaRank", nullptr); }}},
       {"getGuildRecommendation",
@@ -359,6 +495,116 @@ const std::map<std::string, Measured>& Calls() {
       {"guildMessageRefresh",
        {nullptr,
         [](World& w, int i) { return w.Script(w.tokens[i], "guildMessageRefresh", Json::object()); }}},
+      {"guildApplicantAccept",
+       {HelperApplies,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildApplicantAccept", {{"applicantId", w.helpers[i]}});
+        },
+        KickHelper}},
+      {"guildApplicantRefuse",
+       {HelperApplies,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildApplicantRefuse", {{"applicantId", w.helpers[i]}});
+        }}},
+      {"guildCreate",
+       {[](World& w, int i) { w.Script(w.tokens[i], "guildDelete", nullptr); },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildCreate",
+                          {{"guildName", fmt::format("Bench {}", i)}, {"isPrivate", false}});
+        }}},
+      {"guildDelete",
+       {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "guildDelete", nullptr); },
+        [](World& w, int i) {
+          w.Script(w.tokens[i], "guildCreate",
+                   {{"guildName", fmt::format("Bench {}", i)}, {"isPrivate", false}});
+        }}},
+      {"guildJoin",
+       {[](World& w, int i) {
+          if (i == 0) w.clock.Advance(kSecondsPerDay);
+        },
+        [](World& w, int i) {
+          return w.Script(w.helperTokens[i], "guildJoin", {{"guildId", w.openGuilds[i]}});
+        },
+        [](World& w, int i) { w.Script(w.helperTokens[i], "guildLeave", nullptr); }}},
+      {"guildLeave",
+       {[](World& w, int i) {
+          if (i == 0) w.clock.Advance(kSecondsPerDay);
+          w.Script(w.helperTokens[i], "guildJoin", {{"guildId", w.openGuilds[i]}});
+        },
+        [](World& w, int i) { return w.Script(w.helperTokens[i], "guildLeave", nullptr); }}},
+      {"guildMasterTransfer",
+       {HelperJoins,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildMasterTransfer", {{"newGuildMasterId", w.helpers[i]}});
+        },
+        [](World& w, int i) {
+          w.Script(w.helperTokens[i], "guildMasterTransfer", {{"newGuildMasterId", w.players[i]}});
+          KickHelper(w, i);
+        }}},
+      {"guildRaidReceiveRewards",
+       {[](World& w, int i) {
+          // Down to three quarters of its hit points, where every member's first chest fills.
+          StrikeBoss(w, i, [](std::int64_t hp, std::int64_t maxHp) { return hp - maxHp * 3 / 4; });
+        },
+        [](World& w, int i) { return w.Script(w.tokens[i], "guildRaidReceiveRewards", Json::object()); }}},
+      {"guildSendLikeToMember",
+       {HelperJoins,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "guildSendLikeToMember", {{"memberId", w.helpers[i]}});
+        },
+        KickHelper}},
+      {"kickGuildMember",
+       {HelperJoins,
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "kickGuildMember", {{"memberId", w.helpers[i]}});
+        }}},
+      {"privateGuildJoin",
+       {[](World& w, int i) {
+          if (i == 0) w.clock.Advance(kSecondsPerDay);
+          w.Script(w.tokens[i], "guildPrivateSet", {{"isPrivate", true}});
+        },
+        [](World& w, int i) {
+          return w.Script(w.helperTokens[i], "privateGuildJoin", {{"guildId", w.players[i]}});
+        },
+        [](World& w, int i) {
+          w.Script(w.tokens[i], "guildApplicantRefuse", {{"applicantId", w.helpers[i]}});
+        }}},
+      {"upgradeNextBossTier",
+       {[](World& w, int i) {
+          // The last call of all: the boss falls, and the master is asked about the next one's tier.
+          StrikeBoss(w, i, [](std::int64_t hp, std::int64_t) { return hp; });
+        },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "upgradeNextBossTier", {{"isAgree", true}});
+        }}},
+      {"mineAdvanceWithNoBattle",
+       {[](World& w, int i) {
+          // The one before moves out again, so that the second floor keeps room.
+          if (i > 0) w.Script(w.tokens[i - 1], "mineRetreat", {{"targetTeamNumber", 1}});
+          PlaceMineTeam(w, i);
+        },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "mineAdvanceWithNoBattle", {{"targetTeamNumber", 1}});
+        }}},
+      {"mineBattleEnd",
+       {[](World& w, int i) {
+          w.Script(w.tokens[i], "mineRetreat", {{"targetTeamNumber", 1}});
+          PlaceMineTeam(w, i);
+          w.Script(w.tokens[i], "mineBattleStart", MineAttack(i));
+        },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "mineBattleEnd", {{"isWin", false}});
+        }}},
+      {"mineBattleResetCooldown",
+       {nullptr,
+        [](World& w, int i) { return w.Script(w.tokens[i], "mineBattleResetCooldown", Json::object()); }}},
+      {"mineBattleStart",
+       {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "mineBattleStart", MineAttack(i)); }}},
+      {"mineRetreat",
+       {[](World& w, int i) { PlaceMineTeam(w, i); },
+        [](World& w, int i) {
+          return w.Script(w.tokens[i], "mineRetreat", {{"targetTeamNumber", 1}});
+        }}},
       {"mineRefresh",
        {nullptr, [](World& w, int i) { return w.Script(w.tokens[i], "mineRefresh", nullptr); }}},
       {"setMineTeam",
@@ -407,7 +653,10 @@ void BM_RatedCall(benchmark::State& state, const std::string& name) {
     const Json answer = measured.call(world, round);
     milliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (!answer.is_object() || answer.contains("error")) ++refused;
+    if (!answer.is_object() || answer.value("error", false)) ++refused;
+    state.PauseTiming();
+    if (measured.finish) measured.finish(world, round);
+    state.ResumeTiming();
     ++round;
   }
   std::ranges::sort(milliseconds);

@@ -46,7 +46,7 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* targe
   return size * count;
 }
 
-HttpResponse Perform(const std::string& url, const HttpRequest& request) {
+HttpResponse Perform(const std::string& url, const std::string& authorityFile, const HttpRequest& request) {
   static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(ready ? curl_easy_init() : nullptr,
                                                                  curl_easy_cleanup);
@@ -65,6 +65,7 @@ HttpResponse Perform(const std::string& url, const HttpRequest& request) {
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!authorityFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, authorityFile.c_str());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
   curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTotalSeconds);
@@ -92,13 +93,14 @@ HttpResponse Perform(const std::string& url, const HttpRequest& request) {
 
 }  // namespace
 
-CurlTransport::CurlTransport(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {
+CurlTransport::CurlTransport(std::string baseUrl, std::string authorityFile)
+    : baseUrl_(std::move(baseUrl)), authorityFile_(std::move(authorityFile)) {
   while (!baseUrl_.empty() && baseUrl_.back() == '/') baseUrl_.pop_back();
 }
 
 void CurlTransport::Send(HttpRequest request, Done done) {
   worker_.Post([this, request = std::move(request), done = std::move(done)] {
-    done(Perform(baseUrl_ + request.path, request));
+    done(Perform(baseUrl_ + request.path, authorityFile_, request));
   });
 }
 

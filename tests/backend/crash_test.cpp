@@ -62,6 +62,10 @@ TEST_F(BackendTest, AKilledBackendLeavesASoundFileWithEveryAnsweredCall) {
     }
     close(pipeEnds[0]);
 
+    {
+      SQLite::Database reader(File().string(), SQLite::OPEN_READONLY);
+      ASSERT_EQ(reader.execAndGet("PRAGMA integrity_check").getString(), "ok") << "kill " << kill;
+    }
     // The last answered step is stored; the one in flight may be too.
     Reopen();
     const std::string token = SignIn("p");
@@ -76,8 +80,6 @@ TEST_F(BackendTest, AKilledBackendLeavesASoundFileWithEveryAnsweredCall) {
     before = stored;
     backend_.reset();
   }
-  SQLite::Database reader(File().string(), SQLite::OPEN_READONLY);
-  EXPECT_EQ(reader.execAndGet("PRAGMA integrity_check").getString(), "ok");
   EXPECT_GE(answered, 0);
 }
 

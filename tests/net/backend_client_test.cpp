@@ -221,6 +221,23 @@ TEST_F(ClientTest, RefusesAServerThatCannotProveWhoItIs) {
     ASSERT_TRUE(Pump(client, [&] { return failure.has_value(); }));
     EXPECT_EQ(failure->status, 0);
   }
+  if (!MakeLoopbackCertificate(folder_.Path(), "world")) GTEST_SKIP() << "openssl cannot make a certificate";
+  LoopbackServer secure(backend_, (folder_.Path() / "world.crt").string(),
+                        (folder_.Path() / "world.key").string());
+  const std::string url = "https://127.0.0.1:" + std::to_string(secure.Port());
+  const auto login = [&](const std::string& authorityFile) {
+    CurlTransport curl(url, authorityFile);
+    BackendClient client(curl);
+    std::optional<bool> signedIn;
+    client.LoginWithCustomId(
+        "player", true, [&](const BackendLogin&) { signedIn = true; },
+        [&](const BackendFailure&) { signedIn = false; });
+    EXPECT_TRUE(Pump(client, [&] { return signedIn.has_value(); }));
+    return signedIn.value_or(false);
+  };
+  // A certificate that no trusted authority signed is refused, and trusted once its authority is given.
+  EXPECT_FALSE(login(""));
+  EXPECT_TRUE(login((folder_.Path() / "world.crt").string()));
 }
 
 }  // namespace

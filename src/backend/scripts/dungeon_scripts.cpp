@@ -272,7 +272,7 @@ Json EndRun(ScriptCall& call, DungeonKind kind) {
     throw InvalidArgument("\"isHard\" disagrees");
   const bool clear = args.Flag("isClear");
   const bool booster = kind != DungeonKind::kSpecial && args.Flag("isUseBooster");
-  const int star = static_cast<int>(args.Integer("star", clear ? 1 : 0, clear ? kTopStars : kTopStars));
+  const int star = static_cast<int>(args.Integer("star", clear ? 1 : 0, kTopStars));
   TakeRun(call, kind, dungeon, floor, false);
 
   RunReward reward;

@@ -4,6 +4,10 @@
 #include "net/gateway/arena_requests.h"
 #include "net/gateway/champion_arena_requests.h"
 #include "net/gateway/gateway_fixture.h"
+#include "net/gateway/guild_battle_requests.h"
+#include "net/gateway/guild_raid_requests.h"
+#include "net/gateway/guild_requests.h"
+#include "net/gateway/mine_requests.h"
 #include "net/gateway/ranking_requests.h"
 #include "net/gateway/sign_in_requests.h"
 #include "net/gateway/tower_requests.h"
@@ -322,6 +326,50 @@ TEST_F(RivalsTest, ANewcomerFindsOpponentsAndRankingsInEveryMode) {
     EXPECT_FALSE(guild.GuildName.empty());
     EXPECT_GT(guild.ScoreValue, 0);
   }
+}
+
+TEST_F(RivalsTest, ANewcomerFindsGuildsToJoinGuildsToFightABossAndMinersToAttack) {
+  SignInAs("newcomer");
+  FieldStartingHeroes();
+  GuildRequests& guilds = gateway_->Guilds();
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { guilds.GetGuildRecommendation(ok, fail); }));
+  const std::vector<RecommendationGuildModel> offered = gateway_->Guild()->RecommendGuildInfo.GuildList;
+  ASSERT_GE(offered.size(), 3u);
+  const auto open = std::ranges::find(offered, false, &RecommendationGuildModel::IsPrivate);
+  ASSERT_NE(open, offered.end());
+  EXPECT_TRUE(std::ranges::any_of(offered, &RecommendationGuildModel::IsPrivate));
+  std::optional<std::string> joined;
+  guilds.GuildJoin(
+      open->GuildId, [&] { joined = ""; }, [&](const std::string& reason) { joined = reason; });
+  ASSERT_TRUE(Pump([&] { return joined.has_value(); }));
+  ASSERT_EQ(*joined, "");
+  EXPECT_GT(gateway_->Guild()->GuildMemberData.GuildMemberList.size(), 1u);
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { guilds.RefreshGuildMessage(ok, fail); }));
+  EXPECT_FALSE(gateway_->Guild()->GuildMessageList.empty()) << "the guild's chat has its members' lines";
+
+  gateway_->user->ArenaGuildSlotInfo = gateway_->user->ArenaSlotInfo;
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) {
+    gateway_->GuildBattles().RefreshGuildArena([ok](int, int, int, int) { ok(); }, fail);
+  }));
+  const Search rivals =
+      Find([&](auto ok, auto fail) { gateway_->GuildBattles().GetGuildArenaOpponentList(ok, fail); });
+  EXPECT_EQ(rivals.failures, 0);
+  ASSERT_FALSE(rivals.offered.empty());
+  for (const LeaderboardParticipantModel& opponent : gateway_->Guild()->ArenaOpponentList) {
+    EXPECT_FALSE(opponent.GuildName.empty());
+    EXPECT_EQ(opponent.CharacterInstanceList.size(), 4u);
+  }
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { gateway_->GuildRaid().GetGuildRaidData(ok, fail); }));
+  EXPECT_GT(gateway_->Guild()->GuildRaidData.BossMaxHP, 0);
+
+  gateway_->user->MineSlot1Info = gateway_->user->ArenaSlotInfo;
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { gateway_->Mine().SetMineTeam(1, ok, fail); }));
+  ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { gateway_->Mine().RefreshMine(true, ok, fail); }));
+  const Search miners = Find([&](auto ok, auto fail) { gateway_->Mine().GetMineOpponentList(1, ok, fail); });
+  EXPECT_EQ(miners.failures, 0);
+  ASSERT_FALSE(gateway_->MineList()[0].MineBattleOpponentList.empty()) << "rivals hold the second floor";
+  for (const MineBattleOpponentModel& opponent : gateway_->MineList()[0].MineBattleOpponentList)
+    EXPECT_EQ(opponent.Floor, 2);
 }
 
 }  // namespace

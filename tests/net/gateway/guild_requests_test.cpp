@@ -162,6 +162,17 @@ TEST_F(GuildTest, AGuildBattleFindsAnotherGuildsMemberAndCountsTheDamage) {
   };
   ASSERT_TRUE(Succeeds([&](auto ok, auto fail) { Guilds().GuildCreate("Keepers", false, ok, fail); }));
   const std::string defenderId = gateway_->user->BackendId;
+  {
+    // Nobody has fought yet: the search offers nobody and says so once, so that the caller's wait ends.
+    std::vector<int> offered;
+    int failures = 0;
+    battles().GetGuildArenaOpponentList([&](const int& index) { offered.push_back(index); },
+                                        [&] { ++failures; });
+    Drain();
+    Drain();
+    EXPECT_TRUE(offered.empty());
+    EXPECT_EQ(failures, 1);
+  }
   fight(500);
 
   SignInAs("attacker");

@@ -1,6 +1,7 @@
-// A new player's day through the real gateway and backend, over the direct call and over HTTP on
-// loopback: dungeons cleared and skipped, a summon, a hero raised, a purchase, mail and a quest. The game
-// and the backend are then stopped and started again on the same file, and the player finds it all.
+// A new player's day through the real gateway and backend, over the direct call, over HTTP on loopback and
+// over HTTPS with a certificate made for the test: dungeons cleared and skipped, a summon, a hero raised, a
+// purchase, mail and a quest. The game and the backend are then stopped and started again on the same file,
+// and the player finds it all.
 #include <gmock/gmock.h>
 
 #include <SQLiteCpp/Database.h>
@@ -22,12 +23,21 @@
 namespace lumenfort {
 namespace {
 
-enum class Road { kDirect, kHttp };
+enum class Road { kDirect, kHttp, kHttps };
 
 class RestartJourney : public ::testing::TestWithParam<Road> {
  protected:
-  RestartJourney() { Start(); }
-  ~RestartJourney() override { Stop(); }
+  void SetUp() override {
+    if (GetParam() == Road::kHttps && !MakeCertificate()) GTEST_SKIP() << "openssl cannot make a certificate";
+    Start();
+  }
+  void TearDown() override {
+    if (node_) Stop();
+  }
+
+  bool MakeCertificate() const { return MakeLoopbackCertificate(folder_.Path(), "world"); }
+  std::filesystem::path Certificate() const { return folder_.Path() / "world.crt"; }
+  std::filesystem::path Key() const { return folder_.Path() / "world.key"; }
 
   // The backend on the world's file, the transport of the road, the client and a new gateway.
   void Start() {
@@ -36,6 +46,10 @@ class RestartJourney : public ::testing::TestWithParam<Road> {
     if (GetParam() == Road::kHttp) {
       server_ = std::make_unique<LoopbackServer>(*backend_);
       transport_ = std::make_unique<CurlTransport>("http://127.0.0.1:" + std::to_string(server_->Port()));
+    } else if (GetParam() == Road::kHttps) {
+      server_ = std::make_unique<LoopbackServer>(*backend_, Certificate().string(), Key().string());
+      transport_ = std::make_unique<CurlTransport>("https://127.0.0.1:" + std::to_string(server_->Port()),
+                                                   Certificate().string());
     } else {
       transport_ = std::make_unique<DirectTransport>(
           [this](const HttpRequest& request) { return backend_->Handle(request); });
@@ -170,8 +184,12 @@ TEST_P(RestartJourney, ANewPlayersDayIsFoundAgainAfterARestart) {
   })) << "the claimed quest stays claimed";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRoads, RestartJourney, ::testing::Values(Road::kDirect, Road::kHttp),
-                         [](const auto& info) { return info.param == Road::kDirect ? "Direct" : "Http"; });
+INSTANTIATE_TEST_SUITE_P(EveryRoad, RestartJourney,
+                         ::testing::Values(Road::kDirect, Road::kHttp, Road::kHttps), [](const auto& info) {
+                           return info.param == Road::kDirect ? "Direct"
+                                  : info.param == Road::kHttp ? "Http"
+                                                              : "Https";
+                         });
 
 }  // namespace
 }  // namespace lumenfort

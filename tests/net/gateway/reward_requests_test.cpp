@@ -199,6 +199,7 @@ TEST_F(RewardRequestsTest, TheCalendarAndTheQuestsPayOncePerDay) {
     if (day == 0) {
       EXPECT_EQ(gateway_->Inventory()->Gem, gems + reward.ItemCount);
     }
+    ExpectReloadAgrees("the calendar's day " + std::to_string(day));
     EXPECT_FALSE(Run([&](auto ok, auto fail) { gateway_->Daily().RequestDailyReward(false, ok, fail); }))
         << "one claim a day";
   }
