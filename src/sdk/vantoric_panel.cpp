@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "core/managers/option_manager.h"
 #include "core/ui/shell_services.h"
+#include "core/ui/ui_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
@@ -166,6 +167,7 @@ void VantoricPanel::Init() {
     Login(account_.LoggedIsVerified(), account_.LoggedAccountId(), account_.LoggedUserAge());
   else
     view.ChangePanel(PanelType::LoginMode);
+  StartRoutine(WaitShowStartNotice());
   // The switches are asked once, before start can be pressed; without an answer both stay off.
   const RemoteSwitches switches = GetVantoricSwitch(*services_.publisher);
   isShowBeta_ = switches.IsShowBeta;
@@ -373,6 +375,14 @@ void VantoricPanel::GetAllNews(std::function<void()> then) {
       [](const BackendFailure& failure) { Log::Info("{}{}", UsualTxt::log_Tag, failure.message); });
 }
 
+engine::Routine VantoricPanel::WaitShowStartNotice() {
+  while (!services_.backend->IsLoggedIn()) co_await engine::NextFrame();
+  while (!GetWorld().FindNode(kPopupCanvas)) co_await engine::NextFrame();
+  GetAllNews([self = engine::Handle<VantoricPanel>(this)] {
+    if (self) self->ShowNotice(0);
+  });
+}
+
 void VantoricPanel::ShowNotice(std::size_t index) {
   VantoricPanelView* view = view_.Get();
   if (!view || index >= titleNews_.size()) return;
@@ -515,8 +525,6 @@ void VantoricPanel::OnGuestUpgraded(bool success, const std::string& message, co
     view->ClearPhoneForm();
   }
   CloseSetting();
-  if (view) {
-  }
   // The sign-in scene starts again and signs the phone account in.
   ReloadSignIn();
 }
@@ -576,9 +584,17 @@ void VantoricPanel::StartGame() {
   view->SetStartEnabled(false);
   HideAccountBar([this] {
     if (VantoricPanelView* shown = view_.Get()) shown->ShowLoadingText(false);
+    StartRoutine(PreventTouchOnStart());
     GetWorld().LoadScene(kMenuScene);
   });
   StartRoutine(AfterStart());
+}
+
+engine::Routine VantoricPanel::PreventTouchOnStart() {
+  if (VantoricPanelView* view = view_.Get()) view->ShowTouchBlocker(true);
+  while (GetWorld().ActiveSceneName() != kMenuScene) co_await engine::NextFrame();
+  co_await engine::RealSeconds(kTouchBlockSeconds);
+  if (VantoricPanelView* view = view_.Get()) view->ShowTouchBlocker(false);
 }
 
 engine::Routine VantoricPanel::AfterStart() {

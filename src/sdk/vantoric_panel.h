@@ -68,6 +68,7 @@ class VantoricPanel : public engine::Component {
   static constexpr std::string_view kSignInScene = "VantoricLogin";
   static constexpr std::string_view kMenuScene = "Outgame";
   static constexpr float kAccountBarSeconds = 1;
+  static constexpr float kTouchBlockSeconds = 2;
   static constexpr std::string_view kManagers = "Managers";
 
   explicit VantoricPanel(VantoricPanelServices services);
@@ -148,6 +149,8 @@ class VantoricPanel : public engine::Component {
   void ShowSmsBanner();
   // Reads the title's news once the menu has signed in.
   void GetAllNews(std::function<void()> then);
+  // Once the menu has signed in and shows its popups, the title's first news item greets the player.
+  engine::Routine WaitShowStartNotice();
   engine::Routine WaitForNextVerifyCode();
   void ShowLoginNotice(bool isIdVerified, int age);
   void ShowAccountBar(const std::string& shownId);
@@ -156,6 +159,8 @@ class VantoricPanel : public engine::Component {
   engine::Routine CountPlayTime();
   // Once the menu runs: voice lines are skipped from then on, and the rebate is asked after its login.
   engine::Routine AfterStart();
+  // Holds every tap back until the menu scene has run for a moment.
+  engine::Routine PreventTouchOnStart();
   // Slides the welcome bar over the bar's time, then runs `then`.
   engine::Routine SlideAccountBar(float from, float to, std::function<void()> then);
 

@@ -22,7 +22,8 @@ tap "Guest Button"
 wait-for "Notification"
 tap "Notification/Buttons/Cancel Button"
 )";
-// From the start button of a new player, through consent, the story and the server list, to the home screen.
+// From the start button of a new player, through consent, the story, the title's news and the server list, to
+// the home screen.
 inline constexpr std::string_view kFirstStart = R"(tap "Loading Initial Canvas 2/Button"
 wait-for "GDPR Panel"
 wait 1
@@ -37,6 +38,8 @@ wait 0.5
 tap "Next Button"
 wait-for "Start Button"
 wait 1
+tap-if "Notice Enter Button"
+wait 0.3
 tap "Start Button"
 wait-for "Dungeon Button"
 wait 1

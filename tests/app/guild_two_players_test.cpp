@@ -45,6 +45,7 @@ tap "Notification/Buttons/Cancel Button"
 tap "Loading Initial Canvas 2/Button"
 wait-for "Dungeon Button"
 wait 3
+tap "Notice Enter Button"
 tap "Guild Button"
 wait-for "Guild Popup"
 wait 1

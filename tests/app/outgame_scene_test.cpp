@@ -166,6 +166,8 @@ wait 0.5
 tap "Next Button"
 wait-for "Server Selection Panel"
 wait 1
+tap-if "Notice Enter Button"
+wait 0.3
 tap "Start Button"
 wait-for "Dialogue Card"
 wait 1

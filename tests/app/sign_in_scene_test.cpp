@@ -95,6 +95,8 @@ TEST_F(SignInSceneTest, StartLoadsTheMenuOnceHoweverOftenItIsPressed) {
   EXPECT_EQ(Run(kStart), "");
   EXPECT_THAT(Run(kStart), testing::HasSubstr("is disabled"));
   EXPECT_EQ(Run("wait-for \"GDPR Panel\""), "");
+  // The menu takes no tap until it has run for a moment.
+  EXPECT_EQ(Run("expect \"PreventTouchCanvas\"\nwait 2\nexpect-gone \"PreventTouchCanvas\""), "");
   ASSERT_NE(OptionManager::Instance(), nullptr);
   EXPECT_TRUE(OptionManager::Instance()->IsVASkip()) << "the menu skips voice lines once it runs";
 }
@@ -179,6 +181,22 @@ expect-gone "Dungeon Button")"),
   EXPECT_EQ(kept.find(code), std::string::npos) << "the backend keeps no code on disk";
   driver.GetGame().Preferences().Save();
   EXPECT_EQ(ReadFile(folder.Path() / "preferences.json").value_or("").find(code), std::string::npos);
+}
+
+// What the publisher's panel shows takes every tap meant for what lies beside its dialog: the same dims
+// stand over the menu when the panel shows there.
+TEST_F(SignInSceneTest, ThePanelsDialogsCoverWhatLiesBeneath) {
+  constexpr std::string_view kAccount = R"(tap "Account Button")";
+  ASSERT_EQ(Run(R"(wait-for "Guest Button"
+tap "Guest Button"
+wait-for "Notification")"),
+            "");
+  EXPECT_THAT(Run(kAccount), testing::HasSubstr("is covered by"));
+  ASSERT_EQ(Run(R"(tap "Notification/Buttons/Cancel Button")"), "");
+  ASSERT_EQ(Run(kAccount), "");
+  EXPECT_THAT(Run(kAccount), testing::HasSubstr("is covered by"));
+  ASSERT_EQ(Run(R"(tap "Verify Button")"), "");
+  EXPECT_THAT(Run(kAccount), testing::HasSubstr("is covered by"));
 }
 
 TEST_F(SignInSceneTest, ASwitchFromTheMenuSignsTheBackendOutAndOffersTheMethodsAgain) {

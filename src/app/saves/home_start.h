@@ -6,13 +6,15 @@ namespace lumenfort::saves {
 
 // What a returning player does to reach the home screen from a prepared save: the signed-in guest is
 // shown, start is pressed, the menu signs in and settles, and the welcome that follows a login (the
-// daily reward, a promotion, a hall of fame) is closed from the top down. A scripted run on a prepared
-// save plays these lines before its own, so that its script starts on the home screen.
+// title's news, the daily reward, a promotion, a hall of fame) is closed from the top down. A scripted run on
+// a prepared save plays these lines before its own, so that its script starts on the home screen.
 inline constexpr std::string_view kReachHome = R"(wait-for "Loading Initial Canvas 2/Button"
 wait 1
 tap "Loading Initial Canvas 2/Button"
 wait-for "Dungeon Button"
 wait 3
+tap-if "Notice Enter Button"
+wait 0.3
 tap-if "Daily Reward Popup/Close Button"
 wait 0.5
 tap-if "Promotion Popup/Close Button"

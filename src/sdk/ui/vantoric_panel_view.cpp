@@ -213,6 +213,10 @@ void VantoricPanelView::ShowLoadingText(bool shown) {
   engine::ui::Layout(std::string(kLayoutFile), *root_).Find("Loading Text").SetActive(shown);
 }
 
+void VantoricPanelView::ShowTouchBlocker(bool shown) {
+  engine::ui::Layout(std::string(kLayoutFile), *root_).Find("PreventTouchCanvas").SetActive(shown);
+}
+
 void VantoricPanelView::ShowGuestUpgrade(bool shown) {
   engine::ui::Layout(std::string(kLayoutFile), *root_).Find("Upgrade Button").SetActive(shown);
 }

@@ -67,6 +67,8 @@ class VantoricPanelView : public engine::Component {
   void SetStartEnabled(bool enabled);
   bool IsStartEnabled() const;
   void ShowLoadingText(bool shown);
+  // The full-screen blocker that takes every tap while the menu scene settles.
+  void ShowTouchBlocker(bool shown);
   // The upgrade to a phone number is offered to a guest only.
   void ShowGuestUpgrade(bool shown);
   // The backdrop, logo, start button and version line belong to the sign-in scene only.
