@@ -80,7 +80,7 @@ void AdRequests::GetAdGaCha(const std::string& adId, Reply<GachaResultListModel,
         results.GachaResultList = RevealOrder(results.GachaResultList, gateway_.GetWorld().Generator());
         onSuccess(results, ReadAdViews(adId, result.Text("messageValue")));
       },
-      DropReason(std::move(onFailure)));
+      DropReason(onFailure));
 }
 
 void AdRequests::GetGradeGemSwitch(Reply<bool> onAnswer, Reply<std::string> onFailure) {

@@ -37,6 +37,7 @@ void RankingRequests::GetTop(const std::string& method, const std::string& stati
                               const std::vector<BackendLeaderboardEntry>& board) {
         Log::Info("ServerNetworkManager.{}", method);
         std::vector<LeaderboardParticipantModel> rows;
+        rows.reserve(board.size());
         for (const BackendLeaderboardEntry& entry : board) rows.push_back(Row(entry));
         gateway_.leaderboard.*list = std::move(rows);
         onSuccess();
