@@ -229,6 +229,21 @@ TEST_F(ArenaActionsTest, AFailedOpponentDrawEmptiesTheRowsRedrawsThemAndUncovers
   EXPECT_THAT(SentNames(), IsEmpty());
 }
 
+// A world where nobody else stands on the boards: the search finds nobody, and the cover still comes down.
+TEST_F(ArenaActionsTest, AnOpponentSearchThatFindsNobodyLiftsTheCover) {
+  controller->views.arena->OpenWithValues();
+  champion->OpenWithValues();
+  for (const auto& refresh : {&ArenaActions::RefreshOpponent, &ArenaActions::RefreshChampionOpponent}) {
+    calls.clear();
+    (Arena().*refresh)();
+    Settle();
+    EXPECT_FALSE(Covered());
+    EXPECT_THAT(calls, Contains(refresh == &ArenaActions::RefreshOpponent ? "arena.Opponents"
+                                                                          : "champion.Opponents"));
+  }
+  EXPECT_TRUE(CachedArena().ArenaOpponentList.empty());
+}
+
 // A start that fails for no refusal of the arena's own puts back the attack teams that the backend holds;
 // a refusal keeps the picks, for the paid reset that follows it.
 TEST_F(ArenaActionsTest, AFailedStartPutsBackTheStoredAttackTeamsButARefusalKeepsThem) {
