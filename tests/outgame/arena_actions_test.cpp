@@ -207,10 +207,18 @@ TEST_F(ArenaActionsTest, AFailedEndReportBringsTheMenuBackWithAnAlert) {
 
 TEST_F(ArenaActionsTest, AFailedReopeningAfterABattleBringsTheMenuBack) {
   CannedScript("arenaRefresh", R"({"error": true})");
-  Arena().ShowArenaPopup(1620, 1600, 20);
-  Settle();
-  EXPECT_THAT(Screens(), ElementsAre("home.ShowMainMenu"));
-  EXPECT_EQ(Alerts(), std::vector<std::string>{"message_arena_init_fail"});
+  CannedScript("championArenaRefresh", R"({"error": true})");
+  const std::function<void(ArenaActions&)> reopenings[] = {
+      [](ArenaActions& a) { a.ShowArenaPopup(1620, 1600, 20); },
+      [](ArenaActions& a) { a.ShowChampionArenaPopup(); }};
+  for (const auto& reopen : reopenings) {
+    calls.clear();
+    reopen(Arena());
+    Settle();
+    EXPECT_THAT(Screens(), ElementsAre("home.ShowMainMenu"));
+    EXPECT_EQ(Alerts(), std::vector<std::string>{"message_arena_init_fail"});
+    CloseAlerts();
+  }
 }
 
 TEST_F(ArenaActionsTest, AFailedOpponentDrawEmptiesTheRowsRedrawsThemAndUncovers) {
