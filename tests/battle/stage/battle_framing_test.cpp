@@ -4,6 +4,8 @@
 
 #include "battle/stage/battle_view.h"
 #include "battle/stage/character_animation.h"
+#include "battle/stage/ingame_controller.h"
+#include "battle/stage/spawn_controller.h"
 #include "stage_fixture.h"
 
 namespace lumenfort::testing {
@@ -92,6 +94,26 @@ TEST_F(StageTest, MeleeHeroesStrikingTogetherStandApart) {
   };
   RunToMenu();
   EXPECT_GT(together, 0) << "no two heroes ever struck at once";
+}
+
+// Whichever fighters have fallen on either side, the first standing ones of the two teams keep apart: each
+// side's anchor steps up by what the other side lost, onto the spot of its own first standing fighter.
+TEST(BattleFormation, TheFrontsNeverCloseInWhoeverFalls) {
+  const SpawnController spawner;
+  const auto front = [&](int ownFallen, int otherFallen, const float* forward) {
+    return forward[otherFallen] + spawner.idlePositionList[static_cast<std::size_t>(ownFallen)].x;
+  };
+  for (int allyFallen = 0; allyFallen < 4; ++allyFallen) {
+    for (int enemyFallen = 0; enemyFallen < 4; ++enemyFallen) {
+      const float ally = front(allyFallen, enemyFallen, IngameController::kForwardPosition);
+      for (const float* enemyForward :
+           {IngameController::kForwardPosition, IngameController::kForwardPositionForGuildArena}) {
+        const float enemy = -front(enemyFallen, allyFallen, enemyForward);
+        EXPECT_GE(enemy - ally, 2 * kHalfFigure)
+            << allyFallen << " allies and " << enemyFallen << " enemies down";
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryShape, BattleFramingTest, ::testing::ValuesIn(kShapes), [](const auto& info) {
