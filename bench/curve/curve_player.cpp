@@ -59,6 +59,8 @@ namespace {
 const std::string kFirstSteps = std::string(saves::kGuestSignIn) + std::string(saves::kConsentAndStory) +
                                 R"(wait-for "Server Selection Panel"
 wait 1
+tap-if "Notice Enter Button"
+wait 0.3
 tap "Start Button"
 wait 2
 )";
@@ -69,6 +71,8 @@ tap-if "Notification/Buttons/Cancel Button"
 tap "Loading Initial Canvas 2/Button"
 wait-for "Dungeon Button"
 wait 3
+tap-if "Notice Enter Button"
+wait 0.3
 )";
 
 // The tutorial's steps as the menu records them: its reward is claimed at the fourth, and from the sixth
