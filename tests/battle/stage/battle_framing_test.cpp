@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 #include "battle/stage/battle_view.h"
 #include "battle/stage/character_animation.h"
+#include "battle/stage/effect_visual.h"
 #include "battle/stage/ingame_controller.h"
 #include "battle/stage/spawn_controller.h"
 #include "stage_fixture.h"
@@ -17,6 +19,9 @@ const std::vector<std::string> kRivals = {"character_005", "character_013", "cha
 
 // Field units a figure reaches out to each side of its feet.
 constexpr float kHalfFigure = 1.2f;
+// The raid bosses' closing blow: its size, and the share of it to each side where its sparks start.
+constexpr float kBossBlowSize = 4.8f;
+constexpr float kBlowSpread = 0.3f;
 
 struct Shape {
   const char* name;
@@ -69,6 +74,48 @@ TEST_P(BattleFramingTest, EveryArenaFighterStandsWhollyOnScreenThroughTheFight) 
   };
   RunToMenu();
   EXPECT_GT(looked, 0);
+}
+
+// A raid lost on time ends with the boss's blow over the whole team: its cloud stands among the heroes,
+// not behind the rearmost, and in view on every shape of screen.
+TEST_P(BattleFramingTest, TheRaidBossClosingBlowLandsAmongTheHeroesInView) {
+  for (const char* bossId : {"boss_001", "boss_002", "boss_003"}) {
+    SCOPED_TRACE(bossId);
+    handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsGuildRaid = true};
+    handOver->BattleData.CharacterList = {Team(kMelee, 20, 3)};
+    handOver->BattleData.BossId = bossId;
+    handOver->BattleData.BossMaxHP = 5'000'000;
+    handOver->BattleData.BossHP = 4'000'000;
+    int clouds = 0;
+    onFrame = [&](int) {
+      if (!controller || !controller->HasField() || !controller->IsBattleEnded()) return;
+      const BattleView* view = world.FindComponent<BattleView>();
+      ASSERT_NE(view, nullptr);
+      float rear = std::numeric_limits<float>::max();
+      float front = std::numeric_limits<float>::lowest();
+      for (const FighterPtr& ally : controller->Field().allies) {
+        if (const CharacterAnimation* animation = controller->AnimationOf(*ally)) {
+          rear = std::min(rear, animation->GetNode().Position().x);
+          front = std::max(front, animation->GetNode().Position().x);
+        }
+      }
+      for (const EffectVisual* cloud : world.FindComponents<EffectVisual>()) {
+        // The blow is the one effect of the boss's own size, just out.
+        if (!cloud->GetNode().ActiveInHierarchy() || cloud->Look().size < kBossBlowSize ||
+            cloud->Age() > 0.1f)
+          continue;
+        ++clouds;
+        const engine::Vec3 at = cloud->GetNode().Position();
+        EXPECT_GE(at.x, rear);
+        EXPECT_LE(at.x, front);
+        const float spread = kBlowSpread * cloud->Look().size;
+        EXPECT_GE(view->WorldToScreen(at - engine::Vec3{spread, 0, 0}, Screen()).x, 0);
+        EXPECT_LE(view->WorldToScreen(at + engine::Vec3{spread, 0, 0}, Screen()).x, Screen().width);
+      }
+    };
+    RunToMenu();
+    EXPECT_GT(clouds, 0) << "the boss never struck";
+  }
 }
 
 TEST_F(StageTest, MeleeHeroesStrikingTogetherStandApart) {
