@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
+#include "base/files.h"
+#include "base/installation.h"
 #include "battle/stage/battle_view.h"
 #include "battle/stage/character_animation.h"
+#include "battle/stage/effect_controller.h"
 #include "battle/stage/effect_visual.h"
 #include "battle/stage/ingame_controller.h"
+#include "battle/stage/skill_effect.h"
 #include "battle/stage/spawn_controller.h"
 #include "stage_fixture.h"
 
@@ -161,6 +166,32 @@ TEST(BattleFormation, TheFrontsNeverCloseInWhoeverFalls) {
       }
     }
   }
+}
+
+// A fixed-spot area effect bursts over the team it strikes, between that team's rearmost and foremost battle
+// spots, rather than on the ground behind it; the spot mirrors for the other side, and so does the team.
+TEST(BattleFormation, FixedSpotAreaEffectsBurstOverTheTeamTheyStrike) {
+  const SpawnController spawner;
+  float rear = std::numeric_limits<float>::max();
+  float front = std::numeric_limits<float>::lowest();
+  for (const SpawnController::Spot& spot : spawner.idlePositionList) {
+    rear = std::min(rear, spot.x);
+    front = std::max(front, spot.x);
+  }
+  int fixed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(AssetFolder() / "Effects")) {
+    if (entry.path().extension() != ".json") continue;
+    const std::optional<std::string> text = ReadFile(entry.path());
+    ASSERT_TRUE(text) << entry.path();
+    const auto asset = FromJsonText<SkillEffectAsset>(*text);
+    // A special object (a ship, a creature) keeps a place of its own.
+    if (!asset.isXFixed || asset.specialObject) continue;
+    ++fixed;
+    const float spot = -EffectController::kFixedSpotGap - asset.xOffset;  // from the struck side's anchor
+    EXPECT_GE(spot, rear) << entry.path().stem();
+    EXPECT_LE(spot, front) << entry.path().stem();
+  }
+  EXPECT_GT(fixed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryShape, BattleFramingTest, ::testing::ValuesIn(kShapes), [](const auto& info) {
