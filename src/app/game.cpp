@@ -393,9 +393,10 @@ void Game::OnDraw() {
     ui_->LayOut();
     return;
   }
-  // A minimised window draws nothing, and is drawn again in full once restored. Nothing is laid out for
-  // it either: input and the scripted driver lay out before they look.
+  // A minimised window draws nothing, and is drawn again in full once restored. Its interface is still laid
+  // out, for what goes on meanwhile (a sign-in that carries on into the menu) waits on its layout.
   if (Minimised()) {
+    ui_->LayOut();
     pacer_.TakeDraw(true);
     return;
   }

@@ -32,6 +32,14 @@ TEST_F(GameTest, DrawsOnlyFramesThatChangedAndNothingWhileMinimised) {
   EXPECT_EQ(drawsDuring(3, {engine::WindowResized{1280, 720}}), 1) << "a resize draws again";
 }
 
+// A window minimised during the first start still signs in and reaches the home screen beneath it.
+TEST_F(GameTest, AStartGoesOnIntoTheMenuWhileTheWindowIsMinimised) {
+  ASSERT_EQ(Run(kGuestSignIn), "");
+  driver.Step({engine::WindowHidden{}});
+  ASSERT_TRUE(driver.GetGame().Minimised());
+  EXPECT_EQ(Run(kFirstStart), "");
+}
+
 TEST_F(GameTest, OpensOnTheMakersMarkInChineseWithTheManagersThenSignsIn) {
   EXPECT_EQ(Run("wait-for \"Maker Text\"\nexpect \"Maker Text\" 梵托瑞克工作室"), "");
   EXPECT_NE(driver.GetGame().World().FindNode("Managers"), nullptr);
