@@ -35,6 +35,12 @@ float UnitsPerPixelOf(const engine::Node& node) {
   return 1;
 }
 
+float CanvasHeightOf(const engine::Node& node) {
+  for (const engine::Node* at = &node; at; at = at->Parent())
+    if (const auto* canvas = at->GetComponent<engine::ui::Canvas>()) return canvas->Size().y;
+  return 0;
+}
+
 std::optional<engine::ui::Vec2> FloatingHUDItem::Goal() const {
   if (!host_) return std::nullopt;
   std::optional<engine::ui::Vec2> pixels;
@@ -104,7 +110,11 @@ void FloatingHUDItemDamage::OnUpdate() {
   GetNode().SetLocalScale({pop, pop, 1});
   if (!isFlowing_ || risen_ >= kRiseHeight || !rect) return;
   const float step = kRiseSpeed * delta;
-  rect->rect.anchoredPosition.y += step;
+  // A number struck high in the view stops under the top of the screen, so that it reads whole.
+  const float canvasHeight = CanvasHeightOf(GetNode());
+  const float ceiling = canvasHeight - rect->rect.sizeDelta.y * size_;
+  float& y = rect->rect.anchoredPosition.y;
+  y = canvasHeight > 0 ? std::max(y, std::min(y + step, ceiling)) : y + step;
   risen_ += step;
 }
 

@@ -49,6 +49,8 @@ class FloatingHUDItem : public engine::Component {
 // Canvas units to one pixel of the screen for what lies under `node`, as its canvas is scaled now; the
 // scale is read each time, since a canvas is first scaled when the scene is laid out.
 float UnitsPerPixelOf(const engine::Node& node);
+// The height of the canvas that `node` lies under, in canvas units; 0 outside a canvas.
+float CanvasHeightOf(const engine::Node& node);
 
 // A number that pops out of a hit and rises: damage in red, a heal in green, shield points in yellow, a
 // miss as "MISS". It is one of a fixed pool and hides itself after its time.

@@ -166,6 +166,26 @@ TEST_F(FloatingHudTest, ACriticalHitStandsLargerInItsOwnColour) {
   for (int plain : {0, 2, 3}) EXPECT_FLOAT_EQ(items[plain]->GetNode().LocalScale().x, 1);
 }
 
+// A hit on a head high in the view, plain or critical, rises only until the number meets the top of the
+// screen; one lower down rises its full height.
+TEST_F(FloatingHudTest, NumbersStruckHighInTheViewStayWhollyOnScreen) {
+  Start();
+  const engine::ui::Canvas& canvas = *world.FindComponent<engine::ui::Canvas>();
+  const float unitsPerPixel = 1 / canvas.ScaleFactor();
+  const float top = canvas.Size().y / unitsPerPixel;
+  Floating().AddDamageAt(350, false, false, engine::ui::Vec2{400, top - 200});
+  Floating().AddDamageAt(700, false, false, engine::ui::Vec2{600, top - 200}, /*isCritical=*/true);
+  Floating().AddDamageAt(90, false, false, engine::ui::Vec2{800, 100});
+  Seconds(0.8f);
+  for (int i : {0, 1}) {
+    const FloatingHUDItemDamage& item = *Floating().listOfDamage[i];
+    const float height = item.rect->rect.sizeDelta.y * item.GetNode().LocalScale().y;
+    EXPECT_NEAR(item.rect->rect.anchoredPosition.y + height, canvas.Size().y, 1) << item.text->text;
+  }
+  EXPECT_NEAR(Floating().listOfDamage[2]->rect->rect.anchoredPosition.y - 100 * unitsPerPixel,
+              FloatingHUDItemDamage::kRiseHeight, 15);
+}
+
 TEST_F(FloatingHudTest, BarsMadeWithTheSceneStandOverTheirFighterOnASmallerScreen) {
   // The battle adds its bars in the frame that builds the HUD, before the canvas is first scaled.
   hud.emplace(BuildBattleHudViews(world, loader, *battle));
