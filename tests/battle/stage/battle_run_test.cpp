@@ -65,6 +65,10 @@ TEST_P(BattleRunTest, ChampionMatchOfThreeBoutsReloadsTheSceneForEachBout) {
   // Bout 1 strong, bout 2 weak, bout 3 strong: won, lost, won.
   handOver->BattleData.CharacterList = {Team(kHeroes, 50, 5), Team(kHeroes, 1, 1), Team(kHeroes, 50, 5)};
   handOver->BattleData.BuildEnemyLists(Team(kRivals, 20, 3), Team(kRivals, 40, 5), Team(kRivals, 20, 3));
+  // A second way out asked for while the first is under way, as a confirm pressed twice, skips no bout.
+  onFrame = [&](int) {
+    if (controller && controller->IsQuitting()) controller->OnQuit(false);
+  };
   EXPECT_EQ(RunToMenu(), 3);
   const BattleResultModel& result = handOver->BattleResult;
   EXPECT_TRUE(result.didChampionArenaFirstBattleWin);
