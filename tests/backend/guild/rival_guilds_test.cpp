@@ -45,6 +45,19 @@ TEST_F(RivalGuilds, ALoneNewcomerFindsOpenAndPrivateGuildsAndAMineWithRoom) {
   EXPECT_LT(secondTeams, sizes[1]) << "the second floor has room";
 }
 
+TEST_F(RivalGuilds, ANewcomerOnEveryServerFindsGuildBattleOpponentsInGuilds) {
+  const std::string token = NewPlayer();
+  for (const std::string serverId : {"02", "03"}) {
+    ASSERT_EQ(Script(token, "updateVirtualServer", {{"serverId", serverId}})["serverId"], serverId);
+    const Json entries = Top(token, "arena_guild_player_" + serverId);
+    ASSERT_GE(entries.size(), 3u) << serverId;
+    for (const Json& entry : entries) {
+      const Json team = Script(token, "getGuildArenaTeam", {{"opponentId", entry["playerId"]}});
+      EXPECT_FALSE(team.value("guildName", "").empty()) << serverId;
+    }
+  }
+}
+
 TEST_F(RivalGuilds, TheRivalsInAGuildTalkAsTimeGoesByAndOnlyOnceForEachHour) {
   const std::string token = NewPlayer();
   const Json guilds =
@@ -174,7 +187,13 @@ TEST_F(RivalGuilds, TheRivalsOfAGuildStrikeItsBossAndEveryMemberSharesTheChests)
   }
   EXPECT_EQ(Script(token, "guildRaidRefresh")["bossHP"], later["bossHP"]) << "each hour is lived once";
 
+  // However many they are, the rivals leave the boss standing for the players through the first days.
   clock_.Advance(2 * 24 * 3600);
+  const Json third = Script(token, "guildRaidRefresh");
+  EXPECT_GT(third["bossHP"].get<std::int64_t>(), third["bossMaxHP"].get<std::int64_t>() / 4);
+  EXPECT_GT(third["dailyLimitLeft"], 0);
+
+  clock_.Advance(4 * 24 * 3600);
   const Json fallen = Script(token, "guildRaidRefresh");
   EXPECT_EQ(fallen["bossHP"], 0);
   EXPECT_GT(fallen["lastBossRewardToken"].get<int>(), 0) << "the kill's chest waits for the player too";
