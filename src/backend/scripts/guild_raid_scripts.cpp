@@ -31,11 +31,11 @@ constexpr std::array<const char*, 3> kBosses = {"boss_001", "boss_002", "boss_00
 const std::string kPendingKey = "guild_raid_pending";
 // Rivals in a guild raid as real members would: each lived hour one may strike, for a share in thousandths
 // of the boss's full hit points that is split among the guild's rivals. However many they are, together
-// they take about a fifth of the boss a day, so that it stands for the players through most of the week.
+// they take about a quarter of the boss a day, so that it stands for the players through most of the week.
 const std::string kRivalsHourKey = "rivalsHour";
 constexpr int kRivalStrikeOdds = 8;
-constexpr int kRivalLeastShare = 30;
-constexpr int kRivalMostShare = 120;
+constexpr int kRivalLeastShare = 40;
+constexpr int kRivalMostShare = 140;
 constexpr std::int64_t kMostHoursLived = 24 * kDaysPerSeason;
 
 // A damage stage: the chest keys it fills, the share of the reward in percent and the hit points (in
