@@ -8,6 +8,7 @@
 
 #include "app/drive/driver.h"
 #include "app/game.h"
+#include "app/saves/home_start.h"
 #include "battle/stage/ingame_controller.h"
 #include "battle_run.h"
 #include "bench_game.h"
@@ -56,23 +57,8 @@ namespace lumenfort::curve {
 namespace {
 
 // A new guest's way to the home screen: the sign-in, consent, the opening story and the first server.
-constexpr std::string_view kFirstSteps = R"(wait-for "Guest Button"
-tap "Guest Button"
-wait-for "Notification"
-tap "Notification/Buttons/Cancel Button"
-tap "Loading Initial Canvas 2/Button"
-wait-for "GDPR Panel"
-wait 1
-tap "Check Box"
-tap "OK Button"
-wait-for "Next Button"
-wait 1
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait-for "Server Selection Panel"
+const std::string kFirstSteps = std::string(saves::kGuestSignIn) + std::string(saves::kConsentAndStory) +
+                                R"(wait-for "Server Selection Panel"
 wait 1
 tap-if "Notice Enter Button"
 wait 0.3
@@ -85,9 +71,9 @@ wait-for "Account Bar Text"
 tap-if "Notification/Buttons/Cancel Button"
 tap "Loading Initial Canvas 2/Button"
 wait-for "Dungeon Button"
-wait 2
+wait 3
 tap-if "Notice Enter Button"
-wait 1
+wait 0.3
 )";
 
 // The tutorial's steps as the menu records them: its reward is claimed at the fourth, and from the sixth

@@ -82,7 +82,7 @@ Backend::Backend(const std::filesystem::path& file, Title title, const Clock& cl
 
 Backend::Backend(const std::filesystem::path& file, Title title, const Clock& clock, Random random,
                  PublisherSetup publisher, bool withRivals, PublicIds ids)
-    : database_(file, std::move(ids)),
+    : database_(file, ids),
       title_(std::move(title)),
       clock_(clock),
       random_(random),

@@ -60,7 +60,7 @@ std::vector<LeaderboardEntry> Neighbours(SQLite::Database& connection, const std
 }
 
 std::string StatisticName(const Arguments& body) {
-  const std::string name = body.Text("statistic", kMaxStatisticUnits);
+  std::string name = body.Text("statistic", kMaxStatisticUnits);
   const bool plain = std::ranges::all_of(
       name, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
   if (!plain) throw InvalidArgument("\"statistic\" must be lower-case letters, digits and \"_\"");

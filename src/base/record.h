@@ -122,9 +122,7 @@ template <Compound T>
 void Write(Json& target, const T& value) {
   if constexpr (std::is_enum_v<T>) {
     Write(target, static_cast<int>(value));
-  } else if constexpr (Optional<T>) {
-    if (value) Write(target, *value);
-  } else if constexpr (Shared<T>) {
+  } else if constexpr (Optional<T> || Shared<T>) {
     if (value) Write(target, *value);
   } else if constexpr (List<T>) {
     MakeArray(target);

@@ -1,6 +1,7 @@
 #include "net/transport_curl.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <memory>
 
@@ -53,7 +54,7 @@ HttpResponse Perform(const std::string& url, const std::string& authorityFile, c
   if (!curl) return {};
   curl_slist* headers = curl_slist_append(nullptr, "content-type: application/json");
   for (const auto& [name, value] : request.headers)
-    headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
   const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
 
   Received received;

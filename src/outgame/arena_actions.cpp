@@ -173,13 +173,14 @@ void ArenaActions::FetchOpponents(bool isChampion, Action onEnd, Action onFailur
     if (index == 0 && onEnd) onEnd();
   });
   // The rows of the old opponents must not stay tappable once the list is gone.
-  auto failed = root_.Shell().Alive([redraw, onEnd, onFailure, isChampion](OutgameController& root) {
-    ServerNetworkManager& gateway = root.Gateway();
-    (isChampion ? gateway.championArena.ArenaOpponentList : gateway.arena.ArenaOpponentList).clear();
-    redraw(root);
-    if (onEnd) onEnd();
-    if (onFailure) onFailure();
-  });
+  auto failed = root_.Shell().Alive(
+      [redraw, onEnd, onFailure = std::move(onFailure), isChampion](OutgameController& root) {
+        ServerNetworkManager& gateway = root.Gateway();
+        (isChampion ? gateway.championArena.ArenaOpponentList : gateway.arena.ArenaOpponentList).clear();
+        redraw(root);
+        if (onEnd) onEnd();
+        if (onFailure) onFailure();
+      });
   if (isChampion)
     root_.Gateway().ChampionBattles().GetChampionArenaOppponentList(std::move(offered), std::move(failed));
   else

@@ -66,7 +66,7 @@ void LogDungeonEvent(BackendClient& backend, engine::Preferences& preferences,
                      std::function<void(const std::string& event)> logEvent) {
   backend.ExecuteScript(
       "getDungeonData", R"({"param":"hahaha"})", true,
-      [&preferences, logEvent](const BackendScriptAnswer& answer) {
+      [&preferences, logEvent = std::move(logEvent)](const BackendScriptAnswer& answer) {
         if (!answer.result) return Log::Error("vt: was null");
         try {
           for (const std::string& event : DungeonEvents(*answer.result, preferences)) {
@@ -98,7 +98,7 @@ void CheckRebate(BackendClient& backend, const std::string& accountId, bool isGu
   if (isGuest) return;
   backend.ExecuteScript(
       "checkRebate", DumpJson(Json{{"id", accountId}}), true,
-      [done](const BackendScriptAnswer& answer) {
+      [done = std::move(done)](const BackendScriptAnswer& answer) {
         if (!answer.result) return;
         const std::optional<int> amount = RebateAmount(*answer.result);
         if (amount) {

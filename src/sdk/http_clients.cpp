@@ -82,7 +82,12 @@ void CookieStore::Take(const HttpResponse& response) {
 
 std::string CookieStore::Header() const {
   std::string header;
-  for (const auto& [name, value] : cookies_) header += (header.empty() ? "" : "; ") + name + "=" + value;
+  for (const auto& [name, value] : cookies_) {
+    if (!header.empty()) header += "; ";
+    header += name;
+    header += '=';
+    header += value;
+  }
   return header;
 }
 

@@ -19,19 +19,18 @@ std::string FormatJson(std::string_view text) {
   int backslashes = 0;  // in a row, right before the current character
   for (char c : text) {
     if (c == '"' && backslashes % 2 == 0) inString = !inString;
-    if (inString || c == '"') {
-      out += c;
-    } else if (c == '{' || c == '[') {
+    const bool isStructure = !inString && c != '"';
+    if (isStructure && (c == '{' || c == '[')) {
       out += c;
       NewLine(out, ++level);
-    } else if (c == '}' || c == ']') {
+    } else if (isStructure && (c == '}' || c == ']')) {
       level = level > 0 ? level - 1 : 0;
       NewLine(out, level);
       out += c;
-    } else if (c == ',') {
+    } else if (isStructure && c == ',') {
       out += c;
       NewLine(out, level);
-    } else if (c == ':') {
+    } else if (isStructure && c == ':') {
       out += ": ";
     } else {
       out += c;

@@ -23,33 +23,34 @@ void TextFilter::CheckMessageLegal(const std::string& text, std::function<void()
                       .body = DumpJson(Json{{"appID", "lumenfort"}, {"word", text}})};
   const std::weak_ptr<Inbox> inbox = inbox_;
   const std::weak_ptr<int> refused = refused_;
-  apiServer_.Send(std::move(request), [inbox, refused, success, fail](HttpResponse response) {
-    const auto target = inbox.lock();
-    if (!target) return;
-    const std::lock_guard lock(target->mutex);
-    target->answers.push_back([refused, success, fail, response = std::move(response)] {
-      const auto failWith = [&](const char* message) {
-        if (fail) fail(message);
-      };
-      if (!response.IsOk()) {
-        Log::Info("vt: the text filter gave no answer ({})", response.status);
-        return failWith(kNetworkError);
-      }
-      std::string suggestion;
-      try {
-        suggestion = ParseJson(response.body).at("suggestion").get<std::string>();
-      } catch (const std::exception& error) {
-        // An answer that cannot be read lets nothing through.
-        Log::Warning("vt: the text filter's answer cannot be read: {}", error.what());
-        return failWith(kNetworkError);
-      }
-      if (suggestion == "block") {
-        if (const auto count = refused.lock()) ++*count;
-        return failWith(kBlocked);
-      }
-      if (success) success();
-    });
-  });
+  apiServer_.Send(std::move(request),
+                  [inbox, refused, success = std::move(success), fail](HttpResponse response) {
+                    const auto target = inbox.lock();
+                    if (!target) return;
+                    const std::lock_guard lock(target->mutex);
+                    target->answers.push_back([refused, success, fail, response = std::move(response)] {
+                      const auto failWith = [&](const char* message) {
+                        if (fail) fail(message);
+                      };
+                      if (!response.IsOk()) {
+                        Log::Info("vt: the text filter gave no answer ({})", response.status);
+                        return failWith(kNetworkError);
+                      }
+                      std::string suggestion;
+                      try {
+                        suggestion = ParseJson(response.body).at("suggestion").get<std::string>();
+                      } catch (const std::exception& error) {
+                        // An answer that cannot be read lets nothing through.
+                        Log::Warning("vt: the text filter's answer cannot be read: {}", error.what());
+                        return failWith(kNetworkError);
+                      }
+                      if (suggestion == "block") {
+                        if (const auto count = refused.lock()) ++*count;
+                        return failWith(kBlocked);
+                      }
+                      if (success) success();
+                    });
+                  });
 }
 
 void TextFilter::DeliverAnswers() {

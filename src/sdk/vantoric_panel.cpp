@@ -367,7 +367,8 @@ void VantoricPanel::GetAllNews(std::function<void()> then) {
   constexpr int kNewsCount = 10;
   services_.backend->GetTitleNews(
       kNewsCount,
-      [self = engine::Handle<VantoricPanel>(this), then](const std::vector<BackendNewsItem>& news) {
+      [self = engine::Handle<VantoricPanel>(this),
+       then = std::move(then)](const std::vector<BackendNewsItem>& news) {
         if (!self || news.empty()) return;
         self->titleNews_ = news;
         if (then) then();

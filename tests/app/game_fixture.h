@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/drive/driver.h"
+#include "app/saves/home_start.h"
 #include "base/installation.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -16,27 +17,10 @@
 
 namespace lumenfort {
 
-// A new guest signs in and declines the real-name check for now.
-inline constexpr std::string_view kGuestSignIn = R"(wait-for "Guest Button"
-tap "Guest Button"
-wait-for "Notification"
-tap "Notification/Buttons/Cancel Button"
-)";
+using saves::kGuestSignIn;
 // From the start button of a new player, through consent, the story, the title's news and the server list, to
 // the home screen.
-inline constexpr std::string_view kFirstStart = R"(tap "Loading Initial Canvas 2/Button"
-wait-for "GDPR Panel"
-wait 1
-tap "Check Box"
-tap "OK Button"
-wait-for "Next Button"
-wait 1
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait-for "Start Button"
+inline const std::string kFirstStart = std::string(saves::kConsentAndStory) + R"(wait-for "Start Button"
 wait 1
 tap-if "Notice Enter Button"
 wait 0.3

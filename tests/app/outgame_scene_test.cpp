@@ -148,23 +148,8 @@ TEST_F(OutgameSceneTest, EveryOverlayOfTheTutorialPointsAtAButton) {
 }
 
 // The first steps of a new player, by taps, up to the home screen under the tutorial's first words.
-constexpr std::string_view kFirstSteps = R"(wait-for "Guest Button"
-tap "Guest Button"
-wait-for "Notification"
-tap "Notification/Buttons/Cancel Button"
-tap "Loading Initial Canvas 2/Button"
-wait-for "GDPR Panel"
-wait 1
-tap "Check Box"
-tap "OK Button"
-wait-for "Next Button"
-wait 1
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait-for "Server Selection Panel"
+const std::string kFirstSteps =
+    std::string(kGuestSignIn) + std::string(saves::kConsentAndStory) + R"(wait-for "Server Selection Panel"
 wait 1
 tap-if "Notice Enter Button"
 wait 0.3

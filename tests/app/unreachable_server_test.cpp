@@ -19,19 +19,8 @@ TEST(UnreachableServerTest, LoginSaysSoAndTheGameEndsNamingTheServer) {
   setup.options.server = kNoServer;
   std::ostringstream out;
   drive::Driver driver(setup, out);
-  const std::string start = std::string(kGuestSignIn) + R"(tap "Loading Initial Canvas 2/Button"
-wait-for "GDPR Panel"
-wait 1
-tap "Check Box"
-tap "OK Button"
-wait-for "Next Button"
-wait 1
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait 0.5
-tap "Next Button"
-wait-for "Alert Panel/Accept Button"
+  const std::string start = std::string(kGuestSignIn) + std::string(saves::kConsentAndStory) +
+                            R"(wait-for "Alert Panel/Accept Button"
 wait 1
 expect "Alert Panel/Content" 出了点问题，请稍后再试。
 tap "Alert Panel/Accept Button"

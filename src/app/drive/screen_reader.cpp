@@ -105,7 +105,7 @@ std::optional<engine::Rect> ScreenRect(const engine::ui::Interface& ui, const en
 std::string PathOf(const engine::Node& node) {
   std::string path = node.Name();
   for (const engine::Node* at = node.Parent(); at; at = at->Parent()) {
-    path = at->Name() + "/" + path;
+    path.insert(0, at->Name() + "/");
     if (at->GetComponent<engine::ui::Canvas>()) break;
   }
   return path;

@@ -4,6 +4,29 @@
 
 namespace lumenfort::saves {
 
+// A new guest signs in and declines the real-name check for now.
+inline constexpr std::string_view kGuestSignIn = R"(wait-for "Guest Button"
+tap "Guest Button"
+wait-for "Notification"
+tap "Notification/Buttons/Cancel Button"
+)";
+
+// A new player's first start, from the start button to the last page of the opening story: consent is
+// given and the story read. The server list comes next.
+inline constexpr std::string_view kConsentAndStory = R"(tap "Loading Initial Canvas 2/Button"
+wait-for "GDPR Panel"
+wait 1
+tap "Check Box"
+tap "OK Button"
+wait-for "Next Button"
+wait 1
+tap "Next Button"
+wait 0.5
+tap "Next Button"
+wait 0.5
+tap "Next Button"
+)";
+
 // What a returning player does to reach the home screen from a prepared save: the signed-in guest is
 // shown, start is pressed, the menu signs in and settles, and the welcome that follows a login (the
 // title's news, the daily reward, a promotion, a hall of fame) is closed from the top down. A scripted run on

@@ -29,7 +29,7 @@ namespace {
 constexpr std::string_view kAgreedConsent = "is_agree_gdpr";
 constexpr std::string_view kOpeningSeen = "is_opening_seen";
 // The first server of the list, which a newcomer's start button joins.
-constexpr std::string_view kFirstServer = "";
+constexpr std::string_view kFirstServer{};
 // The tutorial's steps as the menu moves them on: the first battle ends before step 4, whose reward is
 // then claimed, and from the last step on the tutorial is over.
 constexpr int kTutorialRewardStep = 4;

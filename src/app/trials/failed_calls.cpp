@@ -30,7 +30,7 @@ void Flatten(const Json& value, const std::string& path, std::map<std::string, s
   if (value.is_object()) {
     for (const auto& [key, inner] : value.items()) {
       if (std::ranges::find(kUnstored, key) != std::end(kUnstored)) continue;
-      Flatten(inner, path + "/" + key, into);
+      Flatten(inner, fmt::format("{}/{}", path, key), into);
     }
     return;
   }

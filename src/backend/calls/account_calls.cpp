@@ -39,7 +39,7 @@ std::string KeyHash(std::string_view kind, std::string_view key) {
 }
 
 std::string Kind(const Arguments& body) {
-  const std::string kind = body.Text("kind", kMaxLanguageUnits);
+  std::string kind = body.Text("kind", kMaxLanguageUnits);
   if (std::ranges::find(kKeyKinds, kind) == kKeyKinds.end())
     throw InvalidArgument("\"kind\" is not a kind of key");
   return kind;

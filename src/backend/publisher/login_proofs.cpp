@@ -27,7 +27,7 @@ bool NeedsProof(std::string_view id) {
 }
 
 std::string IssueProof(SQLite::Database& connection, const std::string& id, std::int64_t now) {
-  const std::string proof = RandomHex(kProofBytes);
+  std::string proof = RandomHex(kProofBytes);
   const std::string idHash = IdHash(id);
   SQLite::Statement insert(connection,
                            "INSERT INTO login_proofs(proof_hash, id_hash, created) VALUES(?, ?, ?)");

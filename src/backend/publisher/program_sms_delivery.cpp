@@ -2,13 +2,12 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <thread>
 
 #include "base/log.h"
-
-extern char** environ;
 
 namespace lumenfort::backend {
 

@@ -132,7 +132,7 @@ Json TempleLevelUp(ScriptCall& call) {
   const int tries = statue->value("TryCount", 0);
   const std::vector<int> chances = balance.value("ProbabilityTable", std::vector<int>{});
   const std::vector<int> bonuses = balance.value("ProbabilityBonusTable", std::vector<int>{});
-  const auto next = static_cast<std::size_t>(level + 1);
+  const auto next = static_cast<std::size_t>(level) + 1;
   if (level >= balance.value("TempleMaxLevel", 0) || next >= chances.size()) throw Refusal("max_level");
   call.player.AddCurrency("GE", -balance.value("RequireGem", 0));
   const std::int64_t chance =
@@ -140,7 +140,7 @@ Json TempleLevelUp(ScriptCall& call) {
   const bool isLevelUp = call.random.Range(0, kChanceScale) < chance;
   (*statue)["Level"] = isLevelUp ? level + 1 : level;
   (*statue)["TryCount"] = isLevelUp ? 0 : tries + 1;
-  const Json answer = {{"level", (*statue)["Level"]}, {"isLevelUp", isLevelUp}};
+  Json answer = {{"level", (*statue)["Level"]}, {"isLevelUp", isLevelUp}};
   SetReadOnlyJson(call.player, "temple_data", temples);
   return answer;
 }

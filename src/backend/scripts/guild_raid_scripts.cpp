@@ -192,7 +192,7 @@ Json GuildRaidRefresh(ScriptCall& call) {
 
 Json GuildRaidReceiveRewards(ScriptCall& call) {
   Member member = RequireMember(call);
-  const Json chest = member.Row().value("chest", Json::object());
+  Json chest = member.Row().value("chest", Json::object());
   if (chest.empty()) throw Refusal("no_reward");
   std::int64_t tokens = 0;
   std::int64_t gold = 0;

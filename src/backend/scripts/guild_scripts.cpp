@@ -120,7 +120,7 @@ void RequireFreeToJoin(ScriptCall& call) {
 }
 
 std::string GuildName(ScriptCall& call) {
-  const std::string name = call.arguments.Text("guildName", kMaxNameUnits);
+  std::string name = call.arguments.Text("guildName", kMaxNameUnits);
   if (Utf16Length(name) < kMinNameUnits) throw Refusal("name_too_short");
   return name;
 }
@@ -199,7 +199,7 @@ Json GuildPrivateSet(ScriptCall& call) {
 }
 
 std::string RequireApplicant(ScriptCall& call, const Held& held) {
-  const std::string applicant = call.arguments.Text("applicantId", kMaxIdUnits);
+  std::string applicant = call.arguments.Text("applicantId", kMaxIdUnits);
   const Json& applicants = held.guild["applicants"];
   if (std::ranges::find(applicants, Json(applicant)) == applicants.end()) throw Refusal("not_an_applicant");
   return applicant;

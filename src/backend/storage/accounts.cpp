@@ -36,7 +36,7 @@ std::optional<std::string> SelectText(SQLite::Database& connection, const char* 
 }  // namespace
 
 std::string Accounts::Create(std::int64_t now) {
-  const std::string playerId = NewPublicId(connection_, kPlayerIdBytes);
+  std::string playerId = NewPublicId(connection_, kPlayerIdBytes);
   Execute(connection_, "INSERT INTO accounts(player_id, created) VALUES(?, ?)", playerId, now);
   return playerId;
 }
@@ -66,7 +66,7 @@ int Accounts::KeyCount(const std::string& playerId) {
 }
 
 std::string Accounts::OpenSession(const std::string& playerId, std::int64_t now) {
-  const std::string token = RandomHex(kTokenBytes);
+  std::string token = RandomHex(kTokenBytes);
   Execute(connection_, "INSERT INTO sessions(token_hash, player_id, created) VALUES(?, ?, ?)",
           HashSecret(token), playerId, now);
   Execute(connection_,

@@ -68,7 +68,7 @@ SQLite::Database Open(const std::filesystem::path& file) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, PublicIds ids)
-    : connection_(Open(file)), ids_(std::make_unique<PublicIds>(std::move(ids))) {
+    : connection_(Open(file)), ids_(std::make_unique<PublicIds>(ids)) {
   ServePublicIds(connection_, *ids_);
   try {
     const std::string journal = connection_.execAndGet("PRAGMA journal_mode=WAL").getString();

@@ -79,8 +79,10 @@ std::string AppliedBuffText(const std::vector<SkillInfluence>& influences) {
   std::string text;
   for (const auto& [type, sum] : sums) {
     std::string line(BuffName(type));
-    line += sum >= 1 ? " + " + std::to_string(sum) : " - " + std::to_string(-sum);
-    text = text.empty() ? line : line + "\n" + text;
+    line += sum >= 1 ? " + " : " - ";
+    line += std::to_string(sum >= 1 ? sum : -sum);
+    if (!text.empty()) line += '\n';
+    text.insert(0, line);
   }
   return text;
 }

@@ -41,14 +41,15 @@ std::string PartPath(std::string_view effect, std::string_view part) {
 // A look with a splash also leaves that pooled effect wherever one of its particles strikes the ground.
 void RegisterLook(engine::World& world, const std::string& path, const EffectLook& look, std::string impact,
                   std::string splash = "") {
-  world.RegisterTemplate(path, [look, impact, splash](engine::Node& node) {
-    node.AddComponent<EffectVisual>(look);
-    const float life = look.flight > 0 ? look.flight : look.life;
-    node.AddComponent<pool::DespawnIn>(life);
-    if (look.flight > 0) node.AddComponent<Projectile>(impact, look.flight);
-    if (!splash.empty())
-      node.AddComponent<ParticleCollisionSpawner>(std::vector<std::string>{splash}, kSplashLift, false);
-  });
+  world.RegisterTemplate(
+      path, [look, impact = std::move(impact), splash = std::move(splash)](engine::Node& node) {
+        node.AddComponent<EffectVisual>(look);
+        const float life = look.flight > 0 ? look.flight : look.life;
+        node.AddComponent<pool::DespawnIn>(life);
+        if (look.flight > 0) node.AddComponent<Projectile>(impact, look.flight);
+        if (!splash.empty())
+          node.AddComponent<ParticleCollisionSpawner>(std::vector<std::string>{splash}, kSplashLift, false);
+      });
 }
 
 void RegisterSpecial(engine::World& world, const std::string& path, const SpecialLook& special,

@@ -113,7 +113,8 @@ void IngameController::OnStarted() {
                           battleData_.IsMineBattle;
   const engine::Preferences* preferences = kit_.preferences;
   isAutoOn_ = playerMode || (preferences && preferences->GetInt(kAutoKey, 0) == 1);
-  const std::uint64_t seed = static_cast<std::uint64_t>(battleData_.FloorIndex + battleData_.DungeonIndex);
+  const std::uint64_t seed = static_cast<std::uint64_t>(battleData_.FloorIndex) +
+                             static_cast<std::uint64_t>(battleData_.DungeonIndex);
   field_ = std::make_unique<Battlefield>(BattleMode::Of(battleData_), seed, facts_.accountLevel, *this);
   field_->isAutoOn = isAutoOn_;
   if (PerformanceManager* performance = PerformanceManager::Instance()) performance->AdjustDPIAndFramerate();

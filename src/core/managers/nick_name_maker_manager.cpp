@@ -24,7 +24,7 @@ int Letters(const std::string& word) {
 
 std::string MakeNickName(const NickNameModel& words, Random& random) {
   if (words.HeadWordList.empty()) return {};
-  const std::string head = Capitalised(random.Pick(words.HeadWordList));
+  std::string head = Capitalised(random.Pick(words.HeadWordList));
   const int room = NickNameMakerManager::kMaxLetters - Letters(head);
   std::vector<const std::string*> tails;
   for (const std::string& tail : words.TailWordList)

@@ -130,7 +130,7 @@ const std::optional<BuildManifestData>& OptionManager::ManifestData() {
     return Field;                                   \
   }                                                 \
   void OptionManager::Set##Getter(Type value) {     \
-    if (value != Field) Save(value);                \
+    if (value != (Field)) Save(value);              \
   }
 
 LUMENFORT_OPTION(LoginModeType, LoginMode, loginMode_, SaveLoginMode)

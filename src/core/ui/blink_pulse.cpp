@@ -20,14 +20,14 @@ void BlinkPulse::Pulse(bool repeat) {
 }
 
 engine::Routine BlinkPulse::Sweep(bool repeat) {
-  do {
+  for (bool again = true; again; again = repeat) {
     float elapsed = 0;
     while (elapsed < duration) {
       elapsed += GetWorld().Time().delta;
       if (blinkMaterial) blinkMaterial->shineOffset = elapsed * 2 / duration + originalOffset;
       co_await engine::NextFrame();
     }
-  } while (repeat);
+  }
 }
 
 }  // namespace lumenfort

@@ -23,7 +23,7 @@ class World;
 class Component : public Tracked {
  public:
   Component() = default;
-  virtual ~Component() = default;
+  ~Component() override = default;
 
   Node& GetNode() const { return *node_; }
   World& GetWorld() const;

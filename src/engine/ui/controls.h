@@ -13,9 +13,6 @@ class Node;
 
 namespace lumenfort::engine::ui {
 
-class Image;
-class UiRect;
-
 // False when a group above the node has been made not interactable.
 bool GroupsAllowInput(const Node& node);
 

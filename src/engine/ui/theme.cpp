@@ -86,7 +86,7 @@ void Theme::ReadFrom(const XmlSource& source) {
       source.Fail(node, fmt::format("\"{}\" is named twice", name));
   };
   const auto font = [&](const pugi::xml_node& node) {
-    const std::string name = source.Text(node, "font");
+    std::string name = source.Text(node, "font");
     if (!FindFont(name)) source.Fail(node, fmt::format("font=\"{}\" is no font of the theme", name));
     return name;
   };

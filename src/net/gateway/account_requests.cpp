@@ -45,21 +45,23 @@ void AccountRequests::LinkAccountWithGameServicesAuthkey(const std::string& newA
 void AccountRequests::LinkAccount(const std::string& kind, const std::string& newAuthkey, Reply<> onSuccess,
                                   Reply<> onFailure) {
   std::string oldAuthkey = std::exchange(gateway_.AuthKey, newAuthkey);
-  gateway_.Client().LinkKey(kind, gateway_.AuthKey, false, gateway_.WhileAlive([onSuccess] {
-    Log::Info("ServerNetworkManager.LinkAccountWithCurrentAuthkey: ");
-    onSuccess();
-  }),
-                            gateway_.WhileAlive([this, oldAuthkey, onFailure](const BackendFailure& failure) {
-                              Log::Info("{}", failure.message);
-                              gateway_.AuthKey = oldAuthkey;
-                              onFailure();
-                            }));
+  gateway_.Client().LinkKey(
+      kind, gateway_.AuthKey, false, gateway_.WhileAlive([onSuccess = std::move(onSuccess)] {
+        Log::Info("ServerNetworkManager.LinkAccountWithCurrentAuthkey: ");
+        onSuccess();
+      }),
+      gateway_.WhileAlive(
+          [this, oldAuthkey, onFailure = std::move(onFailure)](const BackendFailure& failure) {
+            Log::Info("{}", failure.message);
+            gateway_.AuthKey = oldAuthkey;
+            onFailure();
+          }));
 }
 
 void AccountRequests::JoinVirtualServer(const std::string& serverId, Reply<> onSuccess, Reply<> onFailure) {
   std::string oldServerId;
   if (gateway_.user) oldServerId = std::exchange(gateway_.user->ServerId, serverId);
-  Reply<> restore = [this, oldServerId, onFailure] {
+  Reply<> restore = [this, oldServerId, onFailure = std::move(onFailure)] {
     if (gateway_.user) gateway_.user->ServerId = oldServerId;
     onFailure();
   };
@@ -70,22 +72,22 @@ void AccountRequests::JoinVirtualServer(const std::string& serverId, Reply<> onS
        .entryLine = "ServerNetworkManager.JoinVirtualServer.Server Id: " + serverId,
        .label = "Join Virtual Server",
        .noResultLine = "ServerNetworkManager.JoinVirtualServer: No json result exists"},
-      [onSuccess](const ScriptResult&) { onSuccess(); }, DropReason(restore));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); }, DropReason(restore));
 }
 
 void AccountRequests::SetPlayerName(const std::string& nickNameToUse, Reply<> onSuccess, Reply<> onFailure) {
-  gateway_.Client().SetDisplayName(nickNameToUse,
-                                   gateway_.WhileAlive([this, onSuccess](const std::string& stored) {
-                                     Log::Info("ServerNetworkManager.SetName");
-                                     Log::Info("   >>>>>> nickname: {}", stored);
-                                     if (gateway_.user) gateway_.user->NickName = stored;
-                                     onSuccess();
-                                   }),
-                                   gateway_.WhileAlive(OnBackendError(DropReason(std::move(onFailure)))));
+  gateway_.Client().SetDisplayName(
+      nickNameToUse, gateway_.WhileAlive([this, onSuccess = std::move(onSuccess)](const std::string& stored) {
+        Log::Info("ServerNetworkManager.SetName");
+        Log::Info("   >>>>>> nickname: {}", stored);
+        if (gateway_.user) gateway_.user->NickName = stored;
+        onSuccess();
+      }),
+      gateway_.WhileAlive(OnBackendError(DropReason(std::move(onFailure)))));
 }
 
 void AccountRequests::SetProfileLanguage(const std::string& language, Reply<> onSuccess, Reply<> onFailure) {
-  gateway_.Client().SetProfileLanguage(language, gateway_.WhileAlive([onSuccess] {
+  gateway_.Client().SetProfileLanguage(language, gateway_.WhileAlive([onSuccess = std::move(onSuccess)] {
     Log::Info("ServerNetworkManager.SetProfileLanguage");
     onSuccess();
   }),
@@ -93,27 +95,28 @@ void AccountRequests::SetProfileLanguage(const std::string& language, Reply<> on
 }
 
 void AccountRequests::GetTitleData(Reply<> onSuccess, Reply<std::string> onFailure) {
-  gateway_.Client().GetTitleData(gateway_.WhileAlive([this, onSuccess, onFailure](const TextMap& data) {
-    Log::Info("ServerNetworkManager.GetTitleData");
-    bool isTooOld = false;
-    if (const auto minimum = data.find("min_version"); minimum != data.end()) {
-      const std::string current = gateway_.Services().AppVersion();
-      Log::Info("   >>>>>> Minimum version to play: {}", minimum->second);
-      Log::Info("   >>>>>> Current version to play: {}", current);
-      const std::optional<int> order = CompareDottedVersions(current, minimum->second);
-      if (!order) {
-        Log::Error("ServerNetworkManager.GetTitleData: \"{}\" is not a dotted version", minimum->second);
-        return onFailure("network");
-      }
-      isTooOld = *order < 0;
-    }
-    const auto maintenance = data.find("in_maintenance");
-    if (maintenance != data.end() && ParseNumber<int>(Trim(maintenance->second)) == 1)
-      return onFailure("in_maintenance");
-    if (isTooOld) return onFailure("below_min_version");
-    onSuccess();
-  }),
-                                 gateway_.WhileAlive(OnBackendError(onFailure, "network")));
+  gateway_.Client().GetTitleData(
+      gateway_.WhileAlive([this, onSuccess = std::move(onSuccess), onFailure](const TextMap& data) {
+        Log::Info("ServerNetworkManager.GetTitleData");
+        bool isTooOld = false;
+        if (const auto minimum = data.find("min_version"); minimum != data.end()) {
+          const std::string current = gateway_.Services().AppVersion();
+          Log::Info("   >>>>>> Minimum version to play: {}", minimum->second);
+          Log::Info("   >>>>>> Current version to play: {}", current);
+          const std::optional<int> order = CompareDottedVersions(current, minimum->second);
+          if (!order) {
+            Log::Error("ServerNetworkManager.GetTitleData: \"{}\" is not a dotted version", minimum->second);
+            return onFailure("network");
+          }
+          isTooOld = *order < 0;
+        }
+        const auto maintenance = data.find("in_maintenance");
+        if (maintenance != data.end() && ParseNumber<int>(Trim(maintenance->second)) == 1)
+          return onFailure("in_maintenance");
+        if (isTooOld) return onFailure("below_min_version");
+        onSuccess();
+      }),
+      gateway_.WhileAlive(OnBackendError(onFailure, "network")));
 }
 
 void AccountRequests::SetPushNotificationOff(bool isPushOff, Reply<> onSuccess, Reply<> onFailure) {
@@ -125,7 +128,7 @@ void AccountRequests::SetPushNotificationOff(bool isPushOff, Reply<> onSuccess, 
            fmt::format("ServerNetworkManager.SetPushNotificationOff: {}", isPushOff ? "True" : "False"),
        .label = "Request Set PushNotification Off",
        .noResultLine = "ServerNetworkManager.SetPushNotification: No json result exists"},
-      [this, isPushOff, onSuccess](const ScriptResult&) {
+      [this, isPushOff, onSuccess = std::move(onSuccess)](const ScriptResult&) {
         gateway_.Services().SetPushOff(isPushOff);
         onSuccess();
       },
@@ -168,7 +171,8 @@ void AccountRequests::GetTitleNews(Reply<> onSuccess, Reply<> onFailure) {
   const int count =
       gateway_.setting ? gateway_.setting->MaxNoticeListCount : SettingModel{}.MaxNoticeListCount;
   gateway_.Client().GetTitleNews(
-      count, gateway_.WhileAlive([this, onSuccess](const std::vector<BackendNewsItem>& news) {
+      count,
+      gateway_.WhileAlive([this, onSuccess = std::move(onSuccess)](const std::vector<BackendNewsItem>& news) {
         Log::Info("SeverNetworkManager.GetTitleNews");
         std::vector<NoticeModel>& notices = gateway_.noticeList;
         notices.clear();
@@ -184,7 +188,7 @@ void AccountRequests::GetTitleNews(Reply<> onSuccess, Reply<> onFailure) {
         });
         onSuccess();
       }),
-      gateway_.WhileAlive([onFailure](const BackendFailure& failure) {
+      gateway_.WhileAlive([onFailure = std::move(onFailure)](const BackendFailure& failure) {
         Log::Error("ServerNetworkManager.GetTitleNews: {} {} {}", failure.status, failure.code,
                    failure.message);
         onFailure();

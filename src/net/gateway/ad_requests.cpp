@@ -41,7 +41,7 @@ AdItem ReadAdViews(const std::string& adId, const std::string& messageValue) {
 void AdRequests::GetAdInfo(Reply<std::vector<AdItem>> onSuccess, Reply<std::string> onFailure) {
   RunScript(
       gateway_, {.script = "getAdInfo", .entryLine = "", .label = "vt: getAdInfo"},
-      [onSuccess](const ScriptResult& result) {
+      [onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         onSuccess(ReadAdCatalogue(result.Text("messageValue", "{}")));
       },
       std::move(onFailure));
@@ -53,7 +53,8 @@ void AdRequests::GetAdReward(const std::string& adId, std::optional<int> gold, R
   if (gold) arguments["amount"] = *gold;
   RunScript(
       gateway_, {.script = "getAdReward", .arguments = DumpJson(arguments), .label = "vt: getAdReward"},
-      [adId, onSuccess, onTimesLimit](const ScriptResult& result) {
+      [adId, onSuccess = std::move(onSuccess),
+       onTimesLimit = std::move(onTimesLimit)](const ScriptResult& result) {
         const std::string views = result.Text("messageValue");
         if (views.find(kTimesLimit) != std::string::npos) return onTimesLimit();
         onSuccess(ReadAdViews(adId, views));
@@ -69,7 +70,7 @@ void AdRequests::GetAdGaCha(const std::string& adId, Reply<GachaResultListModel,
        .arguments = DumpJson(Json{{"id", adId}}),
        .label = "Gacha",
        .resultLine = "   >>>>>> Gacha Result: "},
-      [this, adId, onSuccess, onFailure](const ScriptResult& result) {
+      [this, adId, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         const auto draw = result.Nested("result");
         if (!draw) {
           Log::Error("result was null");
@@ -79,7 +80,7 @@ void AdRequests::GetAdGaCha(const std::string& adId, Reply<GachaResultListModel,
         results.GachaResultList = RevealOrder(results.GachaResultList, gateway_.GetWorld().Generator());
         onSuccess(results, ReadAdViews(adId, result.Text("messageValue")));
       },
-      DropReason(std::move(onFailure)));
+      DropReason(onFailure));
 }
 
 void AdRequests::GetGradeGemSwitch(Reply<bool> onAnswer, Reply<std::string> onFailure) {
@@ -88,7 +89,7 @@ void AdRequests::GetGradeGemSwitch(Reply<bool> onAnswer, Reply<std::string> onFa
       {.script = "getGradeGemSwitch",
        .arguments = DumpJson(Json{{"id", "grade_gem"}}),
        .label = "vt: grade gem"},
-      [onAnswer](const ScriptResult& result) {
+      [onAnswer = std::move(onAnswer)](const ScriptResult& result) {
         onAnswer(result.Text("messageValue").find("ON") != std::string::npos);
       },
       std::move(onFailure));

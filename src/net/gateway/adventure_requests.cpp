@@ -39,7 +39,7 @@ void AdventureRequests::RefreshAdventureGroupData(Reply<> onSuccess, Reply<> onF
       gateway_,
       Call("refreshAdventureGroupData", std::nullopt, "RefreshAdventureGroupData",
            "Refresh Adventure Group Data"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         AdventureGroupModel group;
         ReadLevel(result, group);
         if (auto mastered = IdList(result, "masterCharacterIdList"))
@@ -55,7 +55,7 @@ void AdventureRequests::RequestAdventureGroupLevelUp(Reply<> onSuccess, Reply<> 
       gateway_,
       Call("adventureGroupLevelUp", std::nullopt, "RequestAdventureGroupLevelUp",
            "Request Adventure Group Level Up"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         AdventureGroupModel group = gateway_.adventureGroup;
         ReadLevel(result, group);
         gateway_.adventureGroup = std::move(group);
@@ -70,7 +70,7 @@ void AdventureRequests::RequestMasterCharacterReward(const std::string& characte
       gateway_,
       Call("requestMasterCharacterReward", DumpJson(Json{{"characterId", characterId}}),
            "RequestMasterCharacterReward", "Request Master Character Reward"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         const int gems = result.Int("rewardGem", 0);
         auto mastered = IdList(result, "masterCharacterIdList");
         gateway_.inventory->Gem += gems;
@@ -86,7 +86,7 @@ void AdventureRequests::RequestTempleLevelUp(const std::string& templeId, Reply<
       gateway_,
       Call("templeLevelUp", DumpJson(Json{{"templeId", templeId}}), "RequestTempleLevelUp",
            "Request Temple Level Up"),
-      [this, templeId, onSuccess](const ScriptResult& result) {
+      [this, templeId, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         const std::optional<int> level =
             result.Has("level") ? std::optional(result.Int("level")) : std::nullopt;
         const bool isLevelUp = result.Flag("isLevelUp");
@@ -112,7 +112,7 @@ void AdventureRequests::RequestGrowthSupportFristReward(const std::string& targe
       gateway_,
       Call("requestGrowthSupportFirst", DumpJson(Json{{"growthSupportRewardId", targetRewardId}}),
            "RequestGrowthSupportFristReward", "Request Growth Support Frist Reward"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         const int gems = result.Int("rewardGemAmount", 0);
         auto received = IdList(result, "updatedReceivedRewardList");
         gateway_.inventory->Gem += gems;
@@ -128,7 +128,7 @@ void AdventureRequests::RequestGrowthSupportSecondReward(const std::string& targ
       gateway_,
       Call("requestGrowthSupportSecond", DumpJson(Json{{"growthSupportRewardId", targetRewardId}}),
            "RequestGrowthSupportSecondReward", "Request Growth Support Second Reward"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         const int potions = result.Int("rewardBigPotionAmount", 0);
         const int feathers = result.Int("rewardWingAmount", 0);
         const int gold = result.Int("rewardGoldAmount", 0);
@@ -151,7 +151,7 @@ void AdventureRequests::RequestSupplyBox(bool isAds, bool isGold, bool isFeather
       gateway_,
       Call("requestSupplyBox", DumpJson(Json{{"isAds", isAds}, {"isGold", isGold}, {"isFeather", isFeather}}),
            "RequestSupplyBox", "Request Supply Box"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         const int gold = result.Int("rewardGoldAmount", 0);
         const int feathers = result.Int("rewardFeatherAmount", 0);
         const std::optional<int> stamp = result.Has("lastSupplyBoxTimeStamp")

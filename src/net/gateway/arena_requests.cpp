@@ -34,7 +34,7 @@ void ArenaRequests::RefreshArena(Reply<Refreshed> onSuccess, Reply<> onFailure) 
   RunScript(
       gateway_,
       {.script = "arenaRefresh", .entryLine = "ServerNetworkManager.RefreshArena", .label = "Refresh Arena"},
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         ArenaModel& arena = gateway_.arena;
         if (result.Has("cooldownLeft")) arena.CooldownLeft = result.Int("cooldownLeft");
         if (result.Has("dailyLimitLeft")) arena.DailyLimitLeft = result.Int("dailyLimitLeft");
@@ -66,7 +66,7 @@ void ArenaRequests::GetArenaDefenceSlotCharacters(const std::string& backendId, 
        .arguments = DumpJson(Json{{"opponentId", backendId}}),
        .entryLine = "ServerNetworkManager.GetOpponentSlotCharacters",
        .label = "Get Arena Slot Characters"},
-      [this, index, onSuccess, onFailure](const ScriptResult& result) {
+      [this, index, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         std::optional<StoredTeam> team = ReadStoredTeam(gateway_, result, kTeamPlaces);
         if (!team) return onFailure();
         onSuccess(index, *team);
@@ -86,7 +86,8 @@ void ArenaRequests::SetArenaDefenceSlotCharacters(Reply<> onSuccess, Reply<> onF
        .arguments = DumpJson(*payload),
        .entryLine = "ServerNetworkManager.SetArenaDefenceSlotCharacters",
        .label = "Set Arena Slot Characters"},
-      [onSuccess](const ScriptResult&) { onSuccess(); }, DropReason(std::move(onFailure)));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); },
+      DropReason(std::move(onFailure)));
 }
 
 void ArenaRequests::ReportArenaStart(const std::string& opponentId, Reply<> onSuccess,
@@ -108,7 +109,7 @@ void ArenaRequests::ReportArenaStart(const std::string& opponentId, Reply<> onSu
        .arguments = DumpJson(arguments),
        .entryLine = "ServerNetworkManager.ReportArenaStart",
        .label = "Report Arena Start"},
-      [onSuccess](const ScriptResult&) { onSuccess(); }, std::move(onFailure));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); }, std::move(onFailure));
 }
 
 void ArenaRequests::ReportArenaEnd(bool isWin, Reply<Ended> onSuccess, Reply<> onFailure) {
@@ -118,7 +119,7 @@ void ArenaRequests::ReportArenaEnd(bool isWin, Reply<Ended> onSuccess, Reply<> o
        .arguments = DumpJson(Json{{"isWin", isWin}}),
        .entryLine = "ServerNetworkManager.ReportArenaEnd",
        .label = "Report Arena End"},
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         const Ended values{.newRating = result.Int("myNewElo", kStartRating),
                            .previousBestRating = result.Int("myOldBestElo", kStartRating),
                            .rewardGems = result.Int("rewardGem")};
@@ -139,7 +140,8 @@ void ArenaRequests::UnlockArenaLimit(bool isDailyLimitUnlock, bool isCooldownUnl
        .arguments = DumpJson(arguments),
        .entryLine = "ServerNetworkManager.UnlockArenaLimit",
        .label = "Unlock Arena Limit"},
-      [onSuccess](const ScriptResult&) { onSuccess(); }, DropReason(std::move(onFailure)));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); },
+      DropReason(std::move(onFailure)));
 }
 
 void ArenaRequests::ResetArenaDailyLimit(Reply<Refreshed> onSuccess, Reply<> onFailure) {
@@ -153,7 +155,7 @@ void ArenaRequests::ResetArenaCooldown(Reply<Refreshed> onSuccess, Reply<> onFai
 void ArenaRequests::ResetLimit(bool isDailyLimit, Reply<Refreshed> onSuccess, Reply<> onFailure) {
   UnlockArenaLimit(
       isDailyLimit, !isDailyLimit,
-      [this, onSuccess, onFailure] {
+      [this, onSuccess = std::move(onSuccess), onFailure] {
         RefreshArena(
             [this, onSuccess, onFailure](const Refreshed& values) {
               gateway_.Stock().GetInventory(

@@ -25,7 +25,7 @@ void ChampionArenaRequests::RefreshChampionArena(Reply<Refreshed> onSuccess, Rep
       {.script = "championArenaRefresh",
        .entryLine = "ServerNetworkManager.RefreshChampionArena",
        .label = "Refresh Champion Arena"},
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         ChampionArenaModel& arena = gateway_.championArena;
         if (result.Has("currentSeason")) arena.CurrentSeason = result.Int("currentSeason");
         if (result.Has("dailyLimitLeft")) arena.DailyLimitLeft = result.Int("dailyLimitLeft");
@@ -60,7 +60,7 @@ void ChampionArenaRequests::GetChampionArenaDefenceSlotCharacters(const std::str
        .arguments = DumpJson(Json{{"opponentId", backendId}}),
        .entryLine = "ServerNetworkManager.GetChampionArenaDefenceSlotCharacters",
        .label = "Get Champion Arena Defence Slot Characters"},
-      [this, index, onSuccess, onFailure](const ScriptResult& result) {
+      [this, index, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         std::optional<StoredTeam> team = ReadStoredTeam(gateway_, result, kPlaces);
         if (!team) return onFailure();
         onSuccess(index, *team);
@@ -82,7 +82,8 @@ void ChampionArenaRequests::SetChampionArenaDefenceSlotCharacters(Reply<> onSucc
            Json{{"currentCharacterSlotInfo", teams.ToJson()}, {"currentCharacterSlotSubStars", *subStars}}),
        .entryLine = "ServerNetworkManager.SetChampionArenaDefenceSlotCharacters",
        .label = "Set Champion Arena Slot Characters"},
-      [onSuccess](const ScriptResult&) { onSuccess(); }, DropReason(std::move(onFailure)));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); },
+      DropReason(std::move(onFailure)));
 }
 
 void ChampionArenaRequests::ReportChampionArenaStart(const std::string& opponentId, Reply<> onSuccess,
@@ -104,7 +105,7 @@ void ChampionArenaRequests::ReportChampionArenaStart(const std::string& opponent
        .arguments = DumpJson(arguments),
        .entryLine = "ServerNetworkManager.ReportChampionArenaStart",
        .label = "Report Champion Arena Start"},
-      [onSuccess](const ScriptResult&) { onSuccess(); }, std::move(onFailure));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); }, std::move(onFailure));
 }
 
 void ChampionArenaRequests::ReportChampionArenaEnd(bool isWin, Reply<int> onSuccess, Reply<> onFailure) {
@@ -117,7 +118,9 @@ void ChampionArenaRequests::ReportChampionArenaEnd(bool isWin, Reply<int> onSucc
        .arguments = DumpJson(arguments),
        .entryLine = "ServerNetworkManager.ReportChampionArenaEnd",
        .label = "Report Champion Arena End"},
-      [onSuccess](const ScriptResult& result) { onSuccess(result.Int("myNewElo", kStartRating)); },
+      [onSuccess = std::move(onSuccess)](const ScriptResult& result) {
+        onSuccess(result.Int("myNewElo", kStartRating));
+      },
       DropReason(std::move(onFailure)));
 }
 
@@ -147,7 +150,7 @@ void ChampionArenaRequests::GetChampionArenaOppponentList(Reply<int> onSuccess, 
           [this](const std::string& backendId, int index, Reply<int, StoredTeam> onTeam, Reply<> onFailed) {
             GetChampionArenaDefenceSlotCharacters(
                 backendId, index,
-                [onTeam](const int& at, const StoredTeam& team) {
+                [onTeam = std::move(onTeam)](const int& at, const StoredTeam& team) {
                   StoredTeam named = team;
                   if (named.serverId.empty()) named.serverId = kFirstServer;
                   onTeam(at, named);

@@ -40,7 +40,7 @@ void DailyRequests::GetDailyRewardInfo(Reply<> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_,
       Call("requestDailyRewardInfo", std::nullopt, "RequestDailyRewardInfo", "Request Daily Reward Info"),
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         const auto table = result.Nested("dailyRewardTable");
         if (!table) return onFailure();
         auto calendar = FromJsonText<DailyRewardListModel>(*table);
@@ -60,7 +60,7 @@ void DailyRequests::RequestDailyReward(bool isMemoryPieceFull, Reply<bool, Daily
       gateway_,
       Call("requestDailyReward", DumpJson(Json{{"isMemoryPieceFull", isMemoryPieceFull}}),
            "RequestDailyReward", "Request Daily Reward"),
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         DailyRewardModel reward;
         reward.ItemId = result.Text("itemId", reward.ItemId);
         reward.ItemCount = result.Int("count", reward.ItemCount);
@@ -87,7 +87,7 @@ void DailyRequests::AttachProgress(const ScriptResult& result, const Reply<>& on
 void DailyRequests::GetDailyQuestProgress(Reply<> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_, Call("dailyQuestProgress", std::nullopt, "GetDailyQuestProgress", "Request Daily Quest Info"),
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         AttachProgress(result, onSuccess, onFailure);
       },
       DropReason(onFailure));
@@ -99,7 +99,7 @@ void DailyRequests::UpdateDailyQuestProgress(const std::string& questId, int add
       gateway_,
       Call("updateDailyQuestProgress", DumpJson(Json{{"questId", questId}, {"addedValue", addedValue}}),
            "UpdateDailyQuestProgress", "Update Daily Quest Progress"),
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         AttachProgress(result, onSuccess, onFailure);
       },
       DropReason(onFailure));
@@ -111,7 +111,7 @@ void DailyRequests::QuestReward(const std::string& script, const std::string& me
   ScriptCall call = Call(script, DumpJson(Json{{"questId", questId}}), method, "Request Daily Quest Reward");
   RunScript(
       gateway_, std::move(call),
-      [this, questId, onSuccess](const ScriptResult& result) {
+      [this, questId, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         DailyQuestRewardModel reward;
         reward.ItemId = result.Text("itemId", reward.ItemId);
         reward.ItemCount = result.Int("count", reward.ItemCount);
@@ -141,7 +141,7 @@ void DailyRequests::RequestDailyQuestRewardAll(Reply<std::vector<DailyQuestRewar
       gateway_,
       Call("requestDailyQuestRewardAll", std::nullopt, "RequestDailyQuestRewardAll",
            "Request Daily Quest Reward All"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         std::vector<DailyQuestRewardModel> rewards;
         if (const auto text = result.Nested("rewardItemList"))
           rewards = FromJsonText<std::vector<DailyQuestRewardModel>>(*text);

@@ -69,7 +69,7 @@ void DungeonRequests::GetDailyLimit(const std::string& name, const std::string& 
        .arguments = DumpJson(Json{{"name", name}}),
        .entryLine = std::string(kPrefix) + method,
        .resultLine = "Refresh Get Dungeon " + words + " Daily Limit: "},
-      [&target, onSuccess](const ScriptResult& result) {
+      [&target, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         if (const auto text = result.Nested("result"))
           target = FromJsonText<DailyLimitAndUseCountListModel>(*text);
         onSuccess();
@@ -113,7 +113,7 @@ void DungeonRequests::ReportStart(const std::string& script, const std::string& 
        .arguments = std::move(arguments),
        .label = words,
        .noResultLine = std::string(kPrefix) + method + " : No json result exists"},
-      [this, questId = std::move(questId), playCount, onSuccess](const ScriptResult&) {
+      [this, questId = std::move(questId), playCount, onSuccess = std::move(onSuccess)](const ScriptResult&) {
         if (!questId.empty()) AddQuestProgress(questId, playCount);
         onSuccess();
       },
@@ -135,7 +135,7 @@ void DungeonRequests::ReportDungeonEnd(
        .arguments = DumpJson(arguments),
        .label = "Report Dungeon End",
        .noResultLine = "ServerNetworkManager.ReportDungeonEnd : No json result exists"},
-      [this, isClear, onSuccess, onFailure](const ScriptResult& result) {
+      [this, isClear, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         const auto ingredients = RecordOf<IngredientListModel>(result, "rewardItems");
         const auto memoryPieces = RecordOf<MemoryPieceListModel>(result, "rewardItems");
         const int gold = result.Int("rewardGold");
@@ -162,7 +162,7 @@ void DungeonRequests::ReportDungeonSpecialEnd(int dungeonIndex, int floorIndex, 
        .arguments = DumpJson(arguments),
        .label = "Report Dungeon Special End",
        .noResultLine = "ServerNetworkManager.ReportDungeonSpecialEnd : No json result exists"},
-      [this, isClear, onSuccess, onFailure](const ScriptResult& result) {
+      [this, isClear, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         const int gold = result.Int("rewardGold");
         const int gem = result.Int("rewardGem");
         const int big = result.Int("rewardBigPotion");
@@ -202,7 +202,7 @@ void DungeonRequests::ReportSkipped(const std::string& script, const std::string
        .arguments = std::move(arguments),
        .label = "Report Dungeon End Skipped",
        .noResultLine = std::string(kPrefix) + method + " : No json result exists"},
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         const int exp = result.Int("rewardTotalExp");
         const int gold = result.Int("rewardTotalGold");
         const int gem = result.Int("rewardTotalGem");

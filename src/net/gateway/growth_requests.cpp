@@ -76,7 +76,7 @@ void GrowthRequests::UnlockCharacter(const std::string& targetCharacterId, Reply
        .entryLine = "ServerNetworkManager.UnlockCharacter." + targetCharacterId,
        .label = "Unlock Character",
        .noResultLine = "ServerNetworkManager.UnlockCharacter: No json result exists"},
-      [this, onSuccess, onFailure](const ScriptResult&) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult&) {
         gateway_.Stock().GetInventory(false, onSuccess, onFailure);
       },
       DropReason(onFailure));
@@ -98,7 +98,8 @@ void GrowthRequests::UpgradeGear(const std::string& targetCharacterId, ItemSlotT
        .entryLine = fmt::format("ServerNetworkManager.UpgradeGear.{}.{}", targetCharacterId, typeName),
        .label = "Upgrade Gear",
        .noResultLine = "ServerNetworkManager.UpgradeGear: No json result exists"},
-      [this, targetCharacterId, place, itemId, itemNextLevel, onSuccess, onFailure](const ScriptResult&) {
+      [this, targetCharacterId, place, itemId, itemNextLevel, onSuccess = std::move(onSuccess),
+       onFailure](const ScriptResult&) {
         InventoryModel& inventory = *gateway_.inventory;
         CharacterInstanceModel& hero = OwnedHero(inventory, targetCharacterId);
         const std::array<int*, kGearPlaces> levels = GearLevels(hero);
@@ -144,7 +145,8 @@ void GrowthRequests::UpgradeSkill(const std::string& targetCharacterId, int targ
                                 targetSkillNumber),
        .label = "Character's Skill Upgrade",
        .noResultLine = "ServerNetworkManager.UpgradeSkill: No json result exits"},
-      [this, targetCharacterId, targetSkillNumber, upgradeCount, onSuccess](const ScriptResult&) {
+      [this, targetCharacterId, targetSkillNumber, upgradeCount,
+       onSuccess = std::move(onSuccess)](const ScriptResult&) {
         InventoryModel& inventory = *gateway_.inventory;
         int& level = SkillLevel(OwnedHero(inventory, targetCharacterId), targetSkillNumber);
         const BalanceTables& tables = gateway_.Services().Balance();
@@ -167,7 +169,7 @@ void GrowthRequests::AutoUpgradeSkill(const std::string& targetCharacterId, Repl
        .entryLine = "ServerNetworkManager.AutoUpgradeSkill:" + targetCharacterId,
        .label = "Character's Skill Auto Upgrade",
        .noResultLine = "ServerNetworkManager.AutoUpgradeSkill: No json result exits"},
-      [this, onSuccess, onFailure](const ScriptResult&) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult&) {
         gateway_.Stock().GetInventory(true, onSuccess, onFailure);
       },
       DropReason(onFailure));
@@ -181,7 +183,7 @@ void GrowthRequests::UpgradeStar(const std::string& targetCharacterId, Reply<> o
        .entryLine = "ServerNetworkManager.UpgradeStar." + targetCharacterId,
        .label = "Character's Star Upgrade",
        .noResultLine = "ServerNetworkManager.UpgradeStar: No json result exists"},
-      [this, targetCharacterId, onSuccess](const ScriptResult&) {
+      [this, targetCharacterId, onSuccess = std::move(onSuccess)](const ScriptResult&) {
         InventoryModel& inventory = *gateway_.inventory;
         CharacterInstanceModel& hero = OwnedHero(inventory, targetCharacterId);
         const StarUpInfoModel& row = gateway_.Services().Balance().GetStarUpInfo(hero.CharacterStar() + 1);
@@ -209,7 +211,8 @@ void GrowthRequests::UsePotion(const std::string& targetCharacterId, ExpPotionTy
            fmt::format("ServerNetworkManager.UsePotion.{}.{}", targetCharacterId, kPotionIds[potion]),
        .label = "Character's Level Upgrade",
        .noResultLine = "ServerNetworkManager.UsePotion: No json result exists"},
-      [this, targetCharacterId, potion, count, onSuccess, onFailure](const ScriptResult& result) {
+      [this, targetCharacterId, potion, count, onSuccess = std::move(onSuccess),
+       onFailure](const ScriptResult& result) {
         const bool didGetExp = result.Flag("didGetExp");
         InventoryModel& inventory = *gateway_.inventory;
         CharacterInstanceModel& hero = OwnedHero(inventory, targetCharacterId);
@@ -239,7 +242,7 @@ void GrowthRequests::AutoUsePotion(const std::string& targetCharacterId, Reply<b
        .entryLine = "ServerNetworkManager.AutoUsePotion." + targetCharacterId,
        .label = "Character's Level Auto Upgrade",
        .noResultLine = "ServerNetworkManager.AutoUsePotion: No json result exists"},
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         const bool didGetExp = result.Flag("didGetExp");
         gateway_.Stock().GetInventory(
             true, [onSuccess, didGetExp] { onSuccess(didGetExp); }, onFailure);

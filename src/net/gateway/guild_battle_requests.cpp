@@ -21,7 +21,7 @@ void GuildBattleRequests::RefreshGuildArena(Reply<int, int, int, int> onSuccess,
       {.script = "guildArenaRefresh",
        .entryLine = "ServerNetworkManager.RefreshGuildArena",
        .label = "Refresh Guild Arena"},
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.CurrentSeason = result.Int("currentSeason", guild.CurrentSeason);
         if (const int position = result.Int("guildPosition", kUnranked); position != kUnranked)
@@ -53,10 +53,10 @@ void GuildBattleRequests::GetGuildArenaOpponentList(Reply<int> onSuccess, Reply<
           [this](const std::string& backendId, int index, Reply<int, StoredTeam> onTeam, Reply<> onFailed) {
             GetGuildArenaDefenceSlotCharacters(
                 index, backendId,
-                [this, backendId, onTeam](int at, const std::string& guildId, const std::string& guildName,
-                                          int position, int score, int level, int adventureGroupLevel,
-                                          const std::optional<TempleListModel>& temples,
-                                          const Characters& characters) {
+                [this, backendId, onTeam = std::move(onTeam)](
+                    int at, const std::string& guildId, const std::string& guildName, int position, int score,
+                    int level, int adventureGroupLevel, const std::optional<TempleListModel>& temples,
+                    const Characters& characters) {
                   arrivedGuilds_[backendId] = {guildId, guildName, position, score, level};
                   onTeam(at, StoredTeam{.instanceList = characters,
                                         .adventureGroupLevel = adventureGroupLevel,
@@ -68,7 +68,7 @@ void GuildBattleRequests::GetGuildArenaOpponentList(Reply<int> onSuccess, Reply<
   // Each offer carries its opponent's guild, which the shared search does not know of.
   search_.Run(
       std::move(rules),
-      [this, onSuccess](int index) {
+      [this, onSuccess = std::move(onSuccess)](int index) {
         auto& offered = gateway_.guild->ArenaOpponentList;
         if (index >= 0 && index < std::ssize(offered)) {
           LeaderboardParticipantModel& opponent = offered[static_cast<std::size_t>(index)];
@@ -96,7 +96,7 @@ void GuildBattleRequests::GetGuildArenaDefenceSlotCharacters(
        .arguments = DumpJson(Json{{"opponentId", backendId}}),
        .entryLine = "ServerNetworkManager.GetGuildArenaDefenceSlotCharacters",
        .resultLine = "Get Guild Arena Slot Characters: "},
-      [this, index, onSuccess, onFailure](const ScriptResult& result) {
+      [this, index, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         std::optional<StoredTeam> team = ReadStoredTeam(gateway_, result, kTeamPlaces);
         if (!team) return onFailure();
         const int position = result.Has("guildPosition") ? result.Int("guildPosition") + 1 : 0;
@@ -123,7 +123,7 @@ void GuildBattleRequests::ReportGuildArenaStart(Reply<> onSuccess, Reply<std::st
        .arguments = DumpJson(arguments),
        .entryLine = "ServerNetworkManager.ReportGuildArenaStart",
        .label = "Report Guild Arena Start"},
-      [onSuccess](const ScriptResult&) { onSuccess(); }, std::move(onFailure));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); }, std::move(onFailure));
 }
 
 void GuildBattleRequests::ReportGuildArenaEnd(int damage, Reply<> onSuccess, Reply<> onFailure) {
@@ -133,7 +133,8 @@ void GuildBattleRequests::ReportGuildArenaEnd(int damage, Reply<> onSuccess, Rep
        .arguments = DumpJson(Json{{"damage", damage}, {"season", gateway_.guild->CurrentSeason}}),
        .entryLine = "ServerNetworkManager.ReportGuildArenaEnd",
        .label = "Report Guild Arena End"},
-      [onSuccess](const ScriptResult&) { onSuccess(); }, DropReason(std::move(onFailure)));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); },
+      DropReason(std::move(onFailure)));
 }
 
 }  // namespace lumenfort

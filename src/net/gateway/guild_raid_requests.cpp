@@ -33,7 +33,7 @@ ScriptCall Call(const std::string& script, const std::string& method, const std:
 void GuildRaidRequests::GetGuildRaidData(Reply<> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_, Call("guildRaidRefresh", "GetGuildRaidData", "Get Guild Raid Data"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         // Built apart, so that an answer without a required key leaves the cached raid as it was.
         GuildRaidModel raid;
         raid.CurrentSeason = RequiredInt(result, "currentSeason");
@@ -67,7 +67,7 @@ void GuildRaidRequests::GuildRaidReceiveReward(Reply<int, int, int, int, int, in
                                                Reply<> onFailure) {
   RunScript(
       gateway_, Call("guildRaidReceiveRewards", "GuildRaidReceiveReward", "Guild Raid Receive Reward", "{}"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         GuildRaidModel& raid = gateway_.guild->GuildRaidData;
         struct Share {
           const char* key;
@@ -106,7 +106,7 @@ void GuildRaidRequests::ReportGuildRaidStart(Reply<> onSuccess, Reply<std::strin
   RunScript(
       gateway_,
       Call("guildRaidStart", "ReportGuildRaidStart", "Report Guild Raid Start", DumpJson(arguments)),
-      [this, team, onSuccess](const ScriptResult&) {
+      [this, team, onSuccess = std::move(onSuccess)](const ScriptResult&) {
         auto& used = gateway_.guild->GuildRaidData.UsedCharacterIdList;
         for (const std::string* id : PlacesOf(team)) used.push_back(*id);
         onSuccess();
@@ -118,7 +118,8 @@ void GuildRaidRequests::ReportGuildRaidEnd(int damage, Reply<> onSuccess, Reply<
   const Json arguments = {{"damage", damage}, {"season", gateway_.guild->GuildRaidData.CurrentSeason}};
   RunScript(
       gateway_, Call("guildRaidEnd", "ReportGuildRaidEnd", "Report Guild Raid End", DumpJson(arguments)),
-      [onSuccess](const ScriptResult&) { onSuccess(); }, DropReason(std::move(onFailure)));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); },
+      DropReason(std::move(onFailure)));
 }
 
 void GuildRaidRequests::UpgradeNextBossTier(bool isAgree, Reply<> onSuccess, Reply<> onFailure) {
@@ -126,7 +127,7 @@ void GuildRaidRequests::UpgradeNextBossTier(bool isAgree, Reply<> onSuccess, Rep
       gateway_,
       Call("upgradeNextBossTier", "UpgradeNextBossTier", "Report Upgrade Next Boss Tier",
            DumpJson(Json{{"isAgree", isAgree}})),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         if (result.Has("error")) gateway_.guild->DidAskUpgradeBossTier = true;
         onSuccess();
       },

@@ -43,7 +43,7 @@ void GuildRequests::GuildCreate(const std::string& guildName, bool isPrivate, Re
   call.noResultLine = "ServerNetworkManager.guildCreate: No json result exists";
   RunScript(
       gateway_, std::move(call),
-      [this, guildName, isPrivate, onSuccess](const ScriptResult& result) {
+      [this, guildName, isPrivate, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.GuildId = result.Text(Required(result, "guildId"));
         guild.GuildMemberData = RequiredRecord<GuildMemberListModel>(result, "memberList");
@@ -59,7 +59,7 @@ void GuildRequests::GuildCreate(const std::string& guildName, bool isPrivate, Re
 void GuildRequests::GuildDelete(Reply<> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_, Call("guildDelete", "GuildDelete", "Guild Delete"),
-      [this, onSuccess](const ScriptResult&) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult&) {
         GuildModel& guild = *gateway_.guild;
         guild.GuildId = guild.GuildName = guild.GuildMasterId = guild.Notice = "";
         guild.GuildMemberData = {};
@@ -75,7 +75,7 @@ void GuildRequests::GuildMasterTransfer(const std::string& newGuildMasterId, Rep
       gateway_,
       Call("guildMasterTransfer", "GuildMasterTransfer", "Guild Master Transfer",
            Json{{"newGuildMasterId", newGuildMasterId}}),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.GuildId = guild.GuildMasterId = result.Text(Required(result, "guildId"));
         onSuccess();
@@ -87,7 +87,7 @@ void GuildRequests::GuildPrviateSet(bool isPrivate, Reply<> onSuccess, Reply<> o
   RunScript(
       gateway_,
       Call("guildPrivateSet", "GuildPrviateSet", "Guild Prviate Set", Json{{"isPrivate", isPrivate}}),
-      [this, isPrivate, onSuccess](const ScriptResult&) {
+      [this, isPrivate, onSuccess = std::move(onSuccess)](const ScriptResult&) {
         gateway_.guild->IsPrivate = isPrivate;
         onSuccess();
       },
@@ -100,7 +100,7 @@ void GuildRequests::GuildApplicantAccept(const std::string& applicantId, Reply<>
       gateway_,
       Call("guildApplicantAccept", "GuildApplicantAccept", "Guild Applicant Accept",
            Json{{"applicantId", applicantId}}),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.ApplicantData = RequiredRecord<ApplicantListModel>(result, "applicantList");
         gateway_.Services().SetPreferenceInt(kApplicantCountKey,
@@ -115,7 +115,7 @@ namespace {
 
 // The refusal and the list read share one answer: the applicants as they now stand.
 std::function<void(const ScriptResult&)> ReadApplicants(ServerNetworkManager& gateway, Reply<> onSuccess) {
-  return [&gateway, onSuccess](const ScriptResult& result) {
+  return [&gateway, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
     GuildModel& guild = *gateway.guild;
     guild.ApplicantData = RequiredRecord<ApplicantListModel>(result, "applicantList");
     // Kept as a number: the guild hall compares it with the applicants it shows.
@@ -142,7 +142,7 @@ void GuildRequests::GetGuildApplicantList(Reply<> onSuccess, Reply<> onFailure) 
 void GuildRequests::KickGuildMember(const std::string& memberId, Reply<> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_, Call("kickGuildMember", "KickGuildMember", "Kick Guild Member", Json{{"memberId", memberId}}),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         gateway_.guild->GuildMemberData = RequiredRecord<GuildMemberListModel>(result, "memberList");
         onSuccess();
       },
@@ -153,7 +153,7 @@ void GuildRequests::UpdateGuildNotice(const std::string& content, Reply<> onSucc
   RunScript(
       gateway_,
       Call("guildNoticeUpdate", "UpdateGuildNotice", "Update Guild Notice", Json{{"content", content}}),
-      [this, content, onSuccess](const ScriptResult&) {
+      [this, content, onSuccess = std::move(onSuccess)](const ScriptResult&) {
         gateway_.guild->Notice = content;
         onSuccess();
       },
@@ -163,7 +163,7 @@ void GuildRequests::UpdateGuildNotice(const std::string& content, Reply<> onSucc
 void GuildRequests::GetGuildWithId(const std::string& guildId, Reply<> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_, Call("getGuildWithId", "GetGuildWithId", "Get Guild With Id", Json{{"guildId", guildId}}),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.RecommendGuildInfo = RequiredRecord<RecommendationGuildListModel>(result, "guildList");
         OptionalRecord(result, "applyGuildList", guild.ApplyGuildInfo);
@@ -175,7 +175,7 @@ void GuildRequests::GetGuildWithId(const std::string& guildId, Reply<> onSuccess
 void GuildRequests::GuildJoin(const std::string& guildId, Reply<> onSuccess, Reply<std::string> onFailure) {
   RunScript(
       gateway_, Call("guildJoin", "GuildJoin", "Guild Join", Json{{"guildId", guildId}}),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.GuildName = result.Text(Required(result, "guildName"));
         guild.GuildId = guild.GuildMasterId = result.Text(Required(result, "guildId"));
@@ -196,7 +196,7 @@ void GuildRequests::PrivateGuildJoin(const std::string& guildId, Reply<> onSucce
   RunScript(
       gateway_,
       Call("privateGuildJoin", "PrivateGuildJoin", "Private Guild Join", Json{{"guildId", guildId}}),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         gateway_.guild->ApplyGuildInfo = RequiredRecord<ApplyGuildListModel>(result, "applyGuildList");
         onSuccess();
       },
@@ -206,7 +206,7 @@ void GuildRequests::PrivateGuildJoin(const std::string& guildId, Reply<> onSucce
 void GuildRequests::LeaveGuild(Reply<> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_, Call("guildLeave", "LeaveGuild", "Leave Guild"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.LastLeaveGuildTimeStamp = result.Int("lastGuildLeaveTimeStamp", guild.LastLeaveGuildTimeStamp);
         guild.GuildId = guild.GuildName = guild.GuildMasterId = guild.Notice = "";
@@ -220,7 +220,7 @@ void GuildRequests::LeaveGuild(Reply<> onSuccess, Reply<> onFailure) {
 void GuildRequests::GetGuildRecommendation(Reply<> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_, Call("getGuildRecommendation", "GetGuildRecommendation", "Get Guild Recommendation"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.GuildId = result.Text("myGuildId", guild.GuildId);
         OptionalRecord(result, "guildList", guild.RecommendGuildInfo);
@@ -233,7 +233,7 @@ void GuildRequests::GetGuildRecommendation(Reply<> onSuccess, Reply<> onFailure)
 void GuildRequests::GetGuildData(Reply<int, int, int, int> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_, Call("getGuildDataAndReward", "GetGuildData", "Get Guild Data"),
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.GuildName = result.Text(Required(result, "guildName"));
         guild.GuildId = guild.GuildMasterId = result.Text(Required(result, "guildId"));
@@ -270,7 +270,7 @@ void GuildRequests::GuildSendLikeToMember(const std::string& memberId, Reply<> o
        .arguments = DumpJson(Json{{"memberId", memberId}}),
        .entryLine = "ServerNetworkManager.SendLikeGuildMember",
        .label = "Send Like Guild Member"},
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         gateway_.inventory->Feather += result.Int("addedFeather");
         --gateway_.guild->DailyLimitLikeLeft;
         onSuccess();
@@ -281,7 +281,7 @@ void GuildRequests::GuildSendLikeToMember(const std::string& memberId, Reply<> o
 void GuildRequests::GuildDonate(int donateAmount, Reply<> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_, Call("guildDonate", "GuildDonate", "Guild Donate", Json{{"donateAmount", donateAmount}}),
-      [this, donateAmount, onSuccess](const ScriptResult& result) {
+      [this, donateAmount, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.GuildLevel = result.Int(Required(result, "guildLevel"));
         guild.GuildExp = result.Int(Required(result, "guildExp"));
@@ -301,7 +301,7 @@ void GuildRequests::RefreshGuildMessage(Reply<> onSuccess, Reply<> onFailure) {
   call.resultLine = "Refresh Guild Message: ";
   RunScript(
       gateway_, std::move(call),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         OptionalRecord(result, "messageRecord", guild.GuildMessageList);
         guild.CurrentServerTimeStamp = result.Int("serverTimeStamp", guild.CurrentServerTimeStamp);
@@ -315,7 +315,7 @@ void GuildRequests::AddGuildMessage(const std::string& message, Reply<> onSucces
   call.resultLine = "Add Guild Message: ";
   RunScript(
       gateway_, std::move(call),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         OptionalRecord(result, "messageRecord", gateway_.guild->GuildMessageList);
         onSuccess();
       },

@@ -273,7 +273,7 @@ void InventoryRequests::ApplySubStars() {
 
 void InventoryRequests::RequestChargingFeather(Reply<> onSuccess, Reply<> onFailure) {
   ChargeFeathers(
-      [this, onSuccess](int recharged) {
+      [this, onSuccess = std::move(onSuccess)](int recharged) {
         gateway_.inventory->Feather += recharged;
         onSuccess();
       },

@@ -37,19 +37,20 @@ bool Mirror(InventoryModel& inventory, std::string_view itemId, int count) {
 }  // namespace
 
 void MailRequests::GetUserMailList(Reply<> onSuccess, Reply<> onFailure) {
-  gateway_.Client().GetReadOnlyData(gateway_.WhileAlive([this, onSuccess, onFailure](const TextMap& data) {
-    const auto inbox = data.find("inbox");
-    if (inbox != data.end()) {
-      PostListModel post;
-      if (!ReadSafely(
-              "ServerNetworkManager.GetUserMailList",
-              [&] { post = FromJsonText<PostListModel>(inbox->second); }, DropReason(onFailure)))
-        return;
-      gateway_.post = std::move(post);
-    }
-    onSuccess();
-  }),
-                                    gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
+  gateway_.Client().GetReadOnlyData(
+      gateway_.WhileAlive([this, onSuccess = std::move(onSuccess), onFailure](const TextMap& data) {
+        const auto inbox = data.find("inbox");
+        if (inbox != data.end()) {
+          PostListModel post;
+          if (!ReadSafely(
+                  "ServerNetworkManager.GetUserMailList",
+                  [&] { post = FromJsonText<PostListModel>(inbox->second); }, DropReason(onFailure)))
+            return;
+          gateway_.post = std::move(post);
+        }
+        onSuccess();
+      }),
+      gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
 }
 
 void MailRequests::RequestAttachedItem(int mailId, Reply<bool, std::string, int> onSuccess,
@@ -61,7 +62,7 @@ void MailRequests::RequestAttachedItem(int mailId, Reply<bool, std::string, int>
        .entryLine = "ServerNetworkManager.RequestAttachedItem.Mail ID: " + std::to_string(mailId),
        .label = "Request Attached Item",
        .noResultLine = "ServerNetworkManager.RequestAttachedItem: No json result exists"},
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         if (result.Flag("isFeatherLimit")) return onSuccess(true, std::string(), 0);
         const std::string itemId = result.Text("itemId");
         const int count = result.Int("count", 0);
@@ -87,7 +88,7 @@ void MailRequests::RequestAttachedItemAll(Reply<bool, PostRewardListModel> onSuc
        .entryLine = "ServerNetworkManager.RequestAttachedItemAll",
        .label = "Request Attached Item All",
        .noResultLine = "ServerNetworkManager.requestAttachedItemAll: No json result exists"},
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         const bool isFeatherLimit = result.Flag("isFeatherLimit");
         const std::optional<std::string> list = result.Nested("receiveItemList");
         if (!list) throw DataFault("\"receiveItemList\" is missing");
@@ -119,7 +120,9 @@ void MailRequests::RequestDeleteMail(int mailId, Reply<> onSuccess, Reply<> onFa
        .entryLine = "ServerNetworkManager.RequestDeleteMail.Mail ID: " + std::to_string(mailId),
        .label = "Request Delete Mail",
        .noResultLine = "ServerNetworkManager.RequestDeleteMail: No json result exists"},
-      [this, onSuccess, onFailure](const ScriptResult&) { GetUserMailList(onSuccess, onFailure); },
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult&) {
+        GetUserMailList(onSuccess, onFailure);
+      },
       DropReason(onFailure));
 }
 

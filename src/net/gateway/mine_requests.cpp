@@ -116,15 +116,16 @@ void MineRequests::RefreshMine(bool isImportant, Reply<> onSuccess, Reply<> onFa
 void MineRequests::RefreshMineFloors(int floor, Reply<> onSuccess) {
   gateway_.Client().GetLeaderboard(
       FloorBoard(floor), 0, kBoardSize,
-      gateway_.WhileAlive([this, floor, onSuccess](const std::vector<BackendLeaderboardEntry>& board) {
-        if (floor >= 1 && floor <= std::ssize(gateway_.MineFloorList)) {
-          int& count = gateway_.MineFloorList[static_cast<std::size_t>(floor - 1)].CurrentTeamNumber;
-          count = 0;
-          for (const BackendLeaderboardEntry& entry : board) count += static_cast<int>(entry.value);
-        }
-        if (floor >= kTopFloor) return onSuccess();
-        RefreshMineFloors(floor + 1, onSuccess);
-      }),
+      gateway_.WhileAlive(
+          [this, floor, onSuccess = std::move(onSuccess)](const std::vector<BackendLeaderboardEntry>& board) {
+            if (floor >= 1 && floor <= std::ssize(gateway_.MineFloorList)) {
+              int& count = gateway_.MineFloorList[static_cast<std::size_t>(floor - 1)].CurrentTeamNumber;
+              count = 0;
+              for (const BackendLeaderboardEntry& entry : board) count += static_cast<int>(entry.value);
+            }
+            if (floor >= kTopFloor) return onSuccess();
+            RefreshMineFloors(floor + 1, onSuccess);
+          }),
       gateway_.WhileAlive(OnBackendError(nullptr)));
 }
 
@@ -195,7 +196,8 @@ void MineRequests::GetMineTeam(int index, const std::string& opponentId, int flo
       gateway_,
       Call("getMineTeam", "GetMineTeam", "Get Mine Team",
            Json{{"opponentId", opponentId}, {"targetFloor", floor}}),
-      [this, index, opponentId, floor, nickName, onSuccess, onFailure](const ScriptResult& result) {
+      [this, index, opponentId, floor, nickName, onSuccess = std::move(onSuccess),
+       onFailure](const ScriptResult& result) {
         const auto numbers = ListOf<int>(result, "teamNumbers");
         const Json subStars = JsonList(result, "subStarsList");
         const Json items = JsonList(result, "slotItemsList");
@@ -234,14 +236,15 @@ void MineRequests::SetMineTeam(int teamNumber, Reply<> onSuccess, Reply<> onFail
   arguments["currentCharacterSlotSubStars"] = *subStars;
   RunScript(
       gateway_, Call("setMineTeam", "SetMineTeam", "Set Mine Team", arguments),
-      [onSuccess](const ScriptResult&) { onSuccess(); }, DropReason(std::move(onFailure)));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); },
+      DropReason(std::move(onFailure)));
 }
 
 void MineRequests::RetreatMineTeam(int teamNumber, Reply<> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_,
       Call("mineRetreat", "RetreatMineTeam", "Retreat Mine Team", Json{{"targetTeamNumber", teamNumber}}),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         gateway_.inventory->Gem += result.Int("rewardGem");
         onSuccess();
       },
@@ -253,7 +256,8 @@ void MineRequests::AdvanceMineWithNoBattle(int teamNumber, Reply<> onSuccess, Re
       gateway_,
       Call("mineAdvanceWithNoBattle", "AdvanceMineWithNoBattle", "Advance Mine With No Battle",
            Json{{"targetTeamNumber", teamNumber}}),
-      [onSuccess](const ScriptResult&) { onSuccess(); }, DropReason(std::move(onFailure)));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); },
+      DropReason(std::move(onFailure)));
 }
 
 void MineRequests::ReportMineBattleStart(int teamNumber, const std::string& opponentId,
@@ -266,14 +270,15 @@ void MineRequests::ReportMineBattleStart(int teamNumber, const std::string& oppo
            Json{{"myTeamNumber", teamNumber},
                 {"opponentId", opponentId},
                 {"opponentTeamNumber", opponentTeamNumber}}),
-      [onSuccess](const ScriptResult&) { onSuccess(); }, std::move(onFailure));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); }, std::move(onFailure));
 }
 
 void MineRequests::ReportMineBattleEnd(bool isWin, Reply<> onSuccess, Reply<> onFailure) {
   RunScript(
       gateway_,
       Call("mineBattleEnd", "ReportMineBattleEnd", "Report Mine Battle End", Json{{"isWin", isWin}}),
-      [onSuccess](const ScriptResult&) { onSuccess(); }, DropReason(std::move(onFailure)));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); },
+      DropReason(std::move(onFailure)));
 }
 
 void MineRequests::ResetMineBattleCooldown(Reply<> onSuccess, Reply<> onFailure) {
@@ -281,7 +286,7 @@ void MineRequests::ResetMineBattleCooldown(Reply<> onSuccess, Reply<> onFailure)
   call.resultLine = "Reset mine battle Cooldown Result: ";
   RunScript(
       gateway_, std::move(call),
-      [this, onSuccess](const ScriptResult&) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult&) {
         gateway_.inventory->Gem -= gateway_.arena.ResetPriceCooldown;
         onSuccess();
       },

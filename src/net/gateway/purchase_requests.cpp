@@ -20,27 +20,29 @@ std::string CurrencyCodeOf(GoodsPriceType priceType) {
 }
 
 void PurchaseRequests::ReceiveFreeGem(Reply<> onSuccess, Reply<> onFailure) {
-  gateway_.Client().PurchaseItem("free_gem_ad", "AD", 1,
-                                 gateway_.WhileAlive([onSuccess](const std::vector<BackendItem>&) {
-                                   Log::Info("ServerNetworkManager.ReceiveFreeGem");
-                                   onSuccess();
-                                 }),
-                                 gateway_.WhileAlive(OnBackendError(DropReason(std::move(onFailure)))));
+  gateway_.Client().PurchaseItem(
+      "free_gem_ad", "AD", 1,
+      gateway_.WhileAlive([onSuccess = std::move(onSuccess)](const std::vector<BackendItem>&) {
+        Log::Info("ServerNetworkManager.ReceiveFreeGem");
+        onSuccess();
+      }),
+      gateway_.WhileAlive(OnBackendError(DropReason(std::move(onFailure)))));
 }
 
 void PurchaseRequests::PurchaseNonInAppProduct(const std::string& itemId, GoodsPriceType priceType, int price,
                                                Reply<std::string> onSuccess, Reply<> onFailure) {
   gateway_.Client().PurchaseItem(
       itemId, CurrencyCodeOf(priceType), price,
-      gateway_.WhileAlive([onSuccess, onFailure](const std::vector<BackendItem>& granted) {
-        // A purchase always grants its item; an answer without one cannot be told apart from a fault.
-        if (granted.empty()) {
-          Log::Error("ServerNetworkManager.PurchaseItem: the answer names no granted item");
-          return onFailure();
-        }
-        Log::Info("ServerNetworkManager.PurchaseItem: {}", granted.front().itemId);
-        onSuccess(granted.front().instanceId);
-      }),
+      gateway_.WhileAlive(
+          [onSuccess = std::move(onSuccess), onFailure](const std::vector<BackendItem>& granted) {
+            // A purchase always grants its item; an answer without one cannot be told apart from a fault.
+            if (granted.empty()) {
+              Log::Error("ServerNetworkManager.PurchaseItem: the answer names no granted item");
+              return onFailure();
+            }
+            Log::Info("ServerNetworkManager.PurchaseItem: {}", granted.front().itemId);
+            onSuccess(granted.front().instanceId);
+          }),
       gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
 }
 
@@ -53,7 +55,8 @@ void PurchaseRequests::SubtractPurchaseToken(const std::string& purchaseTokenId,
   };
   gateway_.Client().ExecuteScript(
       "subtractPurchaseToken", DumpJson(Json{{"purchaseTokenId", purchaseTokenId}, {"amount", amount}}), true,
-      gateway_.WhileAlive([mirror, onSuccess, onFailure, purchaseTokenId](const BackendScriptAnswer& answer) {
+      gateway_.WhileAlive([mirror, onSuccess = std::move(onSuccess), onFailure,
+                           purchaseTokenId](const BackendScriptAnswer& answer) {
         Log::Info("ServerNetworkManager.SubtractPurchaseToken.{}", purchaseTokenId);
         for (const std::string& line : answer.log) Log::Info("   >>>>>> {}", line);
         Log::Info("   >>>>>> Subtract Purchase Token Result: {}", answer.result.value_or(""));
@@ -90,7 +93,7 @@ void PurchaseRequests::RequestGemBonus(const std::string& purchasedGemBundleId, 
        .entryLine = "ServerNetworkManager.RequestGemBonus." + purchasedGemBundleId,
        .label = "Request Gem Bonus",
        .noResultLine = "ServerNetworkManager.RequestGemBonus: No json result exists"},
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         std::optional<std::vector<std::string>> bought;
         if (const auto list = result.Nested("updatedPurchasedGemBundleList"))
           bought = FromJsonText<std::vector<std::string>>(*list);

@@ -33,9 +33,11 @@ void RankingRequests::GetTop(const std::string& method, const std::string& stati
   (gateway_.leaderboard.*list).clear();
   gateway_.Client().GetLeaderboard(
       statistic, 0, count,
-      gateway_.WhileAlive([this, method, list, onSuccess](const std::vector<BackendLeaderboardEntry>& board) {
+      gateway_.WhileAlive([this, method, list, onSuccess = std::move(onSuccess)](
+                              const std::vector<BackendLeaderboardEntry>& board) {
         Log::Info("ServerNetworkManager.{}", method);
         std::vector<LeaderboardParticipantModel> rows;
+        rows.reserve(board.size());
         for (const BackendLeaderboardEntry& entry : board) rows.push_back(Row(entry));
         gateway_.leaderboard.*list = std::move(rows);
         onSuccess();
@@ -60,11 +62,13 @@ void RankingRequests::GetChampionArenaRankingLeaderboardList(Reply<> onSuccess, 
 
 void RankingRequests::GetMyChampionArenaRanking(Reply<int, int> onSuccess, Reply<> onFailure) {
   gateway_.Client().GetLeaderboardAroundPlayer(
-      kChampion, 1, gateway_.WhileAlive([onSuccess](const std::vector<BackendLeaderboardEntry>& board) {
-        Log::Info("ServerNetworkManager.GetMyChampionArenaRanking");
-        if (board.empty()) return onSuccess(0, 0);
-        onSuccess(board.front().position + 1, static_cast<int>(board.front().value));
-      }),
+      kChampion, 1,
+      gateway_.WhileAlive(
+          [onSuccess = std::move(onSuccess)](const std::vector<BackendLeaderboardEntry>& board) {
+            Log::Info("ServerNetworkManager.GetMyChampionArenaRanking");
+            if (board.empty()) return onSuccess(0, 0);
+            onSuccess(board.front().position + 1, static_cast<int>(board.front().value));
+          }),
       gateway_.WhileAlive(OnBackendError(DropReason(std::move(onFailure)))));
 }
 
@@ -74,7 +78,8 @@ void RankingRequests::SetPlayerPowerRankingLeaderboardList(int power, Reply<> on
       {.script = "updatePlayerPower",
        .arguments = DumpJson(Json{{"power", power}}),
        .entryLine = "ServerNetworkManager.SetPlayerPowerRankingLeaderboardList"},
-      [onSuccess](const ScriptResult&) { onSuccess(); }, DropReason(std::move(onFailure)));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); },
+      DropReason(std::move(onFailure)));
 }
 
 void RankingRequests::GetGuildArenaRankingLeaderboardList(Reply<> onSuccess, Reply<> onFailure) {
@@ -84,7 +89,7 @@ void RankingRequests::GetGuildArenaRankingLeaderboardList(Reply<> onSuccess, Rep
       {.script = "getGuildArenaRank",
        .entryLine = "ServerNetworkManager.GetGuildArenaRankingLeaderboardList",
        .label = "Request Get Guild Arena Ranking Info"},
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         const std::optional<std::string> ranks = result.Nested("guildRankList");
         if (!ranks) throw DataFault("\"guildRankList\" is missing");
         const auto entries = FromJsonText<std::vector<BackendLeaderboardEntry>>(*ranks);

@@ -24,11 +24,12 @@ const std::array<std::pair<std::string_view, Field>, 6> kRewards = {{
 }  // namespace
 
 void RewardRequests::RedeemCoupon(const std::string& code, Reply<> onSuccess, Reply<> onFailure) {
-  gateway_.Client().RedeemCoupon(code, gateway_.WhileAlive([onSuccess](const std::vector<BackendItem>&) {
-    Log::Info("ServerNetworkManager.RedeemCoupon");
-    onSuccess();
-  }),
-                                 gateway_.WhileAlive(OnBackendError(DropReason(std::move(onFailure)))));
+  gateway_.Client().RedeemCoupon(
+      code, gateway_.WhileAlive([onSuccess = std::move(onSuccess)](const std::vector<BackendItem>&) {
+        Log::Info("ServerNetworkManager.RedeemCoupon");
+        onSuccess();
+      }),
+      gateway_.WhileAlive(OnBackendError(DropReason(std::move(onFailure)))));
 }
 
 void RewardRequests::OneTimeReward(const std::string& id, Reply<> onSuccess, Reply<> onFailure) {
@@ -38,7 +39,7 @@ void RewardRequests::OneTimeReward(const std::string& id, Reply<> onSuccess, Rep
        .arguments = DumpJson(Json{{"id", id}}),
        .entryLine = "ServerNetworkManager.OneTimeReward",
        .resultLine = "One Time Reward: "},
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         std::array<int, kRewards.size()> amounts{};
         for (std::size_t k = 0; k < kRewards.size(); ++k) amounts[k] = result.Int(kRewards[k].first, 0);
         for (std::size_t k = 0; k < kRewards.size(); ++k)

@@ -52,7 +52,7 @@ void SignInRequests::Login(Reply<> onSuccess, Reply<std::string> onFailure) {
     if (std::exchange(*isAnswered, true)) return;
     onSuccess();
   };
-  Reply<std::string> fail = [this, onFailure, isAnswered](const std::string& reason) {
+  Reply<std::string> fail = [this, onFailure = std::move(onFailure), isAnswered](const std::string& reason) {
     if (std::exchange(*isAnswered, true)) return;
     gateway_.isLoggedIn = false;
     onFailure(reason);
@@ -121,7 +121,7 @@ void SignInRequests::ApplyDefaultSettings(Reply<> onSuccess, Reply<> onFailure) 
       {.script = "defaultPlayerSetting",
        .entryLine = "ServerNetworkManager.ApplyDefaultSettings",
        .noResultLine = "ServerNetworkManager.DefaultPlayerSetting: No json result exists"},
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         UserModel& user = *gateway_.user;
         const int nextExp = result.Int("nextExp", user.NextExp);
         CharacterSlotModel dungeonTeam = user.DungeonSlotInfo;
@@ -144,13 +144,14 @@ void SignInRequests::Logout() {
 }
 
 void SignInRequests::GetPlayerInfo(Reply<> onSuccess, Reply<> onFailure) {
-  auto onAnswer = gateway_.WhileAlive([this, onSuccess, onFailure](const TextMap& data) {
-    const std::string method = "ServerNetworkManager.GetPlayerInfo";
-    Log::Info("{}", method);
-    if (ReadSafely(
-            method, [&] { ReadPlayerInfo(gateway_, data); }, DropReason(onFailure)))
-      onSuccess();
-  });
+  auto onAnswer =
+      gateway_.WhileAlive([this, onSuccess = std::move(onSuccess), onFailure](const TextMap& data) {
+        const std::string method = "ServerNetworkManager.GetPlayerInfo";
+        Log::Info("{}", method);
+        if (ReadSafely(
+                method, [&] { ReadPlayerInfo(gateway_, data); }, DropReason(onFailure)))
+          onSuccess();
+      });
   gateway_.Client().GetReadOnlyData(std::move(onAnswer),
                                     gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
 }

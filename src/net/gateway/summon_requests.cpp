@@ -38,7 +38,7 @@ void SummonRequests::Gacha(const std::string& gachaId, Reply<GachaResultListMode
        .entryLine = "ServerNetworkManager.Gacha." + gachaId,
        .label = "Gacha",
        .noResultLine = "ServerNetworkManager.Gacha: No json result exists"},
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         const int level = result.Int("gachaLevel", -1);
         const int exp = result.Int("gachaExp", -1);
         const auto resultText = result.Nested("result");
@@ -66,7 +66,7 @@ void SummonRequests::ClaimPickupCharacter(Reply<> onSuccess, Reply<> onFailure) 
       {.script = "gainCharacter",
        .entryLine = "ServerNetworkManager.ClaimPickupCharacter",
        .label = "Claim Pickup Character"},
-      [this, onSuccess, onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
         if (result.Has("gachaPointLevel") && gateway_.user)
           gateway_.user->GachaPointLevel = result.Int("gachaPointLevel");
         gateway_.Stock().GetInventory(true, onSuccess, onFailure);
@@ -82,7 +82,7 @@ void SummonRequests::RegisterGemCashback(Reply<> onSuccess, Reply<> onFailure) {
        .entryLine = "ServerNetworkManager.RegisterGemCashback",
        .label = "Register Gem Cashback",
        .noResultLine = "ServerNetworkManager.GemCashback: No json result exists"},
-      [this, onSuccess](const ScriptResult&) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult&) {
         if (UserModel* user = gateway_.user.get()) {
           user->RegisteredGemCashback = true;
           user->IsRefundOfferOn = false;

@@ -67,7 +67,7 @@ void TokenShopRequests::GetTokenShopItemList(const std::string& tokenId, Reply<>
        .entryLine = "ServerNetworkManager.GetTokenShopItemList." + tokenId,
        .label = "Get Token Shop Item List",
        .noResultLine = "ServerNetworkManager.GetTokenShopItemList: No json result exists"},
-      [this, tokenId, onSuccess](const ScriptResult& result) {
+      [this, tokenId, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         StoreShop(gateway_, FindShop(tokenId), result, true);
         onSuccess();
       },
@@ -81,7 +81,7 @@ void TokenShopRequests::GetGachaTokenShopItemList(Reply<> onSuccess, Reply<> onF
        .entryLine = "ServerNetworkManager.GetGachaTokenShopItemList",
        .label = "Get Gacha Token Shop Item List",
        .noResultLine = "ServerNetworkManager.GetGachaTokenShopItemList: No json result exists"},
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         StoreShop(gateway_, FindShop("Gacha"), result, false);
         onSuccess();
       },
@@ -98,7 +98,7 @@ void TokenShopRequests::PurchaseTokenShopItem(const std::string& tokenId, const 
                                 itemId, itemAmount),
        .label = "Purchase Token Shop Item",
        .noResultLine = "ServerNetworkManager.PurchaseTokenShopItem: No json result exists"},
-      [this, tokenId, itemAmount, onSuccess](const ScriptResult& result) {
+      [this, tokenId, itemAmount, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         const Shop* shop = FindShop(tokenId);
         const std::optional<int> tokens =
             result.Has("currentTokens") ? std::optional(result.Int("currentTokens")) : std::nullopt;
@@ -126,7 +126,7 @@ void TokenShopRequests::RefreshTokenShopItemList(const std::string& tokenId, Rep
        .entryLine = "ServerNetworkManager.RefreshTokenShopItemList." + tokenId,
        .label = "Get Token Shop Item List",
        .noResultLine = "ServerNetworkManager.RefreshTokenShopItemList: No json result exists"},
-      [this, tokenId, onSuccess](const ScriptResult& result) {
+      [this, tokenId, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         StoreShop(gateway_, FindShop(tokenId), result, true);
         gateway_.inventory->Gem -= gateway_.tokenShopRefreshPrice;
         onSuccess();

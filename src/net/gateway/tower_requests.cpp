@@ -16,7 +16,7 @@ void TowerRequests::ReportTowerStart(int floor, Reply<> onSuccess, Reply<std::st
        .arguments = DumpJson(arguments),
        .entryLine = "ServerNetworkManager.ReportTowerStart",
        .label = "Report Tower Start"},
-      [onSuccess](const ScriptResult&) { onSuccess(); }, std::move(onFailure));
+      [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); }, std::move(onFailure));
 }
 
 void TowerRequests::ReportTowerEnd(bool isWin, Reply<int, int> onSuccess, Reply<> onFailure) {
@@ -26,7 +26,7 @@ void TowerRequests::ReportTowerEnd(bool isWin, Reply<int, int> onSuccess, Reply<
        .arguments = DumpJson(Json{{"isWin", isWin}}),
        .entryLine = "ServerNetworkManager.ReportTowerEnd",
        .label = "Report Tower End"},
-      [this, isWin, onSuccess](const ScriptResult& result) {
+      [this, isWin, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         const int gem = result.Int("rewardGem");
         const int gold = result.Int("rewardGold");
         gateway_.inventory->Gem += gem;

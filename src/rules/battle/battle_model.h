@@ -38,7 +38,7 @@ struct BattleModel {
   int EnemyTowerBuffPower = 0;
   std::optional<TempleListModel> AllyTempleData;
   std::optional<TempleListModel> EnemyTempleData;
-  std::string BossId = "";
+  std::string BossId;
   int BossMaxHP = 0;
   int BossHP = 0;
   int BossTraitIndex = 0;

@@ -30,10 +30,10 @@ struct DungeonRewardCacheModel {
   int DungeonIndex = 0;
   int FloorIndex = 0;
   int Gold = 0;
-  std::string rewardIngredient1 = "";
-  std::string rewardIngredient2 = "";
-  std::string rewardIngredient3 = "";
-  std::string rewardMemoryPiece = "";  // hard floors only
+  std::string rewardIngredient1;
+  std::string rewardIngredient2;
+  std::string rewardIngredient3;
+  std::string rewardMemoryPiece;  // hard floors only
   int rewardBigPotion = 0;
   int rewardNormalPotion = 0;
   int rewardSmallPotion = 0;

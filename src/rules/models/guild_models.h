@@ -61,7 +61,7 @@ struct GuildRaidLogModel {
 // The guild raid: the boss, its rewards, the shares of the last boss still to claim, and who fought it.
 struct GuildRaidModel {
   int CurrentSeason = 0;
-  std::string BossId = "";
+  std::string BossId;
   int BossTraitIndex = 0;
   int BossHP = 0;
   int BossMaxHP = 0;

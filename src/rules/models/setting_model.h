@@ -15,30 +15,30 @@ enum class VirtualServerType { GLOBAL = 0, KOREAN = 1, JAPANESE = 2, CHINESE = 3
 // never writes it. A few fields (the ad keys, the beta flag, the review version, the rate-table links, the
 // ad ratios, the store-closing version) are carried but acted on by nothing.
 struct SettingModel {
-  std::string AndroidRewardedAdKey = "";
-  std::string iOSRewardedAdKey = "";
+  std::string AndroidRewardedAdKey;
+  std::string iOSRewardedAdKey;
   bool IsMaintenance = false;
   bool IsBeta = false;
   int VirtualServerCount = 1;
   std::vector<bool> VirtualServerAvailList;  // per server from 0: open for joining
   std::vector<bool> VirtualServerNewList;    // per server: shown as new
   std::vector<VirtualServerType> VirtualServerTypeList;
-  std::string MinAndroidVersion = "";  // dotted versions
-  std::string MiniOSVersion = "";
-  std::string ReviewingiOSVersoin = "";
+  std::string MinAndroidVersion;  // dotted versions
+  std::string MiniOSVersion;
+  std::string ReviewingiOSVersoin;
   int MaxLevel = 0;  // of characters and of skills
   int MaxRank = 0;   // of characters and of gear upgrades
   int GuildMaxLevel = 10;
   int GuildRaidBossMaxTier = 0;
   int LimitGuildDonate = 1;
   int MaxGuildDonateValue = 1000000;
-  std::string PickUpGachaCharacterId = "";
-  std::string PickUpGachaCharacterColor = "";  // an HTML colour
+  std::string PickUpGachaCharacterId;
+  std::string PickUpGachaCharacterColor;  // an HTML colour
   int PickUpGachaCharacterStar = 3;
-  std::string SummonTableLinkKo = "";
-  std::string SummonTablePickUpLinkKo = "";
-  std::string SummonTableLinkEn = "";
-  std::string SummonTablePickUpLinkEn = "";
+  std::string SummonTableLinkKo;
+  std::string SummonTablePickUpLinkKo;
+  std::string SummonTableLinkEn;
+  std::string SummonTablePickUpLinkEn;
   std::vector<std::vector<int>> AdMediationRatioiOS;
   std::vector<std::vector<int>> AdMediationRatioAndroid;
   int RefundlOfferMinLevel = 0;
@@ -52,7 +52,7 @@ struct SettingModel {
   int GuildRaidRewardGoldIncrement = 0;
   int GuildRaidTraitIncrement = 0;  // added once above tier 10 and twice above tier 15
   int GuildRaidTimeDecrement = 0;   // seconds off the raid battle, once for tiers 11 to 15, twice above
-  std::string CloseStoreEditionVersion = "";
+  std::string CloseStoreEditionVersion;
   std::vector<int> MineSize;  // team places of mine floors 1 to 5
   int MineMinLevel = 0;
   int ArenaTopPlayerRank = 10;  // positions counted from 0 below this are top players

@@ -79,7 +79,7 @@ struct GemPackageModel {
   int GivingAmount = 0;
   GoodsPriceType PriceType = GoodsPriceType::FREE;
   int Price = 0;
-  std::string RealMoneyPrice = "";
+  std::string RealMoneyPrice;
   RECORD(GemPackageModel, ItemId, Content, GivingAmount, PriceType, Price, RealMoneyPrice)
 };
 

@@ -43,10 +43,10 @@ Characters BattleOrder(std::span<const std::string* const> places, const Invento
 // A team of four places, each holding a character id or the empty text. Its JSON form is also the form the
 // server stores and receives.
 struct CharacterSlotModel {
-  std::string Slot1 = "";
-  std::string Slot2 = "";
-  std::string Slot3 = "";
-  std::string Slot4 = "";
+  std::string Slot1;
+  std::string Slot2;
+  std::string Slot3;
+  std::string Slot4;
   RECORD(CharacterSlotModel, Slot1, Slot2, Slot3, Slot4)
 
   Characters ToCharacterInstanceModelList(const InventoryModel& inventory, const BalanceTables& tables) const;
@@ -54,18 +54,18 @@ struct CharacterSlotModel {
 
 // The champion arena's three teams of four: team k is places 4k - 3 to 4k.
 struct ThreeTeamCharacterSlotModel {
-  std::string Slot1 = "";
-  std::string Slot2 = "";
-  std::string Slot3 = "";
-  std::string Slot4 = "";
-  std::string Slot5 = "";
-  std::string Slot6 = "";
-  std::string Slot7 = "";
-  std::string Slot8 = "";
-  std::string Slot9 = "";
-  std::string Slot10 = "";
-  std::string Slot11 = "";
-  std::string Slot12 = "";
+  std::string Slot1;
+  std::string Slot2;
+  std::string Slot3;
+  std::string Slot4;
+  std::string Slot5;
+  std::string Slot6;
+  std::string Slot7;
+  std::string Slot8;
+  std::string Slot9;
+  std::string Slot10;
+  std::string Slot11;
+  std::string Slot12;
   RECORD(ThreeTeamCharacterSlotModel, Slot1, Slot2, Slot3, Slot4, Slot5, Slot6, Slot7, Slot8, Slot9, Slot10,
          Slot11, Slot12)
 

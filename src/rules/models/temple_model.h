@@ -14,7 +14,7 @@ enum class TempleType { PATK = 0, MATK = 1, PDEF = 2, MDEF = 3, HP = 4 };
 // One temple statue of a player: whether it is open, and its level, which picks its battle buff.
 struct TempleModel {
   bool IsLocked = false;
-  std::string TempleId = "";
+  std::string TempleId;
   int TempleTypeIndex = 0;
   int Level = 0;
   int TryCount = 0;  // failed level-ups since the last success

@@ -22,7 +22,7 @@ std::string DungeonClearId(int dungeonIndex, int floorIndex);
 // The player's account: identity, level, summoning level, cleared floors, the team of every battle mode and
 // a few counters. It answers which dungeon floors are open and how many stars each has.
 struct UserModel {
-  std::string ServerId = "";  // two characters; empty until a virtual server is chosen
+  std::string ServerId;  // two characters; empty until a virtual server is chosen
   std::string BackendId;
   std::string NickName;  // as stored, with its tail
   int Level = 1;

@@ -41,7 +41,6 @@ ShopCache ShopCacheOf(const ServerNetworkManager& gateway, const BalanceTables& 
 class ShopMenu : public AdRowMenu {
  public:
   using Action = std::function<void()>;
-  virtual ~ShopMenu() = default;
 
   // Whole seconds of real time since start-up, and the token shops' last change by a request.
   virtual int RealTimeSeconds() const = 0;
@@ -65,21 +64,11 @@ class ShopMenu : public AdRowMenu {
 
   // Purchases of the limited gold bundle the account has left today.
   virtual int GoldBundleTimes() const = 0;
-  // The ad's state once the ad catalogue has loaded; and an ad shown, whose reward is then claimed, with
-  // the new state.
-  virtual void GetAdInfo(const std::string& adId, std::function<void(AdState)> callback) = 0;
-  virtual void ShowAd(const std::string& adId, std::function<void(AdState)> callback) = 0;
-  // The gold the next gold ad asks for; the backend grants no more than its own reckoning.
-  virtual void SetRewardGold(int gold) = 0;
-  // The local cooldown the ad manager keeps for an ad, in whole seconds.
-  virtual int StoredAdCoolDown(const std::string& adId) const = 0;
-  virtual void StoreAdCoolDown(const std::string& adId, int seconds) = 0;
 
   // Whether a picture of that resource path exists.
   virtual bool HasPicture(std::string_view path) const = 0;
   virtual void ShowToast(std::string_view text, bool isImportant) = 0;
   virtual void ShowGenericInfo(std::string_view text) = 0;
-  virtual void LogEvent(std::string_view event) = 0;
   // Closes the popups that the shop replaces: the hero list and sheet, the world map and the mode screens.
   virtual void CloseScreensUnderShop() = 0;
   // The home screen's bars come back, redrawn.

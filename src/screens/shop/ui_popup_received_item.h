@@ -8,7 +8,6 @@
 #include "outgame/offer_actions.h"
 
 namespace lumenfort::engine::ui {
-class Image;
 class Label;
 class Layout;
 }  // namespace lumenfort::engine::ui

@@ -20,7 +20,7 @@ void SocialPlatformManager::LoginSocialService(std::function<void()> onSuccess,
     if (onSuccess) onSuccess();
     return;
   }
-  services_.Authenticate([this, onSuccess, onFailure](bool success) {
+  services_.Authenticate([this, onSuccess, onFailure = std::move(onFailure)](bool success) {
     // The user's id opens an account, so it stays out of the log.
     Log::Info("SocialPlatformManager.LoginSocialService");
     Log::Info("sucesss => {}", success);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "net/gateway/account_requests.h"
+#include "net/gateway/ad_requests.h"
 #include "net/gateway/adventure_requests.h"
 #include "net/gateway/daily_requests.h"
 #include "net/gateway/gateway_fixture.h"
@@ -340,6 +341,13 @@ TEST_F(RewardRequestsTest, TheAccountsProgressionPaysWhatItShows) {
   }));
   EXPECT_EQ(amount, 30);
   ExpectReloadAgrees("the supply box after an ad");
+}
+
+// An ad's summon answered without its draw fails as such, through the very failure that was handed in.
+TEST_F(RewardRequestsTest, AnAdSummonAnsweredWithoutADrawFails) {
+  ASSERT_EQ(Login(), "");
+  CannedScript("getAdGaCha", R"({"messageValue": ""})");
+  EXPECT_FALSE(Run([&](auto ok, auto fail) { gateway_->Ads().GetAdGaCha("NormalSummon", ok, fail); }));
 }
 
 }  // namespace

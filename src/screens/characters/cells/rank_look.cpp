@@ -1,6 +1,7 @@
 #include "screens/characters/cells/rank_look.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "core/ui/ui_manager.h"
@@ -31,7 +32,7 @@ std::string RankFramePicture(int rank) {
 void ShowRankShine(engine::ui::Image& shine, int rank) {
   const UIManager* manager = UIManager::Instance();
   const float alpha = manager ? manager->GetHolographicPower(rank).value_or(0.0f) : 0.0f;
-  shine.tint = engine::Color{255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f + 0.5f)};
+  shine.tint = engine::Color{255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255.0f))};
   shine.SetEnabled(alpha != 0.0f);
 }
 

@@ -88,7 +88,7 @@ struct SampleSave {
 UIPopupDeploy& BuildDeploy(const ScreenStage& stage, std::shared_ptr<SampleSave> save) {
   static QuietDeployMenu menu;
   auto& popup = BuildScreen<UIPopupDeploy>(stage.loader, kDeployFile, "Deploy Popup", stage.popupCanvas);
-  popup.links = {.menu = &menu, .cache = [save] { return save->Cache(); }};
+  popup.links = {.menu = &menu, .cache = [save = std::move(save)] { return save->Cache(); }};
   return popup;
 }
 
@@ -96,7 +96,7 @@ UIPopupDeployArena& BuildDeployArena(const ScreenStage& stage, std::shared_ptr<S
   static QuietDeployMenu menu;
   auto& popup = BuildScreen<UIPopupDeployArena>(stage.loader, "characters/deploy_arena.xml",
                                                 "Deploy Arena Popup", stage.popupCanvas);
-  popup.links = {.menu = &menu, .cache = [save] { return save->Cache(); }};
+  popup.links = {.menu = &menu, .cache = [save = std::move(save)] { return save->Cache(); }};
   return popup;
 }
 

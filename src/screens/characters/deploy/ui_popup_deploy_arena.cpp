@@ -87,7 +87,7 @@ void UIPopupDeployArena::DrawOpponent() {
   const int first = (TeamNumber() - 1) * kPlacesPerTeam;
   for (int k = 0; k < kPlacesPerTeam; ++k) {
     ListItemSlot& slot = *opponentPartySlotInfoList_[static_cast<std::size_t>(k)];
-    const std::size_t entry = static_cast<std::size_t>(first + k);
+    const std::size_t entry = static_cast<std::size_t>(first) + static_cast<std::size_t>(k);
     const CharacterPtr hero = entry < defenderCharacterList_.size() ? defenderCharacterList_[entry] : nullptr;
     if (!hero) {
       slot.UpdateEntity("", 0, 0, 0, true, SlotType::NONE);

@@ -96,7 +96,7 @@ GearTab::Selection GearTab::Refresh(const BalanceTables& tables, const Character
     equipmentInfoList_[index].Show(GearIdOf(gearIds, slot), GearLevel(hero, slot));
     selectedMarks_[index]->SetActive(slot == selected);
   }
-  const Selection selection{GearIdOf(gearIds, selected), GearLevel(hero, selected)};
+  Selection selection{GearIdOf(gearIds, selected), GearLevel(hero, selected)};
   itemNameText_->text = ShellText(LanguageDataType::ENTITY, GearIconId(selection.itemId, selection.level));
   currentEquipmentInfo_.Show(selection.itemId, selection.level);
   currentEquipmentStatInfoList_.Show(tables, selection.itemId, selection.level);

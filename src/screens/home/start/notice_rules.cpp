@@ -19,7 +19,8 @@ bool IsNoticeNew(std::int64_t noticeTimeSeconds, std::int64_t now) {
 
 float NoticeContentHeight(std::string_view content) {
   const auto characters = static_cast<std::int64_t>(Utf16Length(content));
-  return static_cast<float>((characters + kCharactersPerLine - 1) / kCharactersPerLine) * kLineHeight;
+  const std::int64_t lines = (characters + kCharactersPerLine - 1) / kCharactersPerLine;
+  return static_cast<float>(lines) * kLineHeight;
 }
 
 }  // namespace lumenfort

@@ -31,6 +31,7 @@ bool Suits(VirtualServerType type, LanguageModeType language) {
 
 std::vector<ServerRowInfo> ListedServers(const SettingModel& setting, LanguageModeType language) {
   std::vector<ServerRowInfo> every;
+  every.reserve(static_cast<std::size_t>(std::max(setting.VirtualServerCount, 0)));
   for (int i = 0; i < setting.VirtualServerCount; ++i)
     every.push_back({.index = i + 1,
                      .isNew = EntryOr(setting.VirtualServerNewList, i, false),

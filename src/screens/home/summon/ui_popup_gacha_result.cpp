@@ -284,7 +284,8 @@ engine::Routine UIPopupGachaResult::Reveal(int tokensToShow) {
 }
 
 engine::Routine UIPopupGachaResult::CutIn(const ListItemGachaResult& card) {
-  const std::string id = card.CharacterId();
+  // A copy: the card may be gone by the time the show resumes.
+  const std::string id = card.CharacterId();  // NOLINT(performance-unnecessary-copy-initialization)
   const int star = card.CharacterStar();
   AddWhitecard();
   gachaResultSingle_->SetActive(true);

@@ -130,7 +130,7 @@ T& BuildPopup(const ScreenStage& stage, std::string_view file, std::string name,
               std::shared_ptr<SampleSave> save = std::make_shared<SampleSave>()) {
   static SampleMenu menu;
   T& popup = BuildScreen<T>(stage.loader, file, std::move(name), stage.popupCanvas);
-  popup.links = {.menu = &menu, .cache = [save] { return save->Cache(); }};
+  popup.links = {.menu = &menu, .cache = [save = std::move(save)] { return save->Cache(); }};
   return popup;
 }
 
