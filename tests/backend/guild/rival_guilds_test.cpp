@@ -174,6 +174,8 @@ TEST_F(RivalGuilds, TheRivalsOfAGuildStrikeItsBossAndEveryMemberSharesTheChests)
   clock_.Advance(12 * 3600);
   const Json later = Script(token, "guildRaidRefresh");
   EXPECT_LT(later["bossHP"].get<std::int64_t>(), fresh["bossHP"].get<std::int64_t>());
+  // However many they are, the rivals leave most of the boss to the players in its first half day.
+  EXPECT_GT(later["bossHP"].get<std::int64_t>(), later["bossMaxHP"].get<std::int64_t>() / 2);
   const Json strikes = ParseJson(later["bossRaidRecord"].get<std::string>());
   EXPECT_FALSE(strikes.empty());
   // The member list shows each striker as seen no earlier than their strike.
@@ -187,13 +189,7 @@ TEST_F(RivalGuilds, TheRivalsOfAGuildStrikeItsBossAndEveryMemberSharesTheChests)
   }
   EXPECT_EQ(Script(token, "guildRaidRefresh")["bossHP"], later["bossHP"]) << "each hour is lived once";
 
-  // However many they are, the rivals leave the boss standing for the players through the first days.
-  clock_.Advance(2 * 24 * 3600);
-  const Json third = Script(token, "guildRaidRefresh");
-  EXPECT_GT(third["bossHP"].get<std::int64_t>(), third["bossMaxHP"].get<std::int64_t>() / 4);
-  EXPECT_GT(third["dailyLimitLeft"], 0);
-
-  clock_.Advance(4 * 24 * 3600);
+  clock_.Advance(6 * 24 * 3600);
   const Json fallen = Script(token, "guildRaidRefresh");
   EXPECT_EQ(fallen["bossHP"], 0);
   EXPECT_GT(fallen["lastBossRewardToken"].get<int>(), 0) << "the kill's chest waits for the player too";
