@@ -24,7 +24,8 @@ lumenfort_asset_step(sprites build_sprites.py assets/art/*.svg)
 
 lumenfort_asset_step(maps build_maps.py assets/art/maps/*.json)
 
-lumenfort_asset_step(items build_items.py title/gears.tsv title/ingredients.tsv title/skills.tsv)
+lumenfort_asset_step(items build_items.py title/gears.tsv title/ingredients.tsv title/skills.tsv
+                     assets/art/ui/battle/skill_*.svg)
 
 lumenfort_asset_step(figures build_figures.py assets/art/figures/* assets/rigs/*)
 

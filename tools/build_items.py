@@ -2,10 +2,9 @@
 ingredient (Items/ingredient_FAMILY_TIER) and of every skill (Skills/ID) from the title's tables.
 
 A gear's shape comes from its kind, its metal and jewels from its tier: stone, green, blue, violet and gold,
-the same steps as the rank frames. An ingredient is its family's material in the tier's colour. A skill is a
-round badge in its element's colour with the sign of its kind. A picture drawn by hand in assets/art wins."""
+the same steps as the rank frames. An ingredient is its family's material in the tier's colour. A skill wears the
+hand-drawn badge of its kind, the one the battle's buttons show. A picture drawn by hand in assets/art wins."""
 import csv
-import hashlib
 
 from pipeline import ASSETS, ROOT, output_folder, rasterize
 
@@ -151,67 +150,43 @@ MATERIALS = {
 }
 
 # Each kind of skill: its element's colours and its sign.
-SKILL_LOOKS = [
-    ("AttackFire", "#FF8A3D", "#B8321A", "flame"),
-    ("AttackIce", "#9CE0FF", "#2F6FB8", "flake"),
-    ("AttackPoison", "#A4E86A", "#3C7A22", "drop"),
-    ("AttackCurse", "#C77DFF", "#4A2478", "eye"),
-    ("AttackStun", "#FFE36B", "#B88A12", "bolt"),
-    ("AttackSuck", "#FF6E8A", "#8A1E3A", "drop"),
-    ("AttackDebuff", "#F08CFF", "#6A2A8A", "down"),
-    ("AttackMust", "#FFD66B", "#B8701A", "target"),
-    ("Attack", "#F2F2F2", "#7D7A92", "slash"),
-    ("HealBuff", "#8CFFC0", "#228A58", "cross"),
-    ("Heal", "#8CFFC0", "#228A58", "cross"),
-    ("Buff", "#FFD66B", "#C47A12", "up"),
-    ("Shield", "#9CD3FF", "#3B6FB8", "shield"),
-    ("Fearless", "#FFB36B", "#B8501A", "up"),
-    ("Reflect", "#D8E8FF", "#5A6FA8", "shield"),
-    ("Taunt", "#FF6B6B", "#A82424", "roar"),
+# Skill kinds by the start of their type, the first match winning, and the hand-drawn badge of each
+# (assets/art/ui/battle/skill_KIND.svg). Any other attack is a slash.
+SKILL_KINDS = [
+    ("HealBuff", "heal"),
+    ("Heal", "heal"),
+    ("Shield", "shield"),
+    ("Buff", "buff"),
+    ("AttackDebuff", "debuff"),
+    ("AttackStun", "stun"),
+    ("AttackFire", "fire"),
+    ("AttackIce", "ice"),
+    ("AttackPoison", "poison"),
+    ("AttackCurse", "curse"),
+    ("AttackSuck", "drain"),
+    ("AttackMust", "pierce"),
+    ("Taunt", "roar"),
+    ("Fearless", "roar"),
+    ("Reflect", "reflect"),
 ]
 
-SIGNS = {
-    "flame": '<path d="M80 30 C110 60 114 92 96 116 C92 100 86 94 80 90 C80 104 72 114 64 118 C46 96 52 62 80 30 Z" fill="#FFFFFF" opacity="0.9"/>',
-    "flake": '<path d="M80 34 L80 126 M40 57 L120 103 M40 103 L120 57" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round"/>',
-    "drop": '<path d="M80 32 C100 64 112 80 112 98 C112 116 98 128 80 128 C62 128 48 116 48 98 C48 80 60 64 80 32 Z" fill="#FFFFFF" opacity="0.9"/>',
-    "eye": '<path d="M32 80 C56 48 104 48 128 80 C104 112 56 112 32 80 Z" fill="#FFFFFF" opacity="0.9"/><circle cx="80" cy="80" r="14" fill="DARK"/>',
-    "bolt": '<path d="M92 28 L52 88 L78 88 L66 132 L110 70 L84 70 Z" fill="#FFFFFF" opacity="0.95"/>',
-    "down": '<path d="M80 128 L40 80 L64 80 L64 36 L96 36 L96 80 L120 80 Z" fill="#FFFFFF" opacity="0.9"/>',
-    "up": '<path d="M80 32 L120 80 L96 80 L96 124 L64 124 L64 80 L40 80 Z" fill="#FFFFFF" opacity="0.9"/>',
-    "target": '<circle cx="80" cy="80" r="40" fill="none" stroke="#FFFFFF" stroke-width="9"/><circle cx="80" cy="80" r="14" fill="#FFFFFF"/>',
-    "slash": '<path d="M44 120 C60 80 90 50 124 36 C104 60 80 92 60 128 Z" fill="#FFFFFF" opacity="0.95"/>',
-    "cross": '<path d="M68 36 L92 36 L92 68 L124 68 L124 92 L92 92 L92 124 L68 124 L68 92 L36 92 L36 68 L68 68 Z" fill="#FFFFFF" opacity="0.95"/>',
-    "shield": '<path d="M80 34 L118 48 C118 92 102 114 80 126 C58 114 42 92 42 48 Z" fill="#FFFFFF" opacity="0.9"/>',
-    "roar": '<path d="M40 60 L80 80 L40 100 M80 44 L120 80 L80 116" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>',
-}
 
-
-def skill_svg(skill_id, kind, target_range):
-    light, dark, sign = next(look[1:] for look in SKILL_LOOKS if kind.startswith(look[0]))
-    # Each skill turns its rays a little differently, so that neighbours on a row can be told apart.
-    turn = int(hashlib.sha1(skill_id.encode()).hexdigest()[:4], 16) % 45
-    rays = "".join(
-        f'<path d="M80 80 L{80 + 76 * c:.1f} {80 + 76 * s:.1f} L{80 + 76 * c2:.1f} {80 + 76 * s2:.1f} Z" fill="{light}" opacity="0.25"/>'
-        for c, s, c2, s2 in _rays(turn)
+def skill_svg(kind, target_range):
+    badge = next((name for prefix, name in SKILL_KINDS if kind.startswith(prefix)), "slash")
+    source = (ASSETS / "art" / "ui" / "battle" / f"skill_{badge}.svg").read_text(encoding="utf-8")
+    opening = source.index(">", source.index("<svg")) + 1
+    inner = source[opening : source.rindex("</svg>")]
+    # A skill that reaches a whole side wears a dashed ring inside its frame.
+    whole_side = (
+        f'<rect x="18" y="18" width="{SIZE - 36}" height="{SIZE - 36}" rx="24" fill="none" stroke="#FFFFFF" '
+        'stroke-width="4" stroke-dasharray="8 8" opacity="0.8"/>'
+        if target_range == "4"
+        else ""
     )
-    whole_side = '<circle cx="80" cy="80" r="66" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-dasharray="6 8" opacity="0.7"/>' if target_range == "4" else ""
     return (
-        '<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">'
-        f'<defs><radialGradient id="b" cx="0.4" cy="0.35"><stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{dark}"/></radialGradient></defs>'
-        f'<rect x="6" y="6" width="148" height="148" rx="28" fill="#171B36"/>{rays}'
-        f'<circle cx="80" cy="80" r="58" fill="url(#b)" stroke="{INK}" stroke-width="6"/>{whole_side}'
-        + SIGNS[sign].replace("DARK", dark)
-        + f'<rect x="6" y="6" width="148" height="148" rx="28" fill="none" stroke="#FFD66B" stroke-width="5"/></svg>'
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">'
+        f'<svg width="{SIZE}" height="{SIZE}" viewBox="0 0 208 208">{inner}</svg>{whole_side}</svg>'
     )
-
-
-def _rays(turn):
-    import math
-
-    for index in range(8):
-        a = math.radians(turn + index * 45)
-        b = a + math.radians(14)
-        yield math.cos(a), math.sin(a), math.cos(b), math.sin(b)
 
 
 def hand_drawn(resource):
@@ -235,7 +210,7 @@ def main():
     for row in tsv(ROOT / "title" / "skills.tsv"):
         resource = f"Skills/{row['Id']}"
         if not hand_drawn(resource):
-            pictures[out / f"{resource}.png"] = skill_svg(row["Id"], row["Type"], row["Range"])
+            pictures[out / f"{resource}.png"] = skill_svg(row["Type"], row["Range"])
     rasterize(pictures)
 
 

@@ -73,8 +73,6 @@ void RefreshHome(OutgameController& root) {
 // of the price: gems for a gem price, gold for any other.
 struct PurchaseActions::BundleFamily {
   std::string_view logPrefix;
-  // Potions name gold whatever their price is in.
-  bool isShortAlwaysGold = false;
   // The name of what the bundle gives, for the confirmation.
   std::function<std::string(const std::string& id, int givingAmount)> creditInfo;
 };
@@ -113,8 +111,7 @@ void PurchaseActions::PurchaseBundle(const BundleFamily& family, const std::vect
   if (found == list.end()) return;
   const Bundle bundle = *found;
   if (!IsValidatedUserCurrency(bundle.Price, bundle.PriceType)) {
-    const bool namesGems = bundle.PriceType == GoodsPriceType::GEM && !family.isShortAlwaysGold;
-    root_.Shell().Alert(namesGems ? kNotEnoughGem : kNotEnoughGold);
+    root_.Shell().Alert(bundle.PriceType == GoodsPriceType::GEM ? kNotEnoughGem : kNotEnoughGold);
     return;
   }
   ShowConfirmMessageBeforePurchase(family.creditInfo(bundle.ItemId, bundle.GivingAmount), [this, bundle] {
@@ -129,7 +126,7 @@ void PurchaseActions::PurchaseBundle(const BundleFamily& family, const std::vect
 
 void PurchaseActions::PurchaseFeatherBundle(const std::string& id) {
   static const BundleFamily family{
-      "OutgameController.PurchaseFeatherBundle: ", false, [](const std::string&, int amount) {
+      "OutgameController.PurchaseFeatherBundle: ", [](const std::string&, int amount) {
         return Format("{0:#,###0.#} ", amount) + ShellText(LanguageDataType::UI, "item_feather");
       }};
   PurchaseBundle(family, root_.Gateway().Catalog()->FeatherBundleList, id);
@@ -137,14 +134,14 @@ void PurchaseActions::PurchaseFeatherBundle(const std::string& id) {
 
 void PurchaseActions::PurchaseGoldBundle(const std::string& id) {
   static const BundleFamily family{
-      "OutgameController.PurchaseGoldBundle: ", false,
+      "OutgameController.PurchaseGoldBundle: ",
       [](const std::string& itemId, int) { return ShellText(LanguageDataType::ENTITY, itemId); }};
   PurchaseBundle(family, root_.Gateway().Catalog()->GoldBundleList, id);
 }
 
 void PurchaseActions::PurchaseExpPotionBundle(const std::string& id) {
   static const BundleFamily family{
-      "OutgameController.PurchaseExpPotionBundle: ", true,
+      "OutgameController.PurchaseExpPotionBundle: ",
       [](const std::string& itemId, int) { return ShellText(LanguageDataType::ENTITY, itemId); }};
   PurchaseBundle(family, root_.Gateway().Catalog()->ExpPotionBundleList, id);
 }

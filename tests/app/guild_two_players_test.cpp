@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -76,6 +77,11 @@ class GuildTwoPlayers : public ::testing::Test {
     if (!std::filesystem::exists(Program("lumenfort-server")) ||
         !std::filesystem::exists(Program("lumenfort-drive")))
       GTEST_SKIP() << "the server and the driver are not built beside the tests";
+    // Under the sanitizers the drivers, like the journeys, count no leaks: the system's OpenGL driver
+    // leaves a few kilobytes behind when it unloads, which the leak checker cannot tell from the game's.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS",
+           (sanitizer ? std::string(sanitizer) + ":" : std::string()).append("detect_leaks=0").c_str(), 1);
     // The server picks a free port and says which on its first line.
     int out[2];
     ASSERT_EQ(pipe(out), 0);

@@ -66,6 +66,34 @@ TEST_F(Rivals, AttackADefenceAsTimePasses) {
   EXPECT_GT(later["receivedToken"].get<int>(), 0);
 }
 
+TEST_F(Rivals, AttackAChampionDefenceOverTheHoursThePlayerWasAway) {
+  const std::string token = SignIn();
+  const Json team = ParseJson(Script(token, "defaultPlayerSetting")["characterSlotArena"].get<std::string>());
+  Json twelve = Json::object();
+  for (int place = 1; place <= 12; ++place)
+    twelve["Slot" + std::to_string(place)] = place <= 4 ? team.value("Slot" + std::to_string(place), "") : "";
+  ASSERT_EQ(Script(token, "setChampionArenaDefenceTeam",
+                   {{"currentCharacterSlotInfo", DumpJson(twelve)},
+                    {"currentCharacterSlotSubStars", "[0,0,0,0,0,0,0,0,0,0,0,0]"}}),
+            Json::object());
+  Script(token, "championArenaRefresh");
+  const std::int64_t looked = clock_.Seconds();
+  clock_.Advance(2 * 86'400);
+  const std::int64_t now = clock_.Seconds();
+  const Json record = ParseJson(Script(token, "championArenaRefresh")["battleRecord"].get<std::string>());
+  ASSERT_GE(record.size(), 2u);
+  for (std::size_t at = 0; at < record.size(); ++at) {
+    const std::int64_t stamp = record[at]["TimeStamp"];
+    EXPECT_TRUE(record[at]["IsDefense"]);
+    EXPECT_GT(stamp, looked) << at;
+    EXPECT_LE(stamp, now) << at;
+    if (at > 0) {
+      EXPECT_GT(stamp, record[at - 1]["TimeStamp"].get<std::int64_t>()) << "each at its own hour";
+    }
+  }
+  EXPECT_GT(now - record.front()["TimeStamp"].get<std::int64_t>(), 3 * 3600) << "not all just now";
+}
+
 TEST_F(Rivals, AWorldWithoutThemHasEmptyBoards) {
   backend_.reset();
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(File().string() + suffix);

@@ -207,10 +207,18 @@ TEST_F(ArenaActionsTest, AFailedEndReportBringsTheMenuBackWithAnAlert) {
 
 TEST_F(ArenaActionsTest, AFailedReopeningAfterABattleBringsTheMenuBack) {
   CannedScript("arenaRefresh", R"({"error": true})");
-  Arena().ShowArenaPopup(1620, 1600, 20);
-  Settle();
-  EXPECT_THAT(Screens(), ElementsAre("home.ShowMainMenu"));
-  EXPECT_EQ(Alerts(), std::vector<std::string>{"message_arena_init_fail"});
+  CannedScript("championArenaRefresh", R"({"error": true})");
+  const std::function<void(ArenaActions&)> reopenings[] = {
+      [](ArenaActions& a) { a.ShowArenaPopup(1620, 1600, 20); },
+      [](ArenaActions& a) { a.ShowChampionArenaPopup(); }};
+  for (const auto& reopen : reopenings) {
+    calls.clear();
+    reopen(Arena());
+    Settle();
+    EXPECT_THAT(Screens(), ElementsAre("home.ShowMainMenu"));
+    EXPECT_EQ(Alerts(), std::vector<std::string>{"message_arena_init_fail"});
+    CloseAlerts();
+  }
 }
 
 TEST_F(ArenaActionsTest, AFailedOpponentDrawEmptiesTheRowsRedrawsThemAndUncovers) {
@@ -227,6 +235,21 @@ TEST_F(ArenaActionsTest, AFailedOpponentDrawEmptiesTheRowsRedrawsThemAndUncovers
   ForgetSent();
   Arena().ArenaStart(0);
   EXPECT_THAT(SentNames(), IsEmpty());
+}
+
+// A world where nobody else stands on the boards: the search finds nobody, and the cover still comes down.
+TEST_F(ArenaActionsTest, AnOpponentSearchThatFindsNobodyLiftsTheCover) {
+  controller->views.arena->OpenWithValues();
+  champion->OpenWithValues();
+  for (const auto& refresh : {&ArenaActions::RefreshOpponent, &ArenaActions::RefreshChampionOpponent}) {
+    calls.clear();
+    (Arena().*refresh)();
+    Settle();
+    EXPECT_FALSE(Covered());
+    EXPECT_THAT(calls, Contains(refresh == &ArenaActions::RefreshOpponent ? "arena.Opponents"
+                                                                          : "champion.Opponents"));
+  }
+  EXPECT_TRUE(CachedArena().ArenaOpponentList.empty());
 }
 
 // A start that fails for no refusal of the arena's own puts back the attack teams that the backend holds;

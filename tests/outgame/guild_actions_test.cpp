@@ -166,6 +166,30 @@ TEST_F(GuildActionsTest, AnOpponentSearchThatFindsNobodyEmptiesTheRowsAndUncover
   EXPECT_THAT(calls, Not(Contains("guild.Open 0")));
 }
 
+// The battle tab opened from outside, whose opponent fetch then fails: the open tab is redrawn without
+// rows, not swapped for the ranking.
+TEST_F(GuildActionsTest, AFailedOpponentFetchAfterOpeningOnlyRedrawsTheBattleTab) {
+  CachedGuild().ArenaOpponentList.clear();
+  CannedScript("guildArenaRefresh", R"({"guildScore": 0, "dailyLimitLeft": 3})");
+  faults_.FailNext("leaderboard/around");
+  Guild().ShowGuildPopupBattle();
+  Settle();
+  EXPECT_TRUE(CachedGuild().ArenaOpponentList.empty());
+  EXPECT_THAT(calls, Contains("guild.Open 2"));
+  EXPECT_THAT(calls, Contains("guild.Opponents"));
+  EXPECT_THAT(calls, Not(Contains("guild.Open 0")));
+}
+
+// A new guild's level, experience and donations come with its tab's own load, not from the founding.
+TEST_F(GuildActionsTest, FoundingAGuildReloadsTheOwnGuildTab) {
+  gateway_->guildConfig->CreateGuildPrice = 0;
+  CannedScript("guildCreate", R"({"guildId": "g1", "memberList": "{\"GuildMemberList\":[]}"})");
+  Guild().CreateGuild("Lanterns", false);
+  Settle();
+  EXPECT_EQ(Alerts(), std::vector<std::string>{});
+  EXPECT_THAT(calls, Contains("guild.Tab 1"));
+}
+
 TEST_F(GuildActionsTest, AFailedEndReportBringsTheMenuBackWithAnAlert) {
   CannedScript("guildArenaEnd", R"({"error": true})");
   Guild().GuildArenaEnd(1200);

@@ -139,8 +139,8 @@ TEST_F(PurchaseActionsTest, ABundleIsConfirmedByWhatItGivesAndRefusedInTheCurren
   };
   const Case cases[] = {
       {&PurchaseActions::PurchaseFeatherBundle, "feather_free", "message_not_enough_gold"},
-      // Potions name gold even when their price is in gems.
-      {&PurchaseActions::PurchaseExpPotionBundle, "potion_gems", "message_not_enough_gold"},
+      // Potions priced in gems name the gems that are short.
+      {&PurchaseActions::PurchaseExpPotionBundle, "potion_gems", "message_not_enough_gem"},
       {&PurchaseActions::PurchaseExpPotionBundle, "bundle_exp_potion_03", "message_not_enough_gold"},
       {&PurchaseActions::PurchaseFeatherBundle, "feather_1200",
        "message_confirm_purchase 1,200 item_feather"},

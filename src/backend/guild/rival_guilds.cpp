@@ -142,6 +142,9 @@ void LetRivalMastersAnswer(SQLite::Database& connection, const std::string& play
       waiting.push_back(guildId);
       continue;
     }
+    // Only an application the guild still holds is answered; any other is dropped from the player's list.
+    const Json& applicants = (*guild)["applicants"];
+    if (std::ranges::find(applicants, Json(playerId)) == applicants.end()) continue;
     Json& asked = (*guild)[kAskedHoursKey];
     if (!asked.contains(playerId)) {
       // Asked before the guilds noted the hour: this hour counts as the asking one.

@@ -187,6 +187,9 @@ void RivalAttacks(PlayerStore& player, ChampionState& state, std::int64_t now) {
   if (rivals.empty()) return;
   Random random(std::hash<std::string>{}(player.Id()) ^ static_cast<std::uint64_t>(now) ^ 0xC4A11);
   for (std::int64_t attack = 0; attack < attacks; ++attack) {
+    // Each attack is booked at the hour it fell in, the last one in this hour, rather than all at the look
+    // that brings them: a week away reads as battles over the week, not as a crowd just now.
+    const std::int64_t atHour = hour - (attacks - 1 - attack) * kHoursPerRivalAttack;
     PlayerStore rival(player.Connection(), random.Pick(rivals));
     ChampionState attacker = Load(rival, now, state.season);
     const double chance = 1.0 / (1.0 + std::pow(10.0, (state.rating - attacker.rating) / 400.0));
@@ -199,7 +202,7 @@ void RivalAttacks(PlayerStore& player, ChampionState& state, std::int64_t now) {
                       .Win = !rivalWon,
                       .IsDefense = true,
                       .EloChange = state.rating - before,
-                      .TimeStamp = static_cast<int>(now),
+                      .TimeStamp = static_cast<int>(atHour * kSecondsPerHour),
                       .Season = static_cast<int>(state.season)});
     Save(rival, attacker);
     StandOnBoard(rival, attacker);

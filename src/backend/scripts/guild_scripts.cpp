@@ -302,6 +302,8 @@ Json PrivateGuildJoin(ScriptCall& call) {
   GuildStore store(call.player.Connection());
   auto guild = store.Find(guildId);
   if (!guild) throw Refusal("guild_not_found");
+  // Only a private guild's master answers applications; an open guild is joined directly.
+  if (!guild->value("isPrivate", false)) throw Refusal("guild_is_public");
   std::vector<std::string> applied = Applications(call.player);
   if (std::ranges::find(applied, guildId) != applied.end()) throw Refusal("already_applied");
   if (applied.size() >= kMaxApplications) throw Refusal("too_many_applications");

@@ -145,7 +145,8 @@ SampleBattle& StartBattle(const ScreenStage& stage, Sample kind, int heroes) {
   engine::Node& node = stage.world.CreateNode("Sample Battle");
   SampleBattle& sample = node.AddComponent<SampleBattle>();
   BattleModel& battle = sample.battle;
-  battle.DungeonIndex = 2;
+  // An arena battle is fought on the first arena ground, as the game's own arena battles are.
+  battle.DungeonIndex = kind == Sample::Arena ? 1 : 2;
   battle.FloorIndex = 7;
   battle.IsGuildRaid = kind == Sample::Raid;
   battle.IsArena = kind == Sample::Arena;

@@ -18,24 +18,14 @@ namespace lumenfort {
 
 namespace {
 
-// Skill kinds by the start of their type, the first match winning, and the icon each is drawn with.
-constexpr std::pair<std::string_view, std::string_view> kSkillIcons[] = {
-    {"HealBuff", "heal"},       {"Heal", "heal"},         {"Shield", "shield"},    {"Buff", "buff"},
-    {"AttackDebuff", "debuff"}, {"AttackStun", "stun"},   {"AttackFire", "fire"},  {"AttackIce", "ice"},
-    {"AttackPoison", "poison"}, {"AttackCurse", "curse"}, {"AttackSuck", "drain"}, {"AttackMust", "pierce"},
-    {"Taunt", "roar"},          {"Fearless", "roar"},     {"Reflect", "reflect"},
-};
-constexpr std::string_view kSkillIconFolder = "ui/battle/skill_";
-constexpr std::string_view kPlainAttackIcon = "slash";
+constexpr std::string_view kSkillIconPrefix = "Skills/";
 constexpr std::string_view kFacePrefix = "Faces/face_";
 const engine::Color kFallenGrey{128, 128, 128, 255};
 
 }  // namespace
 
 std::string SkillIconPicture(const SkillInfoModel& skill) {
-  for (const auto& [prefix, icon] : kSkillIcons)
-    if (skill.Type.starts_with(prefix)) return std::string(kSkillIconFolder) + std::string(icon);
-  return std::string(kSkillIconFolder) + std::string(kPlainAttackIcon);
+  return std::string(kSkillIconPrefix) + skill.SkillId;
 }
 
 void ListItemSkill::Bind(const engine::ui::Layout& layout) {

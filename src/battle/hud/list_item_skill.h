@@ -22,7 +22,7 @@ class UIViewFixedHUD;
 class ListItemSkillSelection;
 struct SkillInfoModel;
 
-// The picture on a skill's button, drawn for its kind of effect: a slash, a flame, a heal.
+// The picture on a skill's button and plate: the skill's own icon, the same one the growth screen shows.
 std::string SkillIconPicture(const SkillInfoModel& skill);
 
 // One of an ally's two skill buttons: its icon, what it costs in gauge bars, and a cover while it cools

@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::string_view kPartsFolder = "EffectParts/";
 constexpr float kHitDepth = -0.15f;
-constexpr float kFixedSpotGap = 2.5f;
 constexpr float kMissingDarkness = 1;
 constexpr engine::Vec3 kMoodSpot{0, 0, 15};
 constexpr float kSplashLift = 0.05f;

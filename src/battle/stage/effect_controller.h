@@ -26,6 +26,8 @@ class EffectController : public engine::Component, public Reachable<EffectContro
   // How many copies each pool holds; enough that a busy fight does not run dry.
   static constexpr int kPoolSize = 10;
   static constexpr int kSpecialPoolSize = 2;
+  // A fixed-spot effect stands this far beyond the anchor of the side it strikes, then its own offset.
+  static constexpr float kFixedSpotGap = 2.5f;
 
   // Pools every effect that the index names.
   EffectController() = default;

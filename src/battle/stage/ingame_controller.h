@@ -28,9 +28,11 @@ class PropView;
 // and clips take, and passes what they report on to the fighters, the effects, the camera and the HUD.
 class IngameController : public BattleController, public CombatStage {
  public:
-  // x of a group's anchor by the number of fallen front fighters of the other side.
-  static constexpr float kForwardPosition[] = {-3.5f, -2.5f, -1.5f, -0.5f, 0.5f};
-  static constexpr float kForwardPositionForGuildArena[] = {-3.5f, -2.5f, -1.5f, -0.5f, 0.5f};
+  // x of a group's anchor by the number of fallen front fighters of the other side. Entry k is minus
+  // 1.5 minus the x of the spawner's battle spot k, so that each side's first standing fighter keeps
+  // 1.5 from the middle whichever fighters have fallen on either side: the fronts never close in.
+  static constexpr float kForwardPosition[] = {-4.5f, -2.1f, -1.5f, 1.1f, 1.1f};
+  static constexpr float kForwardPositionForGuildArena[] = {-4.5f, -2.1f, -1.5f, 1.1f, 1.1f};
   static constexpr float kMarchAnchor = 10;
   static constexpr float kNextWaveAnchor = 18;
   static constexpr int kGuildRaidSeconds = 60;

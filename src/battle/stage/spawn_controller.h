@@ -26,9 +26,11 @@ class SpawnController : public engine::Component, public Reachable<SpawnControll
     float depth = 0;
   };
 
-  // Slot 0 stands in front; the others fan out behind it.
-  std::vector<Spot> idlePositionList{{3.2f, 0.2f}, {1.6f, 1.6f}, {0.8f, -1.1f}, {-0.6f, 0.9f}};
-  std::vector<Spot> marchPositionList{{3.0f, 0.6f}, {1.4f, 1.3f}, {0.4f, -0.6f}, {-1.2f, 0.5f}};
+  // Slot 0 stands in front; the others fan out behind it, a fighter's width apart, so that a team of
+  // four spreads over its half of the field instead of crowding the middle. The battle controller's
+  // forward positions follow these x values.
+  std::vector<Spot> idlePositionList{{3.0f, 0.2f}, {0.6f, 1.6f}, {0.0f, -1.1f}, {-2.6f, 0.9f}};
+  std::vector<Spot> marchPositionList{{3.0f, 0.6f}, {0.8f, 1.3f}, {0.0f, -0.6f}, {-2.4f, 0.5f}};
   Spot allyPropPosition{-9, 1.5f};
   Spot enemyPropPosition{8.5f, 1.5f};
   Spot enemyBossPosition{6.5f, 1.2f};

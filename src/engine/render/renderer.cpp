@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -14,9 +16,81 @@
 namespace lumenfort::engine {
 namespace {
 
+// Small pictures share pages of this size, each in a box of its own with a border of its edge pixels
+// around it: drawn in turn, they go to the device in one call, and they sample exactly as they would alone.
+constexpr int kPageSize = 1024;
+constexpr int kMostSharedSide = 256;
+constexpr int kShelfStep = 8;
+constexpr int kBorder = 1;
+
+// A place on a shared page: the page, the shelf and the span of it taken, and the picture's own pixels.
+struct PagePlace {
+  int page = -1;  // -1 when the texture is a device texture of its own
+  int shelf = 0;
+  int spanX = 0;
+  int spanWidth = 0;
+  SDL_Rect area{};
+};
+
 struct TextureSlot {
-  SDL_Texture* texture = nullptr;
+  SDL_Texture* texture = nullptr;  // its page, when it has one
   std::uint32_t generation = 0;
+  PagePlace place;
+};
+
+// Rows of boxes of one height, each with the spans of it still free.
+struct Shelf {
+  int y = 0;
+  int height = 0;
+  std::vector<std::pair<int, int>> free;  // x and width, in order of x
+};
+
+struct SharedPage {
+  SDL_Texture* texture = nullptr;  // null once its last picture is released
+  std::vector<Shelf> shelves;
+  int heightUsed = 0;
+  int pictures = 0;
+
+  // The left edge of a span `width` wide on shelf `shelf`, or nothing when the shelf has no room.
+  static std::optional<int> Take(Shelf& shelf, int width) {
+    for (auto span = shelf.free.begin(); span != shelf.free.end(); ++span) {
+      if (span->second < width) continue;
+      const int x = span->first;
+      span->first += width;
+      span->second -= width;
+      if (span->second == 0) shelf.free.erase(span);
+      return x;
+    }
+    return std::nullopt;
+  }
+
+  static void Give(Shelf& shelf, int x, int width) {
+    auto after = std::ranges::find_if(shelf.free, [&](const auto& span) { return span.first > x; });
+    after = shelf.free.insert(after, {x, width});
+    if (after + 1 != shelf.free.end() && after->first + after->second == (after + 1)->first) {
+      after->second += (after + 1)->second;
+      shelf.free.erase(after + 1);
+    }
+    if (after != shelf.free.begin() && (after - 1)->first + (after - 1)->second == after->first) {
+      (after - 1)->second += after->second;
+      shelf.free.erase(after);
+    }
+  }
+
+  // A box of `width` by `height` (its border included) on a shelf of its height, a new one if need be.
+  std::optional<PagePlace> Place(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (std::size_t index = 0; index < shelves.size(); ++index) {
+      if (shelves[index].height != shelfHeight) continue;
+      if (const std::optional<int> x = Take(shelves[index], width))
+        return PagePlace{.shelf = static_cast<int>(index), .spanX = *x, .spanWidth = width};
+    }
+    if (heightUsed + shelfHeight > kPageSize) return std::nullopt;
+    shelves.push_back(Shelf{heightUsed, shelfHeight, {{0, kPageSize}}});
+    heightUsed += shelfHeight;
+    const int x = *Take(shelves.back(), width);
+    return PagePlace{.shelf = static_cast<int>(shelves.size() - 1), .spanX = x, .spanWidth = width};
+  }
 };
 
 // One entry of the target stack: where drawing goes, and the clips pushed while it was current.
@@ -33,6 +107,14 @@ SDL_Vertex DeviceVertex(const Vertex& vertex) {
   return SDL_Vertex{SDL_FPoint{vertex.position.x, vertex.position.y},
                     SDL_Color{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
                     SDL_FPoint{vertex.u, vertex.v}};
+}
+
+// A corner whose texture coordinates, across the picture, are moved onto its box on a shared page.
+SDL_Vertex DeviceVertex(const Vertex& vertex, const SDL_Rect& area) {
+  SDL_Vertex moved = DeviceVertex(vertex);
+  moved.tex_coord.x = (static_cast<float>(area.x) + vertex.u * static_cast<float>(area.w)) / kPageSize;
+  moved.tex_coord.y = (static_cast<float>(area.y) + vertex.v * static_cast<float>(area.h)) / kPageSize;
+  return moved;
 }
 
 // Maps points of the unit square onto a sprite's box and its texture coordinates, mirrored as asked.
@@ -111,10 +193,17 @@ struct RendererState {
   std::vector<int> indices;
   DrawStats stats;
 
-  SDL_Texture* Find(Texture texture) const {
+  std::vector<SharedPage> pages;
+
+  const TextureSlot* FindSlot(Texture texture) const {
     if (texture.slot == 0 || texture.slot >= slots.size()) return nullptr;
     const TextureSlot& slot = slots[texture.slot];
-    return slot.generation == texture.generation ? slot.texture : nullptr;
+    return slot.generation == texture.generation && slot.texture ? &slot : nullptr;
+  }
+
+  SDL_Texture* Find(Texture texture) const {
+    const TextureSlot* slot = FindSlot(texture);
+    return slot ? slot->texture : nullptr;
   }
 
   // Pushed for a target that is gone: nothing reaches any surface until it is popped.
@@ -140,9 +229,11 @@ struct RendererState {
     indices.clear();
   }
 
-  void Add(SDL_Texture* texture, Blend blend, std::span<const Vertex> added,
+  // Triangles of `slot`'s picture, or of plain colour without one.
+  void Add(const TextureSlot* slot, Blend blend, std::span<const Vertex> added,
            std::span<const int> addedIndices) {
     if (ClippedAway() || addedIndices.empty()) return;
+    SDL_Texture* texture = slot ? slot->texture : nullptr;
     if (texture != batchTexture || blend != batchBlend) {
       Flush();
       if (texture != batchTexture) ++stats.textureSwitches;
@@ -150,11 +241,15 @@ struct RendererState {
       batchBlend = blend;
     }
     const int base = static_cast<int>(vertices.size());
-    for (const Vertex& vertex : added) vertices.push_back(DeviceVertex(vertex));
+    if (slot && slot->place.page >= 0) {
+      for (const Vertex& vertex : added) vertices.push_back(DeviceVertex(vertex, slot->place.area));
+    } else {
+      for (const Vertex& vertex : added) vertices.push_back(DeviceVertex(vertex));
+    }
     for (int index : addedIndices) indices.push_back(base + index);
   }
 
-  void AddQuad(SDL_Texture* texture, Blend blend, const std::array<Vertex, 4>& corners) {
+  void AddQuad(const TextureSlot* texture, Blend blend, const std::array<Vertex, 4>& corners) {
     static constexpr std::array<int, 6> kQuad = {0, 1, 2, 0, 2, 3};
     Add(texture, blend, corners, kQuad);
   }
@@ -173,8 +268,7 @@ struct RendererState {
     SDL_RenderSetClipRect(device, &rect);
   }
 
-  Texture Adopt(SDL_Texture* texture) {
-    if (!texture) return Texture{};
+  std::uint32_t NewSlot() {
     std::uint32_t index = 0;
     if (freeSlots.empty()) {
       index = static_cast<std::uint32_t>(slots.size());
@@ -183,9 +277,75 @@ struct RendererState {
       index = freeSlots.back();
       freeSlots.pop_back();
     }
+    ++slots[index].generation;
+    return index;
+  }
+
+  // `width` by `height` pixels, four bytes each, on a shared page; nothing when no page can be had.
+  Texture Share(const std::uint8_t* rgba, int width, int height, int pitch) {
+    const int boxWidth = width + 2 * kBorder;
+    const int boxHeight = height + 2 * kBorder;
+    std::optional<PagePlace> place;
+    std::size_t page = 0;
+    for (; page < pages.size() && !place; ++page) {
+      if (pages[page].texture) place = pages[page].Place(boxWidth, boxHeight);
+    }
+    if (place) {
+      --page;
+    } else {
+      page = std::ranges::find(pages, nullptr, &SharedPage::texture) - pages.begin();
+      if (page == pages.size()) pages.emplace_back();
+      SDL_Texture* texture =
+          SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+      if (!texture) return Texture{};
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      pages[page] = SharedPage{.texture = texture};
+      place = pages[page].Place(boxWidth, boxHeight);
+    }
+    SharedPage& shared = pages[page];
+    place->page = static_cast<int>(page);
+    const int top = shared.shelves[place->shelf].y;
+    place->area = SDL_Rect{place->spanX + kBorder, top + kBorder, width, height};
+
+    // The picture with its edge pixels repeated once around it.
+    std::vector<std::uint8_t> box(static_cast<std::size_t>(boxWidth) * boxHeight * 4);
+    for (int y = 0; y < boxHeight; ++y) {
+      const std::uint8_t* row =
+          rgba + static_cast<std::ptrdiff_t>(std::clamp(y - kBorder, 0, height - 1)) * pitch;
+      std::uint8_t* out = box.data() + static_cast<std::size_t>(y) * boxWidth * 4;
+      std::memcpy(out + kBorder * 4, row, static_cast<std::size_t>(width) * 4);
+      std::memcpy(out, row, 4);
+      std::memcpy(out + static_cast<std::ptrdiff_t>(boxWidth - 1) * 4,
+                  row + static_cast<std::ptrdiff_t>(width - 1) * 4, 4);
+    }
+    if (batchTexture == shared.texture) Flush();
+    const SDL_Rect boxArea{place->spanX, top, boxWidth, boxHeight};
+    SDL_UpdateTexture(shared.texture, &boxArea, box.data(), boxWidth * 4);
+    ++shared.pictures;
+
+    const std::uint32_t index = NewSlot();
+    slots[index].texture = shared.texture;
+    slots[index].place = *place;
+    return Texture{index, slots[index].generation, width, height};
+  }
+
+  // Gives a shared picture's box back to its page, and the page back to the device once it holds none.
+  void Unshare(const PagePlace& place) {
+    SharedPage& shared = pages[place.page];
+    SharedPage::Give(shared.shelves[place.shelf], place.spanX, place.spanWidth);
+    if (--shared.pictures > 0) return;
+    if (batchTexture == shared.texture) batchTexture = nullptr;
+    SDL_DestroyTexture(shared.texture);
+    shared = SharedPage{};
+  }
+
+  Texture Adopt(SDL_Texture* texture) {
+    if (!texture) return Texture{};
+    const std::uint32_t index = NewSlot();
     TextureSlot& slot = slots[index];
     slot.texture = texture;
-    ++slot.generation;
+    slot.place = PagePlace{};
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     int width = 0;
@@ -212,7 +372,10 @@ Renderer::Renderer(void* device) : state_(std::make_unique<RendererState>()) {
 Renderer::~Renderer() {
   if (state_->lastFrame) state_->gl.remove(state_->lastFrame);
   for (TextureSlot& slot : state_->slots) {
-    if (slot.texture) SDL_DestroyTexture(slot.texture);
+    if (slot.texture && slot.place.page < 0) SDL_DestroyTexture(slot.texture);
+  }
+  for (SharedPage& page : state_->pages) {
+    if (page.texture) SDL_DestroyTexture(page.texture);
   }
   SDL_DestroyRenderer(state_->device);
 }
@@ -241,7 +404,7 @@ void Renderer::Draw(const Sprite& sprite) {
 }
 
 void Renderer::Draw(const NineSlice& nineSlice) {
-  SDL_Texture* texture = state_->Find(nineSlice.texture);
+  const TextureSlot* texture = state_->FindSlot(nineSlice.texture);
   if (!texture) return;
   const Rect& box = nineSlice.destination;
   const float width = static_cast<float>(nineSlice.texture.width);
@@ -285,7 +448,7 @@ void Renderer::Draw(const NineSlice& nineSlice) {
 }
 
 void Renderer::DrawFilled(const Sprite& sprite, Fill fill) {
-  SDL_Texture* texture = state_->Find(sprite.texture);
+  const TextureSlot* texture = state_->FindSlot(sprite.texture);
   if (!texture) return;
   const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
   if (amount <= 0) return;
@@ -319,9 +482,9 @@ void Renderer::DrawFilled(const Sprite& sprite, Fill fill) {
 
 void Renderer::DrawMesh(Texture texture, std::span<const Vertex> vertices, std::span<const int> indices,
                         Blend blend) {
-  SDL_Texture* device = nullptr;
+  const TextureSlot* device = nullptr;
   if (texture) {
-    device = state_->Find(texture);
+    device = state_->FindSlot(texture);
     if (!device) return;
   }
   // A mesh with a broken index draws nothing rather than reading past its vertices.
@@ -357,6 +520,18 @@ Texture Renderer::CreateTexture(const Image& image) {
   return state_->Adopt(texture);
 }
 
+Texture Renderer::CreatePicture(const std::uint8_t* rgba, Size size, int pitch) {
+  if (size.width <= 0 || size.height <= 0) return Texture{};
+  if (size.width <= kMostSharedSide && size.height <= kMostSharedSide) {
+    if (const Texture shared = state_->Share(rgba, size.width, size.height, pitch)) return shared;
+  }
+  SDL_Texture* texture = SDL_CreateTexture(state_->device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           size.width, size.height);
+  if (!texture) return Texture{};
+  SDL_UpdateTexture(texture, nullptr, rgba, pitch);
+  return state_->Adopt(texture);
+}
+
 Texture Renderer::CreateTarget(Size size) {
   if (size.width <= 0 || size.height <= 0) return Texture{};
   return state_->Adopt(SDL_CreateTexture(state_->device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -367,6 +542,13 @@ void Renderer::Release(Texture texture) {
   SDL_Texture* device = state_->Find(texture);
   if (!device) return;
   if (device == state_->batchTexture) state_->Flush();
+  TextureSlot& slot = state_->slots[texture.slot];
+  if (slot.place.page >= 0) {
+    state_->Unshare(slot.place);
+    slot = TextureSlot{.generation = slot.generation};
+    state_->freeSlots.push_back(texture.slot);
+    return;
+  }
   for (const TargetFrame& frame : state_->targets) {
     if (frame.target == device) return;  // still being drawn into
   }

@@ -104,6 +104,10 @@ class Renderer {
 
   // Textures. A render target is a texture that can also be drawn into.
   Texture CreateTexture(const Image& image);
+  // A picture of `size` from rows `pitch` bytes apart, four bytes (red, green, blue, alpha) a pixel. Small
+  // ones share a device texture with others, so that drawing several in turn still takes one call; each is
+  // drawn exactly as it would be alone.
+  Texture CreatePicture(const std::uint8_t* rgba, Size size, int pitch);
   Texture CreateTarget(Size size);
   void Release(Texture texture);
   bool IsLive(Texture texture) const;

@@ -106,6 +106,11 @@ struct TextureStore::Reading {
       SDL_FreeSurface(surface);
       surface = half;
     }
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+      SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(surface);
+      surface = converted;
+    }
   }
 };
 
@@ -172,8 +177,8 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
   for (Reading& reading : readings) {
     Texture texture;
     if (reading.surface) {
-      texture = renderer_.Adopt(
-          SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer_.Device()), reading.surface));
+      texture = renderer_.CreatePicture(static_cast<const std::uint8_t*>(reading.surface->pixels),
+                                        Size{reading.surface->w, reading.surface->h}, reading.surface->pitch);
       SDL_FreeSurface(reading.surface);
     }
     if (!texture) {

@@ -43,6 +43,7 @@ struct SampleGuild {
     setting.LimitGuildDonate = 3;
     setting.MaxGuildDonateValue = 50'000;
     config.GuildRaidBossTraitPower = 20;
+    config.CreateGuildPrice = 500;
     config.GuildBattleRewardInfo = {500, 300, 400, 250, 300, 200, 200, 150, 100, 80, 50, 40};
 
     guild.GuildId = "g7f3a9c2e41b";

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "backend/backend_fixture.h"
+#include "backend/guild/guild_store.h"
 #include "base/installation.h"
 
 namespace lumenfort::backend {
@@ -139,6 +140,24 @@ TEST_F(RivalGuilds, ARivalMasterTakesAnApplicantInAtTheNextHourUnlessTheGuildIsF
     return ParseJson(
         Script(token, "getGuildRecommendation")["applyGuildList"].get<std::string>())["ApplyGuildList"];
   };
+
+  // An open guild is joined, not applied to.
+  EXPECT_EQ(Script(token, "privateGuildJoin", {{"guildId", idOf("Dusk Wardens")}})["reasonOfError"],
+            "guild_is_public");
+  EXPECT_EQ(asked(), Json::array());
+
+  // An application that the guild no longer holds is dropped, never answered with a place.
+  ASSERT_EQ(Script(token, "privateGuildJoin", {{"guildId", roomy}})["error"], nullptr);
+  {
+    SQLite::Database raw(File().string(), SQLite::OPEN_READWRITE);
+    GuildStore store(raw);
+    Json guild = store.Find(roomy).value();
+    WithdrawApplication(guild, playerId);
+    store.Save(roomy, guild);
+  }
+  clock_.Advance(3600);
+  EXPECT_EQ(asked(), Json::array());
+  EXPECT_EQ(Script(token, "getGuildRecommendation")["myGuildId"], "");
 
   // A full guild turns the application down once its master has looked in.
   ASSERT_EQ(Script(token, "privateGuildJoin", {{"guildId", full}})["error"], nullptr);

@@ -35,6 +35,8 @@ TEST_F(Guilds, AMasterHandsOverAndTheGuildMovesToTheNewMastersId) {
   const Json joined = Script(two_, "guildJoin", {{"guildId", oldId}});
   ASSERT_EQ(joined["guildName"], "Lanterns") << joined.dump();
   EXPECT_EQ(Rows(joined, "memberList", "GuildMemberList").size(), 2u);
+  EXPECT_EQ(Script(three_, "privateGuildJoin", {{"guildId", oldId}})["reasonOfError"], "guild_is_public");
+  Script(token_, "guildPrivateSet", {{"isPrivate", true}});
   EXPECT_EQ(Script(three_, "privateGuildJoin", {{"guildId", oldId}})["error"], nullptr);
 
   std::string newId;
@@ -56,6 +58,7 @@ TEST_F(Guilds, AMasterHandsOverAndTheGuildMovesToTheNewMastersId) {
   // The one who left waits before joining anew.
   EXPECT_EQ(Script(token_, "guildJoin", {{"guildId", newId}})["reasonOfError"], "rejoin_wait");
   clock_.Advance(600);
+  Script(two_, "guildPrivateSet", {{"isPrivate", false}});
   EXPECT_EQ(Script(token_, "guildJoin", {{"guildId", newId}})["guildId"], newId);
 }
 

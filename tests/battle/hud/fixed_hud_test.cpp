@@ -66,6 +66,8 @@ TEST_F(FixedHudTest, ASkillOpensWhenTheGaugeHoldsItsCostAndItHasCooledDown) {
   Fixed().Init(team, "dungeon_01", 3);
   ListItemSkill& costly = Item(0, 1);
   EXPECT_EQ(ShownCostIcons(costly), 3);
+  // Each button shows the skill's own icon, not one for its kind.
+  EXPECT_EQ(costly.skillIcon->picture, "Skills/skill_2");
   const struct {
     float skillPoint;
     float cooled;
@@ -105,6 +107,7 @@ TEST_F(FixedHudTest, SkillPlatesTakeTurnsAndEachSideHasItsOwn) {
   };
   Fixed().ShowSkillInfo(*team[0], 1);
   EXPECT_EQ(Fixed().lastSkillLeftInfoIndex, 0);
+  EXPECT_EQ(Fixed().skillInformationLeft[0]->skillImage->picture, "Skills/skill_1");
   Fixed().ShowSkillInfo(*team[1], 1);
   EXPECT_EQ(Fixed().lastSkillLeftInfoIndex, 1);
   Fixed().ShowSkillInfo(*team[2], 2);

@@ -92,6 +92,15 @@ TEST_F(UIPopupTest, OpeningAgainKeepsOneBackgroundAndOnePlaceOnTheStack) {
   EXPECT_EQ(popup.Background()->GetComponent<engine::ui::Image>()->tint.a, 255);
   EXPECT_EQ(popup.closed, 0);
   EXPECT_EQ(controller->popups.Top(), &popup);
+
+  // Closed and opened again in one step, as a popup that walks to its next page does.
+  ASSERT_TRUE(popup.Close());
+  popup.Open();
+  Frames(20);
+  EXPECT_TRUE(popup.IsOpen());
+  EXPECT_TRUE(popup.GetNode().IsActiveSelf());
+  EXPECT_EQ(Backgrounds(), 1);
+  EXPECT_EQ(controller->popups.Count(), 1);
 }
 
 TEST_F(UIPopupTest, AClosedPopupLeavesTheStackFromWhereverItStands) {

@@ -190,6 +190,80 @@ TEST_F(RendererTest, ConsecutiveQuadsOfOneTextureAndBlendGoInOneCall) {
   EXPECT_EQ(blends.drawCalls, 2);
 }
 
+// A picture whose every pixel differs from its neighbours, so that any sampling off its own box shows.
+Image Ramp(int width, int height, std::uint8_t blue) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.Set(x, y,
+                Color{static_cast<std::uint8_t>(x * 255 / (width - 1)),
+                      static_cast<std::uint8_t>(y * 255 / (height - 1)), blue,
+                      static_cast<std::uint8_t>(x % 2 ? 255 : 160)});
+  return image;
+}
+
+Texture Picture(Renderer& renderer, const Image& image) {
+  return renderer.CreatePicture(image.rgba.data(), Size{image.width, image.height}, image.width * 4);
+}
+
+TEST_F(RendererTest, SmallPicturesShareOneCallAndDrawAsTheyWouldAlone) {
+  const Image ramp = Ramp(12, 9, 90);
+  const Texture alone = renderer.CreateTexture(ramp);
+  // Neighbours on the page on every side that would bleed into the picture if it sampled past its box.
+  std::vector<Texture> neighbours;
+  for (int index = 0; index < 3; ++index) neighbours.push_back(Picture(renderer, Image(12, 9, kWhite)));
+  const Texture shared = Picture(renderer, ramp);
+  neighbours.push_back(Picture(renderer, Image(12, 9, kWhite)));
+
+  const auto frameOf = [&](Texture texture) {
+    renderer.Clear(kBlack);
+    renderer.Draw(Sprite{.texture = texture, .destination = {0, 0, 50, 37}});
+    renderer.Draw(Sprite{.texture = texture,
+                         .destination = {52, 0, 40, 40},
+                         .source = {2, 1, 7, 6},
+                         .blend = Blend::kAdditive,
+                         .mirrorX = true});
+    renderer.DrawFilled(Sprite{.texture = texture, .destination = {0, 40, 30, 30}},
+                        Fill{FillMethod::kClockwise, 0.6f});
+    renderer.Draw(NineSlice{.texture = texture, .destination = {34, 42, 60, 20}, .border = {3, 2, 3, 2}});
+    return renderer.ReadPixels();
+  };
+  const Image expected = frameOf(alone);
+  const Image drawn = frameOf(shared);
+  int differing = 0;
+  for (int y = 0; y < 72; ++y)
+    for (int x = 0; x < 96; ++x) differing += Hex(drawn.At(x, y)) != Hex(expected.At(x, y));
+  EXPECT_EQ(differing, 0);
+
+  renderer.ResetStats();
+  for (int index = 0; index < 10; ++index)
+    renderer.Draw(Sprite{.texture = index % 2 ? shared : neighbours[index % 4], .destination = {0, 0, 4, 4}});
+  renderer.Flush();
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+
+  // A released picture's box serves the next one; the old handle reaches neither.
+  const int live = renderer.LiveTextureCount();
+  renderer.Release(shared);
+  EXPECT_FALSE(renderer.IsLive(shared));
+  EXPECT_EQ(renderer.LiveTextureCount(), live - 1);
+  const Texture next = Picture(renderer, Image(12, 9, kGreen));
+  renderer.Clear(kBlack);
+  renderer.Draw(Sprite{.texture = shared, .destination = {0, 0, 8, 8}});
+  renderer.Draw(Sprite{.texture = next, .destination = {8, 0, 8, 8}});
+  const Image frame = renderer.ReadPixels();
+  EXPECT_EQ(Hex(Opaque(frame.At(4, 4))), Hex(kBlack));
+  EXPECT_EQ(Hex(Opaque(frame.At(12, 4))), Hex(kGreen));
+
+  // Once every picture on it is gone, so is the page; a large picture keeps a texture of its own.
+  for (const Texture texture : neighbours) renderer.Release(texture);
+  renderer.Release(next);
+  EXPECT_EQ(renderer.LiveTextureCount(), live - 5);
+  const Texture large = Picture(renderer, Image(300, 20, kBlue));
+  renderer.Clear(kBlack);
+  renderer.Draw(Sprite{.texture = large, .destination = {0, 0, 30, 20}});
+  EXPECT_EQ(Hex(Opaque(renderer.ReadPixels().At(15, 10))), Hex(kBlue));
+}
+
 TEST_F(RendererTest, ReleasedTexturesAndBrokenMeshesDrawNothing) {
   const Texture texture = renderer.CreateTexture(Image(2, 2, kWhite));
   const int live = renderer.LiveTextureCount();

@@ -42,6 +42,7 @@ void ListItemDungeonFloor::Bind(const engine::ui::Layout& layout) {
   for (std::size_t i = 0; i < clearStarList_.size(); ++i)
     clearStarList_[i] = &layout.Find("Stars " + std::to_string(i));
   lockPanel_ = &layout.Find("Lock Panel");
+  stars_ = &layout.Find("Stars");
   dailyLimitText_ = layout.Get<engine::ui::Label>("Daily Limit");
   layout.Root().GetComponent<engine::ui::Button>()->onClick.AddListener([this] { OnStageItemClicked(); });
 }
@@ -62,6 +63,7 @@ void ListItemDungeonFloor::UpdateEntity(bool special, bool hard, int dungeon, in
   clearMark_->GetNode().SetActive(clearStar > 0);
   if (clearStar > 0) clearMark_->picture = kClearMarkSprites[std::min(clearStar, 3) - 1];
   lockPanel_->SetActive(isLocked);
+  stars_->SetActive(!isLocked);
   dailyLimitText_->text.clear();
   if (hard && links.cache) {
     const DungeonCache cache = links.cache();

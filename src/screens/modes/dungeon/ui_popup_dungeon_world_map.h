@@ -41,6 +41,7 @@ class ListItemDungeonFloor : public engine::Component {
   engine::Handle<engine::ui::Image> clearMark_;
   std::array<engine::Handle<engine::Node>, 4> clearStarList_;
   engine::Handle<engine::Node> lockPanel_;
+  engine::Handle<engine::Node> stars_;  // the rows of stars, whose place a closed floor's lock takes
   engine::Handle<engine::ui::Label> dailyLimitText_;
 };
 
