@@ -183,6 +183,39 @@ expect-gone "Dungeon Button")"),
   EXPECT_EQ(ReadFile(folder.Path() / "preferences.json").value_or("").find(code), std::string::npos);
 }
 
+// Neither the name nor the number waits in the form for the next account: a switch after a refused try
+// and a passed verification both empty it.
+TEST_F(SignInSceneTest, TheRealNameFormIsEmptiedByASwitchAndByASuccess) {
+  const auto fillForm = [&](const std::string& number) {
+    return Run(fmt::format(R"(tap "Account Button"
+tap "Verify Button"
+tap "Name Input"
+type {}
+tap "Id Card Input"
+type {}
+tap "IdCardVerify/Buttons/Enter Button"
+)",
+                           kName, number));
+  };
+  const auto formIsEmpty = [&] {
+    sdk::VantoricPanel::Instance()->OnIdCardNumberVerifyButtonClick();
+    return Run("wait-for \"IdCardVerify\"\nexpect \"Name Input\" \"\"\nexpect \"Id Card Input\" \"\"");
+  };
+
+  ASSERT_EQ(Run(kGuestSignIn), "");
+  ASSERT_EQ(fillForm("1101051949123100"), "");
+  ASSERT_EQ(Run("expect \"Warning/Text\" 身份信息有误,请重试!"), "");
+  sdk::VantoricPanel::Instance()->ShowAccountStatus();
+  ASSERT_EQ(Run("tap \"Switch Button\"\ntap \"Double Enter Button\"\nwait-for \"Guest Button\""), "");
+  EXPECT_EQ(formIsEmpty(), "") << "after a switch";
+
+  ASSERT_EQ(Run("restart\n" + std::string(kGuestSignIn)), "");
+  ASSERT_EQ(fillForm(kIdNumber), "");
+  ASSERT_EQ(Run("expect-gone \"IdCardVerify\""), "");
+  ASSERT_TRUE(sdk::VantoricPanel::Instance()->Account().LoggedIsVerified());
+  EXPECT_EQ(formIsEmpty(), "") << "after a success";
+}
+
 // What the publisher's panel shows takes every tap meant for what lies beside its dialog: the same dims
 // stand over the menu when the panel shows there.
 TEST_F(SignInSceneTest, ThePanelsDialogsCoverWhatLiesBeneath) {
