@@ -183,6 +183,23 @@ expect-gone "Dungeon Button")"),
   EXPECT_EQ(ReadFile(folder.Path() / "preferences.json").value_or("").find(code), std::string::npos);
 }
 
+// A guest signs in with the device's id alone, so two installations never share one, even where every
+// other draw of the game follows the same seed.
+TEST(SignInDevice, TwoInstallationsWithTheSameSeedSignInDifferentGuests) {
+  std::string ids[2];
+  for (std::string& id : ids) {
+    TemporaryFolder folder;
+    GameSetup setup{.headless = true, .seed = 5};
+    setup.options.dataDir = folder.Path();
+    std::ostringstream out;
+    drive::Driver driver{setup, out};
+    ASSERT_EQ(driver.Run(drive::ParseScript(kGuestSignIn), "test.journey").value_or(""), "");
+    id = driver.GetGame().Preferences().GetText("VT_LoggedAccountId");
+    EXPECT_EQ(id.size(), 32u);
+  }
+  EXPECT_NE(ids[0], ids[1]);
+}
+
 // Neither the name nor the number waits in the form for the next account: a switch after a refused try
 // and a passed verification both empty it.
 TEST_F(SignInSceneTest, TheRealNameFormIsEmptiedByASwitchAndByASuccess) {
