@@ -1,4 +1,5 @@
 // The login chain and the inventory reload through the real gateway and the embedded backend.
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -105,6 +106,41 @@ TEST_F(GatewayTest, AFailedStepEndsTheChainSignedOutAndTheNextLoginRunsItAgain) 
     EXPECT_EQ(Login(), "") << call;
     EXPECT_TRUE(gateway_->IsLoggedIn()) << call;
   }
+}
+
+// A stored value that does not read leaves the chain with no outcome of its own: it fails once, as a network
+// fault, signed out, and the account is left as it was.
+TEST_F(GatewayTest, StoredDataThatDoesNotReadFailsTheLoginOnceAsANetworkFault) {
+  ASSERT_EQ(Login(), "");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"read_only_data", "level"},
+      {"read_only_data", "character_slot_arena"},
+      {"player_data", "tutorial_progress"},
+  };
+  for (const auto& [table, key] : cases) {
+    Drain();
+    {
+      SQLite::Database raw((folder_.Path() / "world.db").string(), SQLite::OPEN_READWRITE);
+      raw.exec("INSERT INTO " + table + " SELECT player_id, '" + key +
+               "', '{not read' FROM accounts WHERE true ON CONFLICT(player_id, key) DO UPDATE SET value = "
+               "excluded.value");
+    }
+    MakeGateway();
+    std::vector<std::string> failures;
+    bool succeeded = false;
+    gateway_->SignIn().Login([&] { succeeded = true; },
+                             [&](const std::string& reason) { failures.push_back(reason); });
+    ASSERT_TRUE(Pump([&] { return !failures.empty() || succeeded; })) << key;
+    Drain();
+    EXPECT_FALSE(succeeded) << key;
+    EXPECT_THAT(failures, ::testing::ElementsAre("network")) << key;
+    EXPECT_FALSE(gateway_->IsLoggedIn()) << key;
+    {
+      SQLite::Database raw((folder_.Path() / "world.db").string(), SQLite::OPEN_READWRITE);
+      raw.exec("DELETE FROM " + table + " WHERE key = '" + key + "'");
+    }
+  }
+  EXPECT_EQ(Login(), "") << "once the values read again";
 }
 
 TEST_F(GatewayTest, TheGateStopsAnOldAppAndNamesItsReason) {

@@ -344,6 +344,23 @@ TEST_F(RewardRequestsTest, TheAccountsProgressionPaysWhatItShows) {
 }
 
 // An ad's summon answered without its draw fails as such, through the very failure that was handed in.
+// Feathers come back with time; the gateway adds what the backend says it recharged, which a reload then
+// reads, and a second recharge at once brings nothing.
+TEST_F(RewardRequestsTest, RechargedFeathersAreWhatAReloadReads) {
+  ASSERT_EQ(Login(), "");
+  Store("UPDATE currencies SET amount = 0 WHERE code = 'FE'");
+  ASSERT_TRUE(Run([&](auto ok, auto fail) { gateway_->Stock().GetInventory(false, ok, fail); }));
+  ASSERT_EQ(gateway_->Inventory()->Feather, 0);
+  clock_.Advance(6 * 3600);
+  ASSERT_TRUE(Run([&](auto ok, auto fail) { gateway_->Stock().RequestChargingFeather(ok, fail); }));
+  const int recharged = gateway_->Inventory()->Feather;
+  EXPECT_GT(recharged, 0);
+  ExpectReloadAgrees("a recharge");
+  ASSERT_TRUE(Run([&](auto ok, auto fail) { gateway_->Stock().RequestChargingFeather(ok, fail); }));
+  EXPECT_EQ(gateway_->Inventory()->Feather, recharged);
+  ExpectReloadAgrees("a second recharge");
+}
+
 TEST_F(RewardRequestsTest, AnAdSummonAnsweredWithoutADrawFails) {
   ASSERT_EQ(Login(), "");
   CannedScript("getAdGaCha", R"({"messageValue": ""})");
