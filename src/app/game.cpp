@@ -14,6 +14,7 @@
 #include "app/scenes.h"
 #include "backend/backend.h"
 #include "backend/pages/drop_table_page.h"
+#include "backend/secrets.h"
 #include "base/files.h"
 #include "base/installation.h"
 #include "base/log.h"
@@ -266,21 +267,23 @@ void Game::MakeMenuKit(const Clock& clock) {
   settingMenu_ = std::make_unique<VantoricSettingMenu>();
   tower_ = std::make_unique<GatewayTowerReports>();
   apple_ = std::make_unique<sdk::DesktopAppleSignIn>();
-  signInKit_ = std::make_unique<sdk::VantoricPanelServices>(
-      sdk::VantoricPanelServices{.preferences = preferences_.get(),
-                                 .clock = &clock,
-                                 .publisher = counting_.get(),
-                                 .backend = client_.get(),
-                                 .deviceId = [this] { return engine::DeviceId(*preferences_, random_); },
-                                 .logEvent = logEvent,
-                                 .settings = {},
-                                 .apple = apple_.get(),
-                                 .sendMail = [this] { vantoric_->SendMail(); },
-                                 .joinGroup = [this] { vantoric_->JoinGroup(); },
-                                 .backPressed = [this] { return ui_ && ui_->BackPressed(); },
-                                 .inbox = phone_.get(),
-                                 .openPage = [this](std::string_view page) { OpenPage(page); },
-                                 .settingMenu = settingMenu_.get()});
+  // The device id is a guest's login key: it comes from the system's generator, never from the game's seed,
+  // which a scripted run repeats.
+  signInKit_ = std::make_unique<sdk::VantoricPanelServices>(sdk::VantoricPanelServices{
+      .preferences = preferences_.get(),
+      .clock = &clock,
+      .publisher = counting_.get(),
+      .backend = client_.get(),
+      .deviceId = [this] { return engine::DeviceId(*preferences_, backend::RandomSeed); },
+      .logEvent = logEvent,
+      .settings = {},
+      .apple = apple_.get(),
+      .sendMail = [this] { vantoric_->SendMail(); },
+      .joinGroup = [this] { vantoric_->JoinGroup(); },
+      .backPressed = [this] { return ui_ && ui_->BackPressed(); },
+      .inbox = phone_.get(),
+      .openPage = [this](std::string_view page) { OpenPage(page); },
+      .settingMenu = settingMenu_.get()});
   menuKit_ =
       std::make_unique<MenuKit>(MenuKit{.preferences = preferences_.get(),
                                         .social = social_.get(),

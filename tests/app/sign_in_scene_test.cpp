@@ -183,6 +183,56 @@ expect-gone "Dungeon Button")"),
   EXPECT_EQ(ReadFile(folder.Path() / "preferences.json").value_or("").find(code), std::string::npos);
 }
 
+// A guest signs in with the device's id alone, so two installations never share one, even where every
+// other draw of the game follows the same seed.
+TEST(SignInDevice, TwoInstallationsWithTheSameSeedSignInDifferentGuests) {
+  std::string ids[2];
+  for (std::string& id : ids) {
+    TemporaryFolder folder;
+    GameSetup setup{.headless = true, .seed = 5};
+    setup.options.dataDir = folder.Path();
+    std::ostringstream out;
+    drive::Driver driver{setup, out};
+    ASSERT_EQ(driver.Run(drive::ParseScript(kGuestSignIn), "test.journey").value_or(""), "");
+    id = driver.GetGame().Preferences().GetText("VT_LoggedAccountId");
+    EXPECT_EQ(id.size(), 32u);
+  }
+  EXPECT_NE(ids[0], ids[1]);
+}
+
+// Neither the name nor the number waits in the form for the next account: a switch after a refused try
+// and a passed verification both empty it.
+TEST_F(SignInSceneTest, TheRealNameFormIsEmptiedByASwitchAndByASuccess) {
+  const auto fillForm = [&](const std::string& number) {
+    return Run(fmt::format(R"(tap "Account Button"
+tap "Verify Button"
+tap "Name Input"
+type {}
+tap "Id Card Input"
+type {}
+tap "IdCardVerify/Buttons/Enter Button"
+)",
+                           kName, number));
+  };
+  const auto formIsEmpty = [&] {
+    sdk::VantoricPanel::Instance()->OnIdCardNumberVerifyButtonClick();
+    return Run("wait-for \"IdCardVerify\"\nexpect \"Name Input\" \"\"\nexpect \"Id Card Input\" \"\"");
+  };
+
+  ASSERT_EQ(Run(kGuestSignIn), "");
+  ASSERT_EQ(fillForm("1101051949123100"), "");
+  ASSERT_EQ(Run("expect \"Warning/Text\" 身份信息有误,请重试!"), "");
+  sdk::VantoricPanel::Instance()->ShowAccountStatus();
+  ASSERT_EQ(Run("tap \"Switch Button\"\ntap \"Double Enter Button\"\nwait-for \"Guest Button\""), "");
+  EXPECT_EQ(formIsEmpty(), "") << "after a switch";
+
+  ASSERT_EQ(Run("restart\n" + std::string(kGuestSignIn)), "");
+  ASSERT_EQ(fillForm(kIdNumber), "");
+  ASSERT_EQ(Run("expect-gone \"IdCardVerify\""), "");
+  ASSERT_TRUE(sdk::VantoricPanel::Instance()->Account().LoggedIsVerified());
+  EXPECT_EQ(formIsEmpty(), "") << "after a success";
+}
+
 // What the publisher's panel shows takes every tap meant for what lies beside its dialog: the same dims
 // stand over the menu when the panel shows there.
 TEST_F(SignInSceneTest, ThePanelsDialogsCoverWhatLiesBeneath) {

@@ -122,7 +122,7 @@ void MakeSave(const std::filesystem::path& folder, SaveKind kind, std::uint64_t 
   ManualClock clock(ManualClock::kDefaultStart - static_cast<double>(plan.days + 1) * kSecondsPerDay);
   Random random(seed);
   engine::Preferences preferences(folder / kGamePreferencesFile);
-  const std::string deviceId = engine::DeviceId(preferences, random);
+  const std::string deviceId = engine::DeviceId(preferences, [&random] { return random.Bits(); });
   {
     // The player's own world takes the desktop store's purchases, as the game's does.
     backend::Title title = backend::LoadTitle(AssetFolder() / "title");

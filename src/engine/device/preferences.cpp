@@ -145,10 +145,11 @@ void Preferences::Save() {
   isChanged_ = false;
 }
 
-std::string DeviceId(Preferences& preferences, Random& random) {
+std::string DeviceId(Preferences& preferences, const std::function<std::uint64_t()>& bits) {
   std::string id = preferences.GetText(kDeviceIdKey);
   if (id.empty()) {
-    id = fmt::format("{:016x}{:016x}", random.Bits(), random.Bits());
+    const std::uint64_t high = bits();
+    id = fmt::format("{:016x}{:016x}", high, bits());
     preferences.SetText(kDeviceIdKey, id);
   }
   return id;

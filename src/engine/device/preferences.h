@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -54,7 +55,8 @@ class Preferences {
   bool isWritable_ = true;  // false when a damaged file could not be moved aside
 };
 
-// This installation's identifier: 32 hexadecimal digits drawn once and kept in the store.
-std::string DeviceId(Preferences& preferences, Random& random);
+// This installation's identifier: 32 hexadecimal digits, from two draws of `bits`, made once and kept in
+// the store. A guest signs in with it alone, so the game draws it from the system's generator.
+std::string DeviceId(Preferences& preferences, const std::function<std::uint64_t()>& bits);
 
 }  // namespace lumenfort::engine

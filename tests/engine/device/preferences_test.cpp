@@ -66,14 +66,15 @@ TEST_F(PreferencesTest, TheDeviceIdIsRandomAndStable) {
   std::string first;
   {
     Preferences preferences(file);
-    first = DeviceId(preferences, random);
+    first = DeviceId(preferences, [&] { return random.Bits(); });
     EXPECT_EQ(first.size(), 32u);
     EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
   }
   Preferences preferences(file);
-  EXPECT_EQ(DeviceId(preferences, other), first);
+  const auto draw = [&] { return other.Bits(); };
+  EXPECT_EQ(DeviceId(preferences, draw), first);
   Preferences elsewhere(folder.Path() / "other.json");
-  EXPECT_NE(DeviceId(elsewhere, other), first);
+  EXPECT_NE(DeviceId(elsewhere, draw), first);
 }
 
 }  // namespace
