@@ -20,6 +20,7 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_time.h"
+#include "engine/ui/label.h"
 #include "net/backend_client.h"
 #include "net/gateway/adventure_requests.h"
 #include "net/gateway/arena_requests.h"
@@ -90,7 +91,8 @@ constexpr double kSecondsPerDay = 24 * 3600;
 constexpr int kAnswerFrames = 60 * 30;
 constexpr int kLoadFrames = 60 * 20;
 constexpr int kRefusalFrames = 10;
-constexpr int kBattleFrames = 60 * 60 * 6;
+// The champion arena's three rounds can drag on; a player gives such a match up after a few minutes.
+constexpr int kChampionFrames = 60 * 60;
 constexpr int kMostPopups = 12;
 constexpr double kPopupSeconds = 0.3;
 constexpr double kSettleSeconds = 1;
@@ -103,6 +105,7 @@ constexpr int kHardExtraFeathers = 5;
 constexpr int kSpecialDungeons = 2;
 constexpr int kSpecialFloors = 7;
 constexpr int kTeamPlaces = 4;
+constexpr std::size_t kChampionPlaces = 12;
 constexpr int kMostFeedings = 50;
 
 // Potion bundles of the shop, for gold, largest first; gold beyond the reserve goes to them.
@@ -118,7 +121,7 @@ constexpr int kMostPotionBundles = 20;
 // The mine takes heroes of this level, four to a team, each hero in one team at most.
 constexpr int kMineHeroLevel = 20;
 constexpr int kMineTeams = 4;
-constexpr int kGuildBattlesPerDay = 2;
+constexpr int kGuildBattlesPerDay = 3;
 constexpr std::array<std::string_view, 3> kTokenShops = {"Arena", "Guild", "Gacha"};
 
 constexpr std::string_view kTenSummons = "bundle_gacha_normal_10";
@@ -181,6 +184,15 @@ bool CurvePlayer::Await(const std::function<void(Reply ok, Reply failed)>& send)
   for (int frame = 0; !*outcome && frame < kAnswerFrames; ++frame) game_->Driver().Step();
   if (!*outcome) throw std::runtime_error("a request was never answered");
   return **outcome;
+}
+
+// The screen that the last battle's way back opened may have asked for opponents of its own, and only the
+// newest search answers: what counts is that opponents arrive.
+void CurvePlayer::AwaitOpponents(const std::vector<LeaderboardParticipantModel>& offered,
+                                 const std::function<void(Reply answered)>& send) {
+  auto answered = std::make_shared<bool>(false);
+  send([answered] { *answered = true; });
+  for (int frame = 0; frame < kAnswerFrames && !*answered && offered.empty(); ++frame) game_->Driver().Step();
 }
 
 void CurvePlayer::StepFor(double seconds) {
@@ -283,6 +295,7 @@ void CurvePlayer::PlaySitting(int sitting) {
   PlaySpecialDungeons();
   ClimbTower();
   PlayArena();
+  if (sitting == 0) PlayChampionArena();
   if (sitting == 0) PlayGuild();
   PlayMine();
   Farm();
@@ -490,7 +503,7 @@ CurvePlayer::Fight CurvePlayer::FightFloor(int dungeon, int floor, bool hard, bo
   return fight;
 }
 
-CurvePlayer::Fight CurvePlayer::FightBattle(const std::function<void()>& start) {
+CurvePlayer::Fight CurvePlayer::FightBattle(const std::function<void()>& start, int maxFrames) {
   InterSceneManager* handOver = InterSceneManager::Instance();
   if (!handOver) throw std::runtime_error("the game has no hand-over");
   handOver->BattleResult = {};
@@ -506,17 +519,34 @@ CurvePlayer::Fight CurvePlayer::FightBattle(const std::function<void()>& start) 
   for (; frame < kLoadFrames && !Fighting() && !(frame >= kRefusalFrames && refused()); ++frame)
     game_->Driver().Step();
   if (!Fighting()) {
-    // The start was refused, and the alert that says so is closed.
+    // The start was refused, and the alert that says so is told and closed.
+    if (verbose_) {
+      OutgameController* menu = OutgameController::Instance();
+      const auto* alert = menu ? dynamic_cast<UIPopupAlert*>(menu->Popups().Top()) : nullptr;
+      fmt::print(stderr, "day {}: refused: {}\n", day_,
+                 alert && alert->contentText ? alert->contentText->text : "without an alert");
+    }
     ClosePopups();
     return Fight::kRefused;
   }
   game_->GetGame().World().SetTimeScale(kFastForward);
-  for (frame = 0; frame < kBattleFrames && !bench::BattleOver(*game_); ++frame) game_->Driver().Step();
-  const bool didWin = InterSceneManager::Instance()->BattleResult.didWin;
-  // The result page is left by its button, and the menu comes back.
+  // Each result page is left by its button (the champion arena shows one after each of its rounds) until
+  // the menu comes back; a battle that drags on is given up, as a player would, by the back key.
   engine::World& world = game_->GetGame().World();
-  for (frame = 0; frame < kLoadFrames && world.ActiveSceneName() != kMenuSceneName; ++frame) {
-    if (bench::BattleOver(*game_) && frame % kTapEvery == 0) game_->Driver().TapWidget("Confirm Button");
+  bool didWin = false;
+  bool givenUp = false;
+  for (frame = 0; frame < maxFrames + kLoadFrames && world.ActiveSceneName() != kMenuSceneName; ++frame) {
+    if (bench::BattleOver(*game_) && frame % kTapEvery == 0) {
+      didWin = InterSceneManager::Instance()->BattleResult.didWin;
+      game_->Driver().TapWidget("Confirm Button");
+    }
+    if (frame >= maxFrames && !givenUp && !bench::BattleOver(*game_)) {
+      givenUp = true;
+      game_->Play(
+          "tap-if \"Back Button\"\nwait 1\ntap-if \"Alert Popup Yes No/Alert Panel/Buttons/Accept "
+          "Button\"\n");
+      if (verbose_) fmt::print(stderr, "day {}: a battle that dragged on was given up\n", day_);
+    }
     game_->Driver().Step();
   }
   if (world.ActiveSceneName() != kMenuSceneName)
@@ -693,6 +723,46 @@ void CurvePlayer::PlayArena() {
                                        : "refused");
 }
 
+// Once a day, when the heroes fill its three teams, a champion battle: the twelve strongest attack and
+// defend, against the first opponent drawn. Its three rounds are long, and one a day is as many as a
+// ninety-day curve can afford.
+void CurvePlayer::PlayChampionArena() {
+  std::vector<CharacterPtr> heroes = Gateway().inventory->PurchasedCharacterList;
+  if (heroes.size() < kChampionPlaces) return;
+  std::ranges::stable_sort(heroes, [](const CharacterPtr& a, const CharacterPtr& b) {
+    return a->CurrentPower(Balance()) > b->CurrentPower(Balance());
+  });
+  UserModel& user = *Gateway().user;
+  ThreeTeamCharacterSlotModel& teams = user.ArenaChampionSlotInfo;
+  const std::array<std::string*, kChampionPlaces> places = {
+      &teams.Slot1, &teams.Slot2, &teams.Slot3, &teams.Slot4,  &teams.Slot5,  &teams.Slot6,
+      &teams.Slot7, &teams.Slot8, &teams.Slot9, &teams.Slot10, &teams.Slot11, &teams.Slot12};
+  for (std::size_t place = 0; place < places.size(); ++place) *places[place] = heroes[place]->CharacterId;
+  user.ArenaChampionDefenceSlotInfo = teams;
+  Await([](Reply ok, Reply failed) {
+    Gateway().ChampionBattles().SetChampionArenaDefenceSlotCharacters([ok] { ok(); }, [failed] { failed(); });
+  });
+  if (!Await([](Reply ok, Reply failed) {
+        Gateway().ChampionBattles().RefreshChampionArena([ok](const auto&) { ok(); }, [failed] { failed(); });
+      }))
+    return;
+  if (Gateway().championArena.DailyLimitLeft <= 0) return;
+  if (Gateway().championArena.ArenaOpponentList.empty())
+    AwaitOpponents(Gateway().championArena.ArenaOpponentList, [](Reply answered) {
+      Gateway().ChampionBattles().GetChampionArenaOppponentList([answered](const int&) { answered(); },
+                                                                [answered] { answered(); });
+    });
+  if (Gateway().championArena.ArenaOpponentList.empty()) return;
+  const Fight fight = FightBattle([] { Controller().Arena().ChampionArenaStart(0); }, kChampionFrames);
+  if (fight == Fight::kWon) ++won_;
+  if (fight == Fight::kLost) ++lost_;
+  if (verbose_)
+    fmt::print(stderr, "day {}: champion arena {}\n", day_,
+               fight == Fight::kWon    ? "won"
+               : fight == Fight::kLost ? "lost"
+                                       : "refused");
+}
+
 // Once a day: a public guild of the recommended ones is joined, each member gets a like (which brings
 // feathers), the raid boss is fought and the guild battles of the day are played.
 void CurvePlayer::PlayGuild() {
@@ -734,11 +804,25 @@ void CurvePlayer::PlayGuild() {
     Gateway().GuildRaid().GuildRaidReceiveReward([ok](int, int, int, int, int, int) { ok(); },
                                                  [failed] { failed(); });
   });
-  if (inGuild() && Gateway().guild->DailyLimitRaidLeft > 0) {
-    Gateway().user->GuildRaidSlotInfo = Gateway().user->DungeonSlotInfo;
+  // The day's raids, each with the four strongest heroes not yet sent against the boss today.
+  while (inGuild() && Gateway().guild->DailyLimitRaidLeft > 0 && Gateway().guild->GuildRaidData.BossHP > 0) {
+    const std::vector<std::string>& used = Gateway().guild->GuildRaidData.UsedCharacterIdList;
+    std::vector<CharacterPtr> heroes = Gateway().inventory->PurchasedCharacterList;
+    std::erase_if(heroes,
+                  [&](const CharacterPtr& hero) { return std::ranges::count(used, hero->CharacterId) > 0; });
+    if (heroes.size() < kTeamPlaces) break;
+    std::ranges::stable_sort(heroes, [](const CharacterPtr& a, const CharacterPtr& b) {
+      return a->CurrentPower(Balance()) > b->CurrentPower(Balance());
+    });
+    Gateway().user->GuildRaidSlotInfo = {heroes[0]->CharacterId, heroes[1]->CharacterId,
+                                         heroes[2]->CharacterId, heroes[3]->CharacterId};
     const Fight raid = FightBattle([] { Controller().Guild().GuildRaidStart(); });
     if (verbose_)
       fmt::print(stderr, "day {}: guild raid {}\n", day_, raid == Fight::kRefused ? "refused" : "fought");
+    if (raid == Fight::kRefused || !Await([](Reply ok, Reply failed) {
+          Gateway().GuildRaid().GetGuildRaidData([ok] { ok(); }, [failed] { failed(); });
+        }))
+      break;
   }
 
   for (int battle = 0; battle < kGuildBattlesPerDay; ++battle) {
@@ -749,11 +833,12 @@ void CurvePlayer::PlayGuild() {
       return;
     if (!inGuild() || Gateway().guild->DailyLimitLeft <= 0) return;
     if (Gateway().guild->ArenaOpponentList.empty())
-      Await([](Reply ok, Reply failed) {
-        Gateway().GuildBattles().GetGuildArenaOpponentList([ok](const int&) { ok(); },
-                                                           [failed] { failed(); });
+      AwaitOpponents(Gateway().guild->ArenaOpponentList, [](Reply answered) {
+        Gateway().GuildBattles().GetGuildArenaOpponentList([answered](const int&) { answered(); },
+                                                           [answered] { answered(); });
       });
     if (!inGuild() || Gateway().guild->ArenaOpponentList.empty()) return;
+    Gateway().user->ArenaGuildSlotInfo = Gateway().user->DungeonSlotInfo;
     const Fight fight = FightBattle([] { Controller().Guild().GuildArenaStart(0); });
     if (verbose_)
       fmt::print(stderr, "day {}: guild battle {}\n", day_, fight == Fight::kRefused ? "refused" : "fought");

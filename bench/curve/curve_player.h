@@ -7,8 +7,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "curve_record.h"
+#include "rules/models/arena_models.h"
 
 namespace lumenfort::bench {
 class BenchGame;
@@ -20,7 +22,7 @@ namespace lumenfort::curve {
 // real menu controller, gateway, embedded backend and battles, with neither the store nor ads. Each day
 // it claims what the day gives, raises its heroes with what it holds (buying potions in the shop with the
 // gold that the gear leaves), summons with the gems it earned and spends its feathers on the next floor
-// of the campaign, the hard stages, the special dungeons and the tower. It fights in the arena, belongs
+// of the campaign, the hard stages, the special dungeons and the tower. It fights in both arenas, belongs
 // to a guild (likes, raid and guild battles), keeps its heroes digging in the mine, spends its tokens in
 // the token shops and makes heroes of the memory pieces it gathered. A floor that beats it waits until
 // the team has grown, and meanwhile it farms the cleared floor that drops what its gear waits for.
@@ -45,6 +47,8 @@ class CurvePlayer {
   using Reply = std::function<void()>;
 
   bool Await(const std::function<void(Reply ok, Reply failed)>& send);
+  void AwaitOpponents(const std::vector<LeaderboardParticipantModel>& offered,
+                      const std::function<void(Reply answered)>& send);
   void StepFor(double seconds);
   void ClosePopups();
   void ReloadInventory();
@@ -64,6 +68,7 @@ class CurvePlayer {
   void Farm();
   int FloorToFarm() const;
   void PlayArena();
+  void PlayChampionArena();
   void PlayGuild();
   void PlayMine();
   void MineTeam(int teamNumber);
@@ -71,7 +76,8 @@ class CurvePlayer {
   void UnlockHeroes();
 
   Fight FightFloor(int dungeon, int floor, bool hard, bool special);
-  Fight FightBattle(const std::function<void()>& start);
+  Fight FightBattle(const std::function<void()>& start, int maxFrames = kBattleFrames);
+  static constexpr int kBattleFrames = 60 * 60 * 6;
   int FeathersPerRun(int dungeon, bool hard, bool special) const;
   int Feathers() const;
   void NoteLack(const std::string& what, std::optional<std::string> source);

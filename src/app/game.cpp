@@ -393,16 +393,15 @@ void Game::OnDraw() {
     ui_->LayOut();
     return;
   }
-  // A minimised window draws nothing, and is drawn again in full once restored. Its interface is still laid
-  // out, for what goes on meanwhile (a sign-in that carries on into the menu) waits on its layout.
-  if (Minimised()) {
-    ui_->LayOut();
-    pacer_.TakeDraw(true);
-    return;
-  }
   // A battle moves on every frame, so each of its frames is drawn, and laid out as it is drawn.
   const bool isBattle = world_->FindComponent<BattleView>() != nullptr;
   if (!isBattle) ui_->LayOut();
+  // A minimised window draws nothing, and is drawn again in full once restored. The menus are laid out even
+  // so, for what goes on meanwhile (a sign-in that carries on into the menu) waits on their layout.
+  if (Minimised()) {
+    pacer_.TakeDraw(true);
+    return;
+  }
   const std::optional<std::uint64_t> fingerprint = isBattle ? std::nullopt : FrameFingerprint(*ui_, *world_);
   if (!fingerprint || fingerprint != drawnFingerprint_) pacer_.Invalidate();
   if (!pacer_.TakeDraw(false)) return;

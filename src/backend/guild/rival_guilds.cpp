@@ -1,12 +1,16 @@
 #include "backend/guild/rival_guilds.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
+#include "backend/guild/guild_seasons.h"
 #include "backend/guild/guild_store.h"
 #include "backend/leaderboards.h"
 #include "backend/rivals/rivals.h"
 #include "backend/rivals/world_values.h"
+#include "backend/scripts/arena_rules.h"
 #include "backend/storage/accounts.h"
 #include "backend/storage/player_store.h"
 #include "base/json.h"
@@ -16,7 +20,6 @@ namespace lumenfort::backend {
 namespace {
 
 const std::string kSeededKey = "rival_guilds_seeded";
-constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kMiningSeconds = 12 * kSecondsPerHour;
 
 struct RivalGuild {
@@ -169,27 +172,42 @@ void SeedRivalGuildsAndMine(SQLite::Database& connection, const Title& title, st
   if (world.Get(kSeededKey)) return;
   world.Set(kSeededKey, "1");
   Leaderboards boards(connection);
-  std::vector<std::string> rivals;
-  for (const LeaderboardEntry& entry : boards.Top("power_player_total", 0, kMaxBoardRows))
-    rivals.push_back(entry.playerId);
-  std::ranges::sort(rivals);  // a mix of strengths in every guild
+  // The guilds are open to every server, and the guild battle matches players of one server: the members
+  // come from every server in turn, so that a newcomer on any of them meets guild-battle opponents.
+  std::vector<std::vector<std::string>> ofServer;
+  for (int server = 1; server <= std::max(1, title.virtualServerCount); ++server) {
+    const std::string serverId = server == 1 ? "" : fmt::format("{:02}", server);
+    std::vector<std::string>& ids = ofServer.emplace_back();
+    for (const LeaderboardEntry& entry :
+         boards.Top(ScopedStatistic("power_player_total", serverId), 0, kMaxBoardRows))
+      ids.push_back(entry.playerId);
+    std::ranges::sort(ids);  // a mix of strengths in every guild
+  }
+  std::vector<std::string> members;
+  for (std::size_t place = 0;; ++place) {
+    const std::size_t before = members.size();
+    for (const std::vector<std::string>& ids : ofServer)
+      if (place < ids.size()) members.push_back(ids[place]);
+    if (members.size() == before) break;
+  }
 
   std::size_t next = 0;
   for (const RivalGuild& rival : kGuilds) {
-    if (next + static_cast<std::size_t>(rival.members) > rivals.size()) break;
-    const std::string masterId = rivals[next];
+    if (next + static_cast<std::size_t>(rival.members) > members.size()) break;
+    const std::string masterId = members[next];
     Json guild = {
         {"name", rival.name},        {"isPrivate", rival.isPrivate}, {"notice", rival.notice},   {"exp", 0},
         {"members", Json::object()}, {"applicants", Json::array()},  {"messages", Json::array()}};
     std::int64_t score = 0;
     for (int n = 0; n < rival.members; ++n, ++next) {
-      const std::string id = rivals[next];
+      const std::string id = members[next];
       const std::int64_t damage = 1000 * static_cast<std::int64_t>(next % 17 + 1);
       score += damage;
       guild["members"][id] = {
           {"TotalDonate", 0}, {"Score", damage}, {"LastTimeStamp", now / kSecondsPerHour}};
-      PlayerStore(connection, id).SetData(DataStore::kReadOnly, "guild_id", masterId);
-      boards.SetValue("arena_guild_player", id, damage);
+      PlayerStore member(connection, id);
+      member.SetData(DataStore::kReadOnly, "guild_id", masterId);
+      boards.SetValue(GuildPlayerBoardOf(member), id, damage);
     }
     guild["messages"].push_back({{"Id", masterId},
                                  {"Name", Accounts(connection).DisplayName(masterId)},
@@ -201,6 +219,7 @@ void SeedRivalGuildsAndMine(SQLite::Database& connection, const Title& title, st
     GuildStore(connection).Save(masterId, guild);
   }
 
+  const std::vector<std::string>& rivals = ofServer.front();
   std::size_t miner = 0;
   for (int floor = 1; floor <= static_cast<int>(kMineTeams.size()); ++floor) {
     const auto& sizes = title.settings.MineSize;

@@ -30,7 +30,8 @@ constexpr int kTraitCount = 3;
 constexpr std::array<const char*, 3> kBosses = {"boss_001", "boss_002", "boss_003"};
 const std::string kPendingKey = "guild_raid_pending";
 // Rivals in a guild raid as real members would: each lived hour one may strike, for a share in thousandths
-// of the boss's full hit points.
+// of the boss's full hit points that is split among the guild's rivals. However many they are, together
+// they take about a quarter of the boss a day, so that it stands for the players through most of the week.
 const std::string kRivalsHourKey = "rivalsHour";
 constexpr int kRivalStrikeOdds = 8;
 constexpr int kRivalLeastShare = 40;
@@ -122,7 +123,8 @@ void LetRivalsRaid(SQLite::Database& connection, const std::string& guildId, Jso
       for (const char c : guildId + rival) seed = seed * 131 + static_cast<unsigned char>(c);
       Random random(seed);
       if (random.Range(0, kRivalStrikeOdds) != 0) continue;
-      const std::int64_t damage = boss.maxHp * random.Range(kRivalLeastShare, kRivalMostShare + 1) / 1000;
+      const std::int64_t damage = boss.maxHp * random.Range(kRivalLeastShare, kRivalMostShare + 1) / 1000 /
+                                  static_cast<std::int64_t>(rivals.size());
       const std::int64_t dealt =
           Strike(guild, raid, boss, Accounts(connection).DisplayName(rival), damage, step * kSecondsPerHour);
       // Who strikes was about at that hour.

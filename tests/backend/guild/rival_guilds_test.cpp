@@ -46,6 +46,19 @@ TEST_F(RivalGuilds, ALoneNewcomerFindsOpenAndPrivateGuildsAndAMineWithRoom) {
   EXPECT_LT(secondTeams, sizes[1]) << "the second floor has room";
 }
 
+TEST_F(RivalGuilds, ANewcomerOnEveryServerFindsGuildBattleOpponentsInGuilds) {
+  const std::string token = NewPlayer();
+  for (const std::string serverId : {"02", "03"}) {
+    ASSERT_EQ(Script(token, "updateVirtualServer", {{"serverId", serverId}})["serverId"], serverId);
+    const Json entries = Top(token, "arena_guild_player_" + serverId);
+    ASSERT_GE(entries.size(), 3u) << serverId;
+    for (const Json& entry : entries) {
+      const Json team = Script(token, "getGuildArenaTeam", {{"opponentId", entry["playerId"]}});
+      EXPECT_FALSE(team.value("guildName", "").empty()) << serverId;
+    }
+  }
+}
+
 TEST_F(RivalGuilds, TheRivalsInAGuildTalkAsTimeGoesByAndOnlyOnceForEachHour) {
   const std::string token = NewPlayer();
   const Json guilds =
@@ -180,6 +193,8 @@ TEST_F(RivalGuilds, TheRivalsOfAGuildStrikeItsBossAndEveryMemberSharesTheChests)
   clock_.Advance(12 * 3600);
   const Json later = Script(token, "guildRaidRefresh");
   EXPECT_LT(later["bossHP"].get<std::int64_t>(), fresh["bossHP"].get<std::int64_t>());
+  // However many they are, the rivals leave most of the boss to the players in its first half day.
+  EXPECT_GT(later["bossHP"].get<std::int64_t>(), later["bossMaxHP"].get<std::int64_t>() / 2);
   const Json strikes = ParseJson(later["bossRaidRecord"].get<std::string>());
   EXPECT_FALSE(strikes.empty());
   // The member list shows each striker as seen no earlier than their strike.
@@ -193,7 +208,7 @@ TEST_F(RivalGuilds, TheRivalsOfAGuildStrikeItsBossAndEveryMemberSharesTheChests)
   }
   EXPECT_EQ(Script(token, "guildRaidRefresh")["bossHP"], later["bossHP"]) << "each hour is lived once";
 
-  clock_.Advance(2 * 24 * 3600);
+  clock_.Advance(6 * 24 * 3600);
   const Json fallen = Script(token, "guildRaidRefresh");
   EXPECT_EQ(fallen["bossHP"], 0);
   EXPECT_GT(fallen["lastBossRewardToken"].get<int>(), 0) << "the kill's chest waits for the player too";
