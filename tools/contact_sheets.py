@@ -59,6 +59,8 @@ def map_sheet(maps, path):
     for row, place in enumerate(places):
         top = 8 + row * (height + LABEL + 8)
         for variation in (1, 2, 3):
+            if not any(place.glob(f"*_{variation:02}.png")):
+                continue  # the arenas and the ordeal have one variation only
             left = 8 + (variation - 1) * (width + 8)
             canvas.alpha_composite(map_view(place, variation), (left, top + LABEL))
             pen.text((left, top + 4), f"{place.name}_{variation:02}", fill="white")
