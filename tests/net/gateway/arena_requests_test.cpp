@@ -17,13 +17,6 @@ namespace {
 
 class ArenaTest : public GatewayTest {
  protected:
-  // Signs in as another account on a new gateway.
-  void SignInAs(const std::string& key) {
-    if (gateway_->IsLoggedIn()) gateway_->SignIn().Logout();
-    MakeGateway();
-    gateway_->AuthKey = key;
-    ASSERT_EQ(Login(), "");
-  }
   // The player's four starting heroes as every team of both arenas.
   void FieldStartingHeroes() {
     UserModel& user = *gateway_->user;

@@ -97,6 +97,23 @@ class GatewayTest : public ::testing::Test {
     EXPECT_TRUE(Pump([&] { return done; }));
   }
 
+  // Signs in as another account on a new gateway; the backend keeps what it stored.
+  void SignInAs(const std::string& key) {
+    if (gateway_->IsLoggedIn()) gateway_->SignIn().Logout();
+    MakeGateway();
+    gateway_->AuthKey = key;
+    ASSERT_EQ(Login(), "");
+  }
+  // Sends a request with callbacks that note its outcome, and waits for it: true when it succeeded.
+  template <typename Send>
+  bool Run(Send send) {
+    auto outcome = std::make_shared<std::optional<bool>>();
+    send([outcome](const auto&...) { *outcome = outcome->value_or(true); },
+         [outcome](const auto&...) { *outcome = false; });
+    EXPECT_TRUE(Pump([&] { return outcome->has_value(); }));
+    Drain();
+    return outcome->value_or(false);
+  }
   // The chain's outcome: "" for success, else the reason.
   std::string Login() {
     std::optional<std::string> outcome;

@@ -12,12 +12,6 @@ namespace {
 
 class GuildTest : public GatewayTest {
  protected:
-  void SignInAs(const std::string& key) {
-    if (gateway_->IsLoggedIn()) gateway_->SignIn().Logout();
-    MakeGateway();
-    gateway_->AuthKey = key;
-    ASSERT_EQ(Login(), "");
-  }
   bool Succeeds(const std::function<void(Reply<>, Reply<>)>& request) {
     std::optional<bool> outcome;
     request([&] { outcome = true; }, [&] { outcome = false; });

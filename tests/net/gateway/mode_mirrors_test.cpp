@@ -27,22 +27,6 @@ std::map<std::string, int> Holdings(const InventoryModel& inventory) {
 
 class ModeMirrors : public GatewayTest {
  protected:
-  void SignInAs(const std::string& key) {
-    if (gateway_->IsLoggedIn()) gateway_->SignIn().Logout();
-    MakeGateway();
-    gateway_->AuthKey = key;
-    ASSERT_EQ(Login(), "");
-  }
-  // Sends a request with callbacks that note its outcome, and waits for it: true when it succeeded.
-  template <typename Send>
-  bool Run(Send send) {
-    auto outcome = std::make_shared<std::optional<bool>>();
-    send([outcome](const auto&...) { *outcome = outcome->value_or(true); },
-         [outcome](const auto&...) { *outcome = false; });
-    EXPECT_TRUE(Pump([&] { return outcome->has_value(); }));
-    Drain();
-    return outcome->value_or(false);
-  }
   // Runs a mirrored request and checks that the backend then holds what the cache shows, and that the
   // request moved something.
   template <typename Send>

@@ -44,17 +44,6 @@ std::map<std::string, int> Holdings(const InventoryModel& inventory) {
 
 class RewardRequestsTest : public GatewayTest {
  protected:
-  // Sends a request with callbacks that note its outcome, and waits for it: true when it succeeded.
-  template <typename Send>
-  bool Run(Send send) {
-    auto outcome = std::make_shared<std::optional<bool>>();
-    send([outcome](const auto&...) { *outcome = outcome->value_or(true); },
-         [outcome](const auto&...) { *outcome = false; });
-    EXPECT_TRUE(Pump([&] { return outcome->has_value(); }));
-    Drain();
-    return outcome->value_or(false);
-  }
-
   // What the gateway holds now must be what a full reload reads.
   void ExpectReloadAgrees(const std::string& step) {
     const auto before = Holdings(*gateway_->Inventory());
