@@ -258,6 +258,7 @@ void Game::MakeMenuKit(const Clock& clock) {
       .storedAdCoolDown = [this](const std::string& adId) { return adMenu_->StoredAdCoolDown(adId); },
       .storeAdCoolDown = [this](const std::string& adId,
                                 int seconds) { adMenu_->StoreAdCoolDown(adId, seconds); },
+      .checkRedPointState = [this] { adMenu_->CheckRedPointState(); },
       .hasPicture = [this](std::string_view path) { return assets_->Has(path); },
       .logEvent = logEvent});
   rewardMenu_ = std::make_unique<OutgameRewardMenu>(clock);
