@@ -322,6 +322,11 @@ void Game::MakeMenuKit(const Clock& clock) {
 }
 
 void Game::OpenPage(std::string_view page) {
+  // Help is a message to the publisher's support, as the settings' support button writes.
+  if (page == kHelpPage) {
+    vantoric_->SendMail();
+    return;
+  }
   if (page != kDropTablePage) {
     Log::Info("Game: no address is set for the page {}", page);
     return;
