@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_fixture.h"
+#include "core/managers/scene_change_manager.h"
 #include "engine/ui/label.h"
 
 namespace lumenfort {
@@ -38,6 +39,25 @@ TEST_F(GameTest, AStartGoesOnIntoTheMenuWhileTheWindowIsMinimised) {
   driver.Step({engine::WindowHidden{}});
   ASSERT_TRUE(driver.GetGame().Minimised());
   EXPECT_EQ(Run(kFirstStart), "");
+}
+
+// Back after a long absence, the menu starts again from its login; a short one changes nothing.
+TEST_F(GameTest, ALongAbsenceFromTheMenuStartsItAgainFromTheLogin) {
+  ASSERT_EQ(Run(kGuestSignIn), "");
+  ASSERT_EQ(Run(kFirstStart), "");
+  const auto changes = [] { return SceneChangeManager::Instance()->NumberOfSceneChanges(); };
+  const int before = changes();
+  const auto away = [&](int seconds) {
+    driver.Step({engine::WindowHidden{}});
+    EXPECT_EQ(Run("skip-time " + std::to_string(seconds)), "");
+    driver.Step({engine::WindowShown{}});
+    EXPECT_EQ(Run("wait 1"), "");
+  };
+  away(30);
+  EXPECT_EQ(changes(), before);
+  away(60);
+  EXPECT_EQ(changes(), before + 1);
+  EXPECT_EQ(Run("wait-for \"Dungeon Button\""), "");
 }
 
 TEST_F(GameTest, OpensOnTheMakersMarkInChineseWithTheManagersThenSignsIn) {
