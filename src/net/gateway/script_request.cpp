@@ -50,6 +50,17 @@ int ScriptResult::Int(std::string_view key, int fallback) const {
   WrongKind(key, "an integer");
 }
 
+double ScriptResult::Number(std::string_view key, double fallback) const {
+  const Json* value = Member(object_, key);
+  if (!value) return fallback;
+  if (value->is_number()) return value->get<double>();
+  if (value->is_string()) {
+    if (const auto number = ParseNumber<double>(Trim(value->get<std::string>()))) return *number;
+    WrongKind(key, "a decimal number");
+  }
+  WrongKind(key, "a number");
+}
+
 bool ScriptResult::Flag(std::string_view key, bool fallback) const {
   const Json* value = Member(object_, key);
   if (!value) return fallback;

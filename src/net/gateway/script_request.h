@@ -29,6 +29,8 @@ class ScriptResult {
 
   bool Has(std::string_view key) const;
   int Int(std::string_view key, int fallback = 0) const;
+  // Any number, whole or not (or a decimal text).
+  double Number(std::string_view key, double fallback = 0) const;
   bool Flag(std::string_view key, bool fallback = false) const;
   std::string Text(std::string_view key, std::string fallback = "") const;
   // A nested list or record, which arrives as a JSON text (or as the value itself), as JSON text to be
