@@ -34,6 +34,12 @@ bool IsTrue(const Json& value) {
 
 }  // namespace
 
+bool IsRefusal(const Json& result) {
+  if (!result.is_object()) return false;
+  const Json* error = Member(result, "error");
+  return error && IsTrue(*error);
+}
+
 bool ScriptResult::Has(std::string_view key) const {
   return Member(object_, key) != nullptr;
 }
@@ -138,7 +144,7 @@ void RunScript(ServerNetworkManager& gateway, ScriptCall call,
           Log::Error("{}: the result is not an object", call.entryLine);
           return onFailure(kUnknown);
         }
-        if (const Json* error = Member(result, "error"); error && IsTrue(*error)) {
+        if (IsRefusal(result)) {
           const Json* reason = Member(result, "reasonOfError");
           return onFailure(reason && reason->is_string() ? reason->get<std::string>() : kUnknown);
         }

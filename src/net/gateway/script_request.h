@@ -21,6 +21,9 @@ class DataFault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether a result object's "error" says that the script refused: true, a non-zero number or "true".
+bool IsRefusal(const Json& result);
+
 // The result object of a server script, read key by key. An absent key gives the fallback; a present one
 // of the wrong kind throws DataFault.
 class ScriptResult {

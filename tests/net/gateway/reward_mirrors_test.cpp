@@ -74,6 +74,7 @@ TEST_F(RewardMirrors, TheFirstPurchaseTokenReadsAsSpentUnlessTheBackendRefused) 
                                    {"FP", 200, "{}", -1},
                                    {"FP", 500, R"({"error": {"code": "x", "message": "y"}})", -1},
                                    {"FP", 200, R"({"result": {"error": true}})", 4},
+                                   {"FP", 200, R"({"result": {"error": "true"}})", 4},
                                    {"GP", 200, R"({"result": {}})", 4}};
   for (const Case& test : cases) {
     Held().FirstPackagePurchaseToken = 4;
