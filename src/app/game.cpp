@@ -96,6 +96,9 @@ ShellServices MakeShell(const engine::ui::Interface& ui) {
   shell.closePublisherSettings = [] {
     if (sdk::VantoricPanel* panel = sdk::VantoricPanel::Instance()) panel->CloseSetting();
   };
+  shell.setPublisherLogo = [](engine::ui::Image& target, bool isBig) {
+    if (sdk::VantoricPanel::Instance()) sdk::VantoricPanel::SetLogo(target, isBig);
+  };
   return shell;
 }
 

@@ -17,6 +17,7 @@
 #include "core/ui/ui_popup_dialogue.h"
 #include "core/ui/ui_popup_toast.h"
 #include "core/ui/ui_view_fade.h"
+#include "engine/device/services.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "net/gateway/server_network_manager.h"
@@ -52,6 +53,7 @@ BattleSceneKit BattleKitOf(const SceneKit& kit) {
     battle.preferences = kit.core->preferences;
   }
   battle.aspect = [] { return ShellScreenRatio(); };
+  battle.vibrate = [] { engine::Vibrate(); };
   return battle;
 }
 

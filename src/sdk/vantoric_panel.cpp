@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "net/backend_client.h"
@@ -286,6 +287,10 @@ void VantoricPanel::ShowAccountStatus() {
   if (!view) return;
   view->ShowGuestUpgrade(account_.IsGuest());
   view->ChangePanel(PanelType::PhoneNumberSwitch);
+}
+
+void VantoricPanel::SetLogo(engine::ui::Image& target, bool isBig) {
+  target.picture = isBig ? "ui/logo_zh" : "ui/logo_zh_load";
 }
 
 void VantoricPanel::OnPhoneNumberSwitchCancelButtonClick() {

@@ -24,7 +24,10 @@ class Clock;
 class Transport;
 namespace engine {
 class Preferences;
+namespace ui {
+class Image;
 }
+}  // namespace engine
 }  // namespace lumenfort
 
 namespace lumenfort::sdk {
@@ -127,6 +130,9 @@ class VantoricPanel : public engine::Component {
   void OnIdCardVerifyCancelButtonClick();
   void ShowAccountStatus();
   void StartGame();
+  // Puts the publisher's Simplified-Chinese logo on an image: the large one, or the one drawn for the
+  // loading covers.
+  static void SetLogo(engine::ui::Image& target, bool isBig);
   // Seconds before another code can be asked for.
   int VerifyInterval() const { return verifyInterval_; }
 

@@ -1,11 +1,8 @@
 #include "battle/hud/ui_view_loading_hud.h"
 
 #include <algorithm>
-#include <array>
-#include <string>
 
 #include "core/ui/shell_services.h"
-#include "core/ui/ui_view_outgame_loading_initial.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -20,10 +17,7 @@ void UIViewLoadingHUD::Bind(const engine::ui::Layout& layout) {
   if (!coverGroup) coverGroup = &loadingCover->AddComponent<engine::ui::GroupOpacity>();
   logo = &layout.Get<engine::ui::Image>("Loading Cover/Image/Image");
   loadingCover->SetActive(true);
-  constexpr std::array<std::string_view, 3> kLogos = {"ui/logo_ja", "ui/logo_zh", "ui/logo_en"};
-  logo->picture =
-      std::string(kLogos[static_cast<std::size_t>(UIViewOutgameLoadingInitial::LogoIndex(ShellLanguage()))]);
-  // The publisher's logo when its panel is there; the game's own logo stays otherwise.
+  // The publisher's loading logo when its panel is there; the layout's own logo stays otherwise.
   if (Shell().setPublisherLogo) Shell().setPublisherLogo(*logo, false);
 }
 

@@ -33,6 +33,8 @@ struct BattleSceneKit {
   std::function<void(engine::World&)> sceneBase;
   // Width over height of the screen the battle is filmed for.
   std::function<float()> aspect;
+  // Shakes the device in the player's hand; nothing when absent.
+  std::function<void()> vibrate;
   // Where the battle speed and the automatic switch are kept.
   engine::Preferences* preferences = nullptr;
 };

@@ -461,6 +461,10 @@ bool IngameController::EndBattle(bool didWin, int survivedHeroes, int propDamage
     result.propDamage = propDamage;
     if (showResult) StartRoutine(ResultCoroutine(didWin));
   }
+  // An end that the player is shown is also felt, when the options allow it.
+  if (OptionManager* options = OptionManager::Instance();
+      showResult && options && options->IsVibrationOn() && kit_.vibrate)
+    kit_.vibrate();
   result.validCompletion = true;
   return true;
 }

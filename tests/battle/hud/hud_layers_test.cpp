@@ -1,8 +1,10 @@
 #include "battle/hud/floating_hud_items.h"
 #include "battle/hud/hud_fixture.h"
 #include "core/managers/option_manager.h"
+#include "core/ui/shell_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_pass.h"
 #include "engine/ui/ui_rect.h"
@@ -29,6 +31,23 @@ TEST_F(HudLayersTest, TheCoverBlocksTheKeyFromItsFadeInToTheEndOfItsFadeOut) {
   Seconds(0.2f);
   EXPECT_FALSE(cover.IsLoadingShowing());
   EXPECT_FALSE(cover.loadingCover->IsActiveSelf());
+}
+
+TEST_F(HudLayersTest, TheCoverShowsThePublishersLoadingLogoWhateverTheLanguage) {
+  // Without the publisher's panel the layout's logo stays, in English as in any language.
+  Start();
+  EXPECT_EQ(hud->loading.logo->picture, "ui/logo_zh");
+
+  ShellServices shell = Shell();
+  std::vector<bool> asked;
+  shell.setPublisherLogo = [&asked](engine::ui::Image& target, bool isBig) {
+    asked.push_back(isBig);
+    target.picture = "publisher";
+  };
+  SetShell(shell);
+  Start();
+  EXPECT_EQ(hud->loading.logo->picture, "publisher");
+  EXPECT_EQ(asked, std::vector<bool>{false});
 }
 
 TEST_F(HudLayersTest, AutoRetryLeavesANormalDungeonByItself) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/combat/battlefield.h"
+#include "core/managers/option_manager.h"
 #include "stage_fixture.h"
 
 namespace lumenfort::testing {
@@ -46,6 +47,26 @@ TEST_P(BattleRunTest, TowerFloorIsLostToAStrongerGuard) {
   EXPECT_FALSE(handOver->BattleResult.didWin);
   EXPECT_EQ(handOver->BattleResult.survivedHeros, 0);
   ExpectPoolsBack();
+}
+
+// The end of a battle shakes the device once, when the options allow it; a give-up, shown no page, does not.
+TEST_F(StageTest, TheEndOfABattleIsFeltWhenVibrationIsOn) {
+  auto& options = world.FindNode("Managers")->AddComponent<OptionManager>(services);
+  for (const bool on : {true, false}) {
+    options.SetIsVibrationOn(on);
+    vibrations = 0;
+    handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 5, .IsTowerBattle = true};
+    handOver->BattleData.CharacterList = {Team(kHeroes, 1, 1)};
+    handOver->BattleData.BuildEnemyLists(Team(kRivals, 60, 5));
+    RunToMenu();
+    EXPECT_EQ(vibrations, on ? 1 : 0) << (on ? "on" : "off");
+  }
+  options.SetIsVibrationOn(true);
+  vibrations = 0;
+  world.LoadScene(kBattleSceneName);
+  for (int frame = 0; frame < 300; ++frame) world.RunFrame(kFrame);
+  IngameController::Instance()->GiveUp();
+  EXPECT_EQ(vibrations, 0);
 }
 
 TEST_P(BattleRunTest, ArenaAndMineFightsRunToAResult) {

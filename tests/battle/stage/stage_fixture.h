@@ -83,6 +83,7 @@ class StageTest : public ::testing::Test {
     kit.resourceText = [this](std::string_view path) { return Text(path); };
     kit.preferences = preferences.get();
     kit.facts = [this] { return facts; };
+    kit.vibrate = [this] { ++vibrations; };
     kit.sceneBase = [this](engine::World& w) {
       w.CreateNode("HUD").AddComponent<RecordingHud>(log);
       ++sceneLoads;
@@ -172,6 +173,7 @@ class StageTest : public ::testing::Test {
   static constexpr float kSettleSeconds = 5;
   HudLog log;
   int sceneLoads = 0;
+  int vibrations = 0;
   std::vector<int> pooledLeft;
   std::vector<int> madeDuringBattle;
   int peakPooled = 0;
