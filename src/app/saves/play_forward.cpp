@@ -126,6 +126,12 @@ class ForwardPlayer {
       FeedHeroes();
       RaiseGear();
     }
+    // The day ends with a look at the guild's chat and raid, through which its other members live their
+    // day as they do for a player who looks in daily: they talk, strike the boss and are seen about.
+    if (sitting == kSittingsPerDay - 1) {
+      session_.Script("guildMessageRefresh");
+      session_.Script("guildRaidRefresh");
+    }
   }
 
   Json RunStart(const std::string& name, Json arguments, int sweeps = 0) {

@@ -22,6 +22,8 @@ constexpr std::string_view kTabPicture = "ui/tab";
 constexpr std::string_view kTabSelectedPicture = "ui/tab_selected";
 constexpr engine::Color kTabText{255, 255, 255, 255};
 constexpr engine::Color kTabSelectedText{58, 44, 34, 255};
+// The label of a tab that cannot be opened yet, dimmed with its greyed frame.
+constexpr engine::Color kTabLockedText{150, 152, 168, 255};
 constexpr std::size_t kBattleRewardValues = 12;
 
 }  // namespace
@@ -98,8 +100,15 @@ void UIPopupGuild::SetTabLabel(const GuildCache& cache) {
 }
 
 void UIPopupGuild::ApplyTabButtonRule(const GuildCache& cache) {
-  tabButtons_[kBattleTab]->interactable = HasGuild(cache);
-  tabButtons_[kRaidTab]->interactable = HasGuild(cache);
+  // The battle and the raid need a guild: without one their tabs stand greyed, with a dimmed label.
+  for (const int tab : {kBattleTab, kRaidTab}) {
+    engine::ui::Button& button = *tabButtons_[tab];
+    button.interactable = HasGuild(cache);
+    const bool chosen = tabContents_[tab]->IsActiveSelf();
+    if (engine::Node* label = button.GetNode().Find("Label"))
+      if (auto* text = label->GetComponent<engine::ui::Label>())
+        text->tint = !button.interactable ? kTabLockedText : chosen ? kTabSelectedText : kTabText;
+  }
 }
 
 void UIPopupGuild::OnTabButtonClicked(int tabId) {

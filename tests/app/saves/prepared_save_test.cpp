@@ -71,6 +71,41 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PreparedSaves,
                          ::testing::Values(SaveCase{SaveKind::kMidgame, 35, 45},
                                            SaveCase{SaveKind::kEndgame, 40, 100}));
 
+// The rivals of the midgame player's guild have been about in the save's last days, as the members of a
+// guild that its player looks in on daily: none is shown a week or more away.
+TEST(PreparedSave, GuildMembersWereAboutLately) {
+  TemporaryFolder folder;
+  ASSERT_EQ(PlaceSave(folder.Path(), SaveKind::kMidgame, 1, BuildSaveCache()), std::nullopt);
+  GameSetup setup{.headless = true, .seed = 1};
+  setup.options.dataDir = folder.Path();
+  std::ostringstream out;
+  drive::Driver driver(setup, out);
+  ASSERT_EQ(driver.Run(drive::ParseScript(kReachHome), "start"), std::nullopt);
+  ASSERT_EQ(driver.Run(drive::ParseScript(R"(wait-for "Guild Button"
+tap "Guild Button"
+wait-for "Guild Popup"
+wait 1
+tap "Guild Popup/Tabs/Tab 1"
+wait 1
+tree
+)"),
+                       "guild"),
+            std::nullopt);
+  static const std::regex kActive(R"re(Last Active \[[^\]]*\] "([^"]*)")re");
+  const std::string tree = out.str();
+  int rows = 0;
+  for (auto match = std::sregex_iterator(tree.begin(), tree.end(), kActive); match != std::sregex_iterator();
+       ++match, ++rows) {
+    std::smatch days;
+    static const std::regex kDays(R"re((\d+)天前)re");
+    const std::string shown = (*match)[1];
+    if (std::regex_match(shown, days, kDays)) {
+      EXPECT_LT(std::stoi(days[1]), 7) << shown;
+    }
+  }
+  EXPECT_GT(rows, 5);
+}
+
 // Every row of every table of a world file, as text by table, but for the tables that hold secrets.
 std::map<std::string, std::vector<std::string>> WorldRows(const std::filesystem::path& file) {
   static const std::set<std::string> kSecrets = {"sessions", "login_proofs"};

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
@@ -5,6 +6,7 @@
 #include "base/random.h"
 #include "core/ui/popup_layout.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/theme.h"
@@ -212,6 +214,19 @@ TEST_F(GuildScreensTest, WithoutAGuildTheBattleTabsAreClosedAndTheRejoinWaitHold
   guild.OpenWithValues(GuildPopupView::kRankingTab);
   EXPECT_FALSE(guild.IsInteractable("Tabs/Tab 2"));
   EXPECT_FALSE(guild.IsInteractable("Tabs/Tab 3"));
+  // The closed tabs look closed beside an open one: another frame and a dimmed label.
+  world_.RunFrame(0.1f);
+  const auto look = [&](std::string_view tab) {
+    for (const engine::ui::Image* image : world_.FindComponents<engine::ui::Image>())
+      if (image->GetNode().Name() == tab && image->GetNode().Parent()->Name() == "Tabs")
+        return std::pair(image->picture,
+                         image->GetNode().Find("Label")->GetComponent<engine::ui::Label>()->tint);
+    ADD_FAILURE() << "no tab " << tab;
+    return std::pair(std::string(), engine::Color{});
+  };
+  EXPECT_EQ(look("Tab 2"), look("Tab 3"));
+  EXPECT_NE(look("Tab 2").first, look("Tab 1").first);
+  EXPECT_NE(look("Tab 2").second, look("Tab 1").second);
   guild.OnTabButtonClicked(GuildPopupView::kMyGuildTab);
   EXPECT_EQ(menu_.toasts, 1);
   EXPECT_EQ(menu_.recommendationLoads, 0);
