@@ -89,6 +89,7 @@ void FloatingHUDItemDamage::SetText(engine::ui::Vec2 startPosition, int damage, 
   }
   GetNode().SetActive(true);
   GetNode().SetLocalScale({kPopScale * size_, kPopScale * size_, 1});
+  if (text) text->magnify = kPopScale;
   isVisible_ = true;
   isFlowing_ = isFlowing;
   shown_ = 0;
@@ -105,9 +106,11 @@ void FloatingHUDItemDamage::OnUpdate() {
   const float delta = GetWorld().Time().delta;
   shown_ += delta;
   if (shown_ >= duration) return HideItem();
-  // It pops: a little larger as it appears, settling to its size.
-  const float pop = size_ * (1 + (kPopScale - 1) * std::max(0.0f, 1 - shown_ / kPopSeconds));
-  GetNode().SetLocalScale({pop, pop, 1});
+  // It pops: a little larger as it appears, settling to its size. Its text is rendered once, at the settled
+  // size, and drawn enlarged while it pops.
+  const float pop = 1 + (kPopScale - 1) * std::max(0.0f, 1 - shown_ / kPopSeconds);
+  GetNode().SetLocalScale({size_ * pop, size_ * pop, 1});
+  if (text) text->magnify = pop;
   if (!isFlowing_ || risen_ >= kRiseHeight || !rect) return;
   const float step = kRiseSpeed * delta;
   // A number struck high in the view stops under the top of the screen, so that it reads whole.

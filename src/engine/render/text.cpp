@@ -117,12 +117,18 @@ struct Piece {
   int span = 0;
 };
 
+// A rendered line: its fill and, when outlined, its outline beside it on one texture, so that the two go to
+// the device in one call.
 struct CachedLine {
-  Texture fill;
-  Texture outline;
+  Texture texture;
+  Rect fill;       // texture pixels; empty when the line drew nothing
+  Rect outline;    // texture pixels; empty without an outline
   int ascent = 0;  // pixels of the font above the baseline
   std::uint64_t lastUse = 0;
 };
+
+// Pixels left clear between the outline and the fill on a line's texture, so that neither samples the other.
+constexpr int kLineGap = 2;
 
 }  // namespace
 
@@ -374,21 +380,26 @@ struct TextState {
     if (!style.bestFit) {
       layout = LayoutAt(text, style, style.size, style.size, width);
     } else {
-      // The largest whole size that fits, searched by halving; the smallest when none does.
+      // The largest whole size that fits, searched by halving; the smallest when none does. Most texts fit
+      // at the largest, which is tried first: each size tried is a font of its own to measure with.
       const float smallest = std::max(1.0f, std::min(style.minimumSize, style.maximumSize));
       const float largest = std::max(smallest, std::max(style.minimumSize, style.maximumSize));
       int low = static_cast<int>(std::ceil(smallest));
       int high = std::max(low, static_cast<int>(std::floor(largest)));
-      layout = LayoutAt(text, style, static_cast<float>(low), largest, width);
-      if (!overflows(layout)) {
-        while (low < high) {
-          const int middle = (low + high + 1) / 2;
-          TextLayout tried = LayoutAt(text, style, static_cast<float>(middle), largest, width);
-          if (overflows(tried)) {
-            high = middle - 1;
-          } else {
-            low = middle;
-            layout = std::move(tried);
+      layout = LayoutAt(text, style, static_cast<float>(high), largest, width);
+      if (overflows(layout) && low < high) {
+        --high;
+        layout = LayoutAt(text, style, static_cast<float>(low), largest, width);
+        if (!overflows(layout)) {
+          while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            TextLayout tried = LayoutAt(text, style, static_cast<float>(middle), largest, width);
+            if (overflows(tried)) {
+              high = middle - 1;
+            } else {
+              low = middle;
+              layout = std::move(tried);
+            }
           }
         }
       }
@@ -423,15 +434,37 @@ struct TextState {
     CachedLine cached;
     const std::string text = run.text;
     const auto render = [&](TTF_Font* font) {
-      SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-      if (!surface) return Texture{};
-      const Texture texture = renderer.Adopt(
-          SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer.Device()), surface));
-      SDL_FreeSurface(surface);
-      return texture;
+      return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     };
-    cached.fill = render(Font(choice, pixels));
-    if (outline > 0) cached.outline = render(Font(choice, pixels, outline));
+    SDL_Surface* fill = render(Font(choice, pixels));
+    SDL_Surface* outlined = outline > 0 && fill ? render(Font(choice, pixels, outline)) : nullptr;
+    SDL_Surface* both = fill;
+    if (outlined) {
+      const int fillX = outlined->w + kLineGap;
+      both = SDL_CreateRGBSurfaceWithFormat(0, fillX + fill->w, std::max(outlined->h, fill->h), 32,
+                                            fill->format->format);
+      if (both) {
+        SDL_FillRect(both, nullptr, SDL_MapRGBA(both->format, 255, 255, 255, 0));
+        SDL_SetSurfaceBlendMode(outlined, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(outlined, nullptr, both, nullptr);
+        SDL_Rect fillPlace{fillX, 0, fill->w, fill->h};
+        SDL_BlitSurface(fill, nullptr, both, &fillPlace);
+        cached.outline = Rect{0, 0, static_cast<float>(outlined->w), static_cast<float>(outlined->h)};
+        cached.fill =
+            Rect{static_cast<float>(fillX), 0, static_cast<float>(fill->w), static_cast<float>(fill->h)};
+      }
+    } else if (fill) {
+      cached.fill = Rect{0, 0, static_cast<float>(fill->w), static_cast<float>(fill->h)};
+    }
+    if (both) {
+      cached.texture =
+          renderer.Adopt(SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer.Device()), both));
+      if (both != fill) SDL_FreeSurface(both);
+    }
+    if (fill) SDL_FreeSurface(fill);
+    if (outlined) SDL_FreeSurface(outlined);
+    if (!cached.texture) cached = CachedLine{};
     cached.ascent = TTF_FontAscent(Font(choice, pixels));
     cached.lastUse = uses;
     return lines[key] = cached;
@@ -445,8 +478,7 @@ struct TextState {
     const std::uint64_t cut = ages[ages.size() / 2];
     for (auto line = lines.begin(); line != lines.end();) {
       if (line->second.lastUse <= cut) {
-        renderer.Release(line->second.fill);
-        renderer.Release(line->second.outline);
+        renderer.Release(line->second.texture);
         line = lines.erase(line);
       } else {
         ++line;
@@ -496,6 +528,14 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
       style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
   Renderer& renderer = state_->renderer;
   const FontChoice choice = state_->Choice(style);
+  const Point centre{(box.x + box.width / 2) * scale, (box.y + box.height / 2) * scale};
+  const auto placed = [&](float x, float y, const Rect& source) {
+    const Rect rect{x, y, source.width, source.height};
+    if (style.magnify == 1) return rect;
+    return Rect{centre.x + (rect.x - centre.x) * style.magnify,
+                centre.y + (rect.y - centre.y) * style.magnify, rect.width * style.magnify,
+                rect.height * style.magnify};
+  };
   for (std::size_t index = 0; index < layout.lines.size(); ++index) {
     const TextLine& line = layout.lines[index];
     const float baseline = (box.y + layout.lineOrigins[index].y + line.ascent) * scale;
@@ -507,20 +547,12 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
       // Whole pixels keep the glyphs as sharp as the font drew them.
       const float x = std::round((box.x + layout.lineOrigins[index].x + run.x) * scale);
       const float top = std::round(baseline - static_cast<float>(cached.ascent));
-      if (cached.outline) {
-        renderer.Draw(Sprite{cached.outline,
-                             Rect{x - outline, top - outline, static_cast<float>(cached.outline.width),
-                                  static_cast<float>(cached.outline.height)},
-                             {},
-                             Faded(style.outlineColor, style.color.a / 255.0f)});
+      if (!cached.outline.Empty()) {
+        renderer.Draw(Sprite{cached.texture, placed(x - outline, top - outline, cached.outline),
+                             cached.outline, Faded(style.outlineColor, style.color.a / 255.0f)});
       }
-      if (cached.fill) {
-        renderer.Draw(Sprite{
-            cached.fill,
-            Rect{x, top, static_cast<float>(cached.fill.width), static_cast<float>(cached.fill.height)},
-            {},
-            style.color});
-      }
+      if (!cached.fill.Empty())
+        renderer.Draw(Sprite{cached.texture, placed(x, top, cached.fill), cached.fill, style.color});
     }
   }
 }
@@ -545,8 +577,7 @@ int Text::CacheHits() const {
 
 void Text::ClearCache() {
   for (auto& [key, line] : state_->lines) {
-    state_->renderer.Release(line.fill);
-    state_->renderer.Release(line.outline);
+    state_->renderer.Release(line.texture);
   }
   state_->lines.clear();
   state_->layouts.clear();

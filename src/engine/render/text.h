@@ -38,6 +38,9 @@ struct TextStyle {
   // Only texts that the game itself writes opt in to `<size=N>...</size>`; players' texts are never parsed.
   bool markup = false;
   float pixelScale = 1;  // screen pixels per layout unit
+  // Drawn this many times larger about the box's centre, as a picture of the text rendered at its own size:
+  // for a passing enlargement, each frame of which would otherwise render the text anew.
+  float magnify = 1;
   // The language whose letter forms the glyphs take ("ja", "ko", "zh-Hans", "zh-Hant"): one character is
   // written differently in Japanese and in either Chinese. Empty for the fonts' default face.
   std::string face;

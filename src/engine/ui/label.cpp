@@ -1,6 +1,15 @@
 #include "engine/ui/label.h"
 
+#include <cmath>
+
 namespace lumenfort::engine::ui {
+
+namespace {
+
+// Steps a unit is divided into for the box of an enlarged label.
+constexpr float kBoxSteps = 64;
+
+}  // namespace
 
 TextStyle Label::StyleFor(float scale, float pixelsPerUnit) const {
   TextStyle style;
@@ -24,13 +33,25 @@ TextStyle Label::StyleFor(float scale, float pixelsPerUnit) const {
 
 void Label::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) {
   if (!context.text || text.empty() || scale.y <= 0 || alpha <= 0) return;
-  TextStyle style = StyleFor(scale.y, context.pixelsPerUnit);
+  const float enlarged = magnify > 0 ? magnify : 1;
+  TextStyle style = StyleFor(scale.y / enlarged, context.pixelsPerUnit);
   style.color = Faded(style.color, alpha);
   style.outlineColor = Faded(style.outlineColor, alpha);
+  style.magnify = enlarged;
   const Rect pixels = context.ToScreen(shown);
   const float units = context.pixelsPerUnit;
+  if (enlarged == 1) {
+    context.text->Draw(text, style,
+                       Rect{pixels.x / units, pixels.y / units, pixels.width / units, pixels.height / units});
+    return;
+  }
+  // Laid out at its own size in the box it would have without the enlargement, around the same centre. That
+  // box is kept to whole steps of a unit, so that each frame of the enlargement finds the same layout.
+  const float width = std::round(pixels.width / units / enlarged * kBoxSteps) / kBoxSteps;
+  const float height = std::round(pixels.height / units / enlarged * kBoxSteps) / kBoxSteps;
   context.text->Draw(text, style,
-                     Rect{pixels.x / units, pixels.y / units, pixels.width / units, pixels.height / units});
+                     Rect{(pixels.x + pixels.width / 2) / units - width / 2,
+                          (pixels.y + pixels.height / 2) / units - height / 2, width, height});
 }
 
 }  // namespace lumenfort::engine::ui

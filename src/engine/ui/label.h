@@ -22,6 +22,9 @@ class Label : public Copyable<Label, Graphic> {
   float minimumSize = 16;
   float lineSpacing = 1;
   bool markup = false;
+  // A passing enlargement, such as a pop: the text is drawn this many times larger about the centre of its
+  // box, from the text rendered at the size it has without it, so that no frame of it renders the text anew.
+  float magnify = 1;
 
   Label() { catchesInput = false; }
 

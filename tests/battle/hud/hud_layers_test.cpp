@@ -175,8 +175,11 @@ TEST_F(FloatingHudTest, ACriticalHitStandsLargerInItsOwnColour) {
   // Only a blow's damage can be critical: a heal or a hit on a shield keeps its own look.
   Floating().AddDamageAt(90, true, false, at, true);
   Floating().AddDamageAt(40, false, true, at, true);
-  Seconds(0.3f);
   const auto& items = Floating().listOfDamage;
+  // It pops as a picture of its text at the size it settles to, enlarged, and settles to that text itself.
+  EXPECT_FLOAT_EQ(items[1]->text->magnify, FloatingHUDItemDamage::kPopScale);
+  Seconds(0.3f);
+  EXPECT_FLOAT_EQ(items[1]->text->magnify, 1);
   EXPECT_EQ(items[1]->text->tint, items[1]->criticalColor);
   EXPECT_FLOAT_EQ(items[1]->GetNode().LocalScale().x,
                   FloatingHUDItemDamage::kCriticalScale * items[0]->GetNode().LocalScale().x);

@@ -227,6 +227,34 @@ TEST_F(TextTest, DrawsAtTruePixelSizeWithOutlineAndReusesRenderedLines) {
   EXPECT_EQ(text.CacheHits(), hits + 1);
 }
 
+// A passing enlargement draws the line already rendered at the text's own size, larger about the box's
+// centre, and renders nothing new.
+TEST_F(TextTest, AMagnifiedDrawEnlargesTheRenderedLineAboutTheBoxCentre) {
+  const Rect box{10, 10, 100, 60};
+  const auto drawn = [&](float magnify) {
+    renderer.Clear(kBlack);
+    text.Draw("52",
+              TextStyle{.size = 30,
+                        .horizontal = HorizontalAlign::kCentre,
+                        .vertical = VerticalAlign::kMiddle,
+                        .outline = 2,
+                        .outlineColor = Color{255, 0, 0, 255},
+                        .magnify = magnify},
+              box);
+    return Inked(renderer.ReadPixels());
+  };
+  const Rect plain = drawn(1);
+  const int lines = text.CachedLineCount();
+  const Rect magnified = drawn(1.5f);
+  EXPECT_EQ(text.CachedLineCount(), lines);
+  ASSERT_FALSE(plain.Empty());
+  const Point centre{box.x + box.width / 2, box.y + box.height / 2};
+  EXPECT_NEAR(magnified.x, centre.x + (plain.x - centre.x) * 1.5f, 2);
+  EXPECT_NEAR(magnified.y, centre.y + (plain.y - centre.y) * 1.5f, 2);
+  EXPECT_NEAR(magnified.width, plain.width * 1.5f, 3);
+  EXPECT_NEAR(magnified.height, plain.height * 1.5f, 3);
+}
+
 TEST_F(TextTest, DrawsACharacterInTheLetterFormsOfTheLanguageAsked) {
   if (FindSystemFonts().faces.empty()) GTEST_SKIP() << "the system font is no collection of faces";
   const auto drawn = [&](std::string face) {
