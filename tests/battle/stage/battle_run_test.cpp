@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "battle/combat/battlefield.h"
 #include "stage_fixture.h"
 
@@ -22,6 +24,12 @@ class BattleRunTest : public StageTest, public ::testing::WithParamInterface<int
     EXPECT_THAT(pooledLeft, Each(0)) << "pooled effects still out after the result";
     EXPECT_THAT(madeDuringBattle, Each(0)) << "pools grew during the battle";
     EXPECT_GT(peakPooled, 0);
+  }
+  // A champion match's result, in order: each bout won, the match played to its end, and won.
+  std::vector<bool> ChampionOutcome() const {
+    const BattleResultModel& result = handOver->BattleResult;
+    return {result.didChampionArenaFirstBattleWin, result.didChampionArenaSecondBattleWin,
+            result.didChampionArenaThirdBattleWin, result.fullCompletion, result.didWin};
   }
 };
 
@@ -70,12 +78,7 @@ TEST_P(BattleRunTest, ChampionMatchOfThreeBoutsReloadsTheSceneForEachBout) {
     if (controller && controller->IsQuitting()) controller->OnQuit(false);
   };
   EXPECT_EQ(RunToMenu(), 3);
-  const BattleResultModel& result = handOver->BattleResult;
-  EXPECT_TRUE(result.didChampionArenaFirstBattleWin);
-  EXPECT_FALSE(result.didChampionArenaSecondBattleWin);
-  EXPECT_TRUE(result.didChampionArenaThirdBattleWin);
-  EXPECT_TRUE(result.fullCompletion);
-  EXPECT_TRUE(result.didWin);
+  EXPECT_THAT(ChampionOutcome(), ElementsAre(true, false, true, true, true));
   // The score page after bouts 1 and 2, then the final page.
   EXPECT_THAT(log.results, ElementsAre(10, 11, 1));
   ExpectPoolsBack();
@@ -93,12 +96,8 @@ TEST_P(BattleRunTest, ChampionMatchGivenUpInTheSecondBoutGoesBackToTheMenu) {
       controller->GiveUp();
   };
   EXPECT_EQ(RunToMenu(), 2);
-  const BattleResultModel& result = handOver->BattleResult;
-  EXPECT_TRUE(result.didChampionArenaFirstBattleWin);
-  EXPECT_FALSE(result.didChampionArenaSecondBattleWin);
-  EXPECT_FALSE(result.fullCompletion);
-  EXPECT_FALSE(result.didWin);
-  EXPECT_TRUE(result.validCompletion);
+  EXPECT_THAT(ChampionOutcome(), ElementsAre(true, false, false, false, false));
+  EXPECT_TRUE(handOver->BattleResult.validCompletion);
   // Only the first bout's score page was shown.
   EXPECT_THAT(log.results, ElementsAre(10));
 }
