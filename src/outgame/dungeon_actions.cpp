@@ -69,7 +69,7 @@ void DungeonActions::ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, boo
     if (onComplete) onComplete();
     return;
   }
-  const auto done = [onComplete] {
+  const auto done = [onComplete = std::move(onComplete)] {
     if (onComplete) onComplete();
   };
   InitForDungeon(
@@ -95,8 +95,8 @@ void DungeonActions::InitForDungeonSpecial(Action onSuccess, Action onFailure) {
 }
 
 void DungeonActions::InitForDungeon(bool isHard, Action onSuccess, Action onFailure) {
-  const auto run = [](const Action& action) {
-    return [action] {
+  const auto run = [](Action action) {
+    return [action = std::move(action)] {
       if (action) action();
     };
   };
@@ -108,7 +108,7 @@ void DungeonActions::InitForDungeon(bool isHard, Action onSuccess, Action onFail
         else
           dungeon.GetDungeonSpecialDailyLimit(std::move(ok), std::move(failed));
       },
-      run(onSuccess), run(onFailure));
+      run(std::move(onSuccess)), run(std::move(onFailure)));
 }
 
 void DungeonActions::RefreshDungeon(bool isHard, bool isSpecial, Action onSuccess, Action onFailure) {
@@ -187,8 +187,9 @@ void DungeonActions::DungeonSkip(int selectedDungeonId, int selectedFloorIndex, 
   const int d = selectedDungeonId;
   const int f = selectedFloorIndex;
   const Before before = Note(root_.Gateway());
-  const auto swept = [=, this](const int& exp, const int& gold, const int& gem, const int& big,
-                               const int& normal, const int& small, const DungeonSkipRewardListModel& runs) {
+  const auto swept = [=, this, onSuccess = std::move(onSuccess)](
+                         const int& exp, const int& gold, const int& gem, const int& big, const int& normal,
+                         const int& small, const DungeonSkipRewardListModel& runs) {
     Achieve(root_, sdk::AchievemenType::SKIP_DUNGEON);
     ShowDungeonSkipResult({usedSkipTicket, exp, gold, gem, big, normal, small, runs});
     if (!isSpecial) StoreRecentDungeon(d, isHard);

@@ -1,5 +1,6 @@
 #include "outgame/purchase_actions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/format.h"
