@@ -23,7 +23,6 @@ constexpr std::string_view kRecentHardDungeon = "recent_hard_dungeon";
 constexpr std::string_view kPlayCount = "stat_play_count";
 constexpr std::string_view kDailyLimitReason = "exceeded_daily_limit";
 constexpr int kTutorialOver = 5;
-constexpr int kLevelUpPopupAboveLevel = 2;
 constexpr float kFullProgress = 100;
 
 // What the player's level and feather maximum were before a report, to tell what it changed.
