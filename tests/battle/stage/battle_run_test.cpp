@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "battle/combat/battlefield.h"
@@ -24,6 +26,17 @@ class BattleRunTest : public StageTest, public ::testing::WithParamInterface<int
     EXPECT_THAT(pooledLeft, Each(0)) << "pooled effects still out after the result";
     EXPECT_THAT(madeDuringBattle, Each(0)) << "pools grew during the battle";
     EXPECT_GT(peakPooled, 0);
+  }
+  // A champion match on the map of `dungeon`: bout k sets our team k against their team k, each team of
+  // the four heroes at a level and a star.
+  using Teams = std::array<std::pair<int, int>, 3>;
+  void SetChampionMatch(int dungeon, const Teams& ours, const Teams& theirs) {
+    BattleModel& battle = handOver->BattleData;
+    battle = BattleModel{.DungeonIndex = dungeon, .FloorIndex = 1, .IsChampionArena = true};
+    for (const auto& [level, star] : ours) battle.CharacterList.push_back(Team(kHeroes, level, star));
+    battle.BuildEnemyLists(Team(kRivals, theirs[0].first, theirs[0].second),
+                           Team(kRivals, theirs[1].first, theirs[1].second),
+                           Team(kRivals, theirs[2].first, theirs[2].second));
   }
   // A champion match's result, in order: each bout won, the match played to its end, and won.
   std::vector<bool> ChampionOutcome() const {
@@ -69,10 +82,8 @@ TEST_P(BattleRunTest, ArenaAndMineFightsRunToAResult) {
 }
 
 TEST_P(BattleRunTest, ChampionMatchOfThreeBoutsReloadsTheSceneForEachBout) {
-  handOver->BattleData = BattleModel{.DungeonIndex = 2, .FloorIndex = 1, .IsChampionArena = true};
   // Bout 1 strong, bout 2 weak, bout 3 strong: won, lost, won.
-  handOver->BattleData.CharacterList = {Team(kHeroes, 50, 5), Team(kHeroes, 1, 1), Team(kHeroes, 50, 5)};
-  handOver->BattleData.BuildEnemyLists(Team(kRivals, 20, 3), Team(kRivals, 40, 5), Team(kRivals, 20, 3));
+  SetChampionMatch(2, {{{50, 5}, {1, 1}, {50, 5}}}, {{{20, 3}, {40, 5}, {20, 3}}});
   // A second way out asked for while the first is under way, as a confirm pressed twice, skips no bout.
   onFrame = [&](int) {
     if (controller && controller->IsQuitting()) controller->OnQuit(false);
@@ -87,9 +98,7 @@ TEST_P(BattleRunTest, ChampionMatchOfThreeBoutsReloadsTheSceneForEachBout) {
 // Giving up the second bout after a won first one ends the match as a loss, unfinished, and goes back to
 // the menu without a third bout.
 TEST_P(BattleRunTest, ChampionMatchGivenUpInTheSecondBoutGoesBackToTheMenu) {
-  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsChampionArena = true};
-  handOver->BattleData.CharacterList = {Team(kHeroes, 50, 5), Team(kHeroes, 50, 5), Team(kHeroes, 50, 5)};
-  handOver->BattleData.BuildEnemyLists(Team(kRivals, 5, 1), Team(kRivals, 5, 1), Team(kRivals, 5, 1));
+  SetChampionMatch(1, {{{50, 5}, {50, 5}, {50, 5}}}, {{{5, 1}, {5, 1}, {5, 1}}});
   onFrame = [&](int) {
     if (controller && handOver->BattleData.BattleNumber == 2 && controller->HasField() &&
         controller->Field().IsFighting())
