@@ -37,7 +37,7 @@ HttpServer::HttpServer(Backend& backend, const std::string& certificateFile, con
     for (const auto& [name, value] : in.headers) request.headers[ToLower(name)] = value;
     const HttpResponse answer = backend.Handle(request);
     out.status = answer.status;
-    out.set_content(answer.body, answer.contentType.c_str());
+    out.set_content(answer.body, answer.contentType);
   };
   server_->Post(".*", serve);
   server_->Get(".*", serve);
@@ -49,8 +49,8 @@ HttpServer::~HttpServer() = default;
 
 int HttpServer::Bind(const ListenAddress& address) {
   const int port = address.port == 0
-                       ? server_->bind_to_any_port(address.host.c_str())
-                       : (server_->bind_to_port(address.host.c_str(), address.port) ? address.port : -1);
+                       ? server_->bind_to_any_port(address.host)
+                       : (server_->bind_to_port(address.host, address.port) ? address.port : -1);
   if (port <= 0)
     throw std::runtime_error("cannot listen on " + address.host + ":" + std::to_string(address.port));
   return port;

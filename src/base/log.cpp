@@ -44,10 +44,6 @@ void Write(Level level, std::string_view line) {
   for (Capture* capture : Shared().captures) capture->text_.append(line).append("\n");
 }
 
-void SetConsoleLevel(Level level) {
-  Shared().console->set_level(Translate(level));
-}
-
 void AlsoWriteTo(const std::string& path) {
   const std::scoped_lock lock(Shared().mutex);
   Shared().logger.sinks() = {Shared().console,

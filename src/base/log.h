@@ -12,9 +12,6 @@ enum class Level { kInfo, kWarning, kError, kOff };
 
 void Write(Level level, std::string_view line);
 
-// Lines below this level stay off the console. It starts at kWarning.
-void SetConsoleLevel(Level level);
-
 // From now on every line also goes to this file, of which a few megabytes are kept.
 void AlsoWriteTo(const std::string& path);
 

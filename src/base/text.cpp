@@ -28,19 +28,6 @@ std::string ToUpper(std::string_view text) {
   return ShiftLetters(text, 'a', 'A');
 }
 
-std::string UpperFirst(std::string_view text) {
-  return text.empty() ? std::string() : ToUpper(text.substr(0, 1)).append(text.substr(1));
-}
-
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-  std::string result;
-  for (std::size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
-    result.append(text.substr(0, at)).append(to);
-    text.remove_prefix(at + from.size());
-  }
-  return result.append(text);
-}
-
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   for (std::size_t at; (at = text.find(separator)) != std::string_view::npos; text.remove_prefix(at + 1)) {

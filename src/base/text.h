@@ -16,8 +16,6 @@ inline bool Contains(std::string_view text, std::string_view part) {
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-std::string UpperFirst(std::string_view text);
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // Empty pieces are kept: "a//b" gives three.
 std::vector<std::string> Split(std::string_view text, char separator);

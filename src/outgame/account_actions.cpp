@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "core/managers/option_manager.h"
 #include "core/managers/scene_change_manager.h"

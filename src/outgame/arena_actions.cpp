@@ -114,20 +114,30 @@ void ArenaActions::ShowArenaPopup(int eloRating, int previousBestEloRating, int 
       });
 }
 
+template <typename Refreshed, typename Send>
+void ArenaActions::InitArena(bool isChampion, Send send, std::function<void(const Refreshed&)> onSuccess,
+                             Action onFailure, void (ArenaActions::*show)(const Refreshed&)) {
+  auto onLoaded = [this, isChampion, onSuccess = std::move(onSuccess), onFailure,
+                   show](const Refreshed& refreshed) {
+    const ServerNetworkManager& gateway = root_.Gateway();
+    const bool noOpponents =
+        (isChampion ? gateway.championArena.ArenaOpponentList : gateway.arena.ArenaOpponentList).empty();
+    if (onSuccess) onSuccess(refreshed);
+    if (noOpponents) FetchOpponents(isChampion, {}, onFailure);
+    (this->*show)(refreshed);
+  };
+  root_.Shell().Request(std::move(send), std::move(onLoaded), [onFailure = std::move(onFailure)] {
+    if (onFailure) onFailure();
+  });
+}
+
 void ArenaActions::InitForArena(ArenaLoaded onSuccess, Action onFailure) {
-  root_.Shell().Request(
+  InitArena<ArenaRequests::Refreshed>(
+      false,
       [this](auto ok, auto failed) {
         root_.Gateway().ArenaBattles().RefreshArena(std::move(ok), std::move(failed));
       },
-      [this, onSuccess = std::move(onSuccess), onFailure](const ArenaRequests::Refreshed& refreshed) {
-        const bool noOpponents = root_.Gateway().arena.ArenaOpponentList.empty();
-        if (onSuccess) onSuccess(refreshed);
-        if (noOpponents) FetchOpponents(false, {}, onFailure);
-        ShowArenaEarnings(refreshed);
-      },
-      [onFailure] {
-        if (onFailure) onFailure();
-      });
+      std::move(onSuccess), std::move(onFailure), &ArenaActions::ShowArenaEarnings);
 }
 
 void ArenaActions::ShowArenaEarnings(const ArenaRequests::Refreshed& refreshed) {
@@ -173,14 +183,14 @@ void ArenaActions::FetchOpponents(bool isChampion, Action onEnd, Action onFailur
     if (index == 0 && onEnd) onEnd();
   });
   // The rows of the old opponents must not stay tappable once the list is gone.
-  auto failed = root_.Shell().Alive(
-      [redraw, onEnd, onFailure = std::move(onFailure), isChampion](OutgameController& root) {
-        ServerNetworkManager& gateway = root.Gateway();
-        (isChampion ? gateway.championArena.ArenaOpponentList : gateway.arena.ArenaOpponentList).clear();
-        redraw(root);
-        if (onEnd) onEnd();
-        if (onFailure) onFailure();
-      });
+  auto failed = root_.Shell().Alive([redraw, onEnd = std::move(onEnd), onFailure = std::move(onFailure),
+                                     isChampion](OutgameController& root) {
+    ServerNetworkManager& gateway = root.Gateway();
+    (isChampion ? gateway.championArena.ArenaOpponentList : gateway.arena.ArenaOpponentList).clear();
+    redraw(root);
+    if (onEnd) onEnd();
+    if (onFailure) onFailure();
+  });
   if (isChampion)
     root_.Gateway().ChampionBattles().GetChampionArenaOppponentList(std::move(offered), std::move(failed));
   else
@@ -316,19 +326,12 @@ void ArenaActions::ShowChampionArenaPopup() {
 }
 
 void ArenaActions::InitForChampionArena(ChampionLoaded onSuccess, Action onFailure) {
-  root_.Shell().Request(
+  InitArena<ChampionArenaRequests::Refreshed>(
+      true,
       [this](auto ok, auto failed) {
         root_.Gateway().ChampionBattles().RefreshChampionArena(std::move(ok), std::move(failed));
       },
-      [this, onSuccess = std::move(onSuccess), onFailure](const ChampionArenaRequests::Refreshed& refreshed) {
-        const bool noOpponents = root_.Gateway().championArena.ArenaOpponentList.empty();
-        if (onSuccess) onSuccess(refreshed);
-        if (noOpponents) FetchOpponents(true, {}, onFailure);
-        ShowSeasonAndRecord(refreshed);
-      },
-      [onFailure] {
-        if (onFailure) onFailure();
-      });
+      std::move(onSuccess), std::move(onFailure), &ArenaActions::ShowSeasonAndRecord);
 }
 
 void ArenaActions::ShowSeasonAndRecord(const ChampionArenaRequests::Refreshed& refreshed) {

@@ -58,6 +58,12 @@ class ArenaActions {
   void RefreshHallOfFame2();
 
  private:
+  // Refreshes one of the arenas under the cover by `send`. Its caller hears of it first; then opponents are
+  // drawn when none are listed, and `show` tells what came in while the player was away. A failure only
+  // reaches `onFailure`.
+  template <typename Refreshed, typename Send>
+  void InitArena(bool isChampion, Send send, std::function<void(const Refreshed&)> onSuccess,
+                 Action onFailure, void (ArenaActions::*show)(const Refreshed&));
   // Draws opponents for one of the arenas; `onEnd` runs once, on the first offer or when none came.
   void FetchOpponents(bool isChampion, Action onEnd, Action onFailure = {});
   // The arena tokens earned while away, then what the defence team met.

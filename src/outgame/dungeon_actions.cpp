@@ -24,7 +24,6 @@ constexpr std::string_view kRecentHardDungeon = "recent_hard_dungeon";
 constexpr std::string_view kPlayCount = "stat_play_count";
 constexpr std::string_view kDailyLimitReason = "exceeded_daily_limit";
 constexpr int kTutorialOver = 5;
-constexpr int kLevelUpPopupAboveLevel = 2;
 constexpr float kFullProgress = 100;
 
 // What the player's level and feather maximum were before a report, to tell what it changed.
@@ -70,7 +69,7 @@ void DungeonActions::ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, boo
     if (onComplete) onComplete();
     return;
   }
-  const auto done = [onComplete] {
+  const auto done = [onComplete = std::move(onComplete)] {
     if (onComplete) onComplete();
   };
   InitForDungeon(
@@ -96,8 +95,8 @@ void DungeonActions::InitForDungeonSpecial(Action onSuccess, Action onFailure) {
 }
 
 void DungeonActions::InitForDungeon(bool isHard, Action onSuccess, Action onFailure) {
-  const auto run = [](const Action& action) {
-    return [action] {
+  const auto run = [](Action action) {
+    return [action = std::move(action)] {
       if (action) action();
     };
   };
@@ -109,7 +108,7 @@ void DungeonActions::InitForDungeon(bool isHard, Action onSuccess, Action onFail
         else
           dungeon.GetDungeonSpecialDailyLimit(std::move(ok), std::move(failed));
       },
-      run(onSuccess), run(onFailure));
+      run(std::move(onSuccess)), run(std::move(onFailure)));
 }
 
 void DungeonActions::RefreshDungeon(bool isHard, bool isSpecial, Action onSuccess, Action onFailure) {
@@ -188,8 +187,9 @@ void DungeonActions::DungeonSkip(int selectedDungeonId, int selectedFloorIndex, 
   const int d = selectedDungeonId;
   const int f = selectedFloorIndex;
   const Before before = Note(root_.Gateway());
-  const auto swept = [=, this](const int& exp, const int& gold, const int& gem, const int& big,
-                               const int& normal, const int& small, const DungeonSkipRewardListModel& runs) {
+  const auto swept = [=, this, onSuccess = std::move(onSuccess)](
+                         const int& exp, const int& gold, const int& gem, const int& big, const int& normal,
+                         const int& small, const DungeonSkipRewardListModel& runs) {
     Achieve(root_, sdk::AchievemenType::SKIP_DUNGEON);
     ShowDungeonSkipResult({usedSkipTicket, exp, gold, gem, big, normal, small, runs});
     if (!isSpecial) StoreRecentDungeon(d, isHard);

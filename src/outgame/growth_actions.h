@@ -49,7 +49,6 @@ class GrowthActions {
   // The level of the owned hero, 1 for one not owned.
   int OwnedLevel(const std::string& characterId) const;
   bool IsOwned(const std::string& characterId) const;
-  void DrinkPotions(const std::string& characterId, ExpPotionType shownType, bool isAutouse);
 
   OutgameController& root_;
 };

@@ -397,17 +397,17 @@ void GuildActions::FetchOpponents(Action onEnd) {
       if (guild.GetNode().ActiveInHierarchy() && guild.IsOpen()) guild.RefreshOpponentList();
     });
   };
-  root_.Gateway().GuildBattles().GetGuildArenaOpponentList(
-      root_.Shell().Alive([redraw, onEnd](OutgameController& root, int index) {
-        redraw(root);
-        if (index == 0 && onEnd) onEnd();
-      }),
-      // Rows of the old opponents must not stay tappable once the list is gone.
-      root_.Shell().Alive([redraw, onEnd](OutgameController& root) {
-        root.Gateway().guild->ArenaOpponentList.clear();
-        redraw(root);
-        if (onEnd) onEnd();
-      }));
+  auto offered = root_.Shell().Alive([redraw, onEnd](OutgameController& root, int index) {
+    redraw(root);
+    if (index == 0 && onEnd) onEnd();
+  });
+  // Rows of the old opponents must not stay tappable once the list is gone.
+  auto failed = root_.Shell().Alive([redraw, onEnd = std::move(onEnd)](OutgameController& root) {
+    root.Gateway().guild->ArenaOpponentList.clear();
+    redraw(root);
+    if (onEnd) onEnd();
+  });
+  root_.Gateway().GuildBattles().GetGuildArenaOpponentList(std::move(offered), std::move(failed));
 }
 
 void GuildActions::RefreshGuildArena(Action onComplete) {

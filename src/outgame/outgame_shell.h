@@ -49,6 +49,21 @@ class OutgameShell {
   void Ask(std::string_view key, std::function<void()> onOk, std::function<void()> onCancel,
            bool showYesNo = false, bool isOverFade = false) const;
 
+  // After a failed change that the backend may have carried out in part, or not at all, while the game's
+  // cache already shows it: under the cover, what the backend holds of the player's stock and teams is read
+  // afresh, the screens that show them are redrawn, and then `then` runs, whether the reads came back or
+  // not.
+  void ReadBackThen(std::function<void()> then) const;
+  // A failure answer that shows the alert of the key, whatever the failure carries.
+  auto AlertOnFailure(std::string key = std::string(kFailureKey)) const {
+    return [this, key = std::move(key)](const auto&...) { Alert(key); };
+  }
+  // The same, for a change that the cache shows before the backend has taken it: what the backend holds is
+  // read back before the alert.
+  auto ReadBackOnFailure(std::string key = std::string(kFailureKey)) const {
+    return [this, key = std::move(key)](const auto&...) { ReadBackThen([this, key] { Alert(key); }); };
+  }
+
   // `send(onSuccess, onFailure)` hands the two answers to one gateway request. Both answers hide the
   // cover first; `onFailure` gets what the gateway's failure carries.
   template <typename Send, typename OnSuccess, typename OnFailure>
@@ -80,20 +95,6 @@ class OutgameShell {
     return [root = Root(), then = std::move(then)](const auto&... values) mutable {
       if (OutgameController* alive = root.Get()) then(*alive, values...);
     };
-  }
-  // After a failed change that the backend may have carried out in part, or not at all, while the game's
-  // cache already shows it: under the cover, what the backend holds of the player's stock and teams is read
-  // afresh, the screens that show them are redrawn, and then `then` runs, whether the reads came back or
-  // not.
-  void ReadBackThen(std::function<void()> then) const;
-  // A failure answer that shows the alert of the key, whatever the failure carries.
-  auto AlertOnFailure(std::string key = std::string(kFailureKey)) const {
-    return [this, key = std::move(key)](const auto&...) { Alert(key); };
-  }
-  // The same, for a change that the cache shows before the backend has taken it: what the backend holds is
-  // read back before the alert.
-  auto ReadBackOnFailure(std::string key = std::string(kFailureKey)) const {
-    return [this, key = std::move(key)](const auto&...) { ReadBackThen([this, key] { Alert(key); }); };
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "outgame/purchase_actions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/format.h"
@@ -109,7 +110,7 @@ void PurchaseActions::PurchaseBundle(const BundleFamily& family, const std::vect
   Log::Info("{}{}", family.logPrefix, id);
   const auto found = std::ranges::find(list, id, &Bundle::ItemId);
   if (found == list.end()) return;
-  const Bundle bundle = *found;
+  const Bundle& bundle = *found;
   if (!IsValidatedUserCurrency(bundle.Price, bundle.PriceType)) {
     root_.Shell().Alert(bundle.PriceType == GoodsPriceType::GEM ? kNotEnoughGem : kNotEnoughGold);
     return;
@@ -151,7 +152,7 @@ void PurchaseActions::PurchaseSkipTicketBundle(const std::string& id) {
   const std::vector<GoldBundleModel>& list = root_.Gateway().Catalog()->SkipTicketBundleList;
   const auto found = std::ranges::find(list, id, &GoldBundleModel::ItemId);
   if (found == list.end()) return;
-  const GoldBundleModel bundle = *found;
+  const GoldBundleModel& bundle = *found;
   if (root_.Gateway().Inventory()->Feather < bundle.Price) {
     root_.Shell().Alert("message_dungeon_start_fail_not_enough_feather");
     return;

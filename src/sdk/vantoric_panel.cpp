@@ -485,15 +485,15 @@ void VantoricPanel::OnLoginButtonClick() {
     });
 }
 
-void VantoricPanel::OnPhoneSignedIn(bool success, const std::string& message, const std::string& number) {
-  VantoricPanelView* view = view_.Get();
-  if (!success) {
-    if (view) {
-      view->WaringError(message);
-      view->SetLoadingPanel(false);
-    }
-    return;
+void VantoricPanel::ShowRefusal(const std::string& message) {
+  if (VantoricPanelView* view = view_.Get()) {
+    view->WaringError(message);
+    view->SetLoadingPanel(false);
   }
+}
+
+void VantoricPanel::OnPhoneSignedIn(bool success, const std::string& message, const std::string& number) {
+  if (!success) return ShowRefusal(message);
   account_.SetIsGuest(false);
   account_.SetIsAppleID(false);
   account_.SetLoggedAccountId(number);
@@ -503,14 +503,8 @@ void VantoricPanel::OnPhoneSignedIn(bool success, const std::string& message, co
 }
 
 void VantoricPanel::OnGuestUpgraded(bool success, const std::string& message, const std::string& number) {
+  if (!success) return ShowRefusal(message);
   VantoricPanelView* view = view_.Get();
-  if (!success) {
-    if (view) {
-      view->WaringError(message);
-      view->SetLoadingPanel(false);
-    }
-    return;
-  }
   account_.SetIsNewGuest(true);
   account_.SetIsGuest(false);
   account_.SetLogged(true);
@@ -555,14 +549,8 @@ void VantoricPanel::OnIdCardVerifyEnterButtonClick() {
   const std::string number = view->Input("Id Card Input").Text();
   idCardVerifyMgr_.IdCardVerify(view->Input("Name Input").Text(), number,
                                 [this, number](bool success, const std::string& message) {
+                                  if (!success) return ShowRefusal(message);
                                   VantoricPanelView* shown = view_.Get();
-                                  if (!success) {
-                                    if (shown) {
-                                      shown->WaringError(message);
-                                      shown->SetLoadingPanel(false);
-                                    }
-                                    return;
-                                  }
                                   const int age = GetAge(number, Today(*services_.clock));
                                   account_.SetLoggedUserAge(age);
                                   account_.SetLoggedIsVerified(true);

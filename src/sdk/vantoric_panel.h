@@ -147,6 +147,8 @@ class VantoricPanel : public engine::Component {
   void Login(bool isIdVerified, const std::string& uuid, int age);
   void SetVerifyInfo();
   void StartPlayTimeCount(int age, bool isIdVerified);
+  // A refused step of a form: the form shows the message, and the loading cover goes.
+  void ShowRefusal(const std::string& message);
   void OnPhoneSignedIn(bool success, const std::string& message, const std::string& number);
   void OnGuestUpgraded(bool success, const std::string& message, const std::string& number);
   void OnAppleSignedIn(const AppleAccount& apple);

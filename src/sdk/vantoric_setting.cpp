@@ -272,14 +272,12 @@ void VantoricSetting::ShowAlert(const std::string& message, std::function<void(b
     if (made) made->Destroy();
     return;
   }
-  alert->OpenWithValues(
-      message, true,
-      [callback] {
-        if (callback) callback(true);
-      },
-      [callback] {
-        if (callback) callback(false);
-      });
+  auto onYes = [callback] {
+    if (callback) callback(true);
+  };
+  alert->OpenWithValues(message, true, std::move(onYes), [callback = std::move(callback)] {
+    if (callback) callback(false);
+  });
 }
 
 void VantoricSetting::OnCouponButton() {

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "app/drive/driver.h"
+#include "app/drive/script.h"
 #include "app/saves/home_start.h"
+#include "app/saves/prepared_save.h"
 #include "base/installation.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -69,6 +72,28 @@ class GameTest : public ::testing::Test {
   engine::ui::Theme theme = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
   engine::ui::LayoutLoader loader{driver.GetGame().World(), theme, AssetFolder() / "layouts",
                                   [](std::string_view key) { return std::string(key); }};
+};
+
+// The whole game, headless, on the prepared midgame save in a folder of its own, already on the home screen.
+class MidgameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(saves::PlaceSave(folder.Path(), saves::SaveKind::kMidgame, 1, saves::BuildSaveCache()),
+              std::nullopt);
+    GameSetup setup{.headless = true, .seed = 1};
+    setup.options.dataDir = folder.Path();
+    driver.emplace(setup, out);
+    ASSERT_EQ(Run(saves::kReachHome), std::nullopt) << out.str();
+  }
+
+  // Runs a script and gives its failure, or nothing when it passed.
+  std::optional<std::string> Run(std::string_view script) {
+    return driver->Run(drive::ParseScript(script), "test.journey");
+  }
+
+  TemporaryFolder folder;
+  std::ostringstream out;
+  std::optional<drive::Driver> driver;
 };
 
 }  // namespace lumenfort

@@ -1,34 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/drive/driver.h"
-#include "app/drive/script.h"
-#include "app/saves/home_start.h"
-#include "app/saves/prepared_save.h"
+#include "game_fixture.h"
 #include "outgame/login_flow.h"
 #include "outgame/outgame_controller.h"
-#include "support/temporary_folder.h"
 
 namespace lumenfort {
 namespace {
 
+using SettingsNickname = MidgameTest;
+
 // The settings lend the nickname popup a place over their tab while it is open. Once it has closed and
 // the settings are gone, the popup opens where it always did: seen, and with its refusal in the ordinary
 // alert.
-TEST(SettingsNickname, ThePopupLentToTheSettingsShowsAgainOnceTheyAreClosed) {
-  TemporaryFolder folder;
-  ASSERT_EQ(saves::PlaceSave(folder.Path(), saves::SaveKind::kMidgame, 1, saves::BuildSaveCache()),
-            std::nullopt);
-  GameSetup setup{.headless = true, .seed = 1};
-  setup.options.dataDir = folder.Path();
-  std::ostringstream out;
-  drive::Driver driver(setup, out);
-  const auto run = [&](std::string_view script) {
-    return driver.Run(drive::ParseScript(script), "test.journey");
-  };
-  ASSERT_EQ(run(saves::kReachHome), std::nullopt) << out.str();
-  ASSERT_EQ(run(R"(tap "Option Button"
+TEST_F(SettingsNickname, ThePopupLentToTheSettingsShowsAgainOnceTheyAreClosed) {
+  ASSERT_EQ(Run(R"(tap "Option Button"
 wait-for "VantoricSetting"
 wait 0.5
 tap "Nickname Button"
@@ -48,7 +33,7 @@ expect-gone "VantoricSetting"
 
   ASSERT_NE(OutgameController::Instance(), nullptr);
   OutgameController::Instance()->Login().ShowNicknamePopup();
-  EXPECT_EQ(run(R"(wait-for "Name Field"
+  EXPECT_EQ(Run(R"(wait-for "Name Field"
 wait 0.5
 tap "Nickname Panel/Change Button"
 wait-for "Alert Popup"

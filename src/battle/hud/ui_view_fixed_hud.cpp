@@ -1,5 +1,7 @@
 #include "battle/hud/ui_view_fixed_hud.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/format.h"

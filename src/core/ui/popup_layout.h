@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -54,6 +55,24 @@ template <typename T>
 T& BuildScreen(const engine::ui::LayoutLoader& loader, std::string_view file, std::string name,
                engine::Node& parent) {
   return BuildScreen<T>(loader, file, parent.GetWorld().CreateNode(std::move(name), &parent));
+}
+
+// Gives the node of that name in `layout`, which holds the cell's widgets, the cell behaviour T, bound to
+// the cell's own layout file.
+template <typename T>
+T& BindCell(const engine::ui::Layout& layout, std::string_view name, std::string_view cellFile) {
+  engine::Node& cell = layout.Find(name);
+  T& item = cell.AddComponent<T>();
+  item.Bind(engine::ui::Layout(std::string(cellFile), cell));
+  return item;
+}
+
+// The same for the nodes `prefix` + "1", "2" and on, one for each entry of `cells`, in order.
+template <typename T, typename Cells>
+void BindCells(const engine::ui::Layout& layout, std::string_view prefix, std::string_view cellFile,
+               Cells& cells) {
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    cells[i] = &BindCell<T>(layout, std::string(prefix) + std::to_string(i + 1), cellFile);
 }
 
 }  // namespace lumenfort

@@ -128,12 +128,6 @@ void Preferences::Delete(std::string_view key) {
   isChanged_ = true;
 }
 
-void Preferences::DeleteAll() {
-  if (values_.empty()) return;
-  values_.clear();
-  isChanged_ = true;
-}
-
 void Preferences::Save() {
   if (!isChanged_ || !isWritable_) return;
   Json stored = Json::object();

@@ -32,7 +32,6 @@ class Preferences {
   void SetText(std::string_view key, std::string_view value);
   bool Has(std::string_view key) const;
   void Delete(std::string_view key);
-  void DeleteAll();
 
   // Writes the file when something changed since it was read or last written. Throws std::system_error
   // when the data folder cannot be written. The destructor saves too, quietly.

@@ -275,10 +275,6 @@ bool Window::SaveFrame(const std::filesystem::path& path) {
   return SavePng(state_->renderer->ReadPixels(), path);
 }
 
-void Window::SetTitle(const std::string& title) {
-  SDL_SetWindowTitle(state_->window, title.c_str());
-}
-
 void Window::Resize(Size size) {
   SDL_SetWindowSize(state_->window, std::max(size.width, 1), std::max(size.height, 1));
   if (state_->headless) state_->MakeFrame();

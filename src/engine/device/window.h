@@ -51,7 +51,6 @@ class Window {
   // Writes what has been drawn of the current frame, before it is presented; false when that failed.
   bool SaveFrame(const std::filesystem::path& path);
 
-  void SetTitle(const std::string& title);
   // Headless windows take this size at once; a real window asks the system for it.
   void Resize(Size size);
 

@@ -107,10 +107,6 @@ void World::RegisterTemplate(std::string path, TemplateBuilder builder) {
   templates_[std::move(key)] = {std::move(path), std::move(builder)};
 }
 
-bool World::HasTemplate(std::string_view path) const {
-  return templates_.contains(Lowered(path));
-}
-
 Node* World::InstantiateTemplate(std::string_view path, Node* parent) {
   const auto found = templates_.find(Lowered(path));
   if (found == templates_.end()) return nullptr;

@@ -55,7 +55,6 @@ class World {
   // Throws std::logic_error when one of its components cannot be copied.
   Node& Instantiate(const Node& original, Node* parent = nullptr);
   void RegisterTemplate(std::string path, TemplateBuilder builder);
-  bool HasTemplate(std::string_view path) const;
   // A new node from the template of that path (letter case ignored); nullptr when there is none.
   Node* InstantiateTemplate(std::string_view path, Node* parent = nullptr);
   // Moves a top-level node (or the top-level ancestor of this one) out of its scene, so that it survives

@@ -69,14 +69,6 @@ Vec2 ScrollView::Overshoot(const Geometry& geometry, Vec2 shift) const {
   return overshoot;
 }
 
-void ScrollView::MoveContent(Vec2 shift) {
-  Geometry geometry;
-  if (!Measure(geometry)) return;
-  if (!horizontal) shift.x = 0;
-  if (!vertical) shift.y = 0;
-  geometry.contentRect->rect.anchoredPosition = geometry.contentRect->rect.anchoredPosition + shift;
-}
-
 Vec2 ScrollView::NormalizedPosition() const {
   Geometry geometry;
   if (!Measure(geometry)) return {};

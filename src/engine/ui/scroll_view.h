@@ -47,7 +47,6 @@ class ScrollView : public Copyable<ScrollView>, public PointerTarget {
   bool Measure(Geometry& geometry) const;
   // How far the content lies beyond its ends when moved by `shift` (0 when inside).
   Vec2 Overshoot(const Geometry& geometry, Vec2 shift) const;
-  void MoveContent(Vec2 shift);
 
   bool isDragging_ = false;
   Vec2 dragStartPointer_;

@@ -95,28 +95,29 @@ void AccountRequests::SetProfileLanguage(const std::string& language, Reply<> on
 }
 
 void AccountRequests::GetTitleData(Reply<> onSuccess, Reply<std::string> onFailure) {
-  gateway_.Client().GetTitleData(
-      gateway_.WhileAlive([this, onSuccess = std::move(onSuccess), onFailure](const TextMap& data) {
-        Log::Info("ServerNetworkManager.GetTitleData");
-        bool isTooOld = false;
-        if (const auto minimum = data.find("min_version"); minimum != data.end()) {
-          const std::string current = gateway_.Services().AppVersion();
-          Log::Info("   >>>>>> Minimum version to play: {}", minimum->second);
-          Log::Info("   >>>>>> Current version to play: {}", current);
-          const std::optional<int> order = CompareDottedVersions(current, minimum->second);
-          if (!order) {
-            Log::Error("ServerNetworkManager.GetTitleData: \"{}\" is not a dotted version", minimum->second);
-            return onFailure("network");
-          }
-          isTooOld = *order < 0;
-        }
-        const auto maintenance = data.find("in_maintenance");
-        if (maintenance != data.end() && ParseNumber<int>(Trim(maintenance->second)) == 1)
-          return onFailure("in_maintenance");
-        if (isTooOld) return onFailure("below_min_version");
-        onSuccess();
-      }),
-      gateway_.WhileAlive(OnBackendError(onFailure, "network")));
+  auto onError = gateway_.WhileAlive(OnBackendError(onFailure, "network"));
+  gateway_.Client().GetTitleData(gateway_.WhileAlive([this, onSuccess = std::move(onSuccess),
+                                                      onFailure = std::move(onFailure)](const TextMap& data) {
+    Log::Info("ServerNetworkManager.GetTitleData");
+    bool isTooOld = false;
+    if (const auto minimum = data.find("min_version"); minimum != data.end()) {
+      const std::string current = gateway_.Services().AppVersion();
+      Log::Info("   >>>>>> Minimum version to play: {}", minimum->second);
+      Log::Info("   >>>>>> Current version to play: {}", current);
+      const std::optional<int> order = CompareDottedVersions(current, minimum->second);
+      if (!order) {
+        Log::Error("ServerNetworkManager.GetTitleData: \"{}\" is not a dotted version", minimum->second);
+        return onFailure("network");
+      }
+      isTooOld = *order < 0;
+    }
+    const auto maintenance = data.find("in_maintenance");
+    if (maintenance != data.end() && ParseNumber<int>(Trim(maintenance->second)) == 1)
+      return onFailure("in_maintenance");
+    if (isTooOld) return onFailure("below_min_version");
+    onSuccess();
+  }),
+                                 std::move(onError));
 }
 
 void AccountRequests::SetPushNotificationOff(bool isPushOff, Reply<> onSuccess, Reply<> onFailure) {

@@ -64,13 +64,15 @@ void AdRequests::GetAdReward(const std::string& adId, std::optional<int> gold, R
 
 void AdRequests::GetAdGaCha(const std::string& adId, Reply<GachaResultListModel, AdItem> onSuccess,
                             Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "getAdGaCha",
        .arguments = DumpJson(Json{{"id", adId}}),
        .label = "Gacha",
        .resultLine = "   >>>>>> Gacha Result: "},
-      [this, adId, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, adId, onSuccess = std::move(onSuccess),
+       onFailure = std::move(onFailure)](const ScriptResult& result) {
         const auto draw = result.Nested("result");
         if (!draw) {
           Log::Error("result was null");
@@ -80,7 +82,7 @@ void AdRequests::GetAdGaCha(const std::string& adId, Reply<GachaResultListModel,
         results.GachaResultList = RevealOrder(results.GachaResultList, gateway_.GetWorld().Generator());
         onSuccess(results, ReadAdViews(adId, result.Text("messageValue")));
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void AdRequests::GetGradeGemSwitch(Reply<bool> onAnswer, Reply<std::string> onFailure) {

@@ -9,7 +9,7 @@
 namespace lumenfort {
 namespace {
 
-ScriptCall Call(std::string script, std::optional<std::string> arguments, std::string method,
+ScriptCall Call(std::string script, std::optional<std::string> arguments, const std::string& method,
                 std::string label) {
   return {.script = std::move(script),
           .arguments = std::move(arguments),

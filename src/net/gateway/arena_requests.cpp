@@ -16,13 +16,6 @@ constexpr int kCandidates = 5;
 constexpr int kStartRating = 1500;
 const std::string kTeamFault = "ServerNetworkManager: the team names a character that the player lacks";
 
-// The team payload of a start or save; none when the team cannot be sent.
-std::optional<Json> TeamPayload(const ServerNetworkManager& gateway, const CharacterSlotModel& team) {
-  const std::optional<std::string> subStars = BuildSlotSubStars(gateway, PlacesOf(team));
-  if (!subStars) return std::nullopt;
-  return Json{{"currentCharacterSlotInfo", team.ToJson()}, {"currentCharacterSlotSubStars", *subStars}};
-}
-
 }  // namespace
 
 std::string ArenaRequests::Statistic() const {
@@ -60,30 +53,32 @@ void ArenaRequests::RefreshArena(Reply<Refreshed> onSuccess, Reply<> onFailure) 
 
 void ArenaRequests::GetArenaDefenceSlotCharacters(const std::string& backendId, int index,
                                                   Reply<int, StoredTeam> onSuccess, Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "getArenaDefenceTeam",
        .arguments = DumpJson(Json{{"opponentId", backendId}}),
        .entryLine = "ServerNetworkManager.GetOpponentSlotCharacters",
        .label = "Get Arena Slot Characters"},
-      [this, index, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, index, onSuccess = std::move(onSuccess),
+       onFailure = std::move(onFailure)](const ScriptResult& result) {
         std::optional<StoredTeam> team = ReadStoredTeam(gateway_, result, kTeamPlaces);
         if (!team) return onFailure();
         onSuccess(index, *team);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void ArenaRequests::SetArenaDefenceSlotCharacters(Reply<> onSuccess, Reply<> onFailure) {
-  const std::optional<Json> payload = TeamPayload(gateway_, gateway_.user->ArenaDefenceSlotInfo);
-  if (!payload) {
+  std::optional<std::string> arguments = TeamArguments(gateway_, gateway_.user->ArenaDefenceSlotInfo);
+  if (!arguments) {
     Log::Error("{}", kTeamFault);
     return onFailure();
   }
   RunScript(
       gateway_,
       {.script = "setArenaDefenceTeam",
-       .arguments = DumpJson(*payload),
+       .arguments = std::move(arguments),
        .entryLine = "ServerNetworkManager.SetArenaDefenceSlotCharacters",
        .label = "Set Arena Slot Characters"},
       [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); },
@@ -153,17 +148,15 @@ void ArenaRequests::ResetArenaCooldown(Reply<Refreshed> onSuccess, Reply<> onFai
 }
 
 void ArenaRequests::ResetLimit(bool isDailyLimit, Reply<Refreshed> onSuccess, Reply<> onFailure) {
-  UnlockArenaLimit(
-      isDailyLimit, !isDailyLimit,
-      [this, onSuccess = std::move(onSuccess), onFailure] {
-        RefreshArena(
-            [this, onSuccess, onFailure](const Refreshed& values) {
-              gateway_.Stock().GetInventory(
-                  false, [onSuccess, values] { onSuccess(values); }, onFailure);
-            },
-            onFailure);
-      },
-      onFailure);
+  auto onUnlocked = [this, onSuccess = std::move(onSuccess), onFailure] {
+    RefreshArena(
+        [this, onSuccess, onFailure](const Refreshed& values) {
+          gateway_.Stock().GetInventory(
+              false, [onSuccess, values] { onSuccess(values); }, onFailure);
+        },
+        onFailure);
+  };
+  UnlockArenaLimit(isDailyLimit, !isDailyLimit, std::move(onUnlocked), std::move(onFailure));
 }
 
 void ArenaRequests::GetArenaOppponentList(Reply<int> onSuccess, Reply<> onFailure) {

@@ -54,32 +54,32 @@ void ChampionArenaRequests::RefreshChampionArena(Reply<Refreshed> onSuccess, Rep
 void ChampionArenaRequests::GetChampionArenaDefenceSlotCharacters(const std::string& backendId, int index,
                                                                   Reply<int, StoredTeam> onSuccess,
                                                                   Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "getChampionArenaDefenceTeam",
        .arguments = DumpJson(Json{{"opponentId", backendId}}),
        .entryLine = "ServerNetworkManager.GetChampionArenaDefenceSlotCharacters",
        .label = "Get Champion Arena Defence Slot Characters"},
-      [this, index, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, index, onSuccess = std::move(onSuccess),
+       onFailure = std::move(onFailure)](const ScriptResult& result) {
         std::optional<StoredTeam> team = ReadStoredTeam(gateway_, result, kPlaces);
         if (!team) return onFailure();
         onSuccess(index, *team);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void ChampionArenaRequests::SetChampionArenaDefenceSlotCharacters(Reply<> onSuccess, Reply<> onFailure) {
-  const ThreeTeamCharacterSlotModel& teams = gateway_.user->ArenaChampionDefenceSlotInfo;
-  const std::optional<std::string> subStars = BuildSlotSubStars(gateway_, PlacesOf(teams));
-  if (!subStars) {
+  std::optional<std::string> arguments = TeamArguments(gateway_, gateway_.user->ArenaChampionDefenceSlotInfo);
+  if (!arguments) {
     Log::Error("{}", kTeamFault);
     return onFailure();
   }
   RunScript(
       gateway_,
       {.script = "setChampionArenaDefenceTeam",
-       .arguments = DumpJson(
-           Json{{"currentCharacterSlotInfo", teams.ToJson()}, {"currentCharacterSlotSubStars", *subStars}}),
+       .arguments = std::move(arguments),
        .entryLine = "ServerNetworkManager.SetChampionArenaDefenceSlotCharacters",
        .label = "Set Champion Arena Slot Characters"},
       [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); },

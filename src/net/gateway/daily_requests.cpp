@@ -20,7 +20,7 @@ const std::array<std::pair<std::string_view, Field>, 5> kRewards = {{
     {"arena_token", [](InventoryModel& held) -> int& { return held.ArenaToken; }},
 }};
 
-ScriptCall Call(std::string script, std::optional<std::string> arguments, std::string method,
+ScriptCall Call(std::string script, std::optional<std::string> arguments, const std::string& method,
                 std::string label) {
   return {.script = std::move(script),
           .arguments = std::move(arguments),
@@ -37,10 +37,11 @@ void DailyRequests::AddReward(const std::string& itemId, int count) {
 }
 
 void DailyRequests::GetDailyRewardInfo(Reply<> onSuccess, Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       Call("requestDailyRewardInfo", std::nullopt, "RequestDailyRewardInfo", "Request Daily Reward Info"),
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         const auto table = result.Nested("dailyRewardTable");
         if (!table) return onFailure();
         auto calendar = FromJsonText<DailyRewardListModel>(*table);
@@ -51,16 +52,17 @@ void DailyRequests::GetDailyRewardInfo(Reply<> onSuccess, Reply<> onFailure) {
         if (count && gateway_.user) gateway_.user->DailyRewardCount = *count;
         onSuccess();
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void DailyRequests::RequestDailyReward(bool isMemoryPieceFull, Reply<bool, DailyRewardModel> onSuccess,
                                        Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       Call("requestDailyReward", DumpJson(Json{{"isMemoryPieceFull", isMemoryPieceFull}}),
            "RequestDailyReward", "Request Daily Reward"),
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         DailyRewardModel reward;
         reward.ItemId = result.Text("itemId", reward.ItemId);
         reward.ItemCount = result.Int("count", reward.ItemCount);
@@ -70,7 +72,7 @@ void DailyRequests::RequestDailyReward(bool isMemoryPieceFull, Reply<bool, Daily
         gateway_.Stock().GetInventory(
             false, [onSuccess, isFeatherLimit, reward] { onSuccess(isFeatherLimit, reward); }, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void DailyRequests::AttachProgress(const ScriptResult& result, const Reply<>& onSuccess,
@@ -85,24 +87,26 @@ void DailyRequests::AttachProgress(const ScriptResult& result, const Reply<>& on
 }
 
 void DailyRequests::GetDailyQuestProgress(Reply<> onSuccess, Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_, Call("dailyQuestProgress", std::nullopt, "GetDailyQuestProgress", "Request Daily Quest Info"),
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         AttachProgress(result, onSuccess, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void DailyRequests::UpdateDailyQuestProgress(const std::string& questId, int addedValue, Reply<> onSuccess,
                                              Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       Call("updateDailyQuestProgress", DumpJson(Json{{"questId", questId}, {"addedValue", addedValue}}),
            "UpdateDailyQuestProgress", "Update Daily Quest Progress"),
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         AttachProgress(result, onSuccess, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void DailyRequests::QuestReward(const std::string& script, const std::string& method,

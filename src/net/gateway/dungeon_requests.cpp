@@ -129,13 +129,15 @@ void DungeonRequests::ReportDungeonEnd(
                     {"isClear", isClear},
                     {"isUseBooster", isUseBooster},
                     {"star", star}};
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "dungeonEnd",
        .arguments = DumpJson(arguments),
        .label = "Report Dungeon End",
        .noResultLine = "ServerNetworkManager.ReportDungeonEnd : No json result exists"},
-      [this, isClear, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, isClear, onSuccess = std::move(onSuccess),
+       onFailure = std::move(onFailure)](const ScriptResult& result) {
         const auto ingredients = RecordOf<IngredientListModel>(result, "rewardItems");
         const auto memoryPieces = RecordOf<MemoryPieceListModel>(result, "rewardItems");
         const int gold = result.Int("rewardGold");
@@ -147,7 +149,7 @@ void DungeonRequests::ReportDungeonEnd(
         }
         ReloadBoth([=] { onSuccess(exp, gold, gem, ingredients, memoryPieces); }, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void DungeonRequests::ReportDungeonSpecialEnd(int dungeonIndex, int floorIndex, bool isClear, int star,
@@ -156,13 +158,15 @@ void DungeonRequests::ReportDungeonSpecialEnd(int dungeonIndex, int floorIndex, 
                     {"clearedFloorIndex", floorIndex},
                     {"isClear", isClear},
                     {"star", star}};
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "dungeonSpecialEnd",
        .arguments = DumpJson(arguments),
        .label = "Report Dungeon Special End",
        .noResultLine = "ServerNetworkManager.ReportDungeonSpecialEnd : No json result exists"},
-      [this, isClear, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, isClear, onSuccess = std::move(onSuccess),
+       onFailure = std::move(onFailure)](const ScriptResult& result) {
         const int gold = result.Int("rewardGold");
         const int gem = result.Int("rewardGem");
         const int big = result.Int("rewardBigPotion");
@@ -172,7 +176,7 @@ void DungeonRequests::ReportDungeonSpecialEnd(int dungeonIndex, int floorIndex, 
           KeepClears(result, {{"dungeonClearSpecial", &gateway_.user->DungeonSpecialClearInfo}});
         ReloadBoth([=] { onSuccess(gold, gem, big, normal, small); }, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void DungeonRequests::ReportDungeonEndSkipped(int dungeonIndex, int floorIndex, int playCount, bool isHard,
@@ -196,13 +200,14 @@ void DungeonRequests::ReportDungeonSpecialEndSkipped(int dungeonIndex, int floor
 
 void DungeonRequests::ReportSkipped(const std::string& script, const std::string& method,
                                     std::string arguments, SkipReply onSuccess, Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = script,
        .arguments = std::move(arguments),
        .label = "Report Dungeon End Skipped",
        .noResultLine = std::string(kPrefix) + method + " : No json result exists"},
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         const int exp = result.Int("rewardTotalExp");
         const int gold = result.Int("rewardTotalGold");
         const int gem = result.Int("rewardTotalGem");
@@ -212,13 +217,13 @@ void DungeonRequests::ReportSkipped(const std::string& script, const std::string
         const auto runs = RecordOf<DungeonSkipRewardListModel>(result, "rewardItemsList");
         ReloadBoth([=] { onSuccess(exp, gold, gem, big, normal, small, runs); }, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void DungeonRequests::ReloadBoth(std::function<void()> onSuccess, Reply<> onFailure) {
   const std::function<void()> join = JoinOfTwo(std::move(onSuccess));
   gateway_.SignIn().GetPlayerInfo(join, onFailure);
-  gateway_.Stock().GetInventory(false, join, onFailure);
+  gateway_.Stock().GetInventory(false, join, std::move(onFailure));
 }
 
 void DungeonRequests::AddQuestProgress(const std::string& questId, int addedValue) {

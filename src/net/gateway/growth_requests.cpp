@@ -69,6 +69,7 @@ void ForgetTableRows(CharacterInstanceModel& hero) {
 
 void GrowthRequests::UnlockCharacter(const std::string& targetCharacterId, Reply<> onSuccess,
                                      Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "unlockCharacter",
@@ -76,10 +77,10 @@ void GrowthRequests::UnlockCharacter(const std::string& targetCharacterId, Reply
        .entryLine = "ServerNetworkManager.UnlockCharacter." + targetCharacterId,
        .label = "Unlock Character",
        .noResultLine = "ServerNetworkManager.UnlockCharacter: No json result exists"},
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult&) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult&) {
         gateway_.Stock().GetInventory(false, onSuccess, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void GrowthRequests::UpgradeGear(const std::string& targetCharacterId, ItemSlotType itemSlotType,
@@ -91,6 +92,7 @@ void GrowthRequests::UpgradeGear(const std::string& targetCharacterId, ItemSlotT
                     {"itemSlotKey", fmt::format("Slot{}", place + 1)},
                     {"itemId", itemId},
                     {"itemNextLevel", itemNextLevel}};
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "upgradeGear",
@@ -99,7 +101,7 @@ void GrowthRequests::UpgradeGear(const std::string& targetCharacterId, ItemSlotT
        .label = "Upgrade Gear",
        .noResultLine = "ServerNetworkManager.UpgradeGear: No json result exists"},
       [this, targetCharacterId, place, itemId, itemNextLevel, onSuccess = std::move(onSuccess),
-       onFailure](const ScriptResult&) {
+       onFailure = std::move(onFailure)](const ScriptResult&) {
         InventoryModel& inventory = *gateway_.inventory;
         CharacterInstanceModel& hero = OwnedHero(inventory, targetCharacterId);
         const std::array<int*, kGearPlaces> levels = GearLevels(hero);
@@ -129,7 +131,7 @@ void GrowthRequests::UpgradeGear(const std::string& targetCharacterId, ItemSlotT
         ForgetTableRows(hero);
         onSuccess();
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void GrowthRequests::UpgradeSkill(const std::string& targetCharacterId, int targetSkillNumber,
@@ -157,11 +159,12 @@ void GrowthRequests::UpgradeSkill(const std::string& targetCharacterId, int targ
         level += std::max(upgradeCount, 0);
         onSuccess();
       },
-      DropReason(onFailure));
+      DropReason(std::move(onFailure)));
 }
 
 void GrowthRequests::AutoUpgradeSkill(const std::string& targetCharacterId, Reply<> onSuccess,
                                       Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "autoUpgradeSkill",
@@ -169,10 +172,10 @@ void GrowthRequests::AutoUpgradeSkill(const std::string& targetCharacterId, Repl
        .entryLine = "ServerNetworkManager.AutoUpgradeSkill:" + targetCharacterId,
        .label = "Character's Skill Auto Upgrade",
        .noResultLine = "ServerNetworkManager.AutoUpgradeSkill: No json result exits"},
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult&) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult&) {
         gateway_.Stock().GetInventory(true, onSuccess, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void GrowthRequests::UpgradeStar(const std::string& targetCharacterId, Reply<> onSuccess, Reply<> onFailure) {
@@ -195,7 +198,7 @@ void GrowthRequests::UpgradeStar(const std::string& targetCharacterId, Reply<> o
         gateway_.Stock().ApplySubStars();
         onSuccess();
       },
-      DropReason(onFailure));
+      DropReason(std::move(onFailure)));
 }
 
 void GrowthRequests::UsePotion(const std::string& targetCharacterId, ExpPotionType usedPotionType, int count,
@@ -203,6 +206,7 @@ void GrowthRequests::UsePotion(const std::string& targetCharacterId, ExpPotionTy
   const std::size_t potion = PotionIndex(usedPotionType);
   Json arguments = {
       {"characterId", targetCharacterId}, {"potionId", kPotionIds[potion]}, {"usedCount", count}};
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "usePotion",
@@ -212,7 +216,7 @@ void GrowthRequests::UsePotion(const std::string& targetCharacterId, ExpPotionTy
        .label = "Character's Level Upgrade",
        .noResultLine = "ServerNetworkManager.UsePotion: No json result exists"},
       [this, targetCharacterId, potion, count, onSuccess = std::move(onSuccess),
-       onFailure](const ScriptResult& result) {
+       onFailure = std::move(onFailure)](const ScriptResult& result) {
         const bool didGetExp = result.Flag("didGetExp");
         InventoryModel& inventory = *gateway_.inventory;
         CharacterInstanceModel& hero = OwnedHero(inventory, targetCharacterId);
@@ -230,11 +234,12 @@ void GrowthRequests::UsePotion(const std::string& targetCharacterId, ExpPotionTy
         hero.SetCharacterExp(static_cast<int>(hero.CharacterExp() + exp));
         onSuccess(didGetExp);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void GrowthRequests::AutoUsePotion(const std::string& targetCharacterId, Reply<bool> onSuccess,
                                    Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "autoUsePotion",
@@ -242,12 +247,12 @@ void GrowthRequests::AutoUsePotion(const std::string& targetCharacterId, Reply<b
        .entryLine = "ServerNetworkManager.AutoUsePotion." + targetCharacterId,
        .label = "Character's Level Auto Upgrade",
        .noResultLine = "ServerNetworkManager.AutoUsePotion: No json result exists"},
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         const bool didGetExp = result.Flag("didGetExp");
         gateway_.Stock().GetInventory(
             true, [onSuccess, didGetExp] { onSuccess(didGetExp); }, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 }  // namespace lumenfort

@@ -90,37 +90,35 @@ void GuildBattleRequests::GetGuildArenaDefenceSlotCharacters(
     Reply<int, std::string, std::string, int, int, int, int, std::optional<TempleListModel>, Characters>
         onSuccess,
     Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "getGuildArenaTeam",
        .arguments = DumpJson(Json{{"opponentId", backendId}}),
        .entryLine = "ServerNetworkManager.GetGuildArenaDefenceSlotCharacters",
        .resultLine = "Get Guild Arena Slot Characters: "},
-      [this, index, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, index, onSuccess = std::move(onSuccess),
+       onFailure = std::move(onFailure)](const ScriptResult& result) {
         std::optional<StoredTeam> team = ReadStoredTeam(gateway_, result, kTeamPlaces);
         if (!team) return onFailure();
         const int position = result.Has("guildPosition") ? result.Int("guildPosition") + 1 : 0;
         onSuccess(index, result.Text("guildId"), result.Text("guildName"), position, result.Int("guildScore"),
                   result.Int("guildLevel"), team->adventureGroupLevel, team->templeData, team->instanceList);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void GuildBattleRequests::ReportGuildArenaStart(Reply<> onSuccess, Reply<std::string> onFailure) {
-  const CharacterSlotModel& team = gateway_.user->ArenaGuildSlotInfo;
-  const std::optional<std::string> subStars = BuildSlotSubStars(gateway_, PlacesOf(team));
+  std::optional<std::string> arguments = TeamArguments(gateway_, gateway_.user->ArenaGuildSlotInfo);
   gateway_.recentMatchList.clear();
-  if (!subStars) {
+  if (!arguments) {
     Log::Error("ServerNetworkManager.ReportGuildArenaStart: the team holds a hero the player lacks");
     return onFailure("unknown");
   }
-  Json arguments = Json::object();
-  arguments["currentCharacterSlotInfo"] = team.ToJson();
-  arguments["currentCharacterSlotSubStars"] = *subStars;
   RunScript(
       gateway_,
       {.script = "guildArenaStart",
-       .arguments = DumpJson(arguments),
+       .arguments = std::move(arguments),
        .entryLine = "ServerNetworkManager.ReportGuildArenaStart",
        .label = "Report Guild Arena Start"},
       [onSuccess = std::move(onSuccess)](const ScriptResult&) { onSuccess(); }, std::move(onFailure));

@@ -94,18 +94,15 @@ void GuildRaidRequests::GuildRaidReceiveReward(Reply<int, int, int, int, int, in
 
 void GuildRaidRequests::ReportGuildRaidStart(Reply<> onSuccess, Reply<std::string> onFailure) {
   const CharacterSlotModel team = gateway_.user->GuildRaidSlotInfo;
-  const std::optional<std::string> subStars = BuildSlotSubStars(gateway_, PlacesOf(team));
+  std::optional<std::string> arguments = TeamArguments(gateway_, team);
   gateway_.recentMatchList.clear();
-  if (!subStars) {
+  if (!arguments) {
     Log::Error("ServerNetworkManager.ReportGuildRaidStart: the raid team holds a hero the player lacks");
     return onFailure("unknown");
   }
-  Json arguments = Json::object();
-  arguments["currentCharacterSlotInfo"] = team.ToJson();
-  arguments["currentCharacterSlotSubStars"] = *subStars;
   RunScript(
       gateway_,
-      Call("guildRaidStart", "ReportGuildRaidStart", "Report Guild Raid Start", DumpJson(arguments)),
+      Call("guildRaidStart", "ReportGuildRaidStart", "Report Guild Raid Start", std::move(arguments)),
       [this, team, onSuccess = std::move(onSuccess)](const ScriptResult&) {
         auto& used = gateway_.guild->GuildRaidData.UsedCharacterIdList;
         for (const std::string* id : PlacesOf(team)) used.push_back(*id);

@@ -231,9 +231,10 @@ void GuildRequests::GetGuildRecommendation(Reply<> onSuccess, Reply<> onFailure)
 }
 
 void GuildRequests::GetGuildData(Reply<int, int, int, int> onSuccess, Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_, Call("getGuildDataAndReward", "GetGuildData", "Get Guild Data"),
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         GuildModel& guild = *gateway_.guild;
         guild.GuildName = result.Text(Required(result, "guildName"));
         guild.GuildId = guild.GuildMasterId = result.Text(Required(result, "guildId"));
@@ -260,7 +261,7 @@ void GuildRequests::GetGuildData(Reply<int, int, int, int> onSuccess, Reply<> on
         }
         onSuccess(position, score, tokens, gems);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void GuildRequests::GuildSendLikeToMember(const std::string& memberId, Reply<> onSuccess, Reply<> onFailure) {

@@ -146,16 +146,18 @@ void InventoryRequests::GetCatalog(Reply<> onSuccess, Reply<> onFailure) {
   gateway_.SetLoginPhase("server_catalog");
   auto catalog = std::make_shared<CatalogModel>();
   gateway_.catalog = catalog;
-  gateway_.Client().GetCatalog(gateway_.WhileAlive([this, catalog, onSuccess,
-                                                    onFailure](const std::vector<BackendCatalogItem>& items) {
-    constexpr std::string_view kMethod = "ServerNetworkManager.GetCatalog";
-    Log::Info("{}", kMethod);
-    const auto make = [this](std::string_view id) { return gateway_.GetDefaultCharacterInstance(id); };
-    if (ReadSafely(
-            kMethod, [&] { ReadCatalog(items, *catalog, make); }, DropReason(onFailure)))
-      GetInventory(false, onSuccess, onFailure);
-  }),
-                               gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
+  auto onError = gateway_.WhileAlive(OnBackendError(DropReason(onFailure)));
+  gateway_.Client().GetCatalog(
+      gateway_.WhileAlive([this, catalog, onSuccess = std::move(onSuccess),
+                           onFailure = std::move(onFailure)](const std::vector<BackendCatalogItem>& items) {
+        constexpr std::string_view kMethod = "ServerNetworkManager.GetCatalog";
+        Log::Info("{}", kMethod);
+        const auto make = [this](std::string_view id) { return gateway_.GetDefaultCharacterInstance(id); };
+        if (ReadSafely(
+                kMethod, [&] { ReadCatalog(items, *catalog, make); }, DropReason(onFailure)))
+          GetInventory(false, onSuccess, onFailure);
+      }),
+      std::move(onError));
 }
 
 void InventoryRequests::GetInventory(bool skipUserInfo, Reply<> onSuccess, Reply<> onFailure) {

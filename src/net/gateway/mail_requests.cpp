@@ -37,24 +37,27 @@ bool Mirror(InventoryModel& inventory, std::string_view itemId, int count) {
 }  // namespace
 
 void MailRequests::GetUserMailList(Reply<> onSuccess, Reply<> onFailure) {
+  auto onError = gateway_.WhileAlive(OnBackendError(DropReason(onFailure)));
   gateway_.Client().GetReadOnlyData(
-      gateway_.WhileAlive([this, onSuccess = std::move(onSuccess), onFailure](const TextMap& data) {
-        const auto inbox = data.find("inbox");
-        if (inbox != data.end()) {
-          PostListModel post;
-          if (!ReadSafely(
-                  "ServerNetworkManager.GetUserMailList",
-                  [&] { post = FromJsonText<PostListModel>(inbox->second); }, DropReason(onFailure)))
-            return;
-          gateway_.post = std::move(post);
-        }
-        onSuccess();
-      }),
-      gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
+      gateway_.WhileAlive(
+          [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const TextMap& data) {
+            const auto inbox = data.find("inbox");
+            if (inbox != data.end()) {
+              PostListModel post;
+              if (!ReadSafely(
+                      "ServerNetworkManager.GetUserMailList",
+                      [&] { post = FromJsonText<PostListModel>(inbox->second); }, DropReason(onFailure)))
+                return;
+              gateway_.post = std::move(post);
+            }
+            onSuccess();
+          }),
+      std::move(onError));
 }
 
 void MailRequests::RequestAttachedItem(int mailId, Reply<bool, std::string, int> onSuccess,
                                        Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "requestAttachedItem",
@@ -62,7 +65,7 @@ void MailRequests::RequestAttachedItem(int mailId, Reply<bool, std::string, int>
        .entryLine = "ServerNetworkManager.RequestAttachedItem.Mail ID: " + std::to_string(mailId),
        .label = "Request Attached Item",
        .noResultLine = "ServerNetworkManager.RequestAttachedItem: No json result exists"},
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         if (result.Flag("isFeatherLimit")) return onSuccess(true, std::string(), 0);
         const std::string itemId = result.Text("itemId");
         const int count = result.Int("count", 0);
@@ -78,17 +81,18 @@ void MailRequests::RequestAttachedItem(int mailId, Reply<bool, std::string, int>
           gateway_.Stock().GetInventory(false, join, onFailure);
         }
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void MailRequests::RequestAttachedItemAll(Reply<bool, PostRewardListModel> onSuccess, Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "requestAttachedItemAll",
        .entryLine = "ServerNetworkManager.RequestAttachedItemAll",
        .label = "Request Attached Item All",
        .noResultLine = "ServerNetworkManager.requestAttachedItemAll: No json result exists"},
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         const bool isFeatherLimit = result.Flag("isFeatherLimit");
         const std::optional<std::string> list = result.Nested("receiveItemList");
         if (!list) throw DataFault("\"receiveItemList\" is missing");
@@ -109,10 +113,11 @@ void MailRequests::RequestAttachedItemAll(Reply<bool, PostRewardListModel> onSuc
         GetUserMailList(join, onFailure);
         if (needsReload) gateway_.Stock().GetInventory(false, join, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void MailRequests::RequestDeleteMail(int mailId, Reply<> onSuccess, Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "requestDeleteMail",
@@ -120,10 +125,10 @@ void MailRequests::RequestDeleteMail(int mailId, Reply<> onSuccess, Reply<> onFa
        .entryLine = "ServerNetworkManager.RequestDeleteMail.Mail ID: " + std::to_string(mailId),
        .label = "Request Delete Mail",
        .noResultLine = "ServerNetworkManager.RequestDeleteMail: No json result exists"},
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult&) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult&) {
         GetUserMailList(onSuccess, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 }  // namespace lumenfort

@@ -69,7 +69,7 @@ void MineRequests::RefreshMine(bool isImportant, Reply<> onSuccess, Reply<> onFa
   gateway_.lastMineRefreshedLocalTime = now;
   RunScript(
       gateway_, Call("mineRefresh", "RefreshMine", "Refresh Mine"),
-      [this, onSuccess](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess)](const ScriptResult& result) {
         std::vector<MineModel> teams(4);
         const auto gems = ListOf<float>(result, "collectedGemsList");
         const auto floors = ListOf<int>(result, "currentFloorList");
@@ -133,10 +133,11 @@ void MineRequests::GetMineOpponentList(int teamNumber, Reply<int> onSuccess, Rep
   if (teamNumber < 1 || teamNumber > std::ssize(gateway_.mineList)) return onFailure();
   gateway_.mineList[static_cast<std::size_t>(teamNumber - 1)].MineBattleOpponentList.clear();
   const int target = gateway_.mineList[static_cast<std::size_t>(teamNumber - 1)].Floor + 1;
+  auto onError = gateway_.WhileAlive(OnBackendError(DropReason(onFailure)));
   gateway_.Client().GetLeaderboard(
       FloorBoard(target), 0, kBoardSize,
-      gateway_.WhileAlive([this, teamNumber, target, onSuccess,
-                           onFailure](const std::vector<BackendLeaderboardEntry>& board) {
+      gateway_.WhileAlive([this, teamNumber, target, onSuccess = std::move(onSuccess),
+                           onFailure = std::move(onFailure)](const OpponentSearch::Board& board) {
         Log::Info("ServerNetworkManager.GetMineOpponentList");
         MineFloorModel* floor = target <= std::ssize(gateway_.MineFloorList)
                                     ? &gateway_.MineFloorList[static_cast<std::size_t>(target - 1)]
@@ -185,19 +186,20 @@ void MineRequests::GetMineOpponentList(int teamNumber, Reply<int> onSuccess, Rep
               [arrive] { arrive(false); });
         }
       }),
-      gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
+      std::move(onError));
 }
 
 void MineRequests::GetMineTeam(int index, const std::string& opponentId, int floor,
                                const std::string& nickName,
                                Reply<int, std::vector<MineBattleOpponentModel>> onSuccess,
                                Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       Call("getMineTeam", "GetMineTeam", "Get Mine Team",
            Json{{"opponentId", opponentId}, {"targetFloor", floor}}),
       [this, index, opponentId, floor, nickName, onSuccess = std::move(onSuccess),
-       onFailure](const ScriptResult& result) {
+       onFailure = std::move(onFailure)](const ScriptResult& result) {
         const auto numbers = ListOf<int>(result, "teamNumbers");
         const Json subStars = JsonList(result, "subStarsList");
         const Json items = JsonList(result, "slotItemsList");
@@ -220,7 +222,7 @@ void MineRequests::GetMineTeam(int index, const std::string& opponentId, int flo
         }
         onSuccess(index, teams);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void MineRequests::SetMineTeam(int teamNumber, Reply<> onSuccess, Reply<> onFailure) {

@@ -31,19 +31,20 @@ void PurchaseRequests::ReceiveFreeGem(Reply<> onSuccess, Reply<> onFailure) {
 
 void PurchaseRequests::PurchaseNonInAppProduct(const std::string& itemId, GoodsPriceType priceType, int price,
                                                Reply<std::string> onSuccess, Reply<> onFailure) {
+  auto onError = gateway_.WhileAlive(OnBackendError(DropReason(onFailure)));
   gateway_.Client().PurchaseItem(
       itemId, CurrencyCodeOf(priceType), price,
-      gateway_.WhileAlive(
-          [onSuccess = std::move(onSuccess), onFailure](const std::vector<BackendItem>& granted) {
-            // A purchase always grants its item; an answer without one cannot be told apart from a fault.
-            if (granted.empty()) {
-              Log::Error("ServerNetworkManager.PurchaseItem: the answer names no granted item");
-              return onFailure();
-            }
-            Log::Info("ServerNetworkManager.PurchaseItem: {}", granted.front().itemId);
-            onSuccess(granted.front().instanceId);
-          }),
-      gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
+      gateway_.WhileAlive([onSuccess = std::move(onSuccess),
+                           onFailure = std::move(onFailure)](const std::vector<BackendItem>& granted) {
+        // A purchase always grants its item; an answer without one cannot be told apart from a fault.
+        if (granted.empty()) {
+          Log::Error("ServerNetworkManager.PurchaseItem: the answer names no granted item");
+          return onFailure();
+        }
+        Log::Info("ServerNetworkManager.PurchaseItem: {}", granted.front().itemId);
+        onSuccess(granted.front().instanceId);
+      }),
+      std::move(onError));
 }
 
 void PurchaseRequests::SubtractPurchaseToken(const std::string& purchaseTokenId, int amount,
@@ -53,9 +54,14 @@ void PurchaseRequests::SubtractPurchaseToken(const std::string& purchaseTokenId,
   const auto mirror = [this, purchaseTokenId, amount] {
     if (purchaseTokenId == kFirstPackageToken) gateway_.inventory->FirstPackagePurchaseToken = -amount;
   };
+  auto onError = gateway_.WhileAlive([mirror, onFailure](const BackendFailure& failure) {
+    Log::Info("{}", failure.message);
+    mirror();
+    onFailure();
+  });
   gateway_.Client().ExecuteScript(
       "subtractPurchaseToken", DumpJson(Json{{"purchaseTokenId", purchaseTokenId}, {"amount", amount}}), true,
-      gateway_.WhileAlive([mirror, onSuccess = std::move(onSuccess), onFailure,
+      gateway_.WhileAlive([mirror, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
                            purchaseTokenId](const BackendScriptAnswer& answer) {
         Log::Info("ServerNetworkManager.SubtractPurchaseToken.{}", purchaseTokenId);
         for (const std::string& line : answer.log) Log::Info("   >>>>>> {}", line);
@@ -76,11 +82,7 @@ void PurchaseRequests::SubtractPurchaseToken(const std::string& purchaseTokenId,
         if (!result.is_object()) return onFailure();
         onSuccess();
       }),
-      gateway_.WhileAlive([mirror, onFailure](const BackendFailure& failure) {
-        Log::Info("{}", failure.message);
-        mirror();
-        onFailure();
-      }));
+      std::move(onError));
 }
 
 void PurchaseRequests::RequestGemBonus(const std::string& purchasedGemBundleId, Reply<> onSuccess,

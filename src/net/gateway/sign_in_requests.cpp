@@ -48,7 +48,7 @@ void SignInRequests::Login(Reply<> onSuccess, Reply<std::string> onFailure) {
   // However its steps end, the chain answers its caller once, and a failed chain leaves the gateway
   // signed out so that the next Login loads everything again.
   auto isAnswered = std::make_shared<bool>(false);
-  Reply<> succeed = [onSuccess, isAnswered] {
+  Reply<> succeed = [onSuccess = std::move(onSuccess), isAnswered] {
     if (std::exchange(*isAnswered, true)) return;
     onSuccess();
   };
@@ -109,19 +109,21 @@ void SignInRequests::OnLogin(const BackendLogin& login, Reply<> onSuccess, Reply
   }
   if (*order < 0) return onFailure("below_min_version");
 
-  Reply<> failLater = [onFailure] { onFailure(kNetwork); };
-  if (gateway_.isDefaultSettingsAppplied) return gateway_.Stock().GetCatalog(onSuccess, failLater);
-  ApplyDefaultSettings(onSuccess, failLater);
+  Reply<> failLater = [onFailure = std::move(onFailure)] { onFailure(kNetwork); };
+  if (gateway_.isDefaultSettingsAppplied)
+    return gateway_.Stock().GetCatalog(std::move(onSuccess), std::move(failLater));
+  ApplyDefaultSettings(std::move(onSuccess), std::move(failLater));
 }
 
 void SignInRequests::ApplyDefaultSettings(Reply<> onSuccess, Reply<> onFailure) {
   gateway_.SetLoginPhase("server_default");
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "defaultPlayerSetting",
        .entryLine = "ServerNetworkManager.ApplyDefaultSettings",
        .noResultLine = "ServerNetworkManager.DefaultPlayerSetting: No json result exists"},
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         UserModel& user = *gateway_.user;
         const int nextExp = result.Int("nextExp", user.NextExp);
         CharacterSlotModel dungeonTeam = user.DungeonSlotInfo;
@@ -135,7 +137,7 @@ void SignInRequests::ApplyDefaultSettings(Reply<> onSuccess, Reply<> onFailure) 
         user.ArenaSlotInfo = arenaTeam;
         gateway_.Stock().GetCatalog(onSuccess, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void SignInRequests::Logout() {
@@ -153,7 +155,7 @@ void SignInRequests::GetPlayerInfo(Reply<> onSuccess, Reply<> onFailure) {
           onSuccess();
       });
   gateway_.Client().GetReadOnlyData(std::move(onAnswer),
-                                    gateway_.WhileAlive(OnBackendError(DropReason(onFailure))));
+                                    gateway_.WhileAlive(OnBackendError(DropReason(std::move(onFailure)))));
 }
 
 }  // namespace lumenfort

@@ -81,6 +81,29 @@ std::optional<std::string> BuildSlotSubStars(const ServerNetworkManager& gateway
   return fmt::format("[{}]", fmt::join(subStars, ","));
 }
 
+namespace {
+
+template <typename Formation>
+std::optional<std::string> FormationArguments(const ServerNetworkManager& gateway,
+                                              const Formation& formation) {
+  const std::optional<std::string> subStars = BuildSlotSubStars(gateway, PlacesOf(formation));
+  if (!subStars) return std::nullopt;
+  return DumpJson(
+      Json{{"currentCharacterSlotInfo", formation.ToJson()}, {"currentCharacterSlotSubStars", *subStars}});
+}
+
+}  // namespace
+
+std::optional<std::string> TeamArguments(const ServerNetworkManager& gateway,
+                                         const CharacterSlotModel& team) {
+  return FormationArguments(gateway, team);
+}
+
+std::optional<std::string> TeamArguments(const ServerNetworkManager& gateway,
+                                         const ThreeTeamCharacterSlotModel& teams) {
+  return FormationArguments(gateway, teams);
+}
+
 std::array<const std::string*, 4> PlacesOf(const CharacterSlotModel& team) {
   return {&team.Slot1, &team.Slot2, &team.Slot3, &team.Slot4};
 }

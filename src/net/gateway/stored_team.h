@@ -33,6 +33,12 @@ std::optional<StoredTeam> ReadStoredTeam(ServerNetworkManager& gateway, const Sc
 std::optional<std::string> BuildSlotSubStars(const ServerNetworkManager& gateway,
                                              std::span<const std::string* const> places);
 
+// The arguments that send one of the player's own formations, its places and their sub-stars, as JSON
+// text; none when the formation cannot be sent.
+std::optional<std::string> TeamArguments(const ServerNetworkManager& gateway, const CharacterSlotModel& team);
+std::optional<std::string> TeamArguments(const ServerNetworkManager& gateway,
+                                         const ThreeTeamCharacterSlotModel& teams);
+
 // The places of a formation in place order.
 std::array<const std::string*, 4> PlacesOf(const CharacterSlotModel& team);
 std::array<const std::string*, 12> PlacesOf(const ThreeTeamCharacterSlotModel& teams);

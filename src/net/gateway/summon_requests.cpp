@@ -31,6 +31,7 @@ std::vector<GachaResultModel> RevealOrder(const std::vector<GachaResultModel>& r
 
 void SummonRequests::Gacha(const std::string& gachaId, Reply<GachaResultListModel, bool> onSuccess,
                            Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "gacha",
@@ -38,7 +39,7 @@ void SummonRequests::Gacha(const std::string& gachaId, Reply<GachaResultListMode
        .entryLine = "ServerNetworkManager.Gacha." + gachaId,
        .label = "Gacha",
        .noResultLine = "ServerNetworkManager.Gacha: No json result exists"},
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         const int level = result.Int("gachaLevel", -1);
         const int exp = result.Int("gachaExp", -1);
         const auto resultText = result.Nested("result");
@@ -57,21 +58,22 @@ void SummonRequests::Gacha(const std::string& gachaId, Reply<GachaResultListMode
         gateway_.Stock().GetInventory(
             false, [onSuccess, draw, isSummonLevelUp] { onSuccess(draw, isSummonLevelUp); }, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void SummonRequests::ClaimPickupCharacter(Reply<> onSuccess, Reply<> onFailure) {
+  auto onError = DropReason(onFailure);
   RunScript(
       gateway_,
       {.script = "gainCharacter",
        .entryLine = "ServerNetworkManager.ClaimPickupCharacter",
        .label = "Claim Pickup Character"},
-      [this, onSuccess = std::move(onSuccess), onFailure](const ScriptResult& result) {
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ScriptResult& result) {
         if (result.Has("gachaPointLevel") && gateway_.user)
           gateway_.user->GachaPointLevel = result.Int("gachaPointLevel");
         gateway_.Stock().GetInventory(true, onSuccess, onFailure);
       },
-      DropReason(onFailure));
+      std::move(onError));
 }
 
 void SummonRequests::RegisterGemCashback(Reply<> onSuccess, Reply<> onFailure) {
@@ -92,7 +94,7 @@ void SummonRequests::RegisterGemCashback(Reply<> onSuccess, Reply<> onFailure) {
         if (services.HasPreference(kRefundOfferFinishTime)) services.DeletePreference(kRefundOfferFinishTime);
         onSuccess();
       },
-      DropReason(onFailure));
+      DropReason(std::move(onFailure)));
 }
 
 }  // namespace lumenfort

@@ -135,17 +135,8 @@ int CharacterInstanceModel::CurrentStat(Stat stat, const BalanceTables& tables) 
 }
 
 int CharacterInstanceModel::CurrentPower(const BalanceTables& tables) const {
-  StatRow(tables);
-  const std::int64_t hp = CurrentHP(tables);
-  const std::int64_t hpre = CurrentHPRE(tables);
-  const std::int64_t spre = CurrentSPRE(tables);
-  const std::int64_t patk = CurrentPATK(tables);
-  const std::int64_t pdef = CurrentPDEF(tables);
-  const std::int64_t matk = CurrentMATK(tables);
-  const std::int64_t cri = CurrentCRI(tables);
-  const std::int64_t flee = CurrentFLEE(tables);
-  const std::int64_t hit = CurrentHIT(tables);
-  return Saturated(spre + patk + pdef + matk + HitPointPower(hp + hpre) + cri + flee + hit);
+  // Without a buff or a temple every stat counts at its own value.
+  return GetCurrentPowerWithBuffs(0, 0, nullptr, {}, tables);
 }
 
 int CharacterInstanceModel::GetCurrentPowerWithBuffs(int adventureGroupBuff, int guildBuff,

@@ -1,6 +1,7 @@
 #include "screens/guild/guild_rows.h"
 
 #include "base/format.h"
+#include "core/ui/popup_layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -254,12 +255,7 @@ void ListItemGuildArenaOpponent::Bind(const engine::ui::Layout& layout) {
   nameText_ = LabelOf(layout, "Name");
   powerText_ = LabelOf(layout, "Power");
   nonExistenceCover_ = &layout.Find("Cover");
-  for (std::size_t i = 0; i < arenaTeamList_.size(); ++i) {
-    engine::Node& cell = layout.Find("Team/Slot " + std::to_string(i + 1));
-    auto& slot = cell.AddComponent<ListItemSlot>();
-    slot.Bind(engine::ui::Layout(std::string(kSlotFile), cell));
-    arenaTeamList_[i] = &slot;
-  }
+  BindCells<ListItemSlot>(layout, "Team/Slot ", kSlotFile, arenaTeamList_);
   OnClick(layout, "Challenge Button", [this] { OnChallengebuttonClicked(); });
 }
 

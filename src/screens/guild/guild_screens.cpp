@@ -115,7 +115,7 @@ struct SampleGuild {
                                          {.Id = "a2", .Name = "Dov9999", .Level = 33}};
 
     const auto opponent = [&](const char* name, const char* guildName, int position, int score,
-                              std::vector<std::tuple<const char*, int, int, int>> heroes) {
+                              const std::vector<std::tuple<const char*, int, int, int>>& heroes) {
       LeaderboardParticipantModel entry;
       entry.NickName = name;
       entry.GuildName = guildName;

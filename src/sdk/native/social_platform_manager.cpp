@@ -20,17 +20,18 @@ void SocialPlatformManager::LoginSocialService(std::function<void()> onSuccess,
     if (onSuccess) onSuccess();
     return;
   }
-  services_.Authenticate([this, onSuccess, onFailure = std::move(onFailure)](bool success) {
-    // The user's id opens an account, so it stays out of the log.
-    Log::Info("SocialPlatformManager.LoginSocialService");
-    Log::Info("sucesss => {}", success);
-    Log::Info("authenticated => {}", services_.IsAuthenticated());
-    if (success) {
-      if (onSuccess) onSuccess();
-    } else if (onFailure) {
-      onFailure();
-    }
-  });
+  services_.Authenticate(
+      [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](bool success) {
+        // The user's id opens an account, so it stays out of the log.
+        Log::Info("SocialPlatformManager.LoginSocialService");
+        Log::Info("sucesss => {}", success);
+        Log::Info("authenticated => {}", services_.IsAuthenticated());
+        if (success) {
+          if (onSuccess) onSuccess();
+        } else if (onFailure) {
+          onFailure();
+        }
+      });
 }
 
 void SocialPlatformManager::LogoutSocialService() {

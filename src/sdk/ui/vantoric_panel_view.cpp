@@ -133,7 +133,7 @@ void VantoricPanelView::OpenNotificationPanel(const std::string& title, const st
   Label("Notify Title").text = title;
   Label("Notify Content").text = content;
   onNotificationEnter_ = [action] { action(true); };
-  onNotificationCancel_ = [action] { action(false); };
+  onNotificationCancel_ = [action = std::move(action)] { action(false); };
   Label("Double Enter Button/Label").text = confirm;
   Label("Notification/Buttons/Cancel Button/Label").text = cancel;
   engine::ui::Layout layout(std::string(kLayoutFile), *root_);

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "battle/combat/battlefield.h"
 #include "core/managers/option_manager.h"
 #include "stage_fixture.h"
@@ -23,6 +27,23 @@ class BattleRunTest : public StageTest, public ::testing::WithParamInterface<int
     EXPECT_THAT(pooledLeft, Each(0)) << "pooled effects still out after the result";
     EXPECT_THAT(madeDuringBattle, Each(0)) << "pools grew during the battle";
     EXPECT_GT(peakPooled, 0);
+  }
+  // A champion match on the map of `dungeon`: bout k sets our team k against their team k, each team of
+  // the four heroes at a level and a star.
+  using Teams = std::array<std::pair<int, int>, 3>;
+  void SetChampionMatch(int dungeon, const Teams& ours, const Teams& theirs) {
+    BattleModel& battle = handOver->BattleData;
+    battle = BattleModel{.DungeonIndex = dungeon, .FloorIndex = 1, .IsChampionArena = true};
+    for (const auto& [level, star] : ours) battle.CharacterList.push_back(Team(kHeroes, level, star));
+    battle.BuildEnemyLists(Team(kRivals, theirs[0].first, theirs[0].second),
+                           Team(kRivals, theirs[1].first, theirs[1].second),
+                           Team(kRivals, theirs[2].first, theirs[2].second));
+  }
+  // A champion match's result, in order: each bout won, the match played to its end, and won.
+  std::vector<bool> ChampionOutcome() const {
+    const BattleResultModel& result = handOver->BattleResult;
+    return {result.didChampionArenaFirstBattleWin, result.didChampionArenaSecondBattleWin,
+            result.didChampionArenaThirdBattleWin, result.fullCompletion, result.didWin};
   }
 };
 
@@ -82,21 +103,14 @@ TEST_P(BattleRunTest, ArenaAndMineFightsRunToAResult) {
 }
 
 TEST_P(BattleRunTest, ChampionMatchOfThreeBoutsReloadsTheSceneForEachBout) {
-  handOver->BattleData = BattleModel{.DungeonIndex = 2, .FloorIndex = 1, .IsChampionArena = true};
   // Bout 1 strong, bout 2 weak, bout 3 strong: won, lost, won.
-  handOver->BattleData.CharacterList = {Team(kHeroes, 50, 5), Team(kHeroes, 1, 1), Team(kHeroes, 50, 5)};
-  handOver->BattleData.BuildEnemyLists(Team(kRivals, 20, 3), Team(kRivals, 40, 5), Team(kRivals, 20, 3));
+  SetChampionMatch(2, {{{50, 5}, {1, 1}, {50, 5}}}, {{{20, 3}, {40, 5}, {20, 3}}});
   // A second way out asked for while the first is under way, as a confirm pressed twice, skips no bout.
   onFrame = [&](int) {
     if (controller && controller->IsQuitting()) controller->OnQuit(false);
   };
   EXPECT_EQ(RunToMenu(), 3);
-  const BattleResultModel& result = handOver->BattleResult;
-  EXPECT_TRUE(result.didChampionArenaFirstBattleWin);
-  EXPECT_FALSE(result.didChampionArenaSecondBattleWin);
-  EXPECT_TRUE(result.didChampionArenaThirdBattleWin);
-  EXPECT_TRUE(result.fullCompletion);
-  EXPECT_TRUE(result.didWin);
+  EXPECT_THAT(ChampionOutcome(), ElementsAre(true, false, true, true, true));
   // The score page after bouts 1 and 2, then the final page.
   EXPECT_THAT(log.results, ElementsAre(10, 11, 1));
   ExpectPoolsBack();
@@ -105,21 +119,15 @@ TEST_P(BattleRunTest, ChampionMatchOfThreeBoutsReloadsTheSceneForEachBout) {
 // Giving up the second bout after a won first one ends the match as a loss, unfinished, and goes back to
 // the menu without a third bout.
 TEST_P(BattleRunTest, ChampionMatchGivenUpInTheSecondBoutGoesBackToTheMenu) {
-  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsChampionArena = true};
-  handOver->BattleData.CharacterList = {Team(kHeroes, 50, 5), Team(kHeroes, 50, 5), Team(kHeroes, 50, 5)};
-  handOver->BattleData.BuildEnemyLists(Team(kRivals, 5, 1), Team(kRivals, 5, 1), Team(kRivals, 5, 1));
+  SetChampionMatch(1, {{{50, 5}, {50, 5}, {50, 5}}}, {{{5, 1}, {5, 1}, {5, 1}}});
   onFrame = [&](int) {
     if (controller && handOver->BattleData.BattleNumber == 2 && controller->HasField() &&
         controller->Field().IsFighting())
       controller->GiveUp();
   };
   EXPECT_EQ(RunToMenu(), 2);
-  const BattleResultModel& result = handOver->BattleResult;
-  EXPECT_TRUE(result.didChampionArenaFirstBattleWin);
-  EXPECT_FALSE(result.didChampionArenaSecondBattleWin);
-  EXPECT_FALSE(result.fullCompletion);
-  EXPECT_FALSE(result.didWin);
-  EXPECT_TRUE(result.validCompletion);
+  EXPECT_THAT(ChampionOutcome(), ElementsAre(true, false, false, false, false));
+  EXPECT_TRUE(handOver->BattleResult.validCompletion);
   // Only the first bout's score page was shown.
   EXPECT_THAT(log.results, ElementsAre(10));
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/log.h"
+#include "core/ui/popup_layout.h"
 #include "core/ui/shell_services.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/node.h"
@@ -79,9 +80,7 @@ void UIPopupDeploy::Bind(const engine::ui::Layout& layout) {
   arrangeDropDown_ = layout.Get<engine::ui::Dropdown>("Arrange Dropdown");
   arrangeDropDown_->onChanged.AddListener([this](int id) { OnArrangeDropDown(id); });
   for (std::size_t i = 0; i < partySlotInfoList_.size(); ++i) {
-    engine::Node& cell = layout.Find("Party Slot " + std::to_string(i + 1));
-    auto& slot = cell.AddComponent<ListItemSlot>();
-    slot.Bind(engine::ui::Layout(std::string(kSlotFile), cell));
+    auto& slot = BindCell<ListItemSlot>(layout, "Party Slot " + std::to_string(i + 1), kSlotFile);
     slot.links.menu = &cellMenu_;
     partySlotInfoList_[i] = &slot;
   }

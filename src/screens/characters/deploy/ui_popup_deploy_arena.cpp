@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "core/ui/popup_layout.h"
 #include "core/ui/shell_services.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls.h"
@@ -37,12 +38,7 @@ void UIPopupDeployArena::Bind(const engine::ui::Layout& layout) {
   opponentPowerText_ = layout.Get<engine::ui::Label>("Opponent Power");
   backButtonTransform_ = &layout.Find("Back Button");
   layout.Get<engine::ui::Button>("Back Button").onClick.AddListener([this] { OnBackButtonClicked(); });
-  for (std::size_t i = 0; i < opponentPartySlotInfoList_.size(); ++i) {
-    engine::Node& cell = layout.Find("Opponent Slot " + std::to_string(i + 1));
-    auto& slot = cell.AddComponent<ListItemSlot>();
-    slot.Bind(engine::ui::Layout(std::string(kSlotFile), cell));
-    opponentPartySlotInfoList_[i] = &slot;
-  }
+  BindCells<ListItemSlot>(layout, "Opponent Slot ", kSlotFile, opponentPartySlotInfoList_);
 }
 
 int UIPopupDeployArena::TeamNumber() const {

@@ -12,6 +12,7 @@
 #include "outgame/outgame_controller.h"
 #include "rules/balance/balance_tables.h"
 #include "screens/characters/cells/hero_figure.h"
+#include "screens/characters/cells/hero_stats.h"
 #include "screens/characters/cells/rank_look.h"
 #include "screens/characters/locked/sheet_character.h"
 #include "screens/home/button_labels.h"
@@ -96,16 +97,7 @@ void UIPopupLockCharacterInfo::RefreshCharacterBasicInfo(const CharacterInstance
 
 void UIPopupLockCharacterInfo::RefreshCharacterStatInfo(const GrowthCache& cache,
                                                         const CharacterInstanceModel& hero) {
-  const BalanceTables& tables = *cache.tables;
-  characterLevel_->text = std::to_string(hero.CharacterLevel());
-  characterPower_->text = Grouped(hero.GetCurrentPowerWithBuffs(
-      cache.adventureGroupLevel * 2, 0, cache.temples, cache.templeBuffValues, tables));
-  const std::array<int, 10> stats = {
-      hero.CurrentHP(tables),   hero.CurrentHPRE(tables), hero.CurrentPATK(tables), hero.CurrentPDEF(tables),
-      hero.CurrentMATK(tables), hero.CurrentMDEF(tables), hero.CurrentHIT(tables),  hero.CurrentFLEE(tables),
-      hero.CurrentCRI(tables),  hero.CurrentSPRE(tables)};
-  for (std::size_t stat = 0; stat < stats.size(); ++stat)
-    characterStatInfoList_[stat]->text = std::to_string(stats[stat]);
+  ShowHeroStats(cache, hero, *characterLevel_, *characterPower_, characterStatInfoList_);
   for (std::size_t star = 0; star < starList_.size(); ++star)
     starList_[star]->SetActive(static_cast<int>(star) < hero.CharacterStar());
 }

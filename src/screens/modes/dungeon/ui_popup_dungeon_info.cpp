@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "core/ui/popup_layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -53,18 +54,8 @@ void UIPopupDungeonInfo::Bind(const engine::ui::Layout& layout) {
   rewardBoosterTicketInfo_ = &layout.Find("Booster Info");
   rewardBoosterTicketCount_ = layout.Get<engine::ui::Label>("Booster Count");
   rewardBoosterUseToggle_ = layout.Get<engine::ui::Toggle>("Booster Toggle");
-  for (std::size_t i = 0; i < monsterInfoList_.size(); ++i) {
-    engine::Node& cell = layout.Find("Monster " + std::to_string(i + 1));
-    auto& monster = cell.AddComponent<ListItemDungeonMonster>();
-    monster.Bind(engine::ui::Layout(std::string(kMonsterCellFile), cell));
-    monsterInfoList_[i] = &monster;
-  }
-  for (std::size_t i = 0; i < rewardInfoList_.size(); ++i) {
-    engine::Node& cell = layout.Find("Reward " + std::to_string(i + 1));
-    auto& reward = cell.AddComponent<ListItemDungeonReward>();
-    reward.Bind(engine::ui::Layout(std::string(kRewardCellFile), cell));
-    rewardInfoList_[i] = &reward;
-  }
+  BindCells<ListItemDungeonMonster>(layout, "Monster ", kMonsterCellFile, monsterInfoList_);
+  BindCells<ListItemDungeonReward>(layout, "Reward ", kRewardCellFile, rewardInfoList_);
   starIconList_ = &layout.Find("Reward Stars");
   skipTicketUseCount_ = layout.Get<engine::ui::Label>("Skip Runs");
   skipTicketCount_ = layout.Get<engine::ui::Label>("Skip Tickets");

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "core/ui/popup_layout.h"
 #include "core/ui/shell_services.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/node.h"
@@ -70,18 +71,8 @@ void UIPopupTower::Bind(const engine::ui::Layout& layout) {
   scrollView_ = layout.Get<engine::ui::ScrollView>("Floor List");
   floorName_ = layout.Get<engine::ui::Label>("Floor Title");
   enemyTotalPower_ = layout.Get<engine::ui::Label>("Enemy Power");
-  for (std::size_t i = 0; i < monsterInfoList_.size(); ++i) {
-    engine::Node& cell = layout.Find("Monster " + std::to_string(i + 1));
-    auto& monster = cell.AddComponent<ListItemDungeonMonster>();
-    monster.Bind(engine::ui::Layout(std::string(kMonsterCellFile), cell));
-    monsterInfoList_[i] = &monster;
-  }
-  for (std::size_t i = 0; i < rewardInfoList_.size(); ++i) {
-    engine::Node& cell = layout.Find("Reward " + std::to_string(i + 1));
-    auto& reward = cell.AddComponent<ListItemDungeonReward>();
-    reward.Bind(engine::ui::Layout(std::string(kRewardCellFile), cell));
-    rewardInfoList_[i] = &reward;
-  }
+  BindCells<ListItemDungeonMonster>(layout, "Monster ", kMonsterCellFile, monsterInfoList_);
+  BindCells<ListItemDungeonReward>(layout, "Reward ", kRewardCellFile, rewardInfoList_);
   playButton_ = layout.Get<engine::ui::Button>("Start Button");
   playButton_->onClick.AddListener([this] { OnStartButtonClicked(); });
   layout.Get<engine::ui::Button>("Close Button").onClick.AddListener([this] { Close(); });
