@@ -24,7 +24,7 @@ BROKEN = [
     ("dungeons.tsv", "IG3\t5\t005", "IG3\t4\t005", "ingredient_05_05 is needed but drops nowhere"),
     ("curves.tsv", "upgrade\tT1\t1", "upgrade\tT1\tmin(5, 1 + n // 3)", "ingredient_01 has only tier 01"),
     ("curves.tsv", "round(1 + 0.045 * (n - 1), 3)", "round(0.045 * (n - 1), 3)", "the modifiers add up with no implicit base"),
-    ("waves.tsv", "15\t4 5 5 6\t5 5 6 6\t5 6 6 6\n", "", "15 wave patterns"),
+    ("waves.tsv", "15\t4 5 5 6\t5 5 6 6\t5 5 6 6\n", "", "15 wave patterns"),
     ("characters.tsv", "032\thero", "033\thero", "character_032 is a hero"),
     ("settings.json", '"MineSize": [12, 10, 8, 6, 4]', '"MineSize": [12, 10, 8, 6]', "MineSize has 5 entries"),
     ("settings.json", '"VirtualServerTypeList": [3, 3, 0]', '"VirtualServerTypeList": [3, 3, 1]',

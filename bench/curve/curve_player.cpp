@@ -100,6 +100,8 @@ constexpr int kTapEvery = 30;
 // A floor that beats the team this often in one sitting waits until the heroes have grown.
 constexpr int kTriesPerSitting = 2;
 constexpr int kMostSweeps = 25;
+// More passes at one floor than the largest store of feathers pays for means that nothing is spent.
+constexpr int kMostFarmPasses = 100;
 constexpr int kMostFarmChoices = 5;
 constexpr int kHardExtraFeathers = 5;
 constexpr int kSpecialDungeons = 2;
@@ -331,13 +333,19 @@ void CurvePlayer::Summon() {
               [failed] { failed(); });
         }))
       break;
-  while (Gateway().inventory->Gem >= kTenSummonGems)
+  while (Gateway().inventory->Gem >= kTenSummonGems) {
+    const long long before = Gateway().inventory->Gem;
     if (!Await([](Reply ok, Reply failed) {
           Gateway().Summon().Gacha(
               std::string(kTenSummons), [ok](const GachaResultListModel&, const bool&) { ok(); },
               [failed] { failed(); });
         }))
       break;
+    if (Gateway().inventory->Gem >= before) {
+      NoteStuck(fmt::format("ten summons spent no gems ({} before and after)", before));
+      break;
+    }
+  }
 }
 
 void CurvePlayer::RaiseHeroes() {
@@ -635,6 +643,10 @@ void CurvePlayer::ClimbTower() {
     if (verbose_)
       fmt::print(stderr, "day {}: tower {} {}\n", day_, floor, fight == Fight::kWon ? "won" : "lost");
     if (fight != Fight::kWon) towerBeaten_ = true;
+    if (fight == Fight::kWon && Gateway().lastClearTowerFloor < floor) {
+      NoteStuck(fmt::format("tower floor {} was won but not counted", floor));
+      towerBeaten_ = true;
+    }
   }
 }
 
@@ -662,7 +674,8 @@ int CurvePlayer::FloorToFarm() const {
 }
 
 // The feathers left go to the floor to farm: swept once it has three stars, fought otherwise. A floor
-// that beats the team gives way to the next choice for the rest of the day.
+// that beats the team gives way to the next choice for the rest of the day. Every pass spends feathers;
+// one that spends none would only be repeated, so the player says that it is stuck and stops farming.
 void CurvePlayer::Farm() {
   for (int choice = 0; choice < kMostFarmChoices; ++choice) {
     const int best = FloorToFarm();
@@ -670,28 +683,48 @@ void CurvePlayer::Farm() {
     const FloorPlace place = PlaceOfNumber(best);
     const int perRun = FeathersPerRun(place.dungeon, false, false);
     bool beaten = false;
-    while (!beaten && Feathers() >= perRun) {
+    for (int pass = 0; !beaten && Feathers() >= perRun; ++pass) {
+      if (pass == kMostFarmPasses) {
+        NoteStuck(fmt::format("farming {} took {} passes and still had {} feathers", FloorText(best), pass,
+                              Feathers()));
+        return;
+      }
+      const int before = Feathers();
       const int tickets = Gateway().inventory->SkipTicket.Count;
       const bool swept = Gateway().user->GetDungeonStarNormal(place.dungeon, place.floor) >= 3 && tickets > 0;
-      if (!swept) {
+      if (swept) {
+        const int runs = std::min({kMostSweeps, tickets, Feathers() / perRun});
+        // Shared with the answer, which may still come after the wait has given up.
+        const auto done = std::make_shared<bool>(false);
+        Controller().Dungeons().DungeonSkip(place.dungeon, place.floor, false, false, runs,
+                                            [done] { *done = true; });
+        for (int frame = 0; frame < kAnswerFrames && !*done; ++frame) game_->Driver().Step();
+        ClosePopups();
+        if (!*done) return;
+      } else {
         const Fight fight = FightFloor(place.dungeon, place.floor, false, false);
         if (fight == Fight::kRefused) return;
         if (fight == Fight::kLost) {
           farmBeaten_.insert(best);
           beaten = true;
         }
-        continue;
       }
-      const int runs = std::min({kMostSweeps, tickets, Feathers() / perRun});
-      bool done = false;
-      Controller().Dungeons().DungeonSkip(place.dungeon, place.floor, false, false, runs,
-                                          [&done] { done = true; });
-      for (int frame = 0; frame < kAnswerFrames && !done; ++frame) game_->Driver().Step();
-      ClosePopups();
-      if (!done) return;
+      ReloadInventory();
+      if (Feathers() >= before) {
+        NoteStuck(fmt::format("{} {} spent no feathers ({} before, {} after)",
+                              swept ? "sweeping" : "fighting", FloorText(best), before, Feathers()));
+        return;
+      }
     }
     if (!beaten) return;
   }
+}
+
+// A loop of the day that would repeat without end is left, and said so on the error stream whether or
+// not the battles are told.
+void CurvePlayer::NoteStuck(const std::string& what) {
+  fmt::print(stderr, "day {}: the player is stuck: {}; it goes on with the rest of the day\n", day_, what);
+  curve_.stalls.push_back({day_, what});
 }
 
 // One arena battle a sitting, against the first opponent drawn: the cooldown allows no more, and the
@@ -805,7 +838,10 @@ void CurvePlayer::PlayGuild() {
                                                  [failed] { failed(); });
   });
   // The day's raids, each with the four strongest heroes not yet sent against the boss today.
-  while (inGuild() && Gateway().guild->DailyLimitRaidLeft > 0 && Gateway().guild->GuildRaidData.BossHP > 0) {
+  for (int raids = inGuild() ? Gateway().guild->DailyLimitRaidLeft : 0;
+       raids > 0 && inGuild() && Gateway().guild->DailyLimitRaidLeft > 0 &&
+       Gateway().guild->GuildRaidData.BossHP > 0;
+       --raids) {
     const std::vector<std::string>& used = Gateway().guild->GuildRaidData.UsedCharacterIdList;
     std::vector<CharacterPtr> heroes = Gateway().inventory->PurchasedCharacterList;
     std::erase_if(heroes,

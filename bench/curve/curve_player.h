@@ -81,6 +81,7 @@ class CurvePlayer {
   int FeathersPerRun(int dungeon, bool hard, bool special) const;
   int Feathers() const;
   void NoteLack(const std::string& what, std::optional<std::string> source);
+  void NoteStuck(const std::string& what);
   std::optional<std::string> SourceOfIngredient(const std::string& ingredientId) const;
   int HighestFloor() const;
   int TeamPower() const;

@@ -121,6 +121,7 @@ std::string CurveSummary(const Curve& curve) {
     out += fmt::format("lacked on day {}: {} ({})\n", lack.day, lack.what,
                        lack.source ? "source: " + *lack.source : std::string("no source it can reach"));
   }
+  for (const Stall& stall : curve.stalls) out += fmt::format("stuck on day {}: {}\n", stall.day, stall.what);
   for (const Milestone& goal : JudgeCurve(curve))
     out += fmt::format("{} {}: {}\n", goal.met ? "PASS" : goal.due ? "FAIL" : "OPEN", goal.name, goal.seen);
   return out;

@@ -40,12 +40,19 @@ struct Lack {
   std::optional<std::string> source;
 };
 
+// A loop of the player's day that went nowhere and was left: what it was doing, and on which day.
+struct Stall {
+  int day = 0;
+  std::string what;
+};
+
 // Everything the curve is judged by.
 struct Curve {
   std::vector<DayRow> days;
   std::vector<int> firstTries;        // campaign floors, in order, won on their first try
   std::optional<int> firstLossFloor;  // the campaign floor of the first battle lost
   std::vector<Lack> lacks;
+  std::vector<Stall> stalls;
 };
 
 // One goal of the curve, with whether the run met it and what it saw.

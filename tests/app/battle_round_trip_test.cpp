@@ -36,6 +36,9 @@ constexpr int kFirstFloor = 1;
 // Frames of stepped time a whole battle may take.
 constexpr int kBattleFrames = 60 * 60 * 5;
 constexpr int kTutorialOver = 6;
+// A back key is pressed again after this many frames without an answer, this many times at most.
+constexpr int kFramesToAsk = 30;
+constexpr int kBackPresses = 5;
 
 // The running game goes from the menu to a dungeon battle and back, through the real gateway and the
 // embedded backend.
@@ -133,11 +136,21 @@ TEST_F(BattleRoundTripTest, GivingUpByTheBackKeyLosesAndAnswersLateToTheGatewayA
   driver.GetGame().Faults().Hold(true);
   ASSERT_TRUE(StepUntil([this] { return Fighting(); }, 600, true));
   EXPECT_EQ(Count("updateDailyQuestProgress"), 1);
-  FrameHeld({engine::BackKey{}});
-  for (int frame = 0; frame < 30; ++frame) FrameHeld();
+  // The key counts once no fade covers the battle any more; it is pressed until the question shows, as a
+  // player would, and not again once it has.
+  const auto openQuestion = [this]() -> UIPopupAlert* {
+    for (UIPopupAlert* alert : World().FindComponents<UIPopupAlert>())
+      if (alert->IsOpen()) return alert;
+    return nullptr;
+  };
   UIPopupAlert* question = nullptr;
-  for (UIPopupAlert* alert : World().FindComponents<UIPopupAlert>())
-    if (alert->IsOpen()) question = alert;
+  for (int press = 0; press < kBackPresses && !question; ++press) {
+    FrameHeld({engine::BackKey{}});
+    for (int frame = 0; frame < kFramesToAsk && !question; ++frame) {
+      FrameHeld();
+      question = openQuestion();
+    }
+  }
   ASSERT_NE(question, nullptr) << "the back key asks whether to give up";
   EXPECT_EQ(World().Time().timeScale, 0);
   question->OnAcceptButton();

@@ -138,7 +138,7 @@ engine::Routine SpawnField::Bursts() {
       const engine::Vec3 at =
           GetNode().Position() + engine::Vec3{random.Range(-size.x, size.x), random.Range(-size.y, size.y),
                                               random.Range(-size.z, size.z)};
-      spawnTimes.push_back(GetWorld().Time().time - startedAt_);
+      spawnTimes.push_back(static_cast<float>(GetWorld().Time().time - startedAt_));
       if (pool::PoolsManager* pools = pool::PoolsManager::Instance()) pools->Spawn(spawnItem, at, 0);
     }
     if (burst < 2) co_await engine::Seconds(kFieldBurstGaps[burst]);

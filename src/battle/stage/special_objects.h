@@ -98,7 +98,7 @@ class SpawnField : public engine::Component, public pool::SpawnListener {
 
  private:
   engine::Routine Bursts();
-  float startedAt_ = 0;
+  double startedAt_ = 0;
 };
 
 engine::Vec3 ToVec3(const std::vector<float>& values);

@@ -175,7 +175,7 @@ class World {
   const Clock& wallClock_;
   Random& random_;
   FrameTime time_;
-  float nextFixedTime_ = 0;
+  double nextFixedTime_ = 0;
   int targetFrameRate_ = 60;
   Routines routines_{time_};
 

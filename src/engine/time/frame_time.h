@@ -15,7 +15,8 @@ struct FrameTime {
   float realDelta = 0;  // real seconds since the last frame
   float fixedDelta = kFixedStepSeconds;
   float timeScale = 1;
-  float time = 0;       // game seconds since start-up, summed frame by frame
+  double time = 0;      // game seconds since start-up, summed frame by frame (a float would stop adding
+                        // a frame's tenth of a second after some days of play)
   double realTime = 0;  // real seconds since start-up
   std::int64_t frameCount = 0;
   std::int64_t fixedStepCount = 0;

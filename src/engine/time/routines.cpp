@@ -55,8 +55,8 @@ void Routines::Await(std::uint64_t id, const Wait& wait) {
   entry.waitKind = wait.kind;
   entry.afterFrame = time_.frameCount;
   entry.afterStep = time_.fixedStepCount;
-  entry.until = wait.kind == WaitKind::kRealSeconds ? time_.realTime + wait.seconds
-                                                    : static_cast<double>(time_.time + wait.seconds);
+  entry.until =
+      wait.kind == WaitKind::kRealSeconds ? time_.realTime + wait.seconds : time_.time + wait.seconds;
 }
 
 void Routines::Resume(std::uint64_t id) {
@@ -160,7 +160,7 @@ void Routines::ResumeFrame() {
     if (entry.afterFrame >= time_.frameCount) return false;
     switch (entry.waitKind) {
       case WaitKind::kNextFrame: return true;
-      case WaitKind::kGameSeconds: return static_cast<double>(time_.time) >= entry.until;
+      case WaitKind::kGameSeconds: return time_.time >= entry.until;
       case WaitKind::kRealSeconds: return time_.realTime >= entry.until;
       default: return false;
     }

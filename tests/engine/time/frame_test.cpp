@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/time/routine.h"
 #include "engine/world_fixture.h"
 
 namespace lumenfort::engine {
@@ -17,6 +18,11 @@ class StepCounter : public Component {
 
 class FrameTest : public WorldTest {
  protected:
+  static Routine WaitThenNote(float seconds, bool& waited) {
+    co_await Seconds(seconds);
+    waited = true;
+  }
+
   StepCounter& counter = world.CreateNode("Counter").AddComponent<StepCounter>();
 };
 
@@ -63,6 +69,23 @@ TEST_F(FrameTest, AFrameIsAtMostATenthOfASecondOfGameTime) {
   EXPECT_EQ(world.Time().frameCount, 3);
   EXPECT_EQ(counter.steps, 6);
   EXPECT_EQ(counter.updates, 3);
+}
+
+// After a week of game time a frame still adds its tenth of a second and reaches its fixed steps, and a wait
+// for seconds still ends: summed in single precision, the steps stopped moving after six days and the
+// frame never ended.
+TEST_F(FrameTest, AWeekOfGameTimeStillStepsAndWaits) {
+  constexpr int kWeekOfFrames = 7 * 24 * 3600 * 10;
+  for (int frame = 0; frame < kWeekOfFrames; ++frame) world.RunFrame(kMaxFrameSeconds);
+  const double weekStart = world.Time().time;
+  EXPECT_NEAR(weekStart, kWeekOfFrames * double{kMaxFrameSeconds}, 1);
+  const int stepsBefore = counter.steps;
+  bool waited = false;
+  counter.StartRoutine(WaitThenNote(0.5f, waited));
+  for (int frame = 0; frame < 10; ++frame) world.RunFrame(kMaxFrameSeconds);
+  EXPECT_NEAR(world.Time().time - weekStart, 1, 1e-6);
+  EXPECT_EQ(counter.steps - stepsBefore, 50);
+  EXPECT_TRUE(waited);
 }
 
 TEST_F(FrameTest, PhasesRunInOrder) {

@@ -51,7 +51,9 @@ class RecordingMenu final : public SummonMenu {
   }
 
  private:
-  void Note(std::string what) { events.push_back({std::move(what), world_ ? world_->Time().time : 0}); }
+  void Note(std::string what) {
+    events.push_back({std::move(what), world_ ? static_cast<float>(world_->Time().time) : 0.0f});
+  }
   const engine::World*& world_;
 };
 
