@@ -65,6 +65,60 @@ void AccountActions::ExplicitSignOutSocial() {
   RestartMenu();
 }
 
+void AccountActions::BindAuthToExistingGuestAccount() {
+  if (PublisherPanel* publisher = root_.Services().publisher) publisher->CloseSettings();
+  root_.Shell().ShowLoading();
+  sdk::SocialPlatformManager* social = root_.Services().social;
+  if (!social) {
+    OnFailedRetrieveAuthkeyForBinding();
+    return;
+  }
+  social->LoginSocialService(
+      root_.Shell().Alive([](OutgameController& root) { root.Account().OnRetrieveAuthkeyForBinding(); }),
+      root_.Shell().Alive(
+          [](OutgameController& root) { root.Account().OnFailedRetrieveAuthkeyForBinding(); }));
+}
+
+void AccountActions::OnRetrieveAuthkeyForBinding() {
+  if (!IsSignedIn()) {
+    root_.Shell().HideLoading();
+    return;
+  }
+  LinkAccountWithCurrentAuthKey();
+}
+
+void AccountActions::OnFailedRetrieveAuthkeyForBinding() {
+  Log::Info("OutgameController.OnFailedRetrieveAuthkeyForBinding");
+  root_.Shell().HideLoading();
+  root_.Shell().Alert("message_social_login_fail");
+}
+
+void AccountActions::LinkAccountWithCurrentAuthKey() {
+  // The platform login presents the publisher's account as its custom id, so that is the key tied to
+  // this account; the gateway keeps it as the login key once the link holds.
+  PublisherPanel* publisher = root_.Services().publisher;
+  const std::string key = publisher ? publisher->LoggedAccountId() : root_.Gateway().AuthKey;
+  root_.Gateway().Account().LinkAccountWithCustomAuthkey(
+      key,
+      root_.Shell().Alive([](OutgameController& root) { root.Account().OnLinkAccountWithCurrentAuthKey(); }),
+      root_.Shell().Alive(
+          [](OutgameController& root) { root.Account().OnLinkAccountWithCurrentAuthKeyFailed(); }));
+}
+
+void AccountActions::OnLinkAccountWithCurrentAuthKey() {
+  root_.Shell().HideLoading();
+  OptionManager* options = OptionManager::Instance();
+  if (options && options->LoginMode() != LoginModeType::PLATFORM_DEFAULT)
+    options->SaveLoginMode(LoginModeType::PLATFORM_DEFAULT);
+  RestartMenu();
+}
+
+void AccountActions::OnLinkAccountWithCurrentAuthKeyFailed() {
+  root_.Shell().HideLoading();
+  Log::Info("OutgameController.OnLinkAccountWithCurrentAuthKeyFailed");
+  root_.Shell().Alert("message_link_fail");
+}
+
 void AccountActions::ShowReloginPopup() {
   const auto open = [this] {
     Redraw(root_.views.relogin, [](SignInMethodView& popup) { popup.OpenWithValues(false); });

@@ -17,7 +17,7 @@ int OwnedTotalPower(const InventoryModel& inventory, int adventureGroupLevel, co
                     std::span<const int> templeBuffValues, const BalanceTables& tables);
 
 // The account and profile actions of the options and the home screen: signing out of the platform's
-// game services, choosing another sign-in method, the restart after a long
+// game services, binding the account to them, choosing another sign-in method, the restart after a long
 // pause, the notices, the push switch, the inventory reload, the report of the total power, the
 // tutorial's gem reward and the prompts that ask for a review.
 class AccountActions {
@@ -31,12 +31,23 @@ class AccountActions {
   void ExplicitSignOutSocial();
   void ShowReloginPopup();
 
+  // Signs in to the platform's game services and ties the current account to them, so that the platform
+  // login finds it from then on; the menu starts again once the backend has taken the link.
+  void BindAuthToExistingGuestAccount();
+  void OnRetrieveAuthkeyForBinding();
+  void OnFailedRetrieveAuthkeyForBinding();
+  void LinkAccountWithCurrentAuthKey();
+  void OnLinkAccountWithCurrentAuthKey();
+  void OnLinkAccountWithCurrentAuthKeyFailed();
+
   // The app went to the background.
   void OnApplicationPause();
   // Back from the background: after too long a pause the menu signs in again from the start. Nothing
   // happens when no pause was recorded.
   void RefreshForApplicationRefocused();
   double RefocusLimit() const { return refocusLimit_; }
+  // The next return from the background restarts the menu only after the long limit, as after an ad.
+  void AllowLongPause() { refocusLimit_ = kLongRefocusLimit; }
 
   // The platform's achievements or leaderboard screen, after a sign-in that may take up to seven seconds.
   void ShowAchievement();

@@ -13,6 +13,7 @@
 #include "net/gateway/inventory_requests.h"
 #include "net/gateway/purchase_requests.h"
 #include "net/gateway/server_network_manager.h"
+#include "outgame/account_actions.h"
 #include "outgame/outgame_controller.h"
 
 namespace lumenfort {
@@ -30,6 +31,7 @@ constexpr std::string_view kPromotionPackageKey = "last_time_show_promotion_pack
 constexpr std::string_view kPromotionPickupKey = "last_time_show_promotion_pickup";
 constexpr std::string_view kRefundFinishKey = "refund_offer_finish_time";
 constexpr std::string_view kRefundCoolEndKey = "refund_offer_cool_end_time";
+constexpr std::string_view kFreeGemAdEvent = "free_gem";
 constexpr double kHideSeconds = 86400;
 // Of a hundred draws after login, this many offer a package and the rest the pickup hero.
 constexpr int kPackageChance = 70;
@@ -267,6 +269,52 @@ void OfferActions::PurchaseGemPackage(const std::string& id) {
   if (!catalog) return;
   if (const auto* offer = FindOffer(catalog->GemPackageList, &GemPackageModel::ItemId, id))
     BuyFromStore(offer->ItemId, ShownPrice(offer->RealMoneyPrice));
+}
+
+void OfferActions::ShowFreeCoinAds() {
+  // The ad takes the player away from the game for a while; that is no reason to sign in again.
+  root_.Account().AllowLongPause();
+  root_.Shell().ShowLoading();
+  if (!showAd) {
+    OnShowFreeCoinAds(false);
+    return;
+  }
+  showAd(std::string(kFreeGemAdEvent), root_.Shell().Alive([](OutgameController& root, bool finished) {
+    root.Offers().OnShowFreeCoinAds(finished);
+  }));
+}
+
+void OfferActions::OnShowFreeCoinAds(bool finished) {
+  root_.Shell().HideLoading();
+  if (!finished) {
+    root_.Shell().Alert("message_no_ad_avail");
+    return;
+  }
+  ReceiveFreeCoin();
+}
+
+void OfferActions::ReceiveFreeCoin() {
+  root_.Shell().ShowLoading();
+  root_.Gateway().Purchase().ReceiveFreeGem(
+      root_.Shell().Alive([](OutgameController& root) { root.Offers().OnReceiveFreeCoin(); }),
+      root_.Shell().Covered([] {}));
+}
+
+void OfferActions::OnReceiveFreeCoin() {
+  root_.Shell().HideLoading();
+  const CatalogModel* catalog = root_.Gateway().Catalog().get();
+  const int amount = catalog ? catalog->FreeGemRewardAmount : 0;
+  const UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  // The OK reloads the stock the gems went into, unless the menu has gone by then.
+  ui->ShowAlert(Format(ShellText(LanguageDataType::UI, "message_thank_you_with_rewards"), amount),
+                root_.Shell().Alive([](OutgameController& root) {
+                  root.Shell().Request(
+                      [&root](auto onSuccess, auto onFailure) {
+                        root.Gateway().Stock().GetInventory(true, std::move(onSuccess), std::move(onFailure));
+                      },
+                      [&root] { Redraw(root.views.home, [](HomeView& home) { home.Refresh(); }); }, [] {});
+                }));
 }
 
 void OfferActions::OnPurchseShopItem(const std::string& itemId) {

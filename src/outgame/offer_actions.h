@@ -66,7 +66,13 @@ Store* PlatformStore();
 // inventory, redraws the home screen and the shop and confirms the delivery.
 class OfferActions {
  public:
+  // Shows a rewarded ad under the event name and says whether it was watched to the end.
+  using AdShow = std::function<void(const std::string& eventName, std::function<void(bool finished)>)>;
+
   explicit OfferActions(OutgameController& root) : root_(root) {}
+
+  // The publisher's rewarded ads; without them every ad counts as not available.
+  AdShow showAd;
 
   // The store that sells real-money offers; the platform's store when none is given.
   Store* store = nullptr;
@@ -89,6 +95,12 @@ class OfferActions {
   void PurchaseSubscriptionPackage(const std::string& packageId);
   void PurchaseGrowthPackage(const std::string& packageId);
   void PurchaseGemPackage(const std::string& id);
+
+  // The free gems for a rewarded ad watched to the end, confirmed with their amount.
+  void ShowFreeCoinAds();
+  void OnShowFreeCoinAds(bool finished);
+  void ReceiveFreeCoin();
+  void OnReceiveFreeCoin();
 
   void OnPurchseShopItem(const std::string& itemId);
   void RefreshInventoryAfterPurchasShopItem(const std::string& itemId);

@@ -77,6 +77,7 @@ void OutgameController::OnCreated() {
         if (finished) finished(result == sdk::ShowResult::kFinished);
       });
     };
+    offers_->showAd = rewards_->showAd;
   }
 }
 

@@ -88,5 +88,60 @@ TEST_F(AccountActionsTest, NoSignInWithinSevenSecondsEndsInOneAlert) {
   EXPECT_TRUE(preferences.Has("explicit_sign_out"));
 }
 
+class BindingTest : public AccountActionsTest {
+ protected:
+  void SetUp() override {
+    extraTexts.UI.push_back({.Id = "message_social_login_fail", .English = "message_social_login_fail"});
+    LanguageManager::Instance()->LoadData();
+  }
+};
+
+// Once the platform has signed the player in, the account takes the platform's key as its custom id, so a
+// later platform login comes back to the same player rather than a new one.
+TEST_F(BindingTest, ABoundAccountIsFoundAgainByThePlatformLogin) {
+  preferences.SetInt("is_agree_gdpr", 1);
+  preferences.SetInt("is_opening_seen", 1);
+  Enter();
+  ASSERT_TRUE(Pump([&] { return std::ranges::count(calls, "home.ShowMainMenu") > 0; }));
+  Drain();
+  const std::string player = client_.PlayerId();
+  ASSERT_FALSE(player.empty());
+  calls.clear();
+  ForgetSent();
+
+  controller->Account().BindAuthToExistingGuestAccount();
+  // The menu starts again.
+  ASSERT_TRUE(Pump([&] { return std::ranges::count(calls, "home.ShowMainMenu") > 0; }));
+  EXPECT_THAT(SentNames(), ::testing::Contains("link"));
+  EXPECT_EQ(OptionManager::Instance()->LoginMode(), LoginModeType::PLATFORM_DEFAULT);
+  EXPECT_EQ(gateway_->AuthKey, publisher.LoggedAccountId());
+  EXPECT_THAT(Alerts(), IsEmpty());
+
+  std::optional<std::string> found;
+  client_.LoginWithCustomId(
+      publisher.LoggedAccountId(), false, [&](const BackendLogin& login) { found = login.playerId; },
+      [&](const BackendFailure&) { found = ""; });
+  ASSERT_TRUE(Pump([&] { return found.has_value(); }));
+  EXPECT_EQ(*found, player);
+}
+
+TEST_F(BindingTest, APlatformThatCannotSignInLeavesTheAccountAsItWas) {
+  sdk::LocalGameServices absent{preferences, false};
+  sdk::SocialPlatformManager absentSocial{absent};
+  social_ = &absentSocial;
+  gameServices_ = &absent;
+  gateway_->isLoggedIn = true;
+  gateway_->user = std::make_shared<UserModel>();
+  Enter();
+  OptionManager::Instance()->SaveLoginMode(LoginModeType::GUEST);
+  ForgetSent();
+  controller->Account().BindAuthToExistingGuestAccount();
+  ASSERT_TRUE(Pump([&] { return !Alerts().empty(); }));
+  EXPECT_THAT(Alerts(), ElementsAre("message_social_login_fail"));
+  EXPECT_FALSE(Covered());
+  EXPECT_THAT(Sent(), IsEmpty());
+  EXPECT_EQ(OptionManager::Instance()->LoginMode(), LoginModeType::GUEST);
+}
+
 }  // namespace
 }  // namespace lumenfort

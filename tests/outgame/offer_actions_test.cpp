@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <SQLiteCpp/Database.h>
+
+#include "outgame/account_actions.h"
 #include "outgame/outgame_fixture.h"
 #include "outgame/purchase_actions.h"
 
@@ -217,6 +220,49 @@ TEST_F(OfferActionsTest, ARealMoneyOfferWithoutAStoreIsRefusedPlainly) {
   Accept();
   Offers().PurchaseGemPackage("bundle_gem_99");
   EXPECT_THAT(Alerts(), IsEmpty());
+}
+
+// A watched ad pays the catalogue's free gems on the backend, and the thanks' OK brings them into the cache.
+TEST_F(OfferActionsTest, AWatchedAdPaysTheFreeGemsAndTheThanksReloadsThem) {
+  const int amount = gateway_->Catalog()->FreeGemRewardAmount;
+  ASSERT_GT(amount, 0);
+  // The ad pays for the gems with one ad ticket, which the backend gives a new player none of.
+  SQLite::Database((folder_.Path() / "world.db").string(), SQLite::OPEN_READWRITE)
+      .exec("INSERT INTO currencies SELECT player_id, 'AD', 1 FROM accounts WHERE true");
+  const std::int64_t storedBefore = StoredInventory().currencies["GE"];
+  std::string shownEvent;
+  Offers().showAd = [&](const std::string& event, std::function<void(bool)> finished) {
+    shownEvent = event;
+    EXPECT_TRUE(Covered());
+    finished(true);
+  };
+  Offers().ShowFreeCoinAds();
+  EXPECT_EQ(shownEvent, "free_gem");
+  EXPECT_EQ(controller->Account().RefocusLimit(), AccountActions::kLongRefocusLimit);
+  ASSERT_TRUE(Pump([&] { return !Alerts().empty(); }));
+  EXPECT_THAT(Alerts(), ElementsAre("message_thank_you_with_rewards " + std::to_string(amount)));
+  EXPECT_FALSE(Covered());
+  EXPECT_EQ(StoredInventory().currencies["GE"], storedBefore + amount);
+  EXPECT_EQ(StoredInventory().currencies["AD"], 0);
+
+  calls.clear();
+  Accept();
+  ASSERT_TRUE(Pump([&] { return !Covered(); }));
+  EXPECT_EQ(Cached().Gem, storedBefore + amount);
+  EXPECT_GT(std::ranges::count(calls, "home.Refresh"), 0);
+}
+
+TEST_F(OfferActionsTest, AnAdNotWatchedToTheEndPaysNothing) {
+  for (const bool withAds : {false, true}) {
+    SCOPED_TRACE(withAds);
+    if (withAds)
+      Offers().showAd = [](const std::string&, std::function<void(bool)> finished) { finished(false); };
+    Offers().ShowFreeCoinAds();
+    EXPECT_THAT(Alerts(), ElementsAre("message_no_ad_avail"));
+    EXPECT_FALSE(Covered());
+    EXPECT_THAT(SentNames(), IsEmpty());
+    Accept();
+  }
 }
 
 }  // namespace

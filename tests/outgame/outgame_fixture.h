@@ -178,8 +178,8 @@ class OutgameTest : public GatewayTest {
           "message_link_fail", "message_not_enough_gem", "message_quit_check", "message_test_failed"})
       sheet.UI.push_back({.Id = key, .English = key});
     // Texts that take a value show it after their key.
-    for (const char* key :
-         {"message_confirm_purchase", "message_thank_you_with_pick_up_character", "message_purchase_success"})
+    for (const char* key : {"message_confirm_purchase", "message_thank_you_with_pick_up_character",
+                            "message_purchase_success", "message_thank_you_with_rewards"})
       sheet.UI.push_back({.Id = key, .English = std::string(key) + " {0}"});
     for (const char* key :
          {"message_not_enough_gold", "message_not_enough_gacha_point", "message_purchase_fail",

@@ -96,7 +96,7 @@ void OutgameOptionsMenu::ShowReloginPopup() {
 }
 
 void OutgameOptionsMenu::BindAuthToExistingGuestAccount() {
-  // The desktop has no platform account to bind a guest to; the options keep this button hidden.
+  WithController([](OutgameController& root) { root.Account().BindAuthToExistingGuestAccount(); });
 }
 
 void OutgameOptionsMenu::SetPushNotificationOn() {
