@@ -415,6 +415,7 @@ void Game::OnDraw() {
 
 void Game::DrawNow() {
   engine::Renderer& renderer = window_->GetRenderer();
+  ui_->Prepare(renderer);
   renderer.Clear(kBackground);
   DrawBattle(*world_, renderer, *textures_);
   ui_->Draw(renderer);
