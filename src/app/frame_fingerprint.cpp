@@ -93,6 +93,8 @@ std::optional<std::uint64_t> FrameFingerprint(const engine::ui::Interface& ui, c
         AddLabel(digest, *label);
       } else if (const auto* image = engine::ComponentCast<engine::ui::Image>(graphic)) {
         AddImage(digest, *image);
+      } else if (const std::optional<std::uint64_t> key = graphic->StillKey()) {
+        digest.Add(*key);
       } else {
         isSummable = false;
       }

@@ -45,7 +45,9 @@
 #include "net/transport_curl.h"
 #include "net/transport_direct.h"
 #include "net/transport_faults.h"
+#include "outgame/account_actions.h"
 #include "outgame/offer_actions.h"
+#include "outgame/outgame_controller.h"
 #include "screens/characters/outgame_character_menu.h"
 #include "screens/guild/outgame_guild_menu.h"
 #include "screens/home/outgame_home_menu.h"
@@ -258,6 +260,7 @@ void Game::MakeMenuKit(const Clock& clock) {
       .storedAdCoolDown = [this](const std::string& adId) { return adMenu_->StoredAdCoolDown(adId); },
       .storeAdCoolDown = [this](const std::string& adId,
                                 int seconds) { adMenu_->StoreAdCoolDown(adId, seconds); },
+      .checkRedPointState = [this] { adMenu_->CheckRedPointState(); },
       .hasPicture = [this](std::string_view path) { return assets_->Has(path); },
       .logEvent = logEvent});
   rewardMenu_ = std::make_unique<OutgameRewardMenu>(clock);
@@ -321,6 +324,11 @@ void Game::MakeMenuKit(const Clock& clock) {
 }
 
 void Game::OpenPage(std::string_view page) {
+  // Help is a message to the publisher's support, as the settings' support button writes.
+  if (page == kHelpPage) {
+    vantoric_->SendMail();
+    return;
+  }
   if (page != kDropTablePage) {
     Log::Info("Game: no address is set for the page {}", page);
     return;
@@ -380,8 +388,17 @@ void Game::OnInput(const engine::InputEvents& events) {
   if (!events.empty()) pacer_.Wake();
   for (const engine::InputEvent& event : events) {
     if (std::holds_alternative<engine::QuitRequested>(event)) quitRequested_ = true;
-    if (std::holds_alternative<engine::WindowHidden>(event)) minimised_ = true;
-    if (std::holds_alternative<engine::WindowShown>(event)) minimised_ = false;
+    if (std::holds_alternative<engine::WindowHidden>(event)) {
+      minimised_ = true;
+      // The menu notes when the game went to the background, and on its return starts again from the
+      // login after a long absence.
+      if (OutgameController* menu = OutgameController::Instance()) menu->Account().OnApplicationPause();
+    }
+    if (std::holds_alternative<engine::WindowShown>(event)) {
+      minimised_ = false;
+      if (OutgameController* menu = OutgameController::Instance())
+        menu->Account().RefreshForApplicationRefocused();
+    }
     if (std::holds_alternative<engine::WindowShown>(event) ||
         std::holds_alternative<engine::WindowResized>(event))
       pacer_.Invalidate();

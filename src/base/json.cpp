@@ -63,10 +63,15 @@ std::string Dumped(const std::function<void(Json&)>& fill) {
   return DumpJson(value);
 }
 
-void ReadMember(const Json& object, std::string_view key, const std::function<void(const Json&)>& read) {
+void ReadMember(const Json& object, std::string_view key, const std::function<void(const Json&)>& read,
+                const std::function<void()>& readNull) {
   Expect(object.is_object(), "an object", object);
   const auto member = object.find(key);
-  if (member == object.end() || member->is_null()) return;
+  if (member == object.end()) return;
+  if (member->is_null()) {
+    readNull();
+    return;
+  }
   try {
     read(*member);
   } catch (const JsonError& error) {

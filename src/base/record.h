@@ -21,9 +21,10 @@
 //   };
 //
 // A field is a flag, number, text, enumeration or record, or a vector, text-keyed map, optional or shared
-// pointer of one. FromJson overwrites only the fields that the text names, ignores other keys and nulls,
-// and throws JsonError when a value has the wrong type. An empty optional or pointer is not written; a
-// shared record is read in place, or made when there is none yet.
+// pointer of one. FromJson overwrites only the fields that the text names and ignores other keys; a null
+// empties a text, list, map or optional and leaves any other field as it was. It throws JsonError when a
+// value has the wrong type. An empty optional or pointer is not written; a shared record is read in place, or
+// made when there is none yet.
 #define RECORD(Type, ...)                                       \
   static constexpr std::string_view kFieldNames = #__VA_ARGS__; \
   template <typename Visitor>                                   \
@@ -57,7 +58,8 @@ namespace json {
 std::string_view TakeName(std::string_view& names);
 void WithParsed(std::string_view text, const std::function<void(const Json&)>& use);
 std::string Dumped(const std::function<void(Json&)>& fill);
-void ReadMember(const Json& object, std::string_view key, const std::function<void(const Json&)>& read);
+void ReadMember(const Json& object, std::string_view key, const std::function<void(const Json&)>& read,
+                const std::function<void()>& readNull);
 void ReadMembers(const Json& object, const std::function<void(const std::string&, const Json&)>& read);
 void ReadElements(const Json& array, const std::function<void(const Json&)>& read);
 void MakeObject(Json& value);
@@ -89,6 +91,16 @@ concept Map = std::is_same_v<typename T::key_type, std::string>;
 template <typename T>
 concept Compound = std::is_enum_v<T> || Optional<T> || Shared<T> || List<T> || Map<T> || ModelBase<T>;
 
+// What a null does to a field: a text, list, map or optional is left without value; anything else keeps.
+template <typename T>
+void ReadNull(T& target) {
+  if constexpr (std::is_same_v<T, std::string> || List<T> || Map<T>) {
+    target.clear();
+  } else if constexpr (Optional<T>) {
+    target.reset();
+  }
+}
+
 template <Compound T>
 void Read(const Json& value, T& target) {
   if constexpr (std::is_enum_v<T>) {
@@ -113,7 +125,10 @@ void Read(const Json& value, T& target) {
   } else {
     std::string_view names = T::kFieldNames;
     target.VisitFields([&](auto&... fields) {
-      (ReadMember(value, TakeName(names), [&fields](const Json& member) { Read(member, fields); }), ...);
+      (ReadMember(
+           value, TakeName(names), [&fields](const Json& member) { Read(member, fields); },
+           [&fields] { ReadNull(fields); }),
+       ...);
     });
   }
 }

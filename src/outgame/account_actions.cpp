@@ -68,7 +68,7 @@ void AccountActions::ShowReloginPopup() {
     Redraw(root_.views.relogin, [](SignInMethodView& popup) { popup.OpenWithValues(false); });
   };
   OptionManager* options = OptionManager::Instance();
-  if (!options || options->LoginMode() != LoginModeType::GUEST) {
+  if (!options || options->LoginMode() != LoginModeType::GUEST || IsSignedIn()) {
     open();
     return;
   }

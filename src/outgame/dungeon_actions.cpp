@@ -10,6 +10,7 @@
 #include "net/gateway/server_network_manager.h"
 #include "outgame/account_actions.h"
 #include "outgame/battle_trip.h"
+#include "outgame/offer_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/team_editor.h"
 #include "sdk/native/social_platform_manager.h"
@@ -340,6 +341,7 @@ void DungeonActions::OnLogicAfterBattleComplete() {
   preferences.SetInt(kPlayCount, count);
   Log::Info("OutgameController.Playcount: {}", count);
   root_.Account().CheckEnjoyingPopup(count);
+  root_.Offers().CheckSpecialOffer(count, !HandOver().BattleResult.didWin);
 }
 
 void DungeonActions::ShowLevelUpRewardPopup(int chargedFeathersCount) {

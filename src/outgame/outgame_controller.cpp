@@ -86,6 +86,7 @@ void OutgameController::OnDestroyed() {
 }
 
 void OutgameController::OnStarted() {
+  if (sdk::VantoricAds* ads = sdk::VantoricAds::Instance()) ads->RedrawRedPoints();
   login_->Start();
   ticker_->LogicOnEverySecondCoroutine();
 }

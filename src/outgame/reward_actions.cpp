@@ -11,6 +11,7 @@
 #include "net/gateway/daily_requests.h"
 #include "net/gateway/mail_requests.h"
 #include "net/gateway/server_network_manager.h"
+#include "outgame/arena_actions.h"
 #include "outgame/dungeon_actions.h"
 #include "outgame/guild_actions.h"
 #include "outgame/outgame_controller.h"
@@ -121,6 +122,10 @@ constexpr QuestGuide kQuestGuides[] = {
      }},
     {"quest_003", [](OutgameController& root) { GuideToSpecialDungeon(root, 1); }},
     {"quest_004", [](OutgameController& root) { GuideToSpecialDungeon(root, 2); }},
+    {"quest_005",
+     [](OutgameController& root) {
+       root.Arena().ShowArenaPopup(ArenaActions::kStartingRating, ArenaActions::kStartingRating, 0);
+     }},
     {"quest_006", [](OutgameController& root) { GuideToGuild(root, &GuildActions::ShowGuildPopupBattle); }},
     {"quest_007", [](OutgameController& root) { GuideToGuild(root, &GuildActions::ShowGuildPopupRaid); }},
 };

@@ -96,7 +96,10 @@ class VantoricAds final : public AdResults {
 
   // Passes the catalogue's entry for `id` once the catalogue has been read.
   void GetAdInfo(const std::string& id, std::function<void(const AdItem&)> callback);
+  // Reads the catalogue again, then redraws the menu's red points from it.
   void CheckRedPointState();
+  // Redraws the menu's red points from the catalogue already read; a menu scene just loaded has none yet.
+  void RedrawRedPoints();
   void ShowAfterBattleFreeCoinAlert(int) {}
   std::string GetRewardText(const std::string& id) const;
 
@@ -121,7 +124,6 @@ class VantoricAds final : public AdResults {
   void Show(const std::string& id);
   void ReadCatalogue(bool isFirst);
   void FlushWaits();
-  void RedrawRedPoints();
   void ResetForAccount();
   // An ad ended without reward: the caller of a supply-box ad hears it, any other shows its alert.
   void EndUnrewarded(const char* alertKey);

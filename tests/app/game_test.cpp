@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "app/game_fixture.h"
+#include "core/managers/scene_change_manager.h"
 #include "engine/ui/label.h"
+#include "screens/home/summon/rig_preview.h"
 
 namespace lumenfort {
 namespace {
@@ -38,6 +40,42 @@ TEST_F(GameTest, AStartGoesOnIntoTheMenuWhileTheWindowIsMinimised) {
   driver.Step({engine::WindowHidden{}});
   ASSERT_TRUE(driver.GetGame().Minimised());
   EXPECT_EQ(Run(kFirstStart), "");
+}
+
+// Back after a long absence, the menu starts again from its login; a short one changes nothing.
+TEST_F(GameTest, ALongAbsenceFromTheMenuStartsItAgainFromTheLogin) {
+  ASSERT_EQ(Run(kGuestSignIn), "");
+  ASSERT_EQ(Run(kFirstStart), "");
+  const auto changes = [] { return SceneChangeManager::Instance()->NumberOfSceneChanges(); };
+  const int before = changes();
+  const auto away = [&](int seconds) {
+    driver.Step({engine::WindowHidden{}});
+    EXPECT_EQ(Run("skip-time " + std::to_string(seconds)), "");
+    driver.Step({engine::WindowShown{}});
+    EXPECT_EQ(Run("wait 1"), "");
+  };
+  away(30);
+  EXPECT_EQ(changes(), before);
+  away(60);
+  EXPECT_EQ(changes(), before + 1);
+  EXPECT_EQ(Run("wait-for \"Dungeon Button\""), "");
+}
+
+// The dungeon team stands on the home screen as figures in their own skins, holding a pose, so that the
+// screen the player rests on is drawn once and then left alone.
+TEST_F(GameTest, TheHomeScreenShowsItsTeamAsStillFiguresAndRests) {
+  ASSERT_EQ(Run(kGuestSignIn), "");
+  ASSERT_EQ(Run(kFirstStart), "");
+  Game& game = driver.GetGame();
+  const engine::Node* first = game.World().FindNode("Hero 1");
+  ASSERT_NE(first, nullptr);
+  const RigPreview* figure = first->Find("Skin")->GetComponent<RigPreview>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_TRUE(figure->IsShowing());
+  for (int frame = 0; frame < 3; ++frame) driver.Step();
+  const int before = game.DrawCount();
+  for (int frame = 0; frame < 10; ++frame) driver.Step();
+  EXPECT_EQ(game.DrawCount(), before);
 }
 
 TEST_F(GameTest, OpensOnTheMakersMarkInChineseWithTheManagersThenSignsIn) {

@@ -32,6 +32,15 @@ TEST(Record, OverwritesOnlyWhatTheTextNames) {
             R"({"Type":2,"Rate":0.1,"Items":[{"Id":"c","Count":7}],"Extra":{"Id":"","Count":3}})");
 }
 
+TEST(Record, ANullEmptiesATextAListAndAnOptionalButKeepsANumber) {
+  Bag bag{.Items = {{"a", 1}}, .Extra = Item{"x", 2}};
+  bag.FromJson(R"({"Items":null,"Rate":null,"Extra":null})");
+  EXPECT_EQ(bag.ToJson(), R"({"Type":2,"Rate":0.1,"Items":[]})");
+  Item item{"kept", 3};
+  item.FromJson(R"({"Id":null,"Count":null})");
+  EXPECT_EQ(item.ToJson(), R"({"Id":"","Count":3})");
+}
+
 struct Shelf {
   std::shared_ptr<Item> Front;
   std::vector<std::shared_ptr<Item>> Rest;

@@ -31,6 +31,38 @@ class AccountActionsTest : public OutgameTest {
   sdk::SocialPlatformManager social{games};
 };
 
+class FakeSignInMethods final : public FakePopup<SignInMethodView> {
+ public:
+  void OpenWithValues(bool isInitial) override {
+    Record(isInitial ? "relogin.Open initial" : "relogin.Open");
+  }
+};
+
+class SignInMethodTest : public AccountActionsTest {
+ protected:
+  void SetUp() override {
+    extraTexts.UI.push_back({.Id = "message_guest_mode", .English = "message_guest_mode"});
+    LanguageManager::Instance()->LoadData();
+    AccountActionsTest::SetUp();
+  }
+};
+
+// A guest is warned before choosing another way in, unless the platform has signed the player in.
+TEST_F(SignInMethodTest, AnotherSignInMethodWarnsOnlyAGuestWithoutThePlatform) {
+  controller->views.relogin = &Popup<FakeSignInMethods>("relogin");
+  OptionManager::Instance()->SaveLoginMode(LoginModeType::GUEST);
+  calls.clear();
+  controller->Account().ShowReloginPopup();
+  EXPECT_THAT(Alerts(), ElementsAre("message_guest_mode"));
+  EXPECT_THAT(Screens(), IsEmpty());
+
+  games.Authenticate([](bool) {});
+  ASSERT_TRUE(games.IsAuthenticated());
+  controller->Account().ShowReloginPopup();
+  EXPECT_THAT(Screens(), ElementsAre("relogin.Open"));
+  EXPECT_THAT(Alerts(), ElementsAre("message_guest_mode"));
+}
+
 TEST_F(AccountActionsTest, TheAchievementsWaitForTheSignInAndForgetTheSignOut) {
   controller->Account().ShowAchievement();
   Seconds(0.5f);

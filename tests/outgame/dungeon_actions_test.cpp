@@ -84,6 +84,33 @@ TEST_F(DungeonActionsTest, AfterTheResultAReplayedFloorReopensWithItsMapAndTheBa
   EXPECT_EQ(preferences.GetInt("stat_play_count"), 2);
 }
 
+class FakeOffer final : public FakePopup<OfferView> {
+ public:
+  void OpenWithValues(const std::string& id) override { Record("offer.Open " + id); }
+};
+
+// The count after each battle brings the special offer at its round numbers, and at the multiples of 31
+// only after a lost battle.
+TEST_F(DungeonActionsTest, TheBattleCountBringsTheSpecialOffer) {
+  controller->views.specialOffer = &Popup<FakeOffer>("offer");
+  gateway_->catalog->NormalPackageList = {
+      {.Id = "bundle_package_special_b", .IsSpecial = true, .IsAvailable = true},
+      {.Id = "bundle_package_special_a", .IsSpecial = true, .IsAvailable = true}};
+  BattleResultModel& last = InterSceneManager::Instance()->BattleResult;
+  const auto offeredAfter = [&](int storedCount, bool didWin) {
+    preferences.SetInt("stat_play_count", storedCount);
+    last.didWin = didWin;
+    calls.clear();
+    Dungeons().OnLogicAfterBattleComplete();
+    return Has("offer.Open bundle_package_special_a");
+  };
+  EXPECT_TRUE(offeredAfter(9, true));
+  EXPECT_TRUE(offeredAfter(199, true));
+  EXPECT_TRUE(offeredAfter(61, false));
+  EXPECT_FALSE(offeredAfter(61, true));
+  EXPECT_FALSE(offeredAfter(10, false));
+}
+
 TEST_F(DungeonActionsTest, ASweepReportsTheStartThenTheSkippedRunsAndShowsTheirTotals) {
   CannedScript("dungeonStart", "{}");
   CannedScript(

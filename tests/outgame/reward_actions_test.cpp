@@ -154,5 +154,13 @@ TEST_F(RewardActionsTest, TheQuestsReportABeatenRaidBossBeforeTheyOpen) {
   EXPECT_EQ(SentNames().front(), "dailyQuestProgress");
 }
 
+// Each quest in progress leads to where it is played; the arena quest to the arena.
+TEST_F(RewardActionsTest, TheArenaQuestLeadsIntoTheArena) {
+  Rewards().GuideDailyQuest("quest_005");
+  ASSERT_TRUE(Pump([&] { return std::ranges::count(calls, "arena.Open") > 0; }));
+  EXPECT_EQ(SentNames().front(), "arenaRefresh");
+  EXPECT_FALSE(controller->views.dailyQuest->IsOpen());
+}
+
 }  // namespace
 }  // namespace lumenfort

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/render/color.h"
@@ -44,6 +46,10 @@ class Graphic : public Component {
   // `shown` is the node's box on the canvas with every scale applied; `scale` is that scale, for sizes
   // that do not come from the box (text and borders); `alpha` is the product of the group opacities.
   virtual void Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) = 0;
+
+  // A value that changes whenever what the graphic draws in its box changes, so that a screen at rest
+  // need not be drawn again; none for a graphic that cannot tell, which is drawn every frame.
+  virtual std::optional<std::uint64_t> StillKey() const { return std::nullopt; }
 
  protected:
   Graphic() = default;

@@ -71,8 +71,7 @@ void PurchaseRequests::SubtractPurchaseToken(const std::string& purchaseTokenId,
         } catch (const JsonError& fault) {
           Log::Error("ServerNetworkManager.SubtractPurchaseToken: {}", fault.what());
         }
-        const bool isRefused = result.is_object() && result.contains("error") && result["error"] == true;
-        if (isRefused) return onFailure();
+        if (IsRefusal(result)) return onFailure();
         mirror();
         if (!result.is_object()) return onFailure();
         onSuccess();

@@ -34,6 +34,12 @@ bool IsTrue(const Json& value) {
 
 }  // namespace
 
+bool IsRefusal(const Json& result) {
+  if (!result.is_object()) return false;
+  const Json* error = Member(result, "error");
+  return error && IsTrue(*error);
+}
+
 bool ScriptResult::Has(std::string_view key) const {
   return Member(object_, key) != nullptr;
 }
@@ -48,6 +54,17 @@ int ScriptResult::Int(std::string_view key, int fallback) const {
   }
   if (value->is_string()) return IntOfText(key, value->get<std::string>());
   WrongKind(key, "an integer");
+}
+
+double ScriptResult::Number(std::string_view key, double fallback) const {
+  const Json* value = Member(object_, key);
+  if (!value) return fallback;
+  if (value->is_number()) return value->get<double>();
+  if (value->is_string()) {
+    if (const auto number = ParseNumber<double>(Trim(value->get<std::string>()))) return *number;
+    WrongKind(key, "a decimal number");
+  }
+  WrongKind(key, "a number");
 }
 
 bool ScriptResult::Flag(std::string_view key, bool fallback) const {
@@ -127,7 +144,7 @@ void RunScript(ServerNetworkManager& gateway, ScriptCall call,
           Log::Error("{}: the result is not an object", call.entryLine);
           return onFailure(kUnknown);
         }
-        if (const Json* error = Member(result, "error"); error && IsTrue(*error)) {
+        if (IsRefusal(result)) {
           const Json* reason = Member(result, "reasonOfError");
           return onFailure(reason && reason->is_string() ? reason->get<std::string>() : kUnknown);
         }

@@ -21,6 +21,9 @@ class DataFault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether a result object's "error" says that the script refused: true, a non-zero number or "true".
+bool IsRefusal(const Json& result);
+
 // The result object of a server script, read key by key. An absent key gives the fallback; a present one
 // of the wrong kind throws DataFault.
 class ScriptResult {
@@ -29,6 +32,8 @@ class ScriptResult {
 
   bool Has(std::string_view key) const;
   int Int(std::string_view key, int fallback = 0) const;
+  // Any number, whole or not (or a decimal text).
+  double Number(std::string_view key, double fallback = 0) const;
   bool Flag(std::string_view key, bool fallback = false) const;
   std::string Text(std::string_view key, std::string fallback = "") const;
   // A nested list or record, which arrives as a JSON text (or as the value itself), as JSON text to be

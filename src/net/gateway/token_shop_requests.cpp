@@ -40,7 +40,7 @@ void StoreShop(ServerNetworkManager& gateway, const Shop* shop, const ScriptResu
   std::optional<TokenShopInfoModel> offers;
   if (const auto text = result.Nested("shopItemList")) offers = FromJsonText<TokenShopInfoModel>(*text);
   std::optional<double> leftSeconds;
-  if (withTime && result.Has("leftSeconds")) leftSeconds = result.Int("leftSeconds");
+  if (withTime && result.Has("leftSeconds")) leftSeconds = result.Number("leftSeconds");
   if (!shop) return;
   if (offers) (*gateway.catalog).*(shop->offers) = std::move(*offers);
   if (leftSeconds) (*gateway.catalog).*(shop->refreshTime) = *leftSeconds;

@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
+#include "engine/ui/scroll_view.h"
 #include "screens/guild/guild_rows.h"
 #include "screens/guild/guild_rules.h"
 #include "screens/guild/list_row.h"
@@ -237,11 +238,24 @@ void UIPopupGuildDonator::Bind(const engine::ui::Layout& layout) {
   rows_ = &layout.Find("Donator Rows");
   template_ = &layout.Find("Donator Row Template");
   template_->SetActive(false);
+  scroll_ = layout.Get<engine::ui::ScrollView>("Donator List");
 }
 
 void UIPopupGuildDonator::Open() {
   UIPopup::Open();
   Refresh();
+}
+
+void UIPopupGuildDonator::OnOpen() {
+  Refresh();
+  focusPending_ = true;
+}
+
+void UIPopupGuildDonator::OnUpdate() {
+  // The rows have their sizes once the layout has run; the list opens at its foot.
+  if (!focusPending_ || !scroll_) return;
+  focusPending_ = false;
+  scroll_->SetNormalizedPosition({scroll_->NormalizedPosition().x, 0});
 }
 
 void UIPopupGuildDonator::Refresh() {

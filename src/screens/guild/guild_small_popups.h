@@ -13,6 +13,7 @@ class InputField;
 class Label;
 class Layout;
 class Slider;
+class ScrollView;
 class Toggle;
 }  // namespace ui
 }  // namespace lumenfort::engine
@@ -100,8 +101,14 @@ class UIPopupGuildDonator : public UIPopup {
   void Open() override;
   void Refresh() override;
 
+ protected:
+  void OnOpen() override;
+  void OnUpdate() override;
+
  private:
   engine::Handle<engine::Node> rows_, template_;
+  engine::Handle<engine::ui::ScrollView> scroll_;
+  bool focusPending_ = false;
 };
 
 class UIPopupGuildRaidReward : public GuildRaidRewardView {

@@ -113,6 +113,8 @@ void ListItemAd::Redraw(int cooldown, int times, bool countDown) {
     timesText_->text = timesLabel + std::to_string(times);
     if (links.menu) links.menu->StoreAdCoolDown(adId, 0);
   }
+  // The menu's red points follow what the rows show.
+  if (links.menu) links.menu->CheckRedPointState();
 }
 
 engine::Routine ListItemAd::StartCoolDown(int cooldown) {
@@ -132,6 +134,7 @@ void ListItemAd::SetCoolDownText(int seconds) {
   redPoint_->SetActive(links.cache && links.cache().tutorialProgress > kTutorialDone);
   SetButtonImage(true);
   buttonText_->text = VantoricText("free_get");
+  if (links.menu) links.menu->CheckRedPointState();
 }
 
 void ListItemAd::SetButtonImage(bool usable) {

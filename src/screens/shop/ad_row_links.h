@@ -28,6 +28,8 @@ class AdRowMenu {
   // The local cooldown the ad manager keeps for an ad, in whole seconds.
   virtual int StoredAdCoolDown(const std::string& adId) const = 0;
   virtual void StoreAdCoolDown(const std::string& adId, int seconds) = 0;
+  // The ad manager reads its catalogue again and redraws the menu's red points, after a row has changed.
+  virtual void CheckRedPointState() {}
   virtual void LogEvent(std::string_view event) = 0;
 };
 

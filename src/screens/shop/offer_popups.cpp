@@ -80,7 +80,11 @@ bool UIPopupPromotion::Close() {
 void UIPopupPromotion::OnPurchaseButton() {
   if (isHide24Hours && links.menu) links.menu->SetTimeForHidePromotionPackage();
   Close();
-  if (links.menu) links.menu->ShowShopPopup(kShopPackageTab, false);
+  // The way into the shop that the home screen's shop button takes.
+  if (links.menu) {
+    links.menu->LogEvent("Click,store");
+    links.menu->ShowShopPopup(kShopPackageTab, false);
+  }
 }
 
 void UIPopupPickupPromotion::Bind(const engine::ui::Layout& layout) {

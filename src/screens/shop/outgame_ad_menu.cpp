@@ -36,6 +36,10 @@ void OutgameAdMenu::StoreAdCoolDown(const std::string& adId, int seconds) {
   if (sdk::VantoricAds* ads = sdk::VantoricAds::Instance()) ads->StoreCoolDown(adId, seconds);
 }
 
+void OutgameAdMenu::CheckRedPointState() {
+  if (sdk::VantoricAds* ads = sdk::VantoricAds::Instance()) ads->CheckRedPointState();
+}
+
 void OutgameAdMenu::LogEvent(std::string_view event) {
   if (logEvent_) logEvent_(event);
 }

@@ -20,6 +20,7 @@ class OutgameAdMenu final : public AdRowMenu {
   void SetRewardGold(int gold) override;
   int StoredAdCoolDown(const std::string& adId) const override;
   void StoreAdCoolDown(const std::string& adId, int seconds) override;
+  void CheckRedPointState() override;
   void LogEvent(std::string_view event) override;
 
  private:

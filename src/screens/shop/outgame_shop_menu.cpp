@@ -108,6 +108,10 @@ void OutgameShopMenu::StoreAdCoolDown(const std::string& adId, int seconds) {
   if (publisher_.storeAdCoolDown) publisher_.storeAdCoolDown(adId, seconds);
 }
 
+void OutgameShopMenu::CheckRedPointState() {
+  if (publisher_.checkRedPointState) publisher_.checkRedPointState();
+}
+
 bool OutgameShopMenu::HasPicture(std::string_view path) const {
   return publisher_.hasPicture && publisher_.hasPicture(path);
 }

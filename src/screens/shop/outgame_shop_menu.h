@@ -20,6 +20,7 @@ class OutgameShopMenu final : public ShopMenu {
     std::function<void(int gold)> setRewardGold;
     std::function<int(const std::string& adId)> storedAdCoolDown;
     std::function<void(const std::string& adId, int seconds)> storeAdCoolDown;
+    std::function<void()> checkRedPointState;
     std::function<bool(std::string_view path)> hasPicture;
     std::function<void(std::string_view event)> logEvent;
   };
@@ -46,6 +47,7 @@ class OutgameShopMenu final : public ShopMenu {
   void SetRewardGold(int gold) override;
   int StoredAdCoolDown(const std::string& adId) const override;
   void StoreAdCoolDown(const std::string& adId, int seconds) override;
+  void CheckRedPointState() override;
   bool HasPicture(std::string_view path) const override;
   void ShowToast(std::string_view text, bool isImportant) override;
   void ShowGenericInfo(std::string_view text) override;

@@ -74,6 +74,7 @@ TEST_F(RewardMirrors, TheFirstPurchaseTokenReadsAsSpentUnlessTheBackendRefused) 
                                    {"FP", 200, "{}", -1},
                                    {"FP", 500, R"({"error": {"code": "x", "message": "y"}})", -1},
                                    {"FP", 200, R"({"result": {"error": true}})", 4},
+                                   {"FP", 200, R"({"result": {"error": "true"}})", 4},
                                    {"GP", 200, R"({"result": {}})", 4}};
   for (const Case& test : cases) {
     Held().FirstPackagePurchaseToken = 4;
@@ -174,7 +175,7 @@ TEST_F(RewardMirrors, TokenShopAnswersFillOnlyTheirShopAndBoughtPiecesAddUp) {
   Held().Gem = 100;
   transport_.Script(
       "tokenShopList",
-      R"({"shopItemList": "{\"ItemList\":[{\"Id\":\"a\",\"Price\":5,\"Used\":false}]}", "leftSeconds": 90})");
+      R"({"shopItemList": "{\"ItemList\":[{\"Id\":\"a\",\"Price\":5,\"Used\":false}]}", "leftSeconds": 90.5})");
   EXPECT_EQ(
       Outcome([&](auto ok, auto fail) { gateway_->TokenShop().GetTokenShopItemList("Guild", ok, fail); }),
       "ok");
@@ -183,7 +184,7 @@ TEST_F(RewardMirrors, TokenShopAnswersFillOnlyTheirShopAndBoughtPiecesAddUp) {
       "ok");
   const CatalogModel& shops = *gateway_->Catalog();
   EXPECT_EQ(shops.GuildTokenShopInfo.ItemList.size(), 1u);
-  EXPECT_EQ(shops.GuildTokenShopNextRefreshTime, 90);
+  EXPECT_EQ(shops.GuildTokenShopNextRefreshTime, 90.5);
   EXPECT_TRUE(shops.ArenaTokenShopInfo.ItemList.empty());
 
   transport_.Script("gachaTokenShopList", R"({"shopItemList": "{\"ItemList\":[]}", "leftSeconds": 50})");
@@ -214,7 +215,7 @@ TEST_F(RewardMirrors, TokenShopAnswersFillOnlyTheirShopAndBoughtPiecesAddUp) {
   EXPECT_EQ(
       Outcome([&](auto ok, auto fail) { gateway_->TokenShop().RefreshTokenShopItemList("Guild", ok, fail); }),
       "ok");
-  EXPECT_EQ(shops.GuildTokenShopNextRefreshTime, 90);
+  EXPECT_EQ(shops.GuildTokenShopNextRefreshTime, 90.5);
   EXPECT_EQ(Held().Gem, 70);
   transport_.Script("tokenShopRefresh", R"({"error": true})");
   Outcome([&](auto ok, auto fail) { gateway_->TokenShop().RefreshTokenShopItemList("Guild", ok, fail); });

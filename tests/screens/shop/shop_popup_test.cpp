@@ -47,10 +47,10 @@ class RecordingMenu final : public ShopMenu {
   bool HasPicture(std::string_view) const override { return false; }
   void ShowToast(std::string_view text, bool) override { toasts.emplace_back(text); }
   void ShowGenericInfo(std::string_view) override {}
-  void LogEvent(std::string_view) override {}
+  void LogEvent(std::string_view event) override { events.emplace_back(event); }
   void CloseScreensUnderShop() override {}
   void ShowHomeMenu() override {}
-  void ShowShopPopup(int, bool) override {}
+  void ShowShopPopup(int tabId, bool) override { asked.push_back("shop " + std::to_string(tabId)); }
   void ShowSpecialGachaPopup() override {}
   void SetTimeForHidePromotionPackage() override {}
   void SetTimeForHidePromotionPickUp() override {}
@@ -61,6 +61,7 @@ class RecordingMenu final : public ShopMenu {
   bool answerLoads = true;
   std::vector<std::string> asked;
   std::vector<std::string> toasts;
+  std::vector<std::string> events;
 };
 
 class ShopPopupTest : public ::testing::Test {
@@ -230,6 +231,18 @@ TEST_F(ShopPopupTest, ThePassIsNeverASpecialOfferAndAnUnknownPromotionStaysClose
   UIPopupPromotion& promotion = Build<UIPopupPromotion>(
       "shop/promotion.xml", [](UIPopupPromotion& popup) { popup.OpenWithValues("bundle_package_none"); });
   EXPECT_FALSE(promotion.IsOpen());
+}
+
+// The promotion's button takes the home screen's way into the shop, on its package tab, and buys nothing.
+TEST_F(ShopPopupTest, ThePromotionLeadsToThePackageTabAsTheShopButtonDoes) {
+  catalog_.NormalPackageList = {{.Id = "bundle_package_plain", .IsAvailable = true}};
+  UIPopupPromotion& promotion = Build<UIPopupPromotion>(
+      "shop/promotion.xml", [](UIPopupPromotion& popup) { popup.OpenWithValues("bundle_package_plain"); });
+  ASSERT_TRUE(promotion.IsOpen());
+  promotion.OnPurchaseButton();
+  EXPECT_FALSE(promotion.IsOpen());
+  EXPECT_THAT(menu_.asked, ElementsAre("shop 0"));
+  EXPECT_THAT(menu_.events, ElementsAre("Click,store"));
 }
 
 TEST_F(ShopPopupTest, ReceivedItemsShowTheirIconAndBoosterRuns) {

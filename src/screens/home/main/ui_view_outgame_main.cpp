@@ -14,6 +14,7 @@
 #include "engine/ui/layout_loader.h"
 #include "screens/home/button_labels.h"
 #include "screens/home/main/home_rules.h"
+#include "screens/home/summon/rig_preview.h"
 
 namespace lumenfort {
 
@@ -24,6 +25,10 @@ constexpr int kPickupBonusMultiplier = 3;
 constexpr int kRefundOfferGems = 1000;
 constexpr float kTimerSeconds = 1;
 constexpr std::string_view kFacePrefix = "Faces/face_";
+constexpr std::string_view kSkinPrefix = "Skins/";
+// The pickup hero's size in its frame: a dwarf stands a little larger, to fill it as the others do.
+constexpr float kDwarfPickupScale = 1.15f;
+constexpr float kPickupScale = 1;
 
 std::string Ui(std::string_view key) {
   return ShellText(LanguageDataType::UI, key);
@@ -93,8 +98,12 @@ void UIViewOutgameMain::Bind(const engine::ui::Layout& layout) {
   pickUpFace_ = layout.Get<engine::ui::Image>("Pickup Face");
   for (int i = 0; i < 3; ++i) pickUpStars_[i] = node(Format("Pickup Stars {0}", i + 1));
   for (int i = 0; i < kTeamSize; ++i)
-    previews_[i] = layout.Get<engine::ui::Image>(Format("Hero {0}/Skin", i + 1));
-  pickupPreview_ = layout.Get<engine::ui::Image>("Pickup Preview");
+    previews_[i] = &layout.Find(Format("Hero {0}/Skin", i + 1)).AddComponent<RigPreview>();
+  pickupPreview_ = &layout.Find("Pickup Preview").AddComponent<RigPreview>();
+  // The heroes hold their display pose: the home screen lies under the player for long stretches, and a
+  // screen at rest is not drawn again.
+  for (const engine::Handle<RigPreview>& preview : previews_) preview->isStill = true;
+  pickupPreview_->isStill = true;
   refundOfferButton_ = node("Refund Offer Button");
   refundOfferText_ = layout.Get<engine::ui::Label>("Refund Offer Button/Time Text");
   supplyBox_ = node("Supply Box");
@@ -300,7 +309,7 @@ void UIViewOutgameMain::RefreshMain(const HomeCache& cache) {
   const CharacterSlotModel& team = cache.user->DungeonSlotInfo;
   const std::string* ids[kTeamSize] = {&team.Slot1, &team.Slot2, &team.Slot3, &team.Slot4};
   for (int i = 0; i < kTeamSize; ++i) {
-    engine::ui::Image& preview = *previews_[i];
+    RigPreview& preview = *previews_[i];
     engine::Node& hero = *preview.GetNode().Parent();
     if (static_cast<int>(characterPriviewOriginalScaleList.size()) <= i)
       characterPriviewOriginalScaleList.push_back(preview.GetNode().LocalScale().x);
@@ -308,14 +317,21 @@ void UIViewOutgameMain::RefreshMain(const HomeCache& cache) {
         cache.characterVisual && !ids[i]->empty() ? cache.characterVisual(*ids[i]) : nullptr;
     hero.SetActive(visual != nullptr);
     if (!visual) continue;
-    preview.picture = std::string(kFacePrefix) + *ids[i];
+    preview.Show(RigOfBody(visual->BodyType), std::string(kSkinPrefix) + *ids[i], visual->DisplayAnimation);
     const float scale = characterPriviewOriginalScaleList[static_cast<std::size_t>(i)] * visual->Scale;
     preview.GetNode().SetLocalScale({scale, scale, scale});
   }
   // A pickup hero without a visual row has nothing to draw; the rest of the screen still is.
-  pickupPreview_->GetNode().SetActive(pickupVisual != nullptr);
+  engine::Node& pickup = pickupPreview_->GetNode();
+  pickup.SetActive(pickupVisual != nullptr);
   if (pickupVisual) {
-    pickupPreview_->picture = std::string(kFacePrefix) + id;
+    pickupPreview_->Show(RigOfBody(pickupVisual->BodyType), std::string(kSkinPrefix) + id,
+                         pickupVisual->DisplayAnimation);
+    const float scale =
+        pickupVisual->MoveAnimation.find("dwarf") != std::string::npos ? kDwarfPickupScale : kPickupScale;
+    pickup.SetLocalScale({scale, scale, 1});
+    // Mirrored, so that the pickup hero faces the team.
+    pickupPreview_->SetMirrored(true);
   }
 }
 

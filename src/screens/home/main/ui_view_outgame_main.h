@@ -21,6 +21,7 @@ class Slider;
 namespace lumenfort {
 
 class ButtonRestrictor;
+class RigPreview;
 
 // The home screen: the view that stays under every popup for the whole life of the menu scene. It shows
 // the player's profile and currencies in the top bar, the waiting mail, two bars of side buttons with
@@ -91,9 +92,9 @@ class UIViewOutgameMain : public HomeView {
   engine::Handle<engine::ui::Label> pickUpTitleText_, pickUpText_;
   engine::Handle<engine::ui::Image> pickUpFace_;
   std::array<engine::Handle<engine::Node>, 3> pickUpStars_;
-  std::array<engine::Handle<engine::ui::Image>, kTeamSize> previews_;
+  std::array<engine::Handle<RigPreview>, kTeamSize> previews_;
   std::vector<float> characterPriviewOriginalScaleList;
-  engine::Handle<engine::ui::Image> pickupPreview_;
+  engine::Handle<RigPreview> pickupPreview_;
   engine::Handle<engine::Node> refundOfferButton_;
   engine::Handle<engine::ui::Label> refundOfferText_;
   engine::Handle<engine::Node> supplyBox_, supplyTwinkle_;

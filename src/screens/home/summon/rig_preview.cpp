@@ -1,5 +1,6 @@
 #include "screens/home/summon/rig_preview.h"
 
+#include <functional>
 #include <map>
 
 #include "base/files.h"
@@ -49,10 +50,22 @@ void RigPreview::Show(std::string_view rigName, const std::string& skin, std::st
   figure_ = std::make_unique<engine::RigFigure>(rig);
   figure_->SetSkin(skin);
   figure_->SetClip(clip, true);
+  figure_->SetMirrored(isMirrored_);
+}
+
+void RigPreview::SetMirrored(bool isMirrored) {
+  isMirrored_ = isMirrored;
+  if (figure_) figure_->SetMirrored(isMirrored);
 }
 
 void RigPreview::OnUpdate() {
-  if (figure_) figure_->Advance(GetWorld().Time().delta);
+  if (figure_ && !isStill) figure_->Advance(GetWorld().Time().delta);
+}
+
+std::optional<std::uint64_t> RigPreview::StillKey() const {
+  if (!isStill) return std::nullopt;
+  if (!figure_) return 0;
+  return std::hash<std::string>{}(figure_->Skin()) ^ (figure_->IsMirrored() ? 1 : 2);
 }
 
 void RigPreview::Draw(const engine::ui::DrawContext& context, const engine::ui::Box& shown, engine::ui::Vec2,

@@ -20,15 +20,21 @@ class RigPreview : public engine::ui::Graphic {
   void Show(std::string_view rigName, const std::string& skin, std::string_view clip);
   void Hide() { figure_.reset(); }
   bool IsShowing() const { return figure_ != nullptr; }
+  // A mirrored hero faces the other way; kept across `Show`.
+  void SetMirrored(bool isMirrored);
+  // A still hero holds the first pose of their clip, and the screen around them may rest.
+  bool isStill = false;
 
   void Draw(const engine::ui::DrawContext& context, const engine::ui::Box& shown, engine::ui::Vec2 scale,
             float alpha) override;
+  std::optional<std::uint64_t> StillKey() const override;
 
  protected:
   void OnUpdate() override;
 
  private:
   std::unique_ptr<engine::RigFigure> figure_;
+  bool isMirrored_ = false;
 };
 
 // The rig a hero of that body type wears.

@@ -87,7 +87,11 @@ void UIPopupDungeonInfo::Bind(const engine::ui::Layout& layout) {
   click("Close Button", [this] { Close(); });
   click("Ticket Shop Button", [this] {
     Close();
-    if (links.menu) links.menu->ShowShopPopup(kTicketShopTab);
+    // The way into the shop that the home screen's shop button takes.
+    if (links.menu) {
+      links.menu->LogEvent("Click,store");
+      links.menu->ShowShopPopup(kTicketShopTab);
+    }
   });
   for (const HotTimeEvent& event : kHotTimeEvents)
     click(event.badge, [this, id = std::string(event.id)] { OnHotTimeEventBadgeClicked(id); });
