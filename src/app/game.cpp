@@ -9,6 +9,7 @@
 #include "app/frame_fingerprint.h"
 #include "app/gateway_tower_reports.h"
 #include "app/managers_template.h"
+#include "app/memory_policy.h"
 #include "app/outgame_scene.h"
 #include "app/publisher_panel.h"
 #include "app/scenes.h"
@@ -128,6 +129,7 @@ Game::Game(const GameSetup& setup, const Clock& clock)
       server_(setup.options.server),
       headless_(setup.headless),
       drawsOnlyWhenAsked_(setup.drawsOnlyWhenAsked) {
+  KeepMemoryLean();
   const std::filesystem::path& data = setup.options.dataDir;
   lock_ = std::make_unique<DataFolderLock>(data);
   preferences_ = std::make_unique<engine::Preferences>(data / kGamePreferencesFile);
@@ -435,6 +437,7 @@ void Game::OnDraw() {
 
 void Game::DrawNow() {
   engine::Renderer& renderer = window_->GetRenderer();
+  ui_->Prepare(renderer);
   renderer.Clear(kBackground);
   DrawBattle(*world_, renderer, *textures_);
   ui_->Draw(renderer);

@@ -52,6 +52,10 @@ std::string ServerIdOfIndex(int serverIndex) {
   return serverIndex == 1 ? std::string() : fmt::format("{:02}", serverIndex);
 }
 
+LoginFlow::~LoginFlow() {
+  if (SoundOutput* sound = root_.Services().sound; sound && music_) sound->Stop(*music_);
+}
+
 void LoginFlow::Start() {
   OptionView* option = root_.views.option.Get();
   if (!(option && option->GetNode().ActiveInHierarchy()) && root_.Services().publisher)

@@ -16,6 +16,10 @@ class OutgameController;
 class LoginFlow {
  public:
   explicit LoginFlow(OutgameController& root) : root_(root) {}
+  // The menu's music ends with its scene.
+  ~LoginFlow();
+  LoginFlow(const LoginFlow&) = delete;
+  LoginFlow& operator=(const LoginFlow&) = delete;
 
   // The scene has started: straight to the step after login when the gateway is signed in already.
   void Start();

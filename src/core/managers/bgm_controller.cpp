@@ -10,6 +10,8 @@ BGMController::BGMController(SoundOutput& sound, BattleMusic music)
 }
 
 BGMController::~BGMController() {
+  // The music is the battle scene's own and ends with it.
+  sound_.Stop(playing_);
   ClearInstance(this);
 }
 

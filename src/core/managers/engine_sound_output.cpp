@@ -12,7 +12,9 @@ float EngineSoundOutput::GroupLevel(engine::VolumeGroup group) const {
 
 SoundId EngineSoundOutput::Play(std::string_view clipPath, engine::VolumeGroup group, bool loop) {
   std::erase_if(playing_, [&](const auto& entry) { return !audio_.IsPlaying(entry.second); });
-  const engine::Source source = audio_.Play(audio_.Load(clipPath), group, loop);
+  const engine::Source source = group == engine::VolumeGroup::kMusic
+                                    ? audio_.PlayMusic(clipPath, loop)
+                                    : audio_.Play(audio_.Load(clipPath), group, loop);
   if (!audio_.IsPlaying(source)) return {};
   playing_[++lastId_] = source;
   return {lastId_};

@@ -6,7 +6,8 @@
 
 namespace lumenfort {
 
-// The mixer of the engine's audio: clips are loaded on first use and kept.
+// The mixer of the engine's audio: clips are loaded on first use and kept, and music streams from its
+// file, one track at a time.
 class EngineSoundOutput final : public SoundOutput {
  public:
   explicit EngineSoundOutput(engine::Audio& audio) : audio_(audio) {}

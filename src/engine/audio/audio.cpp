@@ -62,6 +62,23 @@ struct AudioState {
   std::map<std::uint32_t, WaitingSource> waiting;
   std::map<std::uint32_t, Source> started;
   std::uint32_t lastWaiting = 0;
+  // The track streaming now, or the one that ended and is not freed yet; its source's generation.
+  Mix_Music* music = nullptr;
+  std::uint32_t musicGeneration = 0;
+  float musicDecibels = 0;
+
+  void FreeMusic() {
+    if (!music) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music);
+    music = nullptr;
+  }
+
+  void ApplyMusicVolume() {
+    const float gain =
+        LinearGain(groupDecibels[static_cast<int>(VolumeGroup::kMusic)]) * LinearGain(musicDecibels);
+    Mix_VolumeMusic(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+  }
 
   // Whether the clip's decoding is over, taking its result when it has just ended.
   bool Decoded(std::uint32_t id) {
@@ -86,6 +103,8 @@ struct AudioState {
   }
 
   bool IsPlaying(Source source) const {
+    if (source.channel == kMusicChannel)
+      return music && source.generation == musicGeneration && Mix_PlayingMusic() != 0;
     if (source.channel == kWaitingChannel) {
       if (waiting.contains(source.generation)) return true;
       const auto found = started.find(source.generation);
@@ -130,6 +149,7 @@ Audio::Audio(ResolvePath resolve) : state_(std::make_unique<AudioState>()) {
 Audio::~Audio() {
   if (!state_->device) return;
   Mix_HaltChannel(-1);
+  state_->FreeMusic();
   for (std::future<Mix_Chunk*>& result : state_->decoding)
     if (result.valid()) Mix_FreeChunk(result.get());
   for (Mix_Chunk* chunk : state_->clips) Mix_FreeChunk(chunk);
@@ -178,6 +198,7 @@ void Audio::Update() {
     source = state_->waiting.erase(source);
   }
   std::erase_if(state_->started, [&](const auto& entry) { return !state_->IsPlaying(entry.second); });
+  if (state_->music && Mix_PlayingMusic() == 0) state_->FreeMusic();
 }
 
 Source Audio::Play(Clip clip, VolumeGroup group, bool loop, float decibels) {
@@ -189,7 +210,34 @@ Source Audio::Play(Clip clip, VolumeGroup group, bool loop, float decibels) {
   return state_->Start(clip.id, group, loop, decibels);
 }
 
+Source Audio::PlayMusic(std::string_view resourcePath, bool loop, float decibels) {
+  if (!state_->device) return Source{};
+  state_->FreeMusic();
+  const std::optional<std::filesystem::path> file = state_->Find(resourcePath);
+  if (!file) {
+    Log::Warning("Audio: no clip {}", resourcePath);
+    return Source{};
+  }
+  state_->music = Mix_LoadMUS(file->string().c_str());
+  if (!state_->music) {
+    Log::Warning("Audio: cannot read {}: {}", resourcePath, Mix_GetError());
+    return Source{};
+  }
+  state_->musicDecibels = decibels;
+  state_->ApplyMusicVolume();
+  if (Mix_PlayMusic(state_->music, loop ? -1 : 1) != 0) {
+    Log::Warning("Audio: cannot play {}: {}", resourcePath, Mix_GetError());
+    state_->FreeMusic();
+    return Source{};
+  }
+  return Source{kMusicChannel, ++state_->musicGeneration};
+}
+
 void Audio::Stop(Source source) {
+  if (source.channel == kMusicChannel) {
+    if (IsPlaying(source)) state_->FreeMusic();
+    return;
+  }
   if (source.channel == kWaitingChannel) {
     state_->waiting.erase(source.generation);
     if (const auto found = state_->started.find(source.generation); found != state_->started.end()) {
@@ -204,7 +252,9 @@ void Audio::Stop(Source source) {
 void Audio::StopAll() {
   state_->waiting.clear();
   state_->started.clear();
-  if (state_->device) Mix_HaltChannel(-1);
+  if (!state_->device) return;
+  Mix_HaltChannel(-1);
+  state_->FreeMusic();
 }
 
 bool Audio::IsPlaying(Source source) const {
@@ -213,6 +263,7 @@ bool Audio::IsPlaying(Source source) const {
 
 void Audio::SetGroupVolume(VolumeGroup group, float decibels) {
   state_->groupDecibels[static_cast<int>(group)] = decibels;
+  if (group == VolumeGroup::kMusic && state_->device) state_->ApplyMusicVolume();
   for (int channel = 0; channel < static_cast<int>(state_->channels.size()); ++channel) {
     if (state_->channels[channel].group == group) state_->ApplyVolume(channel);
   }

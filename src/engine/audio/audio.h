@@ -8,9 +8,10 @@
 
 // Sound effects, voices and music, played from OGG or WAV clips by resource path. Each source plays in one
 // of three groups whose volumes the player sets in decibels. Without a sound device everything still works
-// and nothing is heard. Long clips (music) are decoded on a thread of their own, so that a frame never
-// waits for them: a source of such a clip counts as playing from the start and is heard once its clip is
-// ready, which Update, called once a frame, sees to.
+// and nothing is heard. Clips are decoded whole and kept; long ones are decoded on a thread of their own,
+// so that a frame never waits for them: a source of such a clip counts as playing from the start and is
+// heard once its clip is ready, which Update, called once a frame, sees to. Music instead streams from its
+// file as it plays, so that a track never sits decoded in memory; one track plays at a time.
 namespace lumenfort::engine {
 
 enum class VolumeGroup { kEffects, kVoice, kMusic };
@@ -25,10 +26,11 @@ struct Clip {
 };
 
 struct Source {
-  int channel = -1;  // kWaitingChannel while its clip is being decoded
+  int channel = -1;  // kWaitingChannel while its clip is being decoded, kMusicChannel for streamed music
   std::uint32_t generation = 0;
 };
 inline constexpr int kWaitingChannel = -2;
+inline constexpr int kMusicChannel = -3;
 
 struct AudioState;
 
@@ -46,6 +48,9 @@ class Audio {
   // Starts the sources whose clips have been decoded since.
   void Update();
   Source Play(Clip clip, VolumeGroup group, bool loop = false, float decibels = 0);
+  // Streams a track in the music group, stopping the one that played before. A path without an extension
+  // finds the OGG or else the WAV of that name.
+  Source PlayMusic(std::string_view resourcePath, bool loop, float decibels = 0);
   void Stop(Source source);
   void StopAll();
   bool IsPlaying(Source source) const;

@@ -43,6 +43,12 @@ void CollectPictures(const Node& node, std::vector<std::string_view>& pictures) 
   for (int child = 0; child < node.ChildCount(); ++child) CollectPictures(node.Child(child), pictures);
 }
 
+// The pictures of a canvas belong to its scene and are let go with it.
+std::string_view TextureGroup(const Canvas& canvas) {
+  const Scene* scene = canvas.GetNode().GetScene();
+  return scene ? std::string_view(scene->Name()) : std::string_view();
+}
+
 MeasureText MeasureWith(Text* text) {
   if (text) {
     return [text](const Label& label, float width) {
@@ -330,14 +336,26 @@ void Interface::Focus(InputField* field) {
                                 shown.width * scale, shown.height * scale});
 }
 
-void Interface::Draw(Renderer& renderer) {
+void Interface::Prepare(Renderer& renderer) {
+  prepared_ = true;
   const Size output = renderer.OutputSize();
   SetScreen({static_cast<float>(output.width), static_cast<float>(output.height)});
   LayOut();
   if (!services_.textures) return;
+  // A screen's new pictures are read together.
   for (Canvas* canvas : CanvasesInOrder()) {
-    // A canvas's pictures belong to its scene and are let go with it.
-    const Scene* scene = canvas->GetNode().GetScene();
+    std::vector<std::string_view> pictures;
+    CollectPictures(canvas->GetNode(), pictures);
+    services_.textures->Load(pictures, TextureGroup(*canvas));
+  }
+}
+
+void Interface::Draw(Renderer& renderer) {
+  if (!prepared_) Prepare(renderer);
+  prepared_ = false;
+  if (!services_.textures) return;
+  const Size output = renderer.OutputSize();
+  for (Canvas* canvas : CanvasesInOrder()) {
     const DrawContext context{renderer,
                               *services_.textures,
                               services_.text,
@@ -345,11 +363,7 @@ void Interface::Draw(Renderer& renderer) {
                               static_cast<float>(output.height),
                               services_.density,
                               world_.Time().realTime,
-                              scene ? std::string_view(scene->Name()) : std::string_view()};
-    // A screen's new pictures are read together, before the first of them is drawn.
-    std::vector<std::string_view> pictures;
-    CollectPictures(canvas->GetNode(), pictures);
-    services_.textures->Load(pictures, context.textureGroup);
+                              TextureGroup(*canvas)};
     const std::function<void(Node&, float)> visit = [&](Node& node, float alpha) {
       if (!node.IsActiveSelf()) return;
       if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())

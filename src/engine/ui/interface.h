@@ -66,6 +66,11 @@ class Interface {
   // The back key came in this frame and no cover took it.
   bool BackPressed() const { return backPressed_; }
 
+  // Lays the canvases out and loads every picture they show for the first time, before anything of the
+  // frame is drawn: a picture put on a device texture that the frame already draws from would make the
+  // device finish all the drawing so far first. Draw does this itself unless it was done since the last
+  // Draw, so that a frame that draws something else first can prepare before it.
+  void Prepare(Renderer& renderer);
   void Draw(Renderer& renderer);
 
   // The node whose graphic would take a pointer at these screen pixels, or nullptr.
@@ -97,6 +102,7 @@ class Interface {
   MeasureText measure_;
   Vec2 screen_{1920, 1080};
   bool backPressed_ = false;
+  bool prepared_ = false;
   Handle<InputField> focused_;
   std::optional<Point> lastPointer_;
   std::unique_ptr<Press> press_;

@@ -74,6 +74,7 @@ TEST_F(CoreTest, BattleMusicPlaysOnceAndTheResultTrackFollowsLater) {
       {{"forest", "Music/forest"}, {"cave", "Music/cave"}}, "Music/victory", "Music/defeat"};
   world.RegisterScene(
       "Battle", [&](engine::World& w) { w.CreateNode("Music").AddComponent<BGMController>(sound, music); });
+  world.RegisterScene("Quiet", [](engine::World&) {});
   Load("Battle");
   BGMController& player = *BGMController::Instance();
   player.PlayBGM("forest");
@@ -88,6 +89,9 @@ TEST_F(CoreTest, BattleMusicPlaysOnceAndTheResultTrackFollowsLater) {
   ASSERT_EQ(sound.played.size(), 2u);
   EXPECT_EQ(sound.played[1].clip, "Music/victory");
   EXPECT_FALSE(sound.played[1].loop);
+  EXPECT_FALSE(sound.played[1].stopped);
+  Load("Quiet");
+  EXPECT_TRUE(sound.played[1].stopped) << "the battle's music ends with its scene";
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(AudioTest, WithoutASoundDeviceEverythingWorksSilently) {
   audio.Stop(source);
   audio.SetGroupVolume(VolumeGroup::kMusic, -12);
   EXPECT_EQ(audio.GroupVolume(VolumeGroup::kMusic), -12);
+  EXPECT_FALSE(audio.IsPlaying(audio.PlayMusic("Sound/hit", true)));
   EXPECT_FALSE(audio.Load("Sound/none"));
 }
 
@@ -119,6 +120,46 @@ TEST_F(AudioTest, LongClipsPlayOnceDecodedAside) {
   audio.Update();
   EXPECT_FALSE(audio.IsPlaying(music));
   EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// Music streams on no mixer channel, one track at a time, at its group's volume; a track played once ends
+// by itself and is let go.
+TEST_F(AudioTest, MusicStreamsOneTrackAtATime) {
+  ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
+  WriteWav(folder.Path() / "Sound" / "theme.wav", 12);
+  WriteWav(folder.Path() / "Sound" / "jingle.wav", 0.2f);
+  Audio audio(JoinUnder(folder.Path()));
+  ASSERT_TRUE(audio.HasDevice());
+  audio.SetGroupVolume(VolumeGroup::kMusic, -6);
+  const Source theme = audio.PlayMusic("Sound/theme", true, -14);
+  ASSERT_TRUE(audio.IsPlaying(theme));
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_NEAR(Mix_VolumeMusic(-1), 13, 1);
+  audio.SetGroupVolume(VolumeGroup::kMusic, kSilentDecibels);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  audio.SetGroupVolume(VolumeGroup::kMusic, 0);
+
+  const Source jingle = audio.PlayMusic("Sound/jingle.wav", false);
+  EXPECT_FALSE(audio.IsPlaying(theme)) << "a new track stops the one before";
+  ASSERT_TRUE(audio.IsPlaying(jingle));
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  audio.Stop(theme);
+  EXPECT_TRUE(audio.IsPlaying(jingle)) << "stopping an old track leaves the new one";
+  for (int wait = 0; wait < 300 && audio.IsPlaying(jingle); ++wait) {
+    audio.Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(audio.IsPlaying(jingle));
+
+  const Source again = audio.PlayMusic("Sound/theme", true);
+  ASSERT_TRUE(audio.IsPlaying(again));
+  audio.Stop(again);
+  EXPECT_FALSE(audio.IsPlaying(again));
+  EXPECT_FALSE(audio.IsPlaying(audio.PlayMusic("Sound/none", true)));
+  EXPECT_FALSE(audio.IsPlaying(audio.PlayMusic("Sound/broken", true)));
+  const Source last = audio.PlayMusic("Sound/theme", true);
+  audio.StopAll();
+  EXPECT_FALSE(audio.IsPlaying(last));
 }
 
 TEST(AudioGainTest, DecibelsBecomeFactors) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/device/resolve_path.h"
 #include "engine/headless_test_window.h"
 #include "engine/render/image.h"
@@ -107,6 +109,34 @@ TEST_F(InterfaceDrawingTest, AScenesPicturesAreLetGoWithIt) {
   world.LoadScene("Battle");
   world.RunFrame(0);
   EXPECT_FALSE(store.IsLoaded("badge"));
+}
+
+// Every canvas's new pictures are on the device before the frame draws anything, the lower canvas's
+// included: a picture put on a texture the frame already draws from would make the device finish first.
+TEST_F(InterfaceDrawingTest, PreparingLoadsThePicturesOfEveryCanvasBeforeAnyIsDrawn) {
+  TemporaryFolder folder;
+  ASSERT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / "back.png"));
+  ASSERT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / "badge.png"));
+  TextureStore store{renderer, JoinUnder(folder.Path())};
+  Interface shown{world, {.textures = &store}};
+  for (const auto& [name, order, picture] : {std::tuple{"Lower", 0, "back"}, {"Upper", 1, "badge"}}) {
+    Node& layer = world.CreateNode(name);
+    Canvas& drawn = layer.AddComponent<Canvas>();
+    drawn.scaler = {{32, 32}, 0};
+    drawn.order = order;
+    Node& image = world.CreateNode("Image", &layer);
+    image.AddComponent<UiRect>(LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+    image.AddComponent<Image>().picture = picture;
+  }
+  renderer.ResetStats();
+  shown.Prepare(renderer);
+  EXPECT_TRUE(store.IsLoaded("back"));
+  EXPECT_TRUE(store.IsLoaded("badge"));
+  EXPECT_EQ(renderer.Stats().drawCalls, 0);
+  shown.Draw(renderer);
+  renderer.Flush();
+  EXPECT_GT(renderer.Stats().drawCalls, 0);
+  EXPECT_EQ(store.LoadedCount(), 2);
 }
 
 }  // namespace
