@@ -209,13 +209,17 @@ bool UIPopupGachaResult::Close() {
     isSkipAsked_ = true;
     return false;
   }
+  // While it opens the popup cannot close yet; stopping the routines then would stop its opening too, and
+  // it would stay on screen with no way to close it.
+  if (IsOpening() || IsClosing() || !GetNode().IsActiveSelf()) return false;
+  StopAllRoutines();
+  if (!UIPopup::Close()) return false;
   if (links.menu) {
     links.menu->ShowHomeMenu();
     links.menu->StopClip(false);
   }
-  StopAllRoutines();
   if (onComplete_) onComplete_();
-  return UIPopup::Close();
+  return true;
 }
 
 engine::Routine UIPopupGachaResult::Reveal(int tokensToShow) {
