@@ -201,7 +201,9 @@ void UIPopupGachaResult::Refresh() {
   expGauage_->SetNormalized(
       exp.required > 0 ? std::clamp(static_cast<float>(cache.user->SummonExp) / exp.required, 0.f, 1.f)
                        : 0.f);
-  StartRoutine(Reveal(tokensBefore));
+  // A new result replaces the show of the last one, which would otherwise run on over the new cards.
+  StopRoutine(reveal_);
+  reveal_ = StartRoutine(Reveal(tokensBefore));
 }
 
 bool UIPopupGachaResult::Close() {

@@ -206,5 +206,18 @@ TEST_F(GachaResultTest, AShowThatEndsWhileThePopupStillOpensClosesOnceItIsOpen) 
   EXPECT_EQ(completed_, 1);
 }
 
+TEST_F(GachaResultTest, ASecondResultReplacesTheShowOfTheFirst) {
+  Reveal({{"character_012", 0}, {"character_003", 0}, {"character_003", 0}, {"character_003", 0}});
+  popup_->OnFullSkipButtonClicked();
+  RunFor(3);
+  popup_->OpenWithValues(GachaResultListModel{{{"character_003", 5}}}, [this] { ++completed_; });
+  RunFor(3);
+  EXPECT_TRUE(popup_->IsShowing()) << "the first show's end does not end the second";
+  EXPECT_FALSE(IsActive("Back Button"));
+  RunToEnd();
+  EXPECT_EQ(popup_->Cards().size(), 1u);
+  EXPECT_EQ(TokenText(), "40");
+}
+
 }  // namespace
 }  // namespace lumenfort
