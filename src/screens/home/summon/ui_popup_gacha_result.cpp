@@ -211,8 +211,8 @@ bool UIPopupGachaResult::Close() {
     isSkipAsked_ = true;
     return false;
   }
-  // While it opens the popup cannot close yet; stopping the routines then would stop its opening too, and
-  // it would stay on screen with no way to close it.
+  // While it opens or closes the popup cannot close; stopping the routines then would stop that animation
+  // too, and it would stay on screen, off the popup stack, with no way to close it.
   if (IsOpening() || IsClosing() || !GetNode().IsActiveSelf()) return false;
   StopAllRoutines();
   if (!UIPopup::Close()) return false;

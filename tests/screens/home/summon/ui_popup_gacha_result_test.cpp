@@ -206,6 +206,19 @@ TEST_F(GachaResultTest, AShowThatEndsWhileThePopupStillOpensClosesOnceItIsOpen) 
   EXPECT_EQ(completed_, 1);
 }
 
+TEST_F(GachaResultTest, ASecondTapOnDoneWhileThePopupClosesLetsItClose) {
+  Reveal({{"unknown", 0}}, 0.1f);
+  popup_->OnFullSkipButtonClicked();
+  RunToEnd();
+  ASSERT_FALSE(popup_->IsOpening());
+  EXPECT_TRUE(popup_->Close());
+  RunFor(kFrame);
+  EXPECT_FALSE(popup_->Close()) << "it is closing already";
+  RunFor(0.5f);
+  EXPECT_FALSE(popup_->GetNode().IsActiveSelf()) << "the close was not stopped";
+  EXPECT_EQ(completed_, 1);
+}
+
 TEST_F(GachaResultTest, ASecondResultReplacesTheShowOfTheFirst) {
   Reveal({{"character_012", 0}, {"character_003", 0}, {"character_003", 0}, {"character_003", 0}});
   popup_->OnFullSkipButtonClicked();
