@@ -201,7 +201,9 @@ void UIPopupGachaResult::Refresh() {
   expGauage_->SetNormalized(
       exp.required > 0 ? std::clamp(static_cast<float>(cache.user->SummonExp) / exp.required, 0.f, 1.f)
                        : 0.f);
-  StartRoutine(Reveal(tokensBefore));
+  // A new result replaces the show of the last one, which would otherwise run on over the new cards.
+  StopRoutine(reveal_);
+  reveal_ = StartRoutine(Reveal(tokensBefore));
 }
 
 bool UIPopupGachaResult::Close() {
@@ -209,13 +211,17 @@ bool UIPopupGachaResult::Close() {
     isSkipAsked_ = true;
     return false;
   }
+  // While it opens or closes the popup cannot close; stopping the routines then would stop that animation
+  // too, and it would stay on screen, off the popup stack, with no way to close it.
+  if (IsOpening() || IsClosing() || !GetNode().IsActiveSelf()) return false;
+  StopAllRoutines();
+  if (!UIPopup::Close()) return false;
   if (links.menu) {
     links.menu->ShowHomeMenu();
     links.menu->StopClip(false);
   }
-  StopAllRoutines();
   if (onComplete_) onComplete_();
-  return UIPopup::Close();
+  return true;
 }
 
 engine::Routine UIPopupGachaResult::Reveal(int tokensToShow) {

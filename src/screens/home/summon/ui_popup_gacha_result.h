@@ -86,6 +86,7 @@ class UIPopupGachaResult : public GachaResultView {
   bool isSkipAsked_ = false;
   bool isFullSkipAsked_ = false;
   bool isShowing_ = false;
+  engine::RoutineHandle reveal_;
   float characterPreviewOriginalScale_ = -1;
 
   engine::Handle<engine::Node> itemListParent_, gachaResultItemTemplate_, backButton_, fullSkipButton_,

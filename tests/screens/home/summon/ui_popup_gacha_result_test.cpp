@@ -70,8 +70,9 @@ class GachaResultTest : public ::testing::Test {
     visual_ = {.CharacterId = "character_012", .DisplayAnimation = "display", .Scale = 1, .KeyVoice = 2};
   }
 
-  // Opens the reveal of `draw` on the stage, then leaves it to the test.
-  void Reveal(std::vector<GachaResultModel> draw) {
+  // Opens the reveal of `draw` on the stage, then leaves it to the test; the popup grows open over
+  // `openSeconds` of real time, or at once.
+  void Reveal(std::vector<GachaResultModel> draw, float openSeconds = 0) {
     GachaResultListModel result{std::move(draw)};
     rig_.Open({"reveal", [&](const ScreenStage& stage) {
                  world_ = &stage.world;
@@ -88,7 +89,8 @@ class GachaResultTest : public ::testing::Test {
                                               return id == "character_012" ? 5 : id == "unknown" ? 0 : 2;
                                             }};
                                   }};
-                 popup_->skipAnimation = true;
+                 popup_->skipAnimation = openSeconds == 0;
+                 popup_->onOffTime = openSeconds;
                  popup_->OpenWithValues(result, [this] { ++completed_; });
                }});
   }
@@ -188,6 +190,46 @@ TEST_F(GachaResultTest, ANewHeroAloneHasNoTokenStepAndAnUnknownOneShowsAsOneStar
   EXPECT_EQ(
       engine::ui::Layout("summon/gacha_card.xml", card).Get<engine::ui::Image>("Cover Info/Cover").picture,
       "ui/summon/cover_1");
+}
+
+TEST_F(GachaResultTest, AShowThatEndsWhileThePopupStillOpensClosesOnceItIsOpen) {
+  // The opening counts real time and the show game time, so a slow frame can end the show first.
+  Reveal({{"unknown", 0}}, 30);
+  popup_->OnFullSkipButtonClicked();
+  RunToEnd();
+  ASSERT_TRUE(popup_->IsOpening());
+  EXPECT_FALSE(popup_->Close()) << "nothing closes while it opens";
+  EXPECT_EQ(completed_, 0);
+  RunFor(30);
+  EXPECT_FALSE(popup_->IsOpening());
+  EXPECT_TRUE(popup_->Close()) << "the opening was not stopped";
+  EXPECT_EQ(completed_, 1);
+}
+
+TEST_F(GachaResultTest, ASecondTapOnDoneWhileThePopupClosesLetsItClose) {
+  Reveal({{"unknown", 0}}, 0.1f);
+  popup_->OnFullSkipButtonClicked();
+  RunToEnd();
+  ASSERT_FALSE(popup_->IsOpening());
+  EXPECT_TRUE(popup_->Close());
+  RunFor(kFrame);
+  EXPECT_FALSE(popup_->Close()) << "it is closing already";
+  RunFor(0.5f);
+  EXPECT_FALSE(popup_->GetNode().IsActiveSelf()) << "the close was not stopped";
+  EXPECT_EQ(completed_, 1);
+}
+
+TEST_F(GachaResultTest, ASecondResultReplacesTheShowOfTheFirst) {
+  Reveal({{"character_012", 0}, {"character_003", 0}, {"character_003", 0}, {"character_003", 0}});
+  popup_->OnFullSkipButtonClicked();
+  RunFor(3);
+  popup_->OpenWithValues(GachaResultListModel{{{"character_003", 5}}}, [this] { ++completed_; });
+  RunFor(3);
+  EXPECT_TRUE(popup_->IsShowing()) << "the first show's end does not end the second";
+  EXPECT_FALSE(IsActive("Back Button"));
+  RunToEnd();
+  EXPECT_EQ(popup_->Cards().size(), 1u);
+  EXPECT_EQ(TokenText(), "40");
 }
 
 }  // namespace
