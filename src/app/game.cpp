@@ -208,7 +208,10 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
     backend_ = std::make_unique<EmbeddedWorld>(
         setup.options.dataDir / kGameWorldFile, AssetFolder() / "title", clock,
         Random(setup.seed ^ kWorldStream),
-        backend::PublisherSetup{.sms = std::make_shared<BannerSmsDelivery>(*phone_)});
+        backend::PublisherSetup{
+            .sms = std::make_shared<BannerSmsDelivery>(*phone_),
+            .blockedWords = backend::LoadWordList((AssetFolder() / backend::kBlockedWordsFile).string())
+                                .value_or(std::vector<std::string>{})});
     transport_ = std::make_unique<DirectTransport>(
         [backend = backend_.get()](const HttpRequest& request) { return backend->Handle(request); });
   } else {

@@ -77,4 +77,7 @@ inline constexpr std::string_view kAppleCheckPath = "/vantoricsdkserver/verify/a
 // be read.
 std::optional<std::vector<std::string>> LoadWordList(const std::string& file);
 
+// The text filter's word list, among the resources.
+inline constexpr std::string_view kBlockedWordsFile = "blocked_words.txt";
+
 }  // namespace lumenfort::backend

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
 #include "backend/backend_fixture.h"
 #include "backend/publisher/program_sms_delivery.h"
+#include "base/installation.h"
 #include "base/log.h"
 
 namespace lumenfort::backend {
@@ -167,6 +169,16 @@ TEST_F(PublisherTest, FiltersWordsAndAnswersTheSwitches) {
             R"({"resultCode":0,"key1":"ON","key2":"OFF","key3":"OFF"})");
   Open({}, "not json");
   EXPECT_EQ(Raw(kSwitchPath, "{}"), R"({"resultCode":1})");
+}
+
+TEST(WordList, TheShippedListLoadsWithoutItsNotes) {
+  const auto words = LoadWordList((AssetFolder() / kBlockedWordsFile).string());
+  ASSERT_TRUE(words.has_value());
+  EXPECT_TRUE(std::ranges::find(*words, "admin") != words->end());
+  EXPECT_TRUE(std::ranges::none_of(*words, [](const std::string& word) {
+    return word.empty() || word.starts_with('#') || word.ends_with(' ');
+  }));
+  EXPECT_FALSE(LoadWordList("no/such/list.txt").has_value());
 }
 
 TEST_F(PublisherTest, AnAppleTokenYieldsAProofOnlyWhereItCanBeChecked) {
