@@ -248,8 +248,10 @@ void Battlefield::Unleash(Fighter& user, const Release& release) {
   CombatStage::Aim aim{.receiver = receiver.get(), .prop = prop.get()};
   for (const FighterHandle& handle : release.areaFighters)
     if (const FighterPtr target = handle.lock()) aim.fighters.push_back(target.get());
+  // The props are those still standing at the release; the fighters those that stood at the use.
   for (const PropHandle& handle : release.areaProps)
-    if (const PropPtr target = handle.lock()) aim.props.push_back(target.get());
+    if (const PropPtr target = handle.lock(); target != nullptr && target->IsUp())
+      aim.props.push_back(target.get());
   stage_.OnSkillAimed(user, slot, aim);
   if (receiver != nullptr || prop != nullptr) {
     StartReceipt(user, slot, receiver.get(), prop.get(), release.tookMelee);

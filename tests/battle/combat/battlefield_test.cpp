@@ -128,6 +128,25 @@ TEST(Battlefield, AreaAttacksInTheGuildBattlesHitTheProps) {
   }
 }
 
+// A prop that falls between the use and the release is neither hit nor shown as hit.
+TEST(Battlefield, AreaAttacksPassOverAPropThatFellBeforeTheRelease) {
+  struct AimStage : LogStage {
+    void OnSkillAimed(const Fighter&, int, const Aim& aim) override { aimedProps = aim.props; }
+    std::vector<const Prop*> aimedProps;
+  } stage;
+  Battlefield field({.isGuildArena = true}, 1, 10, stage);
+  field.allies = {MakeTestFighter(true, 0, {.patk = 10}, {Timed("Attack", false, 0, 0, 4)})};
+  field.enemyProps = {std::make_shared<Prop>(PropType::CRYSTAL, 100, 100),
+                      std::make_shared<Prop>(PropType::CRYSTAL, 100, 100)};
+  field.UseSkill(*field.allies[0], 0, false);
+  field.enemyProps[0]->HP = 0;
+  StepTimes(field, stage, 40);
+  EXPECT_EQ(stage.aimedProps, (std::vector<const Prop*>{field.enemyProps[1].get()}));
+  EXPECT_EQ(field.enemyProps[0]->Damage, 0);
+  EXPECT_EQ(field.enemyProps[1]->Damage, 10);
+  EXPECT_FALSE(field.enemyProps[0]->IsDefending());
+}
+
 TEST(Battlefield, NothingLandsOnTheFallenButTheirGuardIsReleased) {
   LogStage stage;
   Battlefield field({}, 1, 10, stage);
