@@ -332,10 +332,12 @@ void Battlefield::Land(const Receipt& receipt) {
   }
   if (const PropPtr prop = receipt.prop.lock()) {
     if (prop->IsUp()) {
+      const bool userUp = user != nullptr && user->IsUp();
       const SkillResult result =
-          user != nullptr ? ApplySkillEffect(*user, receipt.slot, *prop, context) : SkillResult{};
+          userUp ? ApplySkillEffect(*user, receipt.slot, *prop, context) : SkillResult{};
+      // Every blow the prop takes makes it flinch, one that does no damage too; only damage is shown.
+      if (userUp && result.landed) stage_.OnPropHit(*prop);
       if (result.hpAmount != 0) {
-        stage_.OnPropHit(*prop);
         stage_.OnNumber(*prop, result.hpAmount, NumberKind::Damage);
         stage_.OnShake();
       }
