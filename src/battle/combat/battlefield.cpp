@@ -248,8 +248,10 @@ void Battlefield::Unleash(Fighter& user, const Release& release) {
   CombatStage::Aim aim{.receiver = receiver.get(), .prop = prop.get()};
   for (const FighterHandle& handle : release.areaFighters)
     if (const FighterPtr target = handle.lock()) aim.fighters.push_back(target.get());
+  // The props are those still standing at the release; the fighters those that stood at the use.
   for (const PropHandle& handle : release.areaProps)
-    if (const PropPtr target = handle.lock()) aim.props.push_back(target.get());
+    if (const PropPtr target = handle.lock(); target != nullptr && target->IsUp())
+      aim.props.push_back(target.get());
   stage_.OnSkillAimed(user, slot, aim);
   if (receiver != nullptr || prop != nullptr) {
     StartReceipt(user, slot, receiver.get(), prop.get(), release.tookMelee);
@@ -330,10 +332,12 @@ void Battlefield::Land(const Receipt& receipt) {
   }
   if (const PropPtr prop = receipt.prop.lock()) {
     if (prop->IsUp()) {
+      const bool userUp = user != nullptr && user->IsUp();
       const SkillResult result =
-          user != nullptr ? ApplySkillEffect(*user, receipt.slot, *prop, context) : SkillResult{};
+          userUp ? ApplySkillEffect(*user, receipt.slot, *prop, context) : SkillResult{};
+      // Every blow the prop takes makes it flinch, one that does no damage too; only damage is shown.
+      if (userUp && result.landed) stage_.OnPropHit(*prop);
       if (result.hpAmount != 0) {
-        stage_.OnPropHit(*prop);
         stage_.OnNumber(*prop, result.hpAmount, NumberKind::Damage);
         stage_.OnShake();
       }

@@ -8,6 +8,7 @@
 #include "battle/stage/ingame_controller.h"
 #include "battle/stage/map_backdrop.h"
 #include "battle/stage/spawn_controller.h"
+#include "battle/stage/time_controller.h"
 #include "core/managers/scene_names.h"
 #include "engine/scene/world.h"
 
@@ -21,6 +22,9 @@ void BuildBattleScene(engine::World& world, const BattleSceneKit& kit) {
       .AddComponent<CameraController>(kit.aspect ? kit.aspect() : 16.0f / 9.0f);
   world.CreateNode("EffectController").AddComponent<EffectController>();
   world.CreateNode("BattleView").AddComponent<BattleView>();
+#ifdef LUMENFORT_DEVELOPMENT
+  world.CreateNode("TimeController").AddComponent<TimeController>();
+#endif
 }
 
 void RegisterMapScenes(engine::World& world) {

@@ -233,7 +233,8 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   };
   auto drawFigure = [&](const engine::RigFigure& figure, engine::Vec3 at, float scale, float overlay,
                         float flash) {
-    glowAt(at + engine::Vec3{0, 0.05f, 0}, 2.2f * scale, kShadow);
+    // The shadow stays on the ground while the figure leaps.
+    glowAt({at.x, 0.05f, at.z}, 2.2f * scale, kShadow);
     const engine::Texture skin = textures.Get(figure.Skin(), group);
     const float unit = PixelsPerUnit(at.z, screen) * scale / kRigUnitsPerWorld;
     const engine::Point feet = WorldToScreen(at, screen);

@@ -256,9 +256,11 @@ void EffectController::ShowEffect(const Fighter& attacker, const Fighter& defend
     return;
   }
   const engine::Vec3 hitAt = to + GetHitEffectOffset(*effect, target->BodyType, target->Scale, !ally);
+  // The way is measured from the attack spot, which stands at the defender's depth: a projectile keeps
+  // the asset's depth shift all the way and ends just in front of the hit.
   if (engine::Node* shot = Spawn(effect->attackEffect, attackAt + forward, Side(ally))) {
     if (auto* projectile = shot->GetComponent<Projectile>()) {
-      projectile->SetSpeed(to.x - shot->Position().x, to.z - shot->Position().z + kHitDepth);
+      projectile->SetSpeed(to.x - attackAt.x, to.z - attackAt.z + kHitDepth);
       Spawn(effect->muzzleEffect, muzzleAt + forward, Side(ally));
     } else {
       shot->SetPosition({attackAt.x, attackAt.y, from.z + effect->asset.zOffset});
@@ -291,7 +293,7 @@ void EffectController::ShowEffect(const Fighter& attacker, const Prop& defender,
   }
   if (engine::Node* shot = Spawn(effect->attackEffect, attackAt + forward, Side(ally))) {
     if (auto* projectile = shot->GetComponent<Projectile>()) {
-      projectile->SetSpeed(to.x - shot->Position().x, to.z - shot->Position().z + kHitDepth);
+      projectile->SetSpeed(to.x - attackAt.x, to.z - attackAt.z + kHitDepth);
       Spawn(effect->muzzleEffect,
             from + GetMuzzleEffectOffset(*effect, user->BodyType, user->Scale, ally) + forward, Side(ally));
     } else {

@@ -46,6 +46,12 @@ enum class EditKey { kBackspace, kDelete, kLeft, kRight, kHome, kEnd, kEnter, kP
 struct EditKeyPressed {
   EditKey key = EditKey::kEnter;
 };
+// A letter key or the back-quote key went down or up (`key` is the lower-case letter or '`'). Held keys
+// serve the development aids; text still arrives as `TextTyped`.
+struct KeyChanged {
+  char key = 0;
+  bool down = false;
+};
 // The window's drawable size changed, or it was minimised or restored.
 struct WindowResized {
   int width = 0;
@@ -55,8 +61,9 @@ struct WindowHidden {};
 struct WindowShown {};
 struct QuitRequested {};
 
-using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, BackKey, TextTyped, TextComposing,
-                                EditKeyPressed, WindowResized, WindowHidden, WindowShown, QuitRequested>;
+using InputEvent =
+    std::variant<PointerDown, PointerMove, PointerUp, Wheel, BackKey, TextTyped, TextComposing,
+                 EditKeyPressed, KeyChanged, WindowResized, WindowHidden, WindowShown, QuitRequested>;
 
 using InputEvents = std::vector<InputEvent>;
 

@@ -36,6 +36,14 @@ bool IsPaste(const SDL_Keysym& key) {
          ((key.mod & KMOD_SHIFT) && key.sym == SDLK_INSERT);
 }
 
+// Letters and the back quote, as they go down and up; repeats of a held key are not news.
+std::optional<InputEvent> HeldKey(const SDL_KeyboardEvent& key, bool down) {
+  const SDL_Keycode code = key.keysym.sym;
+  const bool letter = code >= SDLK_a && code <= SDLK_z;
+  if (key.repeat || !(letter || code == SDLK_BACKQUOTE)) return std::nullopt;
+  return KeyChanged{static_cast<char>(code), down};
+}
+
 std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& key) {
   if (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK) {
     if (key.repeat) return std::nullopt;
@@ -45,7 +53,7 @@ std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& key) {
   for (const auto& [code, edit] : kEditKeys) {
     if (key.keysym.sym == code) return EditKeyPressed{edit};
   }
-  return std::nullopt;
+  return HeldKey(key, true);
 }
 
 SDL_Renderer* MakeDevice(SDL_Window* window) {
@@ -156,6 +164,7 @@ struct WindowState {
       case SDL_QUIT: return QuitRequested{};
       case SDL_WINDOWEVENT: return WindowEvent(event.window);
       case SDL_KEYDOWN: return KeyEvent(event.key);
+      case SDL_KEYUP: return HeldKey(event.key, false);
       case SDL_TEXTINPUT: return TextTyped{event.text.text};
       case SDL_TEXTEDITING: return TextComposing{event.edit.text, event.edit.start};
       case SDL_TEXTEDITING_EXT: {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <variant>
 
 #include "base/log.h"
 
@@ -298,6 +299,14 @@ void World::RunFrame(float realSecondsElapsed, const InputEvents& input) {
   time_.time += time_.delta;
   ++time_.frameCount;
 
+  pressedKeys_.reset();
+  for (const InputEvent& event : input) {
+    if (const auto* key = std::get_if<KeyChanged>(&event)) {
+      const auto index = static_cast<unsigned char>(key->key);
+      heldKeys_.set(index, key->down);
+      if (key->down) pressedKeys_.set(index);
+    }
+  }
   if (inputHandler_) inputHandler_(input);
   FlushStarts();
   // The steps fall at fixed points of game time; a frame runs those it has reached.

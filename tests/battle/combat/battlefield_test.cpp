@@ -128,6 +128,51 @@ TEST(Battlefield, AreaAttacksInTheGuildBattlesHitTheProps) {
   }
 }
 
+// A prop that falls between the use and the release is neither hit nor shown as hit.
+TEST(Battlefield, AreaAttacksPassOverAPropThatFellBeforeTheRelease) {
+  struct AimStage : LogStage {
+    void OnSkillAimed(const Fighter&, int, const Aim& aim) override { aimedProps = aim.props; }
+    std::vector<const Prop*> aimedProps;
+  } stage;
+  Battlefield field({.isGuildArena = true}, 1, 10, stage);
+  field.allies = {MakeTestFighter(true, 0, {.patk = 10}, {Timed("Attack", false, 0, 0, 4)})};
+  field.enemyProps = {std::make_shared<Prop>(PropType::CRYSTAL, 100, 100),
+                      std::make_shared<Prop>(PropType::CRYSTAL, 100, 100)};
+  field.UseSkill(*field.allies[0], 0, false);
+  field.enemyProps[0]->HP = 0;
+  StepTimes(field, stage, 40);
+  EXPECT_EQ(stage.aimedProps, (std::vector<const Prop*>{field.enemyProps[1].get()}));
+  EXPECT_EQ(field.enemyProps[0]->Damage, 0);
+  EXPECT_EQ(field.enemyProps[1]->Damage, 10);
+  EXPECT_FALSE(field.enemyProps[0]->IsDefending());
+}
+
+// The boss flinches at every blow it takes, one of no damage too, but not at a skill that does nothing
+// to a prop; only damage shows a number.
+TEST(Battlefield, APropFlinchesAtEveryBlowButShowsOnlyDamage) {
+  struct HitStage : LogStage {
+    void OnPropHit(const Prop&) override { ++hits; }
+    int hits = 0;
+  };
+  const struct {
+    const char* type;
+    int patk;
+    int hits;
+    std::vector<std::string> log;
+  } cases[] = {{"Attack", 10, 1, {"38 prop 10"}}, {"Attack", 0, 1, {}}, {"AttackMust", 10, 0, {}}};
+  for (const auto& c : cases) {
+    HitStage stage;
+    Battlefield field({.isGuildRaid = true}, 1, 10, stage);
+    field.allies = {MakeTestFighter(true, 0, {.patk = c.patk}, {Timed(c.type, false, 0, 0)})};
+    field.enemyProps = {std::make_shared<Prop>(PropType::BOSS, 100, 100)};
+    field.UseSkill(*field.allies[0], *field.enemyProps[0], 0);
+    StepTimes(field, stage, 40);
+    std::erase_if(stage.log, [](const std::string& line) { return line.find("prop") == std::string::npos; });
+    EXPECT_EQ(stage.hits, c.hits) << c.type << " " << c.patk;
+    EXPECT_EQ(stage.log, c.log) << c.type << " " << c.patk;
+  }
+}
+
 TEST(Battlefield, NothingLandsOnTheFallenButTheirGuardIsReleased) {
   LogStage stage;
   Battlefield field({}, 1, 10, stage);

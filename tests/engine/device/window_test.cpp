@@ -29,6 +29,9 @@ std::string Describe(const InputEvent& event) {
     std::string operator()(const EditKeyPressed& e) {
       return fmt::format("edit {}", static_cast<int>(e.key));
     }
+    std::string operator()(const KeyChanged& e) {
+      return fmt::format("key {} {}", e.key, e.down ? "down" : "up");
+    }
     std::string operator()(const WindowResized& e) { return fmt::format("resized {}x{}", e.width, e.height); }
     std::string operator()(const WindowHidden&) { return "hidden"; }
     std::string operator()(const WindowShown&) { return "shown"; }
@@ -82,8 +85,14 @@ class WindowTest : public HeadlessTest {
 };
 
 TEST_F(WindowTest, KeysBecomeBackAndEditingKeys) {
-  EXPECT_EQ(Delivered({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, KMOD_NONE, true), Key(SDLK_AC_BACK), Key(SDLK_a)}),
+  EXPECT_EQ(Delivered({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, KMOD_NONE, true), Key(SDLK_AC_BACK)}),
             (std::vector<std::string>{"back", "back"}));
+  // Letters and the back quote are reported as held, without their repeats; other keys not at all.
+  SDL_Event released = Key(SDLK_a);
+  released.type = SDL_KEYUP;
+  EXPECT_EQ(
+      Delivered({Key(SDLK_a), Key(SDLK_a, KMOD_NONE, true), released, Key(SDLK_BACKQUOTE), Key(SDLK_1)}),
+      (std::vector<std::string>{"key a down", "key a up", "key ` down"}));
   EXPECT_EQ(
       Delivered({Key(SDLK_BACKSPACE), Key(SDLK_BACKSPACE, KMOD_NONE, true), Key(SDLK_DELETE), Key(SDLK_LEFT),
                  Key(SDLK_RIGHT), Key(SDLK_HOME), Key(SDLK_END), Key(SDLK_RETURN), Key(SDLK_KP_ENTER)}),
@@ -91,7 +100,7 @@ TEST_F(WindowTest, KeysBecomeBackAndEditingKeys) {
                                 "edit 6", "edit 6"}));
   EXPECT_EQ(Delivered({Key(SDLK_v, KMOD_LCTRL), Key(SDLK_v, KMOD_RGUI), Key(SDLK_INSERT, KMOD_LSHIFT),
                        Key(SDLK_v)}),
-            (std::vector<std::string>{"edit 7", "edit 7", "edit 7"}));
+            (std::vector<std::string>{"edit 7", "edit 7", "edit 7", "key v down"}));
 }
 
 TEST_F(WindowTest, TypedAndComposedTextArrive) {
