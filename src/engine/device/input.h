@@ -46,8 +46,8 @@ enum class EditKey { kBackspace, kDelete, kLeft, kRight, kHome, kEnd, kEnter, kP
 struct EditKeyPressed {
   EditKey key = EditKey::kEnter;
 };
-// A letter key or the back-quote key went down or up (`key` is the lower-case letter or '`'). Held keys
-// serve the development aids; text still arrives as `TextTyped`.
+// A letter key went down or up (`key` is the lower-case letter). Held keys serve the development aids;
+// text still arrives as `TextTyped`.
 struct KeyChanged {
   char key = 0;
   bool down = false;

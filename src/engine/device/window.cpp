@@ -36,11 +36,10 @@ bool IsPaste(const SDL_Keysym& key) {
          ((key.mod & KMOD_SHIFT) && key.sym == SDLK_INSERT);
 }
 
-// Letters and the back quote, as they go down and up; repeats of a held key are not news.
+// Letters, as they go down and up; repeats of a held key are not news.
 std::optional<InputEvent> HeldKey(const SDL_KeyboardEvent& key, bool down) {
   const SDL_Keycode code = key.keysym.sym;
-  const bool letter = code >= SDLK_a && code <= SDLK_z;
-  if (key.repeat || !(letter || code == SDLK_BACKQUOTE)) return std::nullopt;
+  if (key.repeat || code < SDLK_a || code > SDLK_z) return std::nullopt;
   return KeyChanged{static_cast<char>(code), down};
 }
 

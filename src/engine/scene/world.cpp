@@ -299,14 +299,9 @@ void World::RunFrame(float realSecondsElapsed, const InputEvents& input) {
   time_.time += time_.delta;
   ++time_.frameCount;
 
-  pressedKeys_.reset();
-  for (const InputEvent& event : input) {
-    if (const auto* key = std::get_if<KeyChanged>(&event)) {
-      const auto index = static_cast<unsigned char>(key->key);
-      heldKeys_.set(index, key->down);
-      if (key->down) pressedKeys_.set(index);
-    }
-  }
+  for (const InputEvent& event : input)
+    if (const auto* key = std::get_if<KeyChanged>(&event))
+      heldKeys_.set(static_cast<unsigned char>(key->key), key->down);
   if (inputHandler_) inputHandler_(input);
   FlushStarts();
   // The steps fall at fixed points of game time; a frame runs those it has reached.

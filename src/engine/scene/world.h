@@ -122,9 +122,8 @@ class World {
   int TargetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
-  // Letter and back-quote keys held down as this frame's input left them, and those that went down in it.
+  // Letter keys held down as this frame's input left them.
   bool IsKeyHeld(char key) const { return heldKeys_.test(static_cast<unsigned char>(key)); }
-  bool WasKeyPressed(char key) const { return pressedKeys_.test(static_cast<unsigned char>(key)); }
 
   void SetInputHandler(std::function<void(const InputEvents&)> handler) {
     inputHandler_ = std::move(handler);
@@ -211,7 +210,6 @@ class World {
 
   std::function<void(const InputEvents&)> inputHandler_;
   std::bitset<256> heldKeys_;
-  std::bitset<256> pressedKeys_;
   std::function<void(const std::string&)> sceneUnloadedHook_;
   std::function<void()> poseHandler_;
   std::function<void()> drawHandler_;

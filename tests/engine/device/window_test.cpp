@@ -87,12 +87,12 @@ class WindowTest : public HeadlessTest {
 TEST_F(WindowTest, KeysBecomeBackAndEditingKeys) {
   EXPECT_EQ(Delivered({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, KMOD_NONE, true), Key(SDLK_AC_BACK)}),
             (std::vector<std::string>{"back", "back"}));
-  // Letters and the back quote are reported as held, without their repeats; other keys not at all.
+  // Letters are reported as held, without their repeats; other keys not at all.
   SDL_Event released = Key(SDLK_a);
   released.type = SDL_KEYUP;
   EXPECT_EQ(
       Delivered({Key(SDLK_a), Key(SDLK_a, KMOD_NONE, true), released, Key(SDLK_BACKQUOTE), Key(SDLK_1)}),
-      (std::vector<std::string>{"key a down", "key a up", "key ` down"}));
+      (std::vector<std::string>{"key a down", "key a up"}));
   EXPECT_EQ(
       Delivered({Key(SDLK_BACKSPACE), Key(SDLK_BACKSPACE, KMOD_NONE, true), Key(SDLK_DELETE), Key(SDLK_LEFT),
                  Key(SDLK_RIGHT), Key(SDLK_HOME), Key(SDLK_END), Key(SDLK_RETURN), Key(SDLK_KP_ENTER)}),
