@@ -217,6 +217,7 @@ bool UIPopupTemple::Close() {
 void UIPopupPrayConfirm::Bind(const engine::ui::Layout& layout) {
   HideEmptyButtonLabels(layout.Root());
   infoText_ = layout.Get<engine::ui::Label>("Info/Text");
+  statueImage_ = layout.Get<engine::ui::Image>("Info/Statue");
   gemAmountText_ = layout.Get<engine::ui::Label>("Pray Button/Price/Amount");
   layout.Get<engine::ui::Button>("Pray Button").onClick.AddListener([this] { OnPrayButtonClicked(); });
   layout.Get<engine::ui::Button>("Cancel Button").onClick.AddListener([this] { Close(); });
@@ -237,6 +238,9 @@ void UIPopupPrayConfirm::OpenWithValues(int originalProbability, int probability
   infoText_->text = Format("{0}\n\n{1}", chanceLine, upgradeLine);
   const TempleCache cache = links.cache ? links.cache() : TempleCache{};
   gemAmountText_->text = std::to_string(cache.balance ? cache.balance->RequireGem : 0);
+  if (cache.temple)
+    for (const TempleModel& statue : cache.temple->TempleList)
+      if (statue.TempleId == templeId) statueImage_->picture = std::string(LookOf(statue.Type()).statue);
 }
 
 void UIPopupPrayConfirm::OnPrayButtonClicked() {
