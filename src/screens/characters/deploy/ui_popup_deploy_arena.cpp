@@ -8,7 +8,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
-#include "engine/ui/ui_rect.h"
 #include "rules/balance/balance_tables.h"
 #include "screens/characters/cells/list_item_slot.h"
 
@@ -19,8 +18,6 @@ namespace {
 constexpr std::string_view kSlotFile = "characters/slot_cell.xml";
 constexpr int kTeamsPerSide = 3;
 constexpr int kPlacesPerTeam = 4;
-// Against an opponent the popup sits lower, so that the rival team above it stays clear of the top bar.
-constexpr float kShiftWithOpponent = -50;
 
 std::string Ui(std::string_view key) {
   return ShellText(LanguageDataType::UI, key);
@@ -71,11 +68,9 @@ void UIPopupDeployArena::OpenWithValues(const DeployTarget& target, Characters d
 }
 
 void UIPopupDeployArena::DrawOpponent() {
-  auto* rect = GetNode().GetComponent<engine::ui::UiRect>();
   if (!hasDefenders_) {
     opponentPowerText_->text.clear();
     opponentInfo_->SetActive(false);
-    if (rect) rect->rect.anchoredPosition.y = 0;
     return;
   }
   const DeployCache cache = links.cache ? links.cache() : DeployCache{};
@@ -103,7 +98,6 @@ void UIPopupDeployArena::DrawOpponent() {
   }
   opponentPowerText_->text = std::to_string(power);
   opponentInfo_->SetActive(true);
-  if (rect) rect->rect.anchoredPosition.y = kShiftWithOpponent;
 }
 
 void UIPopupDeployArena::OnBattleStartButtonClicked() {

@@ -23,35 +23,32 @@ namespace {
 
 constexpr std::string_view kRowFile = "modes/temple_statue.xml";
 
-// The look of each statue, by TempleType: the plate behind its name, the glow behind it, the statue
-// itself and the mark beside its buff.
+// The look of each statue, by TempleType: the plate behind its name, the glow behind it, the figure
+// carved for it and the mark beside its buff.
 struct StatueLook {
   engine::Color plate;
   engine::Color glow;
-  engine::Color statue;
+  std::string_view statue;
   std::string_view buffIcon;
 };
 constexpr std::array<StatueLook, 5> kStatueLooks{{
     {{0xE5, 0x7A, 0x3B, 0xFF},
      {0xFF, 0xA0, 0x50, 0xFF},
-     {0xFF, 0xD8, 0xB8, 0xFF},
+     "ui/modes/statue_valour",
      "ui/battle/buff_temple_patk"},
     {{0x8E, 0x5B, 0xD8, 0xFF},
      {0xB9, 0x8C, 0xFF, 0xFF},
-     {0xE2, 0xD0, 0xFF, 0xFF},
+     "ui/modes/statue_wisdom",
      "ui/battle/buff_temple_matk"},
     {{0x4F, 0x7F, 0xC8, 0xFF},
      {0x7F, 0xB8, 0xFF, 0xFF},
-     {0xC8, 0xDC, 0xFF, 0xFF},
+     "ui/modes/statue_iron",
      "ui/battle/buff_temple_pdef"},
     {{0x3F, 0xA8, 0x9A, 0xFF},
      {0x7F, 0xE8, 0xD2, 0xFF},
-     {0xC4, 0xF4, 0xE8, 0xFF},
+     "ui/modes/statue_stars",
      "ui/battle/buff_temple_mdef"},
-    {{0xC8, 0x4B, 0x64, 0xFF},
-     {0xFF, 0x86, 0x9A, 0xFF},
-     {0xFF, 0xCC, 0xD6, 0xFF},
-     "ui/battle/buff_temple_hp"},
+    {{0xC8, 0x4B, 0x64, 0xFF}, {0xFF, 0x86, 0x9A, 0xFF}, "ui/modes/statue_life", "ui/battle/buff_temple_hp"},
 }};
 
 const StatueLook& LookOf(TempleType type) {
@@ -94,7 +91,7 @@ void ListItemTemple::UpdateEntity(const std::string& id, TempleType type, int te
   const StatueLook& look = LookOf(type);
   nameBackground_->tint = look.plate;
   statueIconBackground_->tint = {look.glow.r, look.glow.g, look.glow.b, statueIconBackground_->tint.a};
-  statueIcon_->tint = look.statue;
+  statueIcon_->picture = std::string(look.statue);
   buffIcon_->picture = std::string(look.buffIcon);
   levelText_->text = templeLevel == 0 ? "-" : Format("{0} {1}", VantoricText("lv"), templeLevel);
   const std::string_view statKey = TempleStatKey(static_cast<int>(type));
@@ -220,6 +217,7 @@ bool UIPopupTemple::Close() {
 void UIPopupPrayConfirm::Bind(const engine::ui::Layout& layout) {
   HideEmptyButtonLabels(layout.Root());
   infoText_ = layout.Get<engine::ui::Label>("Info/Text");
+  statueImage_ = layout.Get<engine::ui::Image>("Info/Statue");
   gemAmountText_ = layout.Get<engine::ui::Label>("Pray Button/Price/Amount");
   layout.Get<engine::ui::Button>("Pray Button").onClick.AddListener([this] { OnPrayButtonClicked(); });
   layout.Get<engine::ui::Button>("Cancel Button").onClick.AddListener([this] { Close(); });
@@ -240,6 +238,9 @@ void UIPopupPrayConfirm::OpenWithValues(int originalProbability, int probability
   infoText_->text = Format("{0}\n\n{1}", chanceLine, upgradeLine);
   const TempleCache cache = links.cache ? links.cache() : TempleCache{};
   gemAmountText_->text = std::to_string(cache.balance ? cache.balance->RequireGem : 0);
+  if (cache.temple)
+    for (const TempleModel& statue : cache.temple->TempleList)
+      if (statue.TempleId == templeId) statueImage_->picture = std::string(LookOf(statue.Type()).statue);
 }
 
 void UIPopupPrayConfirm::OnPrayButtonClicked() {

@@ -103,6 +103,7 @@ class UIPopupPrayConfirm : public PrayConfirmView {
 
  private:
   engine::Handle<engine::ui::Label> infoText_;
+  engine::Handle<engine::ui::Image> statueImage_;
   engine::Handle<engine::ui::Label> gemAmountText_;
 };
 
