@@ -13,84 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/texture_pages.h"
+
 namespace lumenfort::engine {
 namespace {
-
-// Small pictures share pages of this size, each in a box of its own with a border of its edge pixels
-// around it: drawn in turn, they go to the device in one call, and they sample exactly as they would alone.
-constexpr int kPageSize = 1024;
-constexpr int kMostSharedSide = 256;
-constexpr int kShelfStep = 8;
-constexpr int kBorder = 1;
-
-// A place on a shared page: the page, the shelf and the span of it taken, and the picture's own pixels.
-struct PagePlace {
-  int page = -1;  // -1 when the texture is a device texture of its own
-  int shelf = 0;
-  int spanX = 0;
-  int spanWidth = 0;
-  SDL_Rect area{};
-};
 
 struct TextureSlot {
   SDL_Texture* texture = nullptr;  // its page, when it has one
   std::uint32_t generation = 0;
   PagePlace place;
-};
-
-// Rows of boxes of one height, each with the spans of it still free.
-struct Shelf {
-  int y = 0;
-  int height = 0;
-  std::vector<std::pair<int, int>> free;  // x and width, in order of x
-};
-
-struct SharedPage {
-  SDL_Texture* texture = nullptr;  // null once its last picture is released
-  std::vector<Shelf> shelves;
-  int heightUsed = 0;
-  int pictures = 0;
-
-  // The left edge of a span `width` wide on shelf `shelf`, or nothing when the shelf has no room.
-  static std::optional<int> Take(Shelf& shelf, int width) {
-    for (auto span = shelf.free.begin(); span != shelf.free.end(); ++span) {
-      if (span->second < width) continue;
-      const int x = span->first;
-      span->first += width;
-      span->second -= width;
-      if (span->second == 0) shelf.free.erase(span);
-      return x;
-    }
-    return std::nullopt;
-  }
-
-  static void Give(Shelf& shelf, int x, int width) {
-    auto after = std::ranges::find_if(shelf.free, [&](const auto& span) { return span.first > x; });
-    after = shelf.free.insert(after, {x, width});
-    if (after + 1 != shelf.free.end() && after->first + after->second == (after + 1)->first) {
-      after->second += (after + 1)->second;
-      shelf.free.erase(after + 1);
-    }
-    if (after != shelf.free.begin() && (after - 1)->first + (after - 1)->second == after->first) {
-      (after - 1)->second += after->second;
-      shelf.free.erase(after);
-    }
-  }
-
-  // A box of `width` by `height` (its border included) on a shelf of its height, a new one if need be.
-  std::optional<PagePlace> Place(int width, int height) {
-    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (std::size_t index = 0; index < shelves.size(); ++index) {
-      if (shelves[index].height != shelfHeight) continue;
-      if (const std::optional<int> x = Take(shelves[index], width))
-        return PagePlace{.shelf = static_cast<int>(index), .spanX = *x, .spanWidth = width};
-    }
-    if (heightUsed + shelfHeight > kPageSize) return std::nullopt;
-    shelves.push_back(Shelf{heightUsed, shelfHeight, {{0, kPageSize}}});
-    heightUsed += shelfHeight;
-    const int x = *Take(shelves.back(), width);
-    return PagePlace{.shelf = static_cast<int>(shelves.size() - 1), .spanX = x, .spanWidth = width};
-  }
 };
 
 // One entry of the target stack: where drawing goes, and the clips pushed while it was current.
@@ -110,10 +41,11 @@ SDL_Vertex DeviceVertex(const Vertex& vertex) {
 }
 
 // A corner whose texture coordinates, across the picture, are moved onto its box on a shared page.
-SDL_Vertex DeviceVertex(const Vertex& vertex, const SDL_Rect& area) {
+SDL_Vertex DeviceVertex(const Vertex& vertex, const PagePlace& place) {
+  constexpr float kPageSize = TexturePages::kPageSize;
   SDL_Vertex moved = DeviceVertex(vertex);
-  moved.tex_coord.x = (static_cast<float>(area.x) + vertex.u * static_cast<float>(area.w)) / kPageSize;
-  moved.tex_coord.y = (static_cast<float>(area.y) + vertex.v * static_cast<float>(area.h)) / kPageSize;
+  moved.tex_coord.x = (static_cast<float>(place.x) + vertex.u * static_cast<float>(place.width)) / kPageSize;
+  moved.tex_coord.y = (static_cast<float>(place.y) + vertex.v * static_cast<float>(place.height)) / kPageSize;
   return moved;
 }
 
@@ -193,7 +125,8 @@ struct RendererState {
   std::vector<int> indices;
   DrawStats stats;
 
-  std::vector<SharedPage> pages;
+  TexturePages pages;
+  std::vector<SDL_Texture*> pageTextures;  // by page; null for a page not in use
 
   const TextureSlot* FindSlot(Texture texture) const {
     if (texture.slot == 0 || texture.slot >= slots.size()) return nullptr;
@@ -242,7 +175,7 @@ struct RendererState {
     }
     const int base = static_cast<int>(vertices.size());
     if (slot && slot->place.page >= 0) {
-      for (const Vertex& vertex : added) vertices.push_back(DeviceVertex(vertex, slot->place.area));
+      for (const Vertex& vertex : added) vertices.push_back(DeviceVertex(vertex, slot->place));
     } else {
       for (const Vertex& vertex : added) vertices.push_back(DeviceVertex(vertex));
     }
@@ -281,34 +214,29 @@ struct RendererState {
     return index;
   }
 
-  // `width` by `height` pixels, four bytes each, on a shared page; nothing when no page can be had.
+  // `width` by `height` pixels, four bytes each, on a shared page; nothing when the picture is too large
+  // to share one or no page can be had.
   Texture Share(const std::uint8_t* rgba, int width, int height, int pitch) {
-    const int boxWidth = width + 2 * kBorder;
-    const int boxHeight = height + 2 * kBorder;
-    std::optional<PagePlace> place;
-    std::size_t page = 0;
-    for (; page < pages.size() && !place; ++page) {
-      if (pages[page].texture) place = pages[page].Place(boxWidth, boxHeight);
-    }
-    if (place) {
-      --page;
-    } else {
-      page = std::ranges::find(pages, nullptr, &SharedPage::texture) - pages.begin();
-      if (page == pages.size()) pages.emplace_back();
-      SDL_Texture* texture =
+    const std::optional<PagePlace> place = pages.Place(width, height);
+    if (!place) return Texture{};
+    if (place->page >= static_cast<int>(pageTextures.size())) pageTextures.resize(place->page + 1);
+    SDL_Texture*& page = pageTextures[place->page];
+    if (!page) {
+      constexpr int kPageSize = TexturePages::kPageSize;
+      page =
           SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
-      if (!texture) return Texture{};
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      pages[page] = SharedPage{.texture = texture};
-      place = pages[page].Place(boxWidth, boxHeight);
+      if (!page) {
+        pages.Free(*place);
+        return Texture{};
+      }
+      SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
+      SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
     }
-    SharedPage& shared = pages[page];
-    place->page = static_cast<int>(page);
-    const int top = shared.shelves[place->shelf].y;
-    place->area = SDL_Rect{place->spanX + kBorder, top + kBorder, width, height};
 
     // The picture with its edge pixels repeated once around it.
+    constexpr int kBorder = TexturePages::kBorder;
+    const int boxWidth = width + 2 * kBorder;
+    const int boxHeight = height + 2 * kBorder;
     std::vector<std::uint8_t> box(static_cast<std::size_t>(boxWidth) * boxHeight * 4);
     for (int y = 0; y < boxHeight; ++y) {
       const std::uint8_t* row =
@@ -319,25 +247,23 @@ struct RendererState {
       std::memcpy(out + static_cast<std::ptrdiff_t>(boxWidth - 1) * 4,
                   row + static_cast<std::ptrdiff_t>(width - 1) * 4, 4);
     }
-    if (batchTexture == shared.texture) Flush();
-    const SDL_Rect boxArea{place->spanX, top, boxWidth, boxHeight};
-    SDL_UpdateTexture(shared.texture, &boxArea, box.data(), boxWidth * 4);
-    ++shared.pictures;
+    if (batchTexture == page) Flush();
+    const SDL_Rect boxArea{place->spanX, place->y - kBorder, boxWidth, boxHeight};
+    SDL_UpdateTexture(page, &boxArea, box.data(), boxWidth * 4);
 
     const std::uint32_t index = NewSlot();
-    slots[index].texture = shared.texture;
+    slots[index].texture = page;
     slots[index].place = *place;
     return Texture{index, slots[index].generation, width, height};
   }
 
   // Gives a shared picture's box back to its page, and the page back to the device once it holds none.
   void Unshare(const PagePlace& place) {
-    SharedPage& shared = pages[place.page];
-    SharedPage::Give(shared.shelves[place.shelf], place.spanX, place.spanWidth);
-    if (--shared.pictures > 0) return;
-    if (batchTexture == shared.texture) batchTexture = nullptr;
-    SDL_DestroyTexture(shared.texture);
-    shared = SharedPage{};
+    if (!pages.Free(place)) return;
+    SDL_Texture*& page = pageTextures[place.page];
+    if (batchTexture == page) batchTexture = nullptr;
+    SDL_DestroyTexture(page);
+    page = nullptr;
   }
 
   Texture Adopt(SDL_Texture* texture) {
@@ -374,8 +300,8 @@ Renderer::~Renderer() {
   for (TextureSlot& slot : state_->slots) {
     if (slot.texture && slot.place.page < 0) SDL_DestroyTexture(slot.texture);
   }
-  for (SharedPage& page : state_->pages) {
-    if (page.texture) SDL_DestroyTexture(page.texture);
+  for (SDL_Texture* page : state_->pageTextures) {
+    if (page) SDL_DestroyTexture(page);
   }
   SDL_DestroyRenderer(state_->device);
 }
@@ -522,9 +448,7 @@ Texture Renderer::CreateTexture(const Image& image) {
 
 Texture Renderer::CreatePicture(const std::uint8_t* rgba, Size size, int pitch) {
   if (size.width <= 0 || size.height <= 0) return Texture{};
-  if (size.width <= kMostSharedSide && size.height <= kMostSharedSide) {
-    if (const Texture shared = state_->Share(rgba, size.width, size.height, pitch)) return shared;
-  }
+  if (const Texture shared = state_->Share(rgba, size.width, size.height, pitch)) return shared;
   SDL_Texture* texture = SDL_CreateTexture(state_->device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            size.width, size.height);
   if (!texture) return Texture{};

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -130,6 +131,27 @@ struct CachedLine {
 // Pixels left clear between the outline and the fill on a line's texture, so that neither samples the other.
 constexpr int kLineGap = 2;
 
+// A cache key: the bytes of each value in turn, then the text. Keys are made for every label every frame, so
+// they are put together without formatting.
+class CacheKey {
+ public:
+  template <typename... Values>
+  CacheKey(std::string_view text, const Values&... values) {
+    key_.reserve((sizeof(Values) + ... + 0) + text.size());
+    (Append(values), ...);
+    key_ += text;
+  }
+  std::string Take() && { return std::move(key_); }
+
+ private:
+  template <typename Value>
+  void Append(const Value& value) {
+    static_assert(std::is_trivially_copyable_v<Value>);
+    key_.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  std::string key_;
+};
+
 }  // namespace
 
 FontFiles FindSystemFonts() {
@@ -164,7 +186,32 @@ struct TextState {
   mutable std::vector<OpenFont> fonts;
   mutable std::uint64_t fontUses = 0;
   std::unordered_map<std::string, CachedLine> lines;
+  // Layouts in two generations: once the newer is full it becomes the older, and the older goes. A layout
+  // still in use is found in the older and moved back, so that texts drawn every frame are never laid out
+  // again, and a stream of new ones (damage numbers, clocks) does not make all the others be.
   mutable std::unordered_map<std::string, TextLayout> layouts;
+  mutable std::unordered_map<std::string, TextLayout> olderLayouts;
+
+  const TextLayout& CachedLayout(std::string_view text, const TextStyle& style, float width,
+                                 float height) const {
+    const std::uint8_t face = static_cast<std::uint8_t>(std::min<std::size_t>(style.face.size(), 255));
+    std::string key = CacheKey(text, style.size, style.lineSpacing, style.minimumSize, style.maximumSize,
+                               style.pixelScale, width, height, style.bold, style.horizontal, style.vertical,
+                               style.wrap, style.bestFit, style.markup, face)
+                          .Take();
+    key.insert(key.size() - text.size(), style.face.substr(0, face));
+    if (auto found = layouts.find(key); found != layouts.end()) return found->second;
+    if (layouts.size() >= kMostCachedLayouts / 2) {
+      olderLayouts = std::move(layouts);
+      layouts.clear();
+    }
+    if (auto older = olderLayouts.find(key); older != olderLayouts.end()) {
+      TextLayout& moved = layouts[std::move(key)] = std::move(older->second);
+      olderLayouts.erase(older);
+      return moved;
+    }
+    return layouts[std::move(key)] = Compute(text, style, width, height);
+  }
   std::uint64_t uses = 0;
   int hits = 0;
 
@@ -422,8 +469,7 @@ struct TextState {
   }
 
   const CachedLine& Rendered(const TextRun& run, FontChoice choice, int pixels, int outline) {
-    const std::string key =
-        fmt::format("{}|{}|{}|{}|{}", choice.bold ? 1 : 0, choice.face, pixels, outline, run.text);
+    std::string key = CacheKey(run.text, choice.bold, choice.face, pixels, outline).Take();
     ++uses;
     if (auto found = lines.find(key); found != lines.end()) {
       ++hits;
@@ -467,7 +513,7 @@ struct TextState {
     if (!cached.texture) cached = CachedLine{};
     cached.ascent = TTF_FontAscent(Font(choice, pixels));
     cached.lastUse = uses;
-    return lines[key] = cached;
+    return lines[std::move(key)] = cached;
   }
 
   // Drops the older half of the rendered lines.
@@ -507,14 +553,7 @@ Text::~Text() {
 }
 
 TextLayout Text::Layout(std::string_view text, const TextStyle& style, float width, float height) const {
-  const std::string key =
-      fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", style.size, style.bold, style.face,
-                  static_cast<int>(style.horizontal), static_cast<int>(style.vertical), style.wrap,
-                  style.lineSpacing, style.bestFit, style.minimumSize, style.maximumSize, style.markup,
-                  style.pixelScale, width, height, text);
-  if (auto found = state_->layouts.find(key); found != state_->layouts.end()) return found->second;
-  if (state_->layouts.size() >= kMostCachedLayouts) state_->layouts.clear();
-  return state_->layouts[key] = state_->Compute(text, style, width, height);
+  return state_->CachedLayout(text, style, width, height);
 }
 
 float Text::MeasuredHeight(std::string_view text, const TextStyle& style, float width) const {
@@ -522,7 +561,7 @@ float Text::MeasuredHeight(std::string_view text, const TextStyle& style, float 
 }
 
 void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) {
-  const TextLayout layout = Layout(text, style, box.width, box.height);
+  const TextLayout& layout = state_->CachedLayout(text, style, box.width, box.height);
   const float scale = std::max(style.pixelScale, 0.01f);
   const int outline =
       style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
@@ -581,6 +620,7 @@ void Text::ClearCache() {
   }
   state_->lines.clear();
   state_->layouts.clear();
+  state_->olderLayouts.clear();
 }
 
 }  // namespace lumenfort::engine

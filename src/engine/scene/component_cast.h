@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -13,21 +14,33 @@ namespace lumenfort::engine {
 // kind of component. Look-ups by type run over every component of a tree many times a frame, and a failed
 // dynamic_cast compares type names letter by letter; here each pair of kinds is asked once. Within a
 // complete object of one kind the place of the T part is fixed, so the remembered offset holds for every
-// component of that kind.
+// component of that kind. The kinds met lately sit in a small table in front of the full one, for the
+// look-ups of a frame meet the same few kinds again and again.
 template <typename T>
 T* ComponentCast(Component* component) {
   using Target = std::remove_const_t<T>;
   static_assert(std::is_base_of_v<Component, Target> || std::is_polymorphic_v<Target>);
   if (!component) return nullptr;
   constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
+  struct Recent {
+    const std::type_info* kind = nullptr;
+    std::ptrdiff_t offset = 0;
+  };
+  constexpr std::size_t kRecentKinds = 16;
+  thread_local Recent recent[kRecentKinds];
   thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
   const std::type_info* kind = &typeid(*component);
   char* const start = reinterpret_cast<char*>(component);
-  if (const auto known = offsets.find(kind); known != offsets.end())
-    return known->second == kNotOne ? nullptr : reinterpret_cast<Target*>(start + known->second);
-  Target* cast = dynamic_cast<Target*>(component);
-  offsets.emplace(kind, cast ? reinterpret_cast<char*>(cast) - start : kNotOne);
-  return cast;
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(kind) >> 4) % kRecentKinds];
+  if (slot.kind != kind) {
+    auto known = offsets.find(kind);
+    if (known == offsets.end()) {
+      Target* cast = dynamic_cast<Target*>(component);
+      known = offsets.emplace(kind, cast ? reinterpret_cast<char*>(cast) - start : kNotOne).first;
+    }
+    slot = Recent{kind, known->second};
+  }
+  return slot.offset == kNotOne ? nullptr : reinterpret_cast<Target*>(start + slot.offset);
 }
 
 template <typename T>
