@@ -496,8 +496,10 @@ def check_gear_and_ingredients(title, faults):
     faults.check(families.get("01") == 1, "title/ingredients.tsv", "ingredient_01 has only tier 01")
     upgrades = growth_balance(title)["UpgradeInfo"]
     needed = set()
+    together = set()  # (gear row, the ingredients that one upgrade of it asks for beside ingredient_01)
     for gear in title.gears:
         faults.check(gear["Slot"] in GEAR_SLOTS, gear.where, "the slot is one of " + ", ".join(GEAR_SLOTS))
+        asked = {level: [] for level in range(1, len(upgrades))}
         for k in (1, 2, 3):
             family = gear[f"I{k}"]
             faults.check(family in families, gear.where, f"I{k} names an ingredient family")
@@ -509,14 +511,26 @@ def check_gear_and_ingredients(title, faults):
                              f"upgrade {level} asks tier {tier} of family {family}, which has fewer")
                 if row[f"C{k}"]:
                     needed.add((family, 1 if family == "01" else tier, gear.where))
-    drops = set()
-    for dungeon in (row for row in title.dungeons if row["Kind"] == "main"):
+                    if family != "01":
+                        asked[level].append((family, tier))
+        together.update((gear.where, tuple(pairs)) for pairs in asked.values() if len(pairs) > 1)
+    first_drop = {}  # (family, tier) -> the first main dungeon that drops it
+    for number, dungeon in enumerate((row for row in title.dungeons if row["Kind"] == "main"), 1):
         for pattern in title.rewards:
             for k in (1, 2, 3):
                 family = pattern.get(dungeon[f"R{k}P"], "")
-                drops.add((family, 1 if family == "01" else int(dungeon[f"R{k}T"] or 0)))
+                first_drop.setdefault((family, 1 if family == "01" else int(dungeon[f"R{k}T"] or 0)), number)
     for family, tier, where in sorted(needed):
-        faults.check((family, tier) in drops, where, f"ingredient_{family}_{tier:02} is needed but drops nowhere")
+        faults.check((family, tier) in first_drop, where,
+                     f"ingredient_{family}_{tier:02} is needed but drops nowhere")
+    # An upgrade waits for the last of its ingredients to drop, so none of them may come a dungeon later.
+    for where, pairs in sorted(together):
+        dungeons = {pair: first_drop[pair] for pair in pairs if pair in first_drop}
+        earliest = min(dungeons.values(), default=0)
+        for (family, tier), number in dungeons.items():
+            faults.check(number == earliest, where,
+                         f"ingredient_{family}_{tier:02} first drops in dungeon {number}, later than the other "
+                         f"ingredients of its upgrade (dungeon {earliest})")
 
 
 def own_side(kind):

@@ -22,6 +22,8 @@ BROKEN = [
     ("gears.tsv", "wand\tMain\t0\t0\t2\t0", "wand\tMain\t0\t0\t2\t5", "a magical fighter has PATK exactly 0"),
     ("dungeons.tsv", "special\t02\t8\t0\t", "special\t02\t8\t100\t", "one special dungeon pays gold"),
     ("dungeons.tsv", "IG3\t5\t005", "IG3\t4\t005", "ingredient_05_05 is needed but drops nowhere"),
+    ("dungeons.tsv", "IG2\t2\tIG3\t2\t001", "IG2\t1\tIG3\t2\t001",
+     "ingredient_04_02 first drops in dungeon 3, later than the other ingredients of its upgrade (dungeon 2)"),
     ("curves.tsv", "upgrade\tT1\t1", "upgrade\tT1\tmin(5, 1 + n // 3)", "ingredient_01 has only tier 01"),
     ("curves.tsv", "round(1 + 0.045 * (n - 1), 3)", "round(0.045 * (n - 1), 3)", "the modifiers add up with no implicit base"),
     ("waves.tsv", "15\t4 5 5 6\t5 5 6 6\t5 5 6 6\n", "", "15 wave patterns"),

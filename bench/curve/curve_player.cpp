@@ -9,6 +9,9 @@
 #include "app/drive/driver.h"
 #include "app/game.h"
 #include "app/saves/home_start.h"
+#include "base/files.h"
+#include "base/installation.h"
+#include "base/json.h"
 #include "battle/stage/ingame_controller.h"
 #include "battle_run.h"
 #include "bench_game.h"
@@ -176,7 +179,14 @@ CharacterPtr Owned(const std::string& heroId) {
 }  // namespace
 
 CurvePlayer::CurvePlayer(std::uint64_t seed, bool verbose)
-    : game_(std::make_unique<bench::BenchGame>(std::nullopt, seed)), verbose_(verbose) {}
+    : game_(std::make_unique<bench::BenchGame>(std::nullopt, seed)), verbose_(verbose) {
+  // What each token shop may offer: the stock its draws come from, as the backend reads it.
+  const std::optional<std::string> shops = ReadFile(AssetFolder() / "title" / "token_shops.json");
+  if (!shops) throw std::runtime_error("the title has no token shops");
+  const Json stock = ParseJson(*shops);
+  for (const auto& [shop, rows] : stock.items())
+    for (const Json& row : rows) shopStock_[shop].insert(row.value("Id", std::string()));
+}
 
 CurvePlayer::~CurvePlayer() = default;
 
@@ -1023,6 +1033,9 @@ void CurvePlayer::NoteLack(const std::string& what, std::optional<std::string> s
   curve_.lacks.push_back({day_, what, std::move(source)});
 }
 
+// A source that the player can reach: a main-dungeon floor or hard stage that the game lets it enter
+// (cleared, or the next one), or a token shop whose stock holds the ingredient and whose tokens it earns:
+// the arena's always, the guild's while it belongs to a guild.
 std::optional<std::string> CurvePlayer::SourceOfIngredient(const std::string& ingredientId) const {
   const UserModel& user = *Gateway().user;
   for (const DungeonRewardCacheModel& row : Gateway().dungeonRewardList) {
@@ -1030,11 +1043,16 @@ std::optional<std::string> CurvePlayer::SourceOfIngredient(const std::string& in
     if (row.rewardIngredient1 != ingredientId && row.rewardIngredient2 != ingredientId &&
         row.rewardIngredient3 != ingredientId)
       continue;
-    const int stars = row.IsHard ? user.GetDungeonStarHard(row.DungeonIndex, row.FloorIndex)
-                                 : user.GetDungeonStarNormal(row.DungeonIndex, row.FloorIndex);
-    const bool next = !row.IsHard && CampaignNumber({row.DungeonIndex, row.FloorIndex}) == HighestFloor() + 1;
-    if (stars > 0 || next)
-      return fmt::format("{} {}-{}", row.IsHard ? "hard" : "floor", row.DungeonIndex, row.FloorIndex);
+    const bool open = row.IsHard ? user.CheckDungeonAvailHard(row.DungeonIndex, row.FloorIndex)
+                                 : user.CheckDungeonAvailNormal(row.DungeonIndex, row.FloorIndex);
+    if (open) return fmt::format("{} {}-{}", row.IsHard ? "hard" : "floor", row.DungeonIndex, row.FloorIndex);
+  }
+  const bool inGuild = Gateway().guild && !Gateway().guild->GuildId.empty();
+  for (const std::string_view shop : kTokenShops) {
+    if (shop == "Guild" && !inGuild) continue;
+    const auto stock = shopStock_.find(std::string(shop));
+    if (stock != shopStock_.end() && stock->second.contains(ingredientId))
+      return fmt::format("the {} token shop", shop);
   }
   return std::nullopt;
 }

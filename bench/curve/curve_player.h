@@ -96,10 +96,10 @@ class CurvePlayer {
   std::set<int> farmBeaten_;      // cleared floors that beat the team when farmed today
   std::set<int> specialsSpent_;   // special dungeons that refused an entry today, locked or spent
   bool verbose_ = false;
-  bool stuck_ = false;
+  bool stuck_ = false;            // raising the heroes after a floor beat them, when every lack counts
   std::set<std::string> wanted_;  // ingredients that the gear waited for this sitting
-  std::map<int, int> beatenAt_;  // campaign floors that beat the team, with the team's power then  // raising
-                                 // the heroes after a floor beat them, when every lack counts
+  std::map<int, int> beatenAt_;   // campaign floors that beat the team, with the team's power then
+  std::map<std::string, std::set<std::string>> shopStock_;  // by token shop, the ids its offers draw from
 };
 
 }  // namespace lumenfort::curve
