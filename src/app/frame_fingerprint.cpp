@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cmath>
-#include <functional>
 #include <string_view>
 
 #include "engine/scene/node.h"
@@ -72,6 +71,33 @@ void AddImage(Digest& digest, const engine::ui::Image& image) {
   digest.Add(image.washColour);
 }
 
+// Sums up the node and its active descendants; false when one of them shows a graphic that cannot be.
+bool AddNode(Digest& digest, const engine::Node& node) {
+  if (!node.IsActiveSelf()) return true;
+  bool isSummable = true;
+  digest.Add(node.Name());
+  if (const auto* group = node.GetComponent<engine::ui::GroupOpacity>(); group && group->IsEnabled())
+    digest.Add(group->alpha);
+  if (const auto* rect = node.GetComponent<engine::ui::UiRect>()) digest.Add(rect->ShownBox());
+  for (int index = 0; index < node.ComponentCount(); ++index) {
+    const auto* graphic = engine::ComponentCast<engine::ui::Graphic>(&node.ComponentAt(index));
+    if (!graphic || !graphic->IsLive()) continue;
+    digest.Add(graphic->tint);
+    if (const auto* label = engine::ComponentCast<engine::ui::Label>(graphic)) {
+      AddLabel(digest, *label);
+    } else if (const auto* image = engine::ComponentCast<engine::ui::Image>(graphic)) {
+      AddImage(digest, *image);
+    } else if (const std::optional<std::uint64_t> key = graphic->StillKey()) {
+      digest.Add(*key);
+    } else {
+      isSummable = false;
+    }
+  }
+  for (int index = 0; index < node.ChildCount(); ++index)
+    isSummable = AddNode(digest, node.Child(index)) && isSummable;
+  return isSummable;
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> FrameFingerprint(const engine::ui::Interface& ui, const engine::World& world) {
@@ -79,31 +105,9 @@ std::optional<std::uint64_t> FrameFingerprint(const engine::ui::Interface& ui, c
   digest.Add(ui.Screen().x);
   digest.Add(ui.Screen().y);
   bool isSummable = true;
-  const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
-    if (!node.IsActiveSelf()) return;
-    digest.Add(node.Name());
-    if (const auto* group = node.GetComponent<engine::ui::GroupOpacity>(); group && group->IsEnabled())
-      digest.Add(group->alpha);
-    if (const auto* rect = node.GetComponent<engine::ui::UiRect>()) digest.Add(rect->ShownBox());
-    for (const engine::Component* component : node.Components()) {
-      const auto* graphic = engine::ComponentCast<engine::ui::Graphic>(component);
-      if (!graphic || !graphic->IsLive()) continue;
-      digest.Add(graphic->tint);
-      if (const auto* label = engine::ComponentCast<engine::ui::Label>(graphic)) {
-        AddLabel(digest, *label);
-      } else if (const auto* image = engine::ComponentCast<engine::ui::Image>(graphic)) {
-        AddImage(digest, *image);
-      } else if (const std::optional<std::uint64_t> key = graphic->StillKey()) {
-        digest.Add(*key);
-      } else {
-        isSummable = false;
-      }
-    }
-    for (const engine::Node* child : node.Children()) visit(*child);
-  };
   for (const engine::ui::Canvas* canvas : ui.CanvasesInOrder()) {
     digest.Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(canvas->order)));
-    visit(canvas->GetNode());
+    isSummable = AddNode(digest, canvas->GetNode()) && isSummable;
   }
   if (const engine::ui::InputField* field = ui.Focused()) {
     digest.Add(field->ShownText());

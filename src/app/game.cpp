@@ -433,6 +433,9 @@ void Game::OnDraw() {
   const std::optional<std::uint64_t> fingerprint = isBattle ? std::nullopt : FrameFingerprint(*ui_, *world_);
   if (!fingerprint || fingerprint != drawnFingerprint_) pacer_.Invalidate();
   if (!pacer_.TakeDraw(false)) return;
+  // A battle draws every frame and keeps the device busy with one while it makes the next; the menus draw
+  // seldom, and each of their frames waits until the last is drawn rather than hold two on the device.
+  window_->GetRenderer().SetFramesOverlap(isBattle);
   DrawNow();
   drawnFingerprint_ = fingerprint;
   Present();

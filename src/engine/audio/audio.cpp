@@ -17,7 +17,9 @@
 namespace lumenfort::engine {
 namespace {
 
-constexpr int kSampleRate = 48000;
+// The rate every clip and track is made at, so that the mixer plays them as they are rather than
+// resampling the music on the sound thread for as long as it plays.
+constexpr int kSampleRate = 44100;
 constexpr int kChannels = 32;
 constexpr int kBufferSamples = 1024;
 constexpr std::array<const char*, 2> kExtensions = {".ogg", ".wav"};

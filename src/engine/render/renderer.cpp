@@ -103,16 +103,28 @@ struct RendererState {
   } gl;
   GLsync lastFrame = nullptr;  // marks the end of the last frame presented
 
-  // Hands the presented frame to the device, once the one before it is drawn: one frame is drawn while
-  // the next is made, and no more wait.
+  // Whether a frame's drawing may reach the device while the one before it is still being drawn.
+  bool framesOverlap = true;
+
+  // Waits until the last frame presented is drawn. A software device holds each frame's triangles, sorted
+  // by screen area, in many MiB of its own until the frame is drawn.
+  void AwaitLastFrame() {
+    if (!lastFrame) return;
+    constexpr GLuint64 kMostWaitNanoseconds = 1'000'000'000;
+    gl.wait(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, kMostWaitNanoseconds);
+    gl.remove(lastFrame);
+    lastFrame = nullptr;
+  }
+  // The first drawing of a frame: when frames may not overlap, the last one is drawn first.
+  void BeginDrawing() {
+    if (!framesOverlap) AwaitLastFrame();
+  }
+
+  // Hands the presented frame to the device, once the one before it is drawn: with overlap, one frame is
+  // drawn while the next is made, and no more wait.
   void PaceDevice() {
     if (!gl.flush) return;
-    if (lastFrame) {
-      constexpr GLuint64 kMostWaitNanoseconds = 1'000'000'000;
-      gl.wait(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, kMostWaitNanoseconds);
-      gl.remove(lastFrame);
-      lastFrame = nullptr;
-    }
+    AwaitLastFrame();
     if (gl.fence) lastFrame = gl.fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     gl.flush();
   }
@@ -154,6 +166,7 @@ struct RendererState {
     } else {
       SDL_SetRenderDrawBlendMode(device, DeviceBlend(batchBlend));
     }
+    BeginDrawing();
     SDL_RenderGeometry(device, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
     ++stats.drawCalls;
@@ -316,6 +329,7 @@ void Renderer::Clear(Color color) {
   state_->Flush();
   if (state_->DeadTarget()) return;
   SDL_SetRenderDrawColor(state_->device, color.r, color.g, color.b, color.a);
+  state_->BeginDrawing();
   SDL_RenderClear(state_->device);
 }
 
@@ -540,6 +554,10 @@ void Renderer::Present() {
 
 void Renderer::Flush() {
   state_->Flush();
+}
+
+void Renderer::SetFramesOverlap(bool overlap) {
+  state_->framesOverlap = overlap;
 }
 
 const DrawStats& Renderer::Stats() const {

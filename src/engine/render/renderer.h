@@ -126,6 +126,10 @@ class Renderer {
   // Sends the batch and shows the frame in the window.
   void Present();
   void Flush();
+  // Whether a frame may be sent to the device while the one before it is still being drawn there (the
+  // default): the device keeps pace with frames made as fast as it draws them, at the price of holding
+  // two frames at once. Without overlap, a frame's first drawing waits until the last frame is drawn.
+  void SetFramesOverlap(bool overlap);
 
   const DrawStats& Stats() const;
   void ResetStats();

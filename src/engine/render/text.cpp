@@ -29,10 +29,11 @@ constexpr int kLargestPixels = 512;
 constexpr int kGlyphProbePixels = 16;
 constexpr std::size_t kMostCachedLines = 1024;
 constexpr std::size_t kMostCachedLayouts = 512;
-// Fonts kept open at once. Each open face of the CJK collection holds 2 MiB and takes 2 ms to open,
-// while moving an open one to another size takes a tenth of that: fitting a text to its box tries many
-// sizes, which reuse the faces of sizes not asked for lately.
-constexpr std::size_t kMostOpenFonts = 8;
+// Fonts kept open at once. Each open face of the CJK collection holds 2.5 MiB of its tables and takes 2 ms
+// to open, while moving an open one to another size takes a tenth of that: fitting a text to its box tries
+// many sizes, which reuse the faces of sizes not asked for lately. A screen draws with a few kinds of font
+// (weight and outline), and each kind keeps one face, so a face is seldom opened twice.
+constexpr std::size_t kMostOpenFonts = 4;
 constexpr float kFitTolerance = 0.5f;  // pixels that rounding may add without calling it overflow
 constexpr int kSimplifiedChineseFace = 2;
 
@@ -185,6 +186,7 @@ struct TextState {
   };
   mutable std::vector<OpenFont> fonts;
   mutable std::uint64_t fontUses = 0;
+  mutable int facesOpened = 0;
   std::unordered_map<std::string, CachedLine> lines;
   // Layouts in two generations: once the newer is full it becomes the older, and the older goes. A layout
   // still in use is found in the older and moved back, so that texts drawn every frame are never laid out
@@ -242,11 +244,11 @@ struct TextState {
       return found->font;
     }
     if (fonts.size() >= kMostOpenFonts) {
-      // The least used of the same face, weight and outline takes the new size; else the least used goes.
-      const auto sameKind = [&](const OpenFont& open) {
-        return std::get<0>(open.key) == bold && std::get<1>(open.key) == choice.face &&
-               std::get<2>(open.key) == outline;
+      // The least used of the same face, weight and outline takes the new size; else a face goes.
+      const auto kindOf = [](const FontKey& of) {
+        return std::tuple(std::get<0>(of), std::get<1>(of), std::get<2>(of));
       };
+      const auto sameKind = [&](const OpenFont& open) { return kindOf(open.key) == kindOf(key); };
       const auto older = [](const OpenFont& a, const OpenFont& b) { return a.lastUse < b.lastUse; };
       auto reused = fonts.end();
       for (auto open = fonts.begin(); open != fonts.end(); ++open)
@@ -255,15 +257,24 @@ struct TextState {
         *reused = OpenFont{key, reused->font, fontUses};
         return reused->font;
       }
-      const auto oldest = std::ranges::min_element(fonts, older);
-      TTF_CloseFont(oldest->font);
-      fonts.erase(oldest);
+      // A face goes from a kind that has another; only when every kind has one does a kind lose its last.
+      const auto spare = [&](const OpenFont& open) {
+        return std::ranges::count_if(
+                   fonts, [&](const OpenFont& other) { return kindOf(other.key) == kindOf(open.key); }) > 1;
+      };
+      auto leaving = fonts.end();
+      for (auto open = fonts.begin(); open != fonts.end(); ++open)
+        if (spare(*open) && (leaving == fonts.end() || older(*open, *leaving))) leaving = open;
+      if (leaving == fonts.end()) leaving = std::ranges::min_element(fonts, older);
+      TTF_CloseFont(leaving->font);
+      fonts.erase(leaving);
     }
     const std::string& file = bold ? files.bold : files.regular;
     TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, choice.face);
     if (!font && choice.face != 0) font = TTF_OpenFontIndex(file.c_str(), pixels, 0);
     if (!font) throw std::runtime_error(fmt::format("cannot open the font {}: {}", file, TTF_GetError()));
     if (outline > 0) TTF_SetFontOutline(font, outline);
+    ++facesOpened;
     fonts.push_back(OpenFont{key, font, fontUses});
     return font;
   }
@@ -612,6 +623,14 @@ int Text::CachedLineCount() const {
 
 int Text::CacheHits() const {
   return state_->hits;
+}
+
+int Text::FacesOpened() const {
+  return state_->facesOpened;
+}
+
+int Text::OpenFaces() const {
+  return static_cast<int>(state_->fonts.size());
 }
 
 void Text::ClearCache() {

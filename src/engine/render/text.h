@@ -107,6 +107,9 @@ class Text {
   int CachedLineCount() const;
   int CacheHits() const;
   void ClearCache();
+  // Faces of the font files open now, each holding its own copy of the font's tables, and opened so far.
+  int OpenFaces() const;
+  int FacesOpened() const;
 
  private:
   std::unique_ptr<TextState> state_;

@@ -100,6 +100,8 @@ class Node : public Tracked {
     return found;
   }
   std::vector<Component*> Components() const;
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  Component& ComponentAt(int index) const { return *components_.at(index); }
 
   World& GetWorld() const { return *world_; }
   // The scene the node belongs to, through its top-level ancestor; nullptr once it is destroyed.

@@ -57,7 +57,8 @@ const T* Live(const Node& node) {
 std::vector<ItemSize> LayoutPass::ChildrenAsked(Node& node, const StackLayout& layout, Vec2 size) const {
   const Box own{0, 0, size.x, size.y};
   std::vector<ItemSize> sizes;
-  for (Node* child : node.Children()) {
+  for (int index = 0; index < node.ChildCount(); ++index) {
+    Node* child = &node.Child(index);
     if (!TakesPart(*child)) continue;
     const Vec2 current = ResolvedIn(*child, own).Size();
     ItemSize asked = AskedOf(*child, current);
@@ -74,7 +75,7 @@ ItemSize LayoutPass::AskedOf(Node& node, Vec2 size) const {
     asked = ContentSize(stack->layout, ChildrenAsked(node, stack->layout, size));
   } else if (const GridGroup* grid = Live<GridGroup>(node)) {
     int count = 0;
-    for (Node* child : node.Children()) count += TakesPart(*child) ? 1 : 0;
+    for (int index = 0; index < node.ChildCount(); ++index) count += TakesPart(node.Child(index)) ? 1 : 0;
     asked = ContentSize(grid->layout, size, count);
   } else if (const Label* label = Live<Label>(node); label && measure_) {
     const float unbounded = std::numeric_limits<float>::infinity();
@@ -122,8 +123,8 @@ void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
   }
 
   std::vector<Node*> placed;
-  for (Node* child : node.Children())
-    if (TakesPart(*child)) placed.push_back(child);
+  for (int index = 0; index < node.ChildCount(); ++index)
+    if (TakesPart(node.Child(index))) placed.push_back(&node.Child(index));
   std::vector<Box> boxes;
   if (const StackGroup* stack = Live<StackGroup>(node)) {
     boxes = Arrange(stack->layout, box.Size(), ChildrenAsked(node, stack->layout, box.Size()));
@@ -134,7 +135,7 @@ void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
     if (UiRect* childRect = placed[i]->GetComponent<UiRect>())
       ui::Place(childRect->rect, boxes[i], box.Size());
 
-  for (Node* child : node.Children()) LayOut(*child, place, drawIndex);
+  for (int index = 0; index < node.ChildCount(); ++index) LayOut(node.Child(index), place, drawIndex);
 }
 
 void LayoutPass::LayOutCanvas(Node& canvasNode, Vec2 pixels, int& drawIndex) const {
@@ -146,7 +147,8 @@ void LayoutPass::LayOutCanvas(Node& canvasNode, Vec2 pixels, int& drawIndex) con
   const int first = drawIndex;
   for (int round = 0; round < kRounds; ++round) {
     drawIndex = first;
-    for (Node* child : canvasNode.Children()) LayOut(*child, screen, drawIndex);
+    for (int index = 0; index < canvasNode.ChildCount(); ++index)
+      LayOut(canvasNode.Child(index), screen, drawIndex);
   }
 }
 

@@ -227,6 +227,25 @@ TEST_F(TextTest, DrawsAtTruePixelSizeWithOutlineAndReusesRenderedLines) {
   EXPECT_EQ(text.CacheHits(), hits + 1);
 }
 
+// Plain and outlined text of both weights at many sizes (as fitting to boxes asks) keeps one face for each
+// kind of font and moves it from size to size, rather than opening the font file again and again.
+TEST_F(TextTest, EachKindOfFontKeepsOneFaceAcrossSizes) {
+  const auto drawAllSizes = [&] {
+    for (int size = 10; size <= 40; size += 3)
+      for (const bool bold : {false, true})
+        for (const float outline : {0.0f, 2.0f})
+          text.Draw("灯塔 " + std::to_string(size),
+                    TextStyle{.size = static_cast<float>(size), .bold = bold, .outline = outline},
+                    Rect{0, 0, 200, 60});
+  };
+  drawAllSizes();
+  const int opened = text.FacesOpened();
+  text.ClearCache();
+  drawAllSizes();
+  EXPECT_EQ(text.OpenFaces(), 4);
+  EXPECT_EQ(text.FacesOpened(), opened);
+}
+
 // A passing enlargement draws the line already rendered at the text's own size, larger about the box's
 // centre, and renders nothing new.
 TEST_F(TextTest, AMagnifiedDrawEnlargesTheRenderedLineAboutTheBoxCentre) {
