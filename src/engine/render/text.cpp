@@ -29,6 +29,7 @@ constexpr int kLargestPixels = 512;
 constexpr int kGlyphProbePixels = 16;
 constexpr std::size_t kMostCachedLines = 1024;
 constexpr std::size_t kMostCachedLayouts = 512;
+constexpr std::size_t kMostCachedWidths = 16384;
 // Fonts kept open at once. Each open face of the CJK collection holds 2.5 MiB of its tables and takes 2 ms
 // to open, while moving an open one to another size takes a tenth of that: fitting a text to its box tries
 // many sizes, which reuse the faces of sizes not asked for lately. A screen draws with a few kinds of font
@@ -214,6 +215,8 @@ struct TextState {
     }
     return layouts[std::move(key)] = Compute(text, style, width, height);
   }
+  // Widths of measured pieces of text, by font, size and text.
+  mutable std::unordered_map<std::string, float> widths;
   std::uint64_t uses = 0;
   int hits = 0;
 
@@ -279,11 +282,17 @@ struct TextState {
     return font;
   }
 
-  static float Width(TTF_Font* font, std::string_view text) {
+  // The width of a piece of text in pixels. Laying out measures the same words at the same sizes again and
+  // again (each size that best fit tries, each label that shares them), and each measuring shapes the text
+  // and reads its glyphs anew, so the widths are kept.
+  float Width(FontChoice choice, int pixels, std::string_view text) const {
     if (text.empty()) return 0;
+    std::string key = CacheKey(text, choice.bold, choice.face, pixels).Take();
+    if (const auto found = widths.find(key); found != widths.end()) return found->second;
+    if (widths.size() >= kMostCachedWidths) widths.clear();
     int width = 0;
-    TTF_SizeUTF8(font, std::string(text).c_str(), &width, nullptr);
-    return static_cast<float>(width);
+    TTF_SizeUTF8(Font(choice, pixels), std::string(text).c_str(), &width, nullptr);
+    return widths[std::move(key)] = static_cast<float>(width);
   }
 
   // Lines in pixels at one size; `maxWidth` is in pixels, and 0 or less means no wrapping.
@@ -326,8 +335,8 @@ struct TextState {
         std::string_view text =
             std::string_view(whole).substr(runs[index].begin, runs[index].end - runs[index].begin);
         if (index + 1 == runs.size()) text = TrimTrailingSpace(text);
+        const float width = Width(choice, spanPixels[runs[index].span], text);
         TTF_Font* font = pieceFont(runs[index]);
-        const float width = Width(font, text);
         finished.runs.push_back(
             TextRun{std::string(text), static_cast<float>(spanPixels[runs[index].span]), x, width});
         finished.ascent = std::max(finished.ascent, static_cast<float>(TTF_FontAscent(font)));
@@ -365,10 +374,10 @@ struct TextState {
       for (std::size_t index = 0; index < segment.size(); ++index) {
         const std::string_view text =
             std::string_view(whole).substr(segment[index].begin, segment[index].end - segment[index].begin);
-        const float pieceWidth = Width(pieceFont(segment[index]), text);
+        const int pixels = spanPixels[segment[index].span];
+        const float pieceWidth = Width(choice, pixels, text);
         const bool lastPiece = index + 1 == segment.size();
-        visibleWidth =
-            width + (lastPiece ? Width(pieceFont(segment[index]), TrimTrailingSpace(text)) : pieceWidth);
+        visibleWidth = width + (lastPiece ? Width(choice, pixels, TrimTrailingSpace(text)) : pieceWidth);
         width += pieceWidth;
       }
       if (!line.empty() && !fits(lineWidth + visibleWidth)) finishLine();
@@ -379,7 +388,7 @@ struct TextState {
             const std::size_t next =
                 std::min(piece.end, at + SequenceLength(static_cast<unsigned char>(whole[at])));
             const float characterWidth =
-                Width(pieceFont(piece), std::string_view(whole).substr(at, next - at));
+                Width(choice, spanPixels[piece.span], std::string_view(whole).substr(at, next - at));
             const bool space = IsTrailingSpace(whole[at]);
             if (!line.empty() && !space && !fits(lineWidth + characterWidth)) finishLine();
             line.push_back(Piece{at, next, piece.span});
@@ -640,6 +649,7 @@ void Text::ClearCache() {
   state_->lines.clear();
   state_->layouts.clear();
   state_->olderLayouts.clear();
+  state_->widths.clear();
 }
 
 }  // namespace lumenfort::engine
