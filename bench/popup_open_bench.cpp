@@ -52,10 +52,8 @@ void FigurePopupOpen(benchmark::State& state) {
     BenchGame game(saves::SaveKind::kEndgame);
     game.ReachHome();
     engine::World& world = game.GetGame().World();
-    const engine::ui::Theme theme = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
-    const engine::ui::LayoutLoader loader(world, theme, AssetFolder() / "layouts", [](std::string_view key) {
-      return ShellText(LanguageDataType::UI, key);
-    });
+    // The game's own loader, which gives the screens the look of the game as the scenes build them.
+    const engine::ui::LayoutLoader& loader = game.GetGame().Layouts();
     const ScreenRegistry registry = PopupScreens();
     for (const ScreenEntry& screen : registry.Entries()) {
       engine::Node* canvas = world.FindNode(kPopupCanvas);

@@ -119,6 +119,8 @@ class Game {
 
   engine::World& World() { return *world_; }
   engine::ui::Interface& Interface() { return *ui_; }
+  // Builds the screens from their layout files, as the scenes do.
+  const engine::ui::LayoutLoader& Layouts() const { return *layouts_; }
   engine::Window& Window() { return *window_; }
   engine::FramePacer& Pacer() { return pacer_; }
   FaultyTransport& Faults() { return *faults_; }
