@@ -60,12 +60,11 @@ void FigurePopupOpen(benchmark::State& state) {
       if (!canvas) throw std::runtime_error("the menu has no popup canvas");
       const std::vector<engine::Node*> before = canvas->Children();
       const std::set<engine::Node*> kept(before.begin(), before.end());
-      // A screen that plays its opening show runs the show's frames inside `open`; they are not drawn, and
-      // the first frame drawn is the one after it.
-      game.SetDrawing(false);
+      // A screen with an opening show only begins it: the frames of the show are animation, each a frame
+      // of its own, not part of the opening.
       const Moment start = Now();
-      screen.open(ScreenStage{world, loader, *canvas});
-      game.SetDrawing(true);
+      screen.open(ScreenStage{world, loader, *canvas, /*runsShows=*/false});
+      game.Driver().Step();
       const double ms = MillisecondsSince(start);
       if (ms > kSlowMs) state.counters["popup_open_worst_ms." + screen.name] = ms;
       if (ms > worstMs) {

@@ -21,6 +21,13 @@ struct ScreenStage {
   engine::World& world;
   const engine::ui::LayoutLoader& loader;
   engine::Node& popupCanvas;
+  // Whether a screen's opening show runs on to the moment that its entry shows, or only begins.
+  bool runsShows = true;
+
+  // Runs `seconds` of a show at 30 frames a second, when shows run.
+  void RunShow(float seconds) const;
+  // Runs frames of a show for as long as `isShowing` says, when shows run.
+  void RunShowWhile(const std::function<bool()>& isShowing) const;
 };
 
 // One screen of the game: its name, and how to open it with sample data on a stage.

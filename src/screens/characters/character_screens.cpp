@@ -167,9 +167,8 @@ void AddCharacterScreens(ScreenRegistry& registry) {
   registry.Add("Character Rank Up", [](const ScreenStage& stage) {
     OpenInfo(stage, kRankedHero, UIPopupCharacterInfo::kGearTab).RefreshWithEffect(ItemSlotType::Relic);
     // Past the white flash, once the stage has lit up and the portrait has landed.
-    constexpr float kFrame = 1 / 30.f;
     constexpr float kShowLitSeconds = 1.5f;
-    for (float t = 0; t < kShowLitSeconds; t += kFrame) stage.world.RunFrame(kFrame);
+    stage.RunShow(kShowLitSeconds);
   });
   registry.Add("Item Upgrade Info", [](const ScreenStage& stage) {
     auto& popup = BuildScreen<UIPopupItemUpgradeInfo>(stage.loader, "characters/item_upgrade.xml",

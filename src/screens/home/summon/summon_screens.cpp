@@ -146,10 +146,9 @@ void AddGachaResult(ScreenRegistry& registry, std::string name, bool isFinished)
     popup.skipAnimation = true;
     popup.OpenWithValues(SampleDraw(), {});
     if (isFinished) popup.OnFullSkipButtonClicked();
-    constexpr float kFrame = 1 / 30.f;
     constexpr float kCutInSeconds = 7.6f;
-    for (float t = 0; t < kCutInSeconds || (isFinished && popup.IsShowing()); t += kFrame)
-      stage.world.RunFrame(kFrame);
+    stage.RunShow(kCutInSeconds);
+    if (isFinished) stage.RunShowWhile([&popup] { return popup.IsShowing(); });
   });
 }
 

@@ -182,11 +182,6 @@ struct SampleResult {
                          .isCleared = true};
 };
 
-void RunShow(const ScreenStage& stage, float seconds) {
-  constexpr float kFrame = 1 / 30.f;
-  for (float t = 0; t < seconds; t += kFrame) stage.world.RunFrame(kFrame);
-}
-
 template <typename T>
 T& BuildResult(const ScreenStage& stage, std::string_view file, std::string name) {
   static SampleResult sample;
@@ -259,23 +254,23 @@ void AddDungeonScreens(ScreenRegistry& registry) {
   registry.Add("Dungeon Result", [](const ScreenStage& stage) {
     BuildResult<UIPopupDungeonResult>(stage, "modes/dungeon_result.xml", "Dungeon Result Popup")
         .OpenWithValues(SampleOutcome(true));
-    RunShow(stage, 2);
+    stage.RunShow(2);
   });
   registry.Add("Dungeon Result Lost", [](const ScreenStage& stage) {
     BuildResult<UIPopupDungeonResult>(stage, "modes/dungeon_result.xml", "Dungeon Result Popup")
         .OpenWithValues(SampleOutcome(false));
-    RunShow(stage, 2);
+    stage.RunShow(2);
   });
   registry.Add("Dungeon Reward Result", [](const ScreenStage& stage) {
     BuildResult<UIPopupDungeonRewardResult>(stage, "modes/dungeon_reward_result.xml",
                                             "Dungeon Reward Result Popup")
         .OpenWithValues(SampleOutcome(true));
-    RunShow(stage, 3);
+    stage.RunShow(3);
   });
   registry.Add("Level Up Reward", [](const ScreenStage& stage) {
     BuildResult<UIPopupLevelUpReward>(stage, "modes/level_up_reward.xml", "Level Up Reward Popup")
         .OpenWithValues(20);
-    RunShow(stage, 2);
+    stage.RunShow(2);
   });
   registry.Add("Tower", [](const ScreenStage& stage) {
     static const SampleSave save;
