@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     if (auto list = backend::LoadWordList(words.string()))
       publisher.blockedWords = std::move(*list);
     else
-      std::fprintf(stderr, "The text filter's word list %s cannot be read: it blocks nothing\n", words.c_str());
+      std::fprintf(stderr, "The text filter's word list %s cannot be read: it blocks nothing\n",
+                   words.c_str());
     backend::Title title = backend::LoadTitle(AssetFolder() / "title");
     title.grantsStorePurchases = sandboxStore;
     backend::Backend world(std::filesystem::path(dataDir) / "world.db", std::move(title), clock,
