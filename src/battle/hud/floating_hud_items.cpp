@@ -72,6 +72,7 @@ void FloatingHUDItem::OnLateUpdate() {
 
 void FloatingHUDItemDamage::Bind(const engine::ui::Layout& layout) {
   text = &layout.Get<engine::ui::Label>("Number");
+  text->changesOften = true;
   rect = RectOf(layout.Root());
 }
 
@@ -176,6 +177,7 @@ void FloatingHUDItemSP::Refresh() {
 void FloatingHUDItemPropDamage::Bind(const engine::ui::Layout& layout) {
   titleText = &layout.Get<engine::ui::Label>("Title");
   damageText = &layout.Get<engine::ui::Label>("Damage");
+  damageText->changesOften = true;
 }
 
 void FloatingHUDItemPropDamage::SetText(int damage) {
