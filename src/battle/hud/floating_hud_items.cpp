@@ -127,6 +127,7 @@ void FloatingHUDItemHP::Bind(const engine::ui::Layout& layout) {
   fill = &layout.Get<engine::ui::Image>("HP/Fill");
   shieldTransform = &layout.Find("Shield");
   shieldText = &layout.Get<engine::ui::Label>("Shield/Shield Text");
+  shieldText->changesOften = true;
   shieldTransform->SetActive(false);
 }
 
