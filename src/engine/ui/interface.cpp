@@ -43,6 +43,18 @@ void CollectPictures(const Node& node, std::vector<std::string_view>& pictures) 
   for (int child = 0; child < node.ChildCount(); ++child) CollectPictures(node.Child(child), pictures);
 }
 
+// Renders the texts of the labels under `node` that the next draw shows, as it will draw them.
+void ReadyTexts(const DrawContext& context, const Node& node, float alpha) {
+  if (!context.text || !node.IsActiveSelf()) return;
+  if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
+    alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+  if (alpha <= 0) return;
+  const UiRect* rect = node.GetComponent<UiRect>();
+  if (const Label* label = node.GetComponent<Label>(); rect && label && label->IsLive())
+    label->Ready(context, rect->ShownBox(), rect->ToCanvas().scale);
+  for (int child = 0; child < node.ChildCount(); ++child) ReadyTexts(context, node.Child(child), alpha);
+}
+
 // The pictures of a canvas belong to its scene and are let go with it.
 std::string_view TextureGroup(const Canvas& canvas) {
   const Scene* scene = canvas.GetNode().GetScene();
@@ -342,28 +354,33 @@ void Interface::Prepare(Renderer& renderer) {
   SetScreen({static_cast<float>(output.width), static_cast<float>(output.height)});
   LayOut();
   if (!services_.textures) return;
-  // A screen's new pictures are read together.
+  // A screen's new pictures are read together, and its texts are rendered while they are read.
   for (Canvas* canvas : CanvasesInOrder()) {
     std::vector<std::string_view> pictures;
     CollectPictures(canvas->GetNode(), pictures);
-    services_.textures->Load(pictures, TextureGroup(*canvas));
+    const DrawContext context = ContextFor(renderer, *canvas);
+    services_.textures->Load(pictures, TextureGroup(*canvas),
+                             [&] { ReadyTexts(context, canvas->GetNode(), 1); });
   }
+}
+
+DrawContext Interface::ContextFor(Renderer& renderer, const Canvas& canvas) const {
+  return DrawContext{renderer,
+                     *services_.textures,
+                     services_.text,
+                     canvas.ScaleFactor(),
+                     static_cast<float>(renderer.OutputSize().height),
+                     services_.density,
+                     world_.Time().realTime,
+                     TextureGroup(canvas)};
 }
 
 void Interface::Draw(Renderer& renderer) {
   if (!prepared_) Prepare(renderer);
   prepared_ = false;
   if (!services_.textures) return;
-  const Size output = renderer.OutputSize();
   for (Canvas* canvas : CanvasesInOrder()) {
-    const DrawContext context{renderer,
-                              *services_.textures,
-                              services_.text,
-                              canvas->ScaleFactor(),
-                              static_cast<float>(output.height),
-                              services_.density,
-                              world_.Time().realTime,
-                              TextureGroup(*canvas)};
+    const DrawContext context = ContextFor(renderer, *canvas);
     const std::function<void(Node&, float)> visit = [&](Node& node, float alpha) {
       if (!node.IsActiveSelf()) return;
       if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
