@@ -43,18 +43,6 @@ void CollectPictures(const Node& node, std::vector<std::string_view>& pictures) 
   for (int child = 0; child < node.ChildCount(); ++child) CollectPictures(node.Child(child), pictures);
 }
 
-// Renders the texts of the labels under `node` that the next draw shows, as it will draw them.
-void ReadyTexts(const DrawContext& context, const Node& node, float alpha) {
-  if (!context.text || !node.IsActiveSelf()) return;
-  if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
-    alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-  if (alpha <= 0) return;
-  const UiRect* rect = node.GetComponent<UiRect>();
-  if (const Label* label = node.GetComponent<Label>(); rect && label && label->IsLive())
-    label->Ready(context, rect->ShownBox(), rect->ToCanvas().scale);
-  for (int child = 0; child < node.ChildCount(); ++child) ReadyTexts(context, node.Child(child), alpha);
-}
-
 // The pictures of a canvas belong to its scene and are let go with it.
 std::string_view TextureGroup(const Canvas& canvas) {
   const Scene* scene = canvas.GetNode().GetScene();
@@ -85,6 +73,39 @@ template <typename T>
 T* LiveComponent(const Node& node) {
   T* component = node.GetComponent<T>();
   return component && component->IsLive() ? component : nullptr;
+}
+
+// Whether a node's box (screen pixels) lies so far outside the clip of the scroll view around it that
+// nothing of it can show: not even within its own width and height of the clip, which leaves room for
+// what a graphic draws beyond its box (an outline, a line of text longer than its box). The rows of a long
+// list that are scrolled away are not drawn at all.
+bool OutOfSight(const Rect& box, const std::optional<Rect>& clip) {
+  if (!clip || box.Empty()) return false;
+  const Rect reach{box.x - box.width, box.y - box.height, 3 * box.width, 3 * box.height};
+  return Intersection(reach, *clip).Empty();
+}
+
+// The clip that a scroll view at `node` sets for what is under it, within the one around it.
+std::optional<Rect> ClipUnder(const DrawContext& context, const Node& node, const UiRect* rect,
+                              const std::optional<Rect>& clip) {
+  if (!rect || !LiveComponent<ScrollView>(node)) return clip;
+  const Rect own = context.ToScreen(rect->ShownBox());
+  return clip ? Intersection(own, *clip) : own;
+}
+
+// Renders the texts of the labels under `node` that the next draw shows, as it will draw them.
+void ReadyTexts(const DrawContext& context, const Node& node, float alpha, const std::optional<Rect>& clip) {
+  if (!context.text || !node.IsActiveSelf()) return;
+  if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
+    alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+  if (alpha <= 0) return;
+  const UiRect* rect = node.GetComponent<UiRect>();
+  if (const Label* label = node.GetComponent<Label>();
+      rect && label && label->IsLive() && !OutOfSight(context.ToScreen(rect->ShownBox()), clip))
+    label->Ready(context, rect->ShownBox(), rect->ToCanvas().scale);
+  const std::optional<Rect> under = ClipUnder(context, node, rect, clip);
+  for (int child = 0; child < node.ChildCount(); ++child)
+    ReadyTexts(context, node.Child(child), alpha, under);
 }
 
 Canvas* CanvasAbove(const Node& node) {
@@ -360,7 +381,7 @@ void Interface::Prepare(Renderer& renderer) {
     CollectPictures(canvas->GetNode(), pictures);
     const DrawContext context = ContextFor(renderer, *canvas);
     services_.textures->Load(pictures, TextureGroup(*canvas),
-                             [&] { ReadyTexts(context, canvas->GetNode(), 1); });
+                             [&] { ReadyTexts(context, canvas->GetNode(), 1, std::nullopt); });
   }
 }
 
@@ -381,24 +402,26 @@ void Interface::Draw(Renderer& renderer) {
   if (!services_.textures) return;
   for (Canvas* canvas : CanvasesInOrder()) {
     const DrawContext context = ContextFor(renderer, *canvas);
-    const std::function<void(Node&, float)> visit = [&](Node& node, float alpha) {
-      if (!node.IsActiveSelf()) return;
-      if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
-        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-      const UiRect* rect = node.GetComponent<UiRect>();
-      if (rect) {
-        for (Component* component : node.Components())
-          if (auto* graphic = ComponentCast<Graphic>(component); graphic && graphic->IsLive())
-            graphic->Draw(context, rect->ShownBox(), rect->ToCanvas().scale, alpha);
-      }
-      const bool clips = rect && LiveComponent<ScrollView>(node);
-      if (clips) renderer.PushClip(context.ToScreen(rect->ShownBox()));
-      for (Node* child : node.Children()) visit(*child, alpha);
-      if (clips) renderer.PopClip();
-      if (InputField* field = Focused(); field && &field->GetNode() == &node)
-        DrawCaret(renderer, *field, canvas->ScaleFactor());
-    };
-    visit(canvas->GetNode(), 1);
+    const std::function<void(Node&, float, const std::optional<Rect>&)> visit =
+        [&](Node& node, float alpha, const std::optional<Rect>& clip) {
+          if (!node.IsActiveSelf()) return;
+          if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
+            alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+          const UiRect* rect = node.GetComponent<UiRect>();
+          if (rect && !OutOfSight(context.ToScreen(rect->ShownBox()), clip)) {
+            for (Component* component : node.Components())
+              if (auto* graphic = ComponentCast<Graphic>(component); graphic && graphic->IsLive())
+                graphic->Draw(context, rect->ShownBox(), rect->ToCanvas().scale, alpha);
+          }
+          const bool clips = rect && LiveComponent<ScrollView>(node);
+          if (clips) renderer.PushClip(context.ToScreen(rect->ShownBox()));
+          const std::optional<Rect> under = ClipUnder(context, node, rect, clip);
+          for (Node* child : node.Children()) visit(*child, alpha, under);
+          if (clips) renderer.PopClip();
+          if (InputField* field = Focused(); field && &field->GetNode() == &node)
+            DrawCaret(renderer, *field, canvas->ScaleFactor());
+        };
+    visit(canvas->GetNode(), 1, std::nullopt);
   }
 }
 

@@ -142,6 +142,34 @@ TEST_F(InterfaceDrawingTest, PreparingLoadsThePicturesOfEveryCanvasBeforeAnyIsDr
   EXPECT_EQ(store.LoadedCount(), 2);
 }
 
+// Rows of a scroll view scrolled far out of it send nothing to the device; what they hold is still drawn
+// where it reaches back into the view.
+TEST_F(InterfaceDrawingTest, WhatIsScrolledFarOutOfAViewIsNotDrawn) {
+  canvas.AddComponent<Canvas>().scaler = {{32, 32}, 0};
+  Node& view = world.CreateNode("View", &canvas);
+  view.AddComponent<UiRect>(LayoutRect{{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {}});
+  view.AddComponent<ScrollView>();
+  const auto row = [&](const std::string& name, Node& parent, float y) {
+    return &Fill(name, parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {32, 4}}, kWhite);
+  };
+  const auto drawnVertices = [&] {
+    renderer.ResetStats();
+    ui.Draw(renderer);
+    renderer.Flush();
+    return renderer.Stats().vertices;
+  };
+  row("Seen", view, 0);
+  const int seen = drawnVertices();
+  ASSERT_GT(seen, 0);
+  row("Partly", view, 9);  // half inside the view
+  row("Next", view, 12);   // just outside, within its own height
+  EXPECT_EQ(drawnVertices(), 3 * seen);
+  Node* far = row("Far", view, -200);
+  row("Farther", *far, -100);
+  row("Back In", *far, 200);
+  EXPECT_EQ(drawnVertices(), 4 * seen);
+}
+
 // The texts of a screen whose pictures are still being read are rendered meanwhile, as the draw then shows
 // them; a text faded out entirely is left for when it shows.
 TEST_F(InterfaceDrawingTest, PreparingANewPictureRendersTheTextsThatShow) {
