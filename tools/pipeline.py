@@ -6,6 +6,8 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from png_pack import PACKED_FROM_PIXELS
+
 ROOT = Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
 
@@ -41,7 +43,7 @@ def in_parallel(function, items):
 
 
 # Names the way each PNG is written after rsvg-convert, so that files written another way are made again.
-PACKING = "png_pack 1"
+PACKING = f"png_pack 1, from {PACKED_FROM_PIXELS} pixels"
 
 
 def rasterize(pictures, zoom=1):

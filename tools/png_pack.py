@@ -14,7 +14,7 @@ SIGNATURE = b"\x89PNG\r\n\x1a\n"
 # Bytes a pixel for the 8-bit colour types rsvg-convert writes: grey, RGB, grey with alpha, RGBA.
 PIXEL_BYTES = {0: 1, 2: 3, 4: 2, 6: 4}
 # Pictures with fewer pixels read fast enough as they are.
-PACKED_FROM_PIXELS = 256 * 256
+PACKED_FROM_PIXELS = 128 * 128
 
 
 def chunks(data):
