@@ -13,6 +13,7 @@ function(lumenfort_asset_step name script)
             ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/${script} ${ASSET_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/tools/${script} ${PROJECT_SOURCE_DIR}/tools/pipeline.py
+            ${PROJECT_SOURCE_DIR}/tools/png_pack.py
     COMMENT "Making resources: ${name}")
   add_custom_target(assets_${name} DEPENDS ${stamp})
   add_dependencies(assets assets_${name})
@@ -40,6 +41,8 @@ lumenfort_asset_step(audio build_audio.py assets/audio/* tools/audio_*.py)
 add_test(NAME audio_tools COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${PROJECT_SOURCE_DIR}/tools
          ${PYTHON} -B -m unittest audio_test)
 set_tests_properties(audio_tools PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tools)
+add_test(NAME png_pack COMMAND ${PYTHON} -B -m unittest test_png_pack)
+set_tests_properties(png_pack PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tools)
 add_test(NAME audio_clips COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${PROJECT_SOURCE_DIR}/tools
          LUMENFORT_ASSET_DIR=${ASSET_DIR} ${PYTHON} -B -m unittest test_audio_clips)
 set_tests_properties(audio_clips PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tools)

@@ -6,6 +6,8 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from png_pack import PACKED_FROM_PIXELS
+
 ROOT = Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
 
@@ -40,13 +42,21 @@ def in_parallel(function, items):
         return list(pool.map(function, items))
 
 
+# Names the way each PNG is written after rsvg-convert, so that files written another way are made again.
+PACKING = f"png_pack 1, from {PACKED_FROM_PIXELS} pixels"
+
+
 def rasterize(pictures, zoom=1):
-    """Turns {png path: SVG text} into PNG files, each at the size that its SVG declares times `zoom`."""
+    """Turns {png path: SVG text} into PNG files, each at the size that its SVG declares times `zoom`, and
+    stored so that the larger ones read fast (see png_pack.py)."""
     options = [] if zoom == 1 else ["--zoom", str(zoom)]
+
+    def build(png, svg):
+        subprocess.run(["rsvg-convert", *options, "-o", png], input=svg.encode(), check=True)
+        subprocess.run([sys.executable, "-B", str(ROOT / "tools" / "png_pack.py"), png], check=True)
 
     def convert(item):
         path, svg = item
-        make(path, svg + "".join(options),
-             lambda png: subprocess.run(["rsvg-convert", *options, "-o", png], input=svg.encode(), check=True))
+        make(path, svg + "".join(options) + PACKING, lambda png: build(png, svg))
 
     in_parallel(convert, pictures.items())

@@ -505,8 +505,11 @@ int CurvePlayer::Feathers() const {
 
 CurvePlayer::Fight CurvePlayer::FightFloor(int dungeon, int floor, bool hard, bool special) {
   if (Feathers() < FeathersPerRun(dungeon, hard, special)) return Fight::kRefused;
-  const Fight fight =
-      FightBattle([=] { Controller().Dungeons().DungeonStart(dungeon, floor, hard, special); });
+  // The floor is picked on its screen, as a player picks it: the way back from the battle returns there.
+  const Fight fight = FightBattle([=] {
+    Controller().Dungeons().ShowDungeonInfo(dungeon, floor, hard, special);
+    Controller().Dungeons().DungeonStart(dungeon, floor, hard, special);
+  });
   if (fight == Fight::kWon) ++won_;
   if (fight == Fight::kLost) ++lost_;
   if (verbose_)

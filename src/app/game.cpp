@@ -376,6 +376,11 @@ void Game::Frame(float realSeconds, const engine::InputEvents& events) {
           fmt::format("cannot open the saved world in {}: {}", dataDir_.string(), error.what()));
     }
   }
+  // A still screen sleeps until something is due, and the frame after carries all the time it slept.
+  world_->SetLongestFrame(pacer_.Resting()
+                              ? std::chrono::duration<float>(engine::FramePacer::kLongestRest).count() +
+                                    engine::kMaxFrameSeconds
+                              : engine::kMaxFrameSeconds);
   // An answer on its way is handled in the frame after it arrives, so the loop keeps its full rate.
   if (counting_->Waiting() > 0) pacer_.Wake();
   client_->DeliverAnswers();

@@ -235,7 +235,9 @@ using V = OutgameViews;
 using G = GuildViews;
 
 // Every built screen of the menu, one line each. Within a layer a later line lies above an earlier one: the
-// level-up reward over a battle's result.
+// level-up reward over a battle's result. The welcome of a login opens the promotion, the hall of fame and
+// the daily reward in that order, each over the one before: the promotions lie just under the hall of fame,
+// so that the shop or summon hall a promotion leads to opens with nothing of the welcome left above it.
 // clang-format off
 const std::vector<ScreenPlace>& Places() {
   static const std::vector<ScreenPlace> places = {
@@ -248,6 +250,8 @@ const std::vector<ScreenPlace>& Places() {
       Hall<&V::normalGacha>(kNormalGacha, "Normal Gacha Popup"),
       Hall<&V::specialGacha>(kSpecialGacha, "Special Gacha Popup"),
       Screen<UIPopupDungeonInfo, &V::dungeonInfo>(MenuLayer::kStage, "modes/dungeon_info.xml", "Dungeon Info Popup"),
+      Screen<UIPopupPromotion, &V::promotion>(MenuLayer::kStage, "shop/promotion.xml", "Promotion Popup"),
+      Screen<UIPopupPickupPromotion, &V::pickupPromotion>(MenuLayer::kStage, "shop/pickup_promotion.xml", "Pickup Promotion Popup"),
       Screen<UIPopupHallOfFame, &V::hallOfFame>(MenuLayer::kStage, "modes/hall_of_fame.xml", "Hall Of Fame Popup"),
       Screen<UIPopupHallOfFame2, &V::hallOfFame2>(MenuLayer::kStage, "modes/hall_of_fame_2.xml", "Hall Of Fame 2 Popup"),
       Screen<UIPopupChampionArenaDefenceResult, &V::championArenaDefenceResult>(MenuLayer::kStage, "modes/champion_defence_result.xml", "Champion Arena Defence Result Popup"),
@@ -268,8 +272,6 @@ const std::vector<ScreenPlace>& Places() {
       Screen<UIPopupCoupon, &V::coupon>(MenuLayer::kPopups, "options/coupon.xml", "Coupon Popup"),
       Screen<UIPopupNickname, &V::nickname>(MenuLayer::kPopups, "options/nickname.xml", "Nickname Popup"),
       Screen<UIPopupShop, &V::shop>(MenuLayer::kModes, "shop/shop.xml", "Shop Popup"),
-      Screen<UIPopupPromotion, &V::promotion>(MenuLayer::kPopups, "shop/promotion.xml", "Promotion Popup"),
-      Screen<UIPopupPickupPromotion, &V::pickupPromotion>(MenuLayer::kPopups, "shop/pickup_promotion.xml", "Pickup Promotion Popup"),
       Screen<UIPopupSpecialOffer, &V::specialOffer>(MenuLayer::kPopups, "shop/special_offer.xml", "Special Offer Popup"),
       Screen<UIPopupInbox, &V::inbox>(MenuLayer::kModes, "rewards/inbox.xml", "Inbox Popup"),
       Screen<UIPopupAdventureGroup, &V::adventureGroup>(MenuLayer::kModes, "modes/adventure_group.xml", "Adventure Group Popup"),

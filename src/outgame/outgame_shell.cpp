@@ -49,7 +49,8 @@ void OutgameShell::ReadBackThen(std::function<void()> then) const {
   });
   ServerNetworkManager& gateway = root_.Gateway();
   gateway.Stock().GetInventory(false, done, done);
-  gateway.SignIn().GetPlayerInfo(done, done);
+  // The picks of a refused request give way to what the backend holds, nothing for a team it never stored.
+  gateway.SignIn().GetPlayerInfo(done, done, AbsentTeam::kEmpty);
 }
 
 void OutgameShell::Alert(std::string_view key, std::function<void()> onOk, bool isOverFade) const {

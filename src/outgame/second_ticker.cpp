@@ -31,12 +31,15 @@ int SecondTicker::CurrentSecond() const {
 }
 
 engine::Routine SecondTicker::Run() {
+  const engine::FrameTime& time = root_.GetWorld().Time();
   int noted = CurrentSecond();
   for (;;) {
     const int now = CurrentSecond();
     if (now > noted) Tick(now - noted);
     noted = now;
-    co_await engine::NextFrame();
+    // Sleeps until the next whole second rather than looking every frame, so that a still screen sleeps
+    // as long as well.
+    co_await engine::RealSeconds(static_cast<float>(noted + 1 - time.realTime));
   }
 }
 

@@ -2,13 +2,25 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <string>
+
 #include "app/game_fixture.h"
+#include "app/game_loop.h"
 #include "core/managers/scene_change_manager.h"
 #include "engine/ui/label.h"
 #include "screens/home/summon/rig_preview.h"
 
 namespace lumenfort {
 namespace {
+
+// A label that counts the seconds, as the menu's timers do.
+engine::Routine CountSeconds(engine::ui::Label& label, int& ticks) {
+  for (;;) {
+    co_await engine::Seconds(1);
+    label.text = std::to_string(++ticks);
+  }
+}
 
 TEST_F(GameTest, DrawsOnlyFramesThatChangedAndNothingWhileMinimised) {
   Open(R"(<node name="Screen" anchor="stretch"><label name="Title" text="one" size="400 64"/></node>)");
@@ -32,6 +44,29 @@ TEST_F(GameTest, DrawsOnlyFramesThatChangedAndNothingWhileMinimised) {
   EXPECT_TRUE(game.Minimised());
   EXPECT_EQ(drawsDuring(10, {engine::WindowShown{}}), 1) << "the change shows once the window is back";
   EXPECT_EQ(drawsDuring(3, {engine::WindowResized{1280, 720}}), 1) << "a resize draws again";
+}
+
+// In its real-time loop, a still screen with a ticking timer sleeps from one tick to the next: each tick
+// comes on time and is drawn, and hardly a frame runs between them.
+TEST_F(GameTest, AStillScreenSleepsBetweenTheTicksOfATimer) {
+  Open(R"(<node name="Screen" anchor="stretch"><label name="Timer" text="0" size="400 64"/></node>)");
+  Game& game = driver.GetGame();
+  engine::Node& timer = *game.World().FindNode("Timer");
+  int ticks = 0;
+  timer.StartRoutine(CountSeconds(*timer.GetComponent<engine::ui::Label>(), ticks));
+  const int drawsBefore = game.DrawCount();
+  FrameLoop loop(game);
+  int frames = 0;
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(3500)) {
+    game.Frame(loop.WaitForFrame(), {});
+    ++frames;
+  }
+  EXPECT_NEAR(ticks, 3, 1) << "game time runs in full through the frames that slept";
+  EXPECT_EQ(game.DrawCount() - drawsBefore, ticks);
+  // Half a second at the full rate before resting, then two or three frames a tick; at the resting rate
+  // alone it would be thirty more.
+  EXPECT_LT(frames, 30 + 4 * 4);
 }
 
 // A window minimised during the first start still signs in and reaches the home screen beneath it.

@@ -40,11 +40,11 @@ tap-if "Notice Enter Button"
 wait 0.3
 tap-if "Daily Reward Popup/Close Button"
 wait 0.5
-tap-if "Promotion Popup/Close Button"
-tap-if "Pickup Promotion Popup/Close Button"
-wait 0.5
 tap-if "Hall Of Fame Popup/Close Button"
 tap-if "Hall Of Fame 2 Popup/Close Button"
+wait 0.5
+tap-if "Promotion Popup/Close Button"
+tap-if "Pickup Promotion Popup/Close Button"
 wait 0.5
 )";
 

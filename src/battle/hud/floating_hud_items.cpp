@@ -41,6 +41,12 @@ float CanvasHeightOf(const engine::Node& node) {
   return 0;
 }
 
+float CanvasWidthOf(const engine::Node& node) {
+  for (const engine::Node* at = &node; at; at = at->Parent())
+    if (const auto* canvas = at->GetComponent<engine::ui::Canvas>()) return canvas->Size().x;
+  return 0;
+}
+
 std::optional<engine::ui::Vec2> FloatingHUDItem::Goal() const {
   if (!host_) return std::nullopt;
   std::optional<engine::ui::Vec2> pixels;
@@ -183,6 +189,17 @@ void FloatingHUDItemPropDamage::Bind(const engine::ui::Layout& layout) {
 
 void FloatingHUDItemPropDamage::SetText(int damage) {
   if (damageText) damageText->text = std::to_string(damage);
+}
+
+void FloatingHUDItemPropDamage::OnLateUpdate() {
+  FloatingHUDItem::OnLateUpdate();
+  engine::ui::UiRect* rect = RectOf(GetNode());
+  const float canvasWidth = CanvasWidthOf(GetNode());
+  if (!rect || canvasWidth <= 0) return;
+  const float width = rect->rect.sizeDelta.x;
+  float& x = rect->rect.anchoredPosition.x;
+  x = std::clamp(x, width * rect->rect.pivot.x,
+                 std::max(width * rect->rect.pivot.x, canvasWidth - width * (1 - rect->rect.pivot.x)));
 }
 
 }  // namespace lumenfort

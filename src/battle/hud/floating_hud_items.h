@@ -51,6 +51,8 @@ class FloatingHUDItem : public engine::Component {
 float UnitsPerPixelOf(const engine::Node& node);
 // The height of the canvas that `node` lies under, in canvas units; 0 outside a canvas.
 float CanvasHeightOf(const engine::Node& node);
+// The width likewise.
+float CanvasWidthOf(const engine::Node& node);
 
 // A number that pops out of a hit and rises: damage in red, a heal in green, shield points in yellow, a
 // miss as "MISS". It is one of a fixed pool and hides itself after its time.
@@ -116,7 +118,8 @@ class FloatingHUDItemSP : public FloatingHUDItem {
   void Refresh();
 };
 
-// The total damage dealt to the guild's crystal or the raid boss, standing over it.
+// The total damage dealt to the guild's crystal or the raid boss, standing over it; a prop near the side
+// of the screen keeps the whole panel on it.
 class FloatingHUDItemPropDamage : public FloatingHUDItem {
  public:
   engine::Handle<engine::ui::Label> titleText;
@@ -124,6 +127,9 @@ class FloatingHUDItemPropDamage : public FloatingHUDItem {
 
   void Bind(const engine::ui::Layout& layout);
   void SetText(int damage);
+
+ protected:
+  void OnLateUpdate() override;
 };
 
 }  // namespace lumenfort

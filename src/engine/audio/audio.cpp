@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,89 @@ struct WaitingSource {
   float decibels = 0;
 };
 
+// How far ahead a streamed track is decoded when it runs dry: about a third of a second. The mixer asks for
+// a few milliseconds at a time, and decoding so little at each of its calls, with the decoder's tables gone
+// cold from the cache in between, costs over twice the processor time of decoding longer runs at once.
+constexpr int kStreamAheadFrames = 16384;
+
+// A track in OGG Vorbis at the device's own rate and channels, streamed from its file by the mixer's music
+// hook on the sound thread. Its samples are those the mixer would have decoded, mixed in at the same
+// volume. Everything but `volume` and `ended` belongs to the sound thread while the hook is set.
+class MusicStream {
+ public:
+  // Null when the file is not such a track.
+  static std::unique_ptr<MusicStream> Open(const std::filesystem::path& file, bool loop) {
+    auto stream = std::unique_ptr<MusicStream>(new MusicStream(loop));
+    if (ov_fopen(file.string().c_str(), &stream->file_) != 0) return nullptr;
+    stream->opened_ = true;
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    const vorbis_info* info = ov_info(&stream->file_, -1);
+    if (!info || Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS ||
+        info->rate != rate || info->channels != channels)
+      return nullptr;
+    stream->pcm_.resize(static_cast<std::size_t>(kStreamAheadFrames) * channels * sizeof(Sint16));
+    return stream;
+  }
+  ~MusicStream() {
+    if (opened_) ov_clear(&file_);
+  }
+  MusicStream(const MusicStream&) = delete;
+  MusicStream& operator=(const MusicStream&) = delete;
+
+  static void Mix(void* self, Uint8* out, int bytes) { static_cast<MusicStream*>(self)->MixInto(out, bytes); }
+
+  std::atomic<int> volume = MIX_MAX_VOLUME;
+  std::atomic<bool> ended = false;
+
+ private:
+  explicit MusicStream(bool loop) : loop_(loop) {}
+
+  void MixInto(Uint8* out, int bytes) {
+    while (bytes > 0 && !ended) {
+      if (read_ == filled_ && !Decode()) {
+        ended = true;
+        return;
+      }
+      const int some = std::min(bytes, static_cast<int>(filled_ - read_));
+      SDL_MixAudioFormat(out, reinterpret_cast<const Uint8*>(pcm_.data() + read_), AUDIO_S16SYS,
+                         static_cast<Uint32>(some), volume);
+      out += some;
+      bytes -= some;
+      read_ += some;
+    }
+  }
+
+  // Decodes the next run into the buffer, from the start again at the end of a looping track; false once
+  // the track is over or cannot be read.
+  bool Decode() {
+    read_ = filled_ = 0;
+    bool rewound = false;
+    while (filled_ < pcm_.size()) {
+      int section = 0;
+      const long got = ov_read(&file_, pcm_.data() + filled_, static_cast<int>(pcm_.size() - filled_),
+                               SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+      if (got > 0) {
+        filled_ += static_cast<std::size_t>(got);
+        rewound = false;
+      } else if (got == 0 && loop_ && !rewound && ov_pcm_seek(&file_, 0) == 0) {
+        rewound = true;  // a track that gives nothing even from its start ends
+      } else if (got != OV_HOLE) {
+        break;
+      }
+    }
+    return filled_ > 0;
+  }
+
+  bool loop_;
+  bool opened_ = false;
+  OggVorbis_File file_{};
+  std::vector<char> pcm_;
+  std::size_t read_ = 0;
+  std::size_t filled_ = 0;
+};
+
 }  // namespace
 
 float LinearGain(float decibels) {
@@ -64,12 +151,21 @@ struct AudioState {
   std::map<std::uint32_t, WaitingSource> waiting;
   std::map<std::uint32_t, Source> started;
   std::uint32_t lastWaiting = 0;
-  // The track streaming now, or the one that ended and is not freed yet; its source's generation.
+  // The track streaming now, or the one that ended and is not freed yet, and its source's generation. An
+  // OGG Vorbis track at the device's format streams through the music hook, any other through the mixer.
+  std::unique_ptr<MusicStream> stream;
   Mix_Music* music = nullptr;
   std::uint32_t musicGeneration = 0;
   float musicDecibels = 0;
 
+  bool HasMusic() const { return stream || music; }
+  bool MusicPlaying() const { return stream ? !stream->ended : music && Mix_PlayingMusic() != 0; }
+
   void FreeMusic() {
+    if (stream) {
+      Mix_HookMusic(nullptr, nullptr);  // waits for the sound thread to be out of the hook
+      stream.reset();
+    }
     if (!music) return;
     Mix_HaltMusic();
     Mix_FreeMusic(music);
@@ -79,7 +175,9 @@ struct AudioState {
   void ApplyMusicVolume() {
     const float gain =
         LinearGain(groupDecibels[static_cast<int>(VolumeGroup::kMusic)]) * LinearGain(musicDecibels);
-    Mix_VolumeMusic(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+    const int volume = static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+    Mix_VolumeMusic(volume);
+    if (stream) stream->volume = volume;
   }
 
   // Whether the clip's decoding is over, taking its result when it has just ended.
@@ -105,8 +203,7 @@ struct AudioState {
   }
 
   bool IsPlaying(Source source) const {
-    if (source.channel == kMusicChannel)
-      return music && source.generation == musicGeneration && Mix_PlayingMusic() != 0;
+    if (source.channel == kMusicChannel) return source.generation == musicGeneration && MusicPlaying();
     if (source.channel == kWaitingChannel) {
       if (waiting.contains(source.generation)) return true;
       const auto found = started.find(source.generation);
@@ -200,7 +297,7 @@ void Audio::Update() {
     source = state_->waiting.erase(source);
   }
   std::erase_if(state_->started, [&](const auto& entry) { return !state_->IsPlaying(entry.second); });
-  if (state_->music && Mix_PlayingMusic() == 0) state_->FreeMusic();
+  if (state_->HasMusic() && !state_->MusicPlaying()) state_->FreeMusic();
 }
 
 Source Audio::Play(Clip clip, VolumeGroup group, bool loop, float decibels) {
@@ -220,12 +317,17 @@ Source Audio::PlayMusic(std::string_view resourcePath, bool loop, float decibels
     Log::Warning("Audio: no clip {}", resourcePath);
     return Source{};
   }
+  state_->musicDecibels = decibels;
+  if ((state_->stream = MusicStream::Open(*file, loop))) {
+    state_->ApplyMusicVolume();
+    Mix_HookMusic(&MusicStream::Mix, state_->stream.get());
+    return Source{kMusicChannel, ++state_->musicGeneration};
+  }
   state_->music = Mix_LoadMUS(file->string().c_str());
   if (!state_->music) {
     Log::Warning("Audio: cannot read {}: {}", resourcePath, Mix_GetError());
     return Source{};
   }
-  state_->musicDecibels = decibels;
   state_->ApplyMusicVolume();
   if (Mix_PlayMusic(state_->music, loop ? -1 : 1) != 0) {
     Log::Warning("Audio: cannot play {}: {}", resourcePath, Mix_GetError());

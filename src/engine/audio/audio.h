@@ -11,7 +11,9 @@
 // and nothing is heard. Clips are decoded whole and kept; long ones are decoded on a thread of their own,
 // so that a frame never waits for them: a source of such a clip counts as playing from the start and is
 // heard once its clip is ready, which Update, called once a frame, sees to. Music instead streams from its
-// file as it plays, so that a track never sits decoded in memory; one track plays at a time.
+// file as it plays, so that a track never sits decoded in memory; one track plays at a time. An OGG track
+// at the device's rate is decoded a third of a second ahead, which costs the sound thread far less than
+// decoding a few milliseconds at each of the mixer's calls.
 namespace lumenfort::engine {
 
 enum class VolumeGroup { kEffects, kVoice, kMusic };

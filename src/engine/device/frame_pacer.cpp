@@ -1,6 +1,7 @@
 #include "engine/device/frame_pacer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lumenfort::engine {
 
@@ -16,17 +17,25 @@ FramePacer::Clock::duration FramePacer::FrameLength() const {
   return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond_));
 }
 
-FramePacer::Clock::duration FramePacer::WaitBeforeNextFrame(Clock::time_point now) {
+FramePacer::Clock::duration FramePacer::WaitBeforeNextFrame(Clock::time_point now, Clock::duration dueIn) {
   const Clock::duration frame =
       Resting() ? std::max(FrameLength(), std::chrono::duration_cast<Clock::duration>(
                                               std::chrono::duration<double>(1.0 / kRestingFramesPerSecond)))
                 : FrameLength();
+  if (started_ && Resting() && dueIn > Clock::duration::zero()) {
+    // Nothing runs every frame: sleep until the next thing due, and keep the resting rate after it.
+    const Clock::duration wait = std::min<Clock::duration>(dueIn, kLongestRest);
+    nextFrame_ = now + wait + frame;
+    return wait;
+  }
   if (!started_) {
     started_ = true;
     nextFrame_ = now + frame;
     return Clock::duration::zero();
   }
   if (now < nextFrame_) {
+    // A frame due later than one frame from now was set while resting: the full rate is back.
+    nextFrame_ = std::min(nextFrame_, now + frame);
     const Clock::duration wait = nextFrame_ - now;
     nextFrame_ += frame;
     return wait;
@@ -42,13 +51,14 @@ bool FramePacer::TakeDraw(bool minimised) {
     return false;
   }
   changed_ = false;
-  stillFrames_ = 0;
+  stillFrames_ = std::exchange(changedWhileResting_, false) ? kStillFramesBeforeRest - 1 : 0;
   return true;
 }
 
 void FramePacer::Wake() {
   if (Resting()) started_ = false;
   stillFrames_ = 0;
+  changedWhileResting_ = false;
 }
 
 }  // namespace lumenfort::engine

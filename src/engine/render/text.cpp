@@ -646,11 +646,38 @@ float Text::MeasuredHeight(std::string_view text, const TextStyle& style, float 
   return Layout(text, style, width, 0).height;
 }
 
+namespace {
+
+// The pixels of a run's font and of the style's outline on the screen.
+int RunPixels(const TextRun& run, float scale) {
+  return std::clamp(static_cast<int>(std::lround(run.size * scale)), kSmallestPixels, kLargestPixels);
+}
+int OutlinePixels(const TextStyle& style, float scale) {
+  return style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
+}
+
+}  // namespace
+
+void Text::Ready(std::string_view text, const TextStyle& style, const Rect& box) {
+  const TextLayout& layout = state_->CachedLayout(text, style, box.width, box.height);
+  const float scale = std::max(style.pixelScale, 0.01f);
+  const int outline = OutlinePixels(style, scale);
+  const FontChoice choice = state_->Choice(style);
+  for (const TextLine& line : layout.lines)
+    for (const TextRun& run : line.runs) {
+      if (run.text.empty()) continue;
+      if (style.changesOften && IsDigits(run.text)) {
+        state_->Digits(choice, RunPixels(run, scale), outline);
+      } else {
+        state_->Rendered(run, choice, RunPixels(run, scale), outline);
+      }
+    }
+}
+
 void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) {
   const TextLayout& layout = state_->CachedLayout(text, style, box.width, box.height);
   const float scale = std::max(style.pixelScale, 0.01f);
-  const int outline =
-      style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
+  const int outline = OutlinePixels(style, scale);
   Renderer& renderer = state_->renderer;
   const FontChoice choice = state_->Choice(style);
   const Point centre{(box.x + box.width / 2) * scale, (box.y + box.height / 2) * scale};
@@ -666,8 +693,7 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
     const float baseline = (box.y + layout.lineOrigins[index].y + line.ascent) * scale;
     for (const TextRun& run : line.runs) {
       if (run.text.empty()) continue;
-      const int pixels =
-          std::clamp(static_cast<int>(std::lround(run.size * scale)), kSmallestPixels, kLargestPixels);
+      const int pixels = RunPixels(run, scale);
       // Whole pixels keep the glyphs as sharp as the font drew them.
       const float x = std::round((box.x + layout.lineOrigins[index].x + run.x) * scale);
       if (style.changesOften && IsDigits(run.text)) {

@@ -103,6 +103,9 @@ class Text {
   float MeasuredHeight(std::string_view text, const TextStyle& style, float width) const;
   // Draws into `box` (layout units, converted by the style's pixelScale).
   void Draw(std::string_view text, const TextStyle& style, const Rect& box);
+  // Lays out and renders the lines that Draw with the same arguments would draw, and draws nothing: for a
+  // screen's first frame to do while its pictures are being read.
+  void Ready(std::string_view text, const TextStyle& style, const Rect& box);
 
   // The characters of the text that the font has no glyph for, each once, in order of first use.
   std::u32string MissingGlyphs(std::string_view text, bool bold = false) const;

@@ -131,6 +131,11 @@ Texture TextureStore::Get(std::string_view resourcePath, std::string_view group)
 }
 
 void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::string_view group) {
+  Load(resourcePaths, group, {});
+}
+
+void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::string_view group,
+                        const std::function<void()>& meanwhile) {
   std::vector<Reading> readings;
   for (const std::string_view resourcePath : resourcePaths) {
     if (auto found = entries_.find(resourcePath); found != entries_.end()) {
@@ -163,7 +168,11 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
 
   const unsigned threads = std::min<unsigned>({static_cast<unsigned>(readings.size()), kMostReadingThreads,
                                                std::max(1u, std::thread::hardware_concurrency())});
-  if (threads <= 1) {
+  // With something to do meanwhile, even a single file is read on a thread of its own; a load that only
+  // looks again for pictures that are not there has nothing to wait for.
+  const bool reads =
+      std::ranges::any_of(readings, [](const Reading& reading) { return !reading.file.empty(); });
+  if (threads <= 1 && !(meanwhile && reads)) {
     for (Reading& reading : readings) reading.Read();
   } else {
     std::atomic<std::size_t> next = 0;
@@ -172,6 +181,7 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
       readers.emplace_back([&] {
         for (std::size_t index = next++; index < readings.size(); index = next++) readings[index].Read();
       });
+    if (meanwhile && reads) meanwhile();
   }
 
   for (Reading& reading : readings) {

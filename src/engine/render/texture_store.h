@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -32,6 +33,10 @@ class TextureStore {
   // Loads those of the pictures that are not loaded yet, reading their files side by side, as Get would
   // one by one: a screen that shows many new pictures waits for the slowest of them, not for all in turn.
   void Load(std::span<const std::string_view> resourcePaths, std::string_view group);
+  // As Load, running `meanwhile` on this thread while the files are read (when there are any to read), so
+  // that a first frame can make its other parts ready instead of waiting.
+  void Load(std::span<const std::string_view> resourcePaths, std::string_view group,
+            const std::function<void()>& meanwhile);
   // The pixels of the screen that pictures loaded from now on are shown on; a picture twice its size or
   // more in both directions is kept at less detail. Nothing is made smaller until it is set.
   void SetScreenSize(Size pixels) { screen_ = pixels; }

@@ -291,11 +291,16 @@ void World::SetTimeScale(float scale) {
   time_.timeScale = std::isfinite(scale) ? std::max(scale, 0.0f) : 1.0f;
 }
 
+double World::SecondsUntilDue() const {
+  if (hasPendingSingleLoad_ || !backgroundRequests_.empty()) return 0;
+  return routines_.SecondsUntilDue();
+}
+
 void World::RunFrame(float realSecondsElapsed, const InputEvents& input) {
   const float real = std::isfinite(realSecondsElapsed) ? std::max(realSecondsElapsed, 0.0f) : 0.0f;
   time_.realDelta = real;
   time_.realTime += real;
-  time_.delta = std::min(real * time_.timeScale, kMaxFrameSeconds);
+  time_.delta = std::min(real * time_.timeScale, longestFrame_);
   time_.time += time_.delta;
   ++time_.frameCount;
 

@@ -118,6 +118,12 @@ class World {
   const FrameTime& Time() const { return time_; }
   // 0 stops game time and the fixed steps; frames, input and real-time routines go on.
   void SetTimeScale(float scale);
+  // However long a frame took, it moves game time by no more than this: kMaxFrameSeconds, or more for a
+  // frame that a still screen slept through on purpose.
+  void SetLongestFrame(float seconds) { longestFrame_ = seconds; }
+  // Real seconds until the world next has something to do by itself: a routine's wait ends, or a scene
+  // loads; 0 when it has something to do every frame.
+  double SecondsUntilDue() const;
   // Frames per second that the window loop aims at.
   int TargetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
@@ -181,6 +187,7 @@ class World {
   FrameTime time_;
   double nextFixedTime_ = 0;
   int targetFrameRate_ = 60;
+  float longestFrame_ = kMaxFrameSeconds;
   Routines routines_{time_};
 
   std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;

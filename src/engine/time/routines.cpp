@@ -1,6 +1,8 @@
 #include "engine/time/routines.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "base/log.h"
@@ -129,6 +131,21 @@ int Routines::Count() const {
   int count = 0;
   for (const auto& [id, entry] : entries_) count += entry.isStopped ? 0 : 1;
   return count;
+}
+
+double Routines::SecondsUntilDue() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& [id, entry] : entries_) {
+    if (!entry.isWaiting || entry.isStopped) continue;
+    switch (entry.waitKind) {
+      case WaitKind::kGameSeconds:
+        if (time_.timeScale > 0) soonest = std::min(soonest, (entry.until - time_.time) / time_.timeScale);
+        break;
+      case WaitKind::kRealSeconds: soonest = std::min(soonest, entry.until - time_.realTime); break;
+      default: return 0;
+    }
+  }
+  return std::max(soonest, 0.0);
 }
 
 void Routines::ResumeDue(const std::function<bool(const Entry&)>& isDue) {

@@ -28,6 +28,9 @@ class Routines {
   void StopIf(const std::function<bool(const Tracked& owner)>& test);
   bool IsRunning(RoutineHandle routine) const;
   int Count() const;
+  // Real seconds from now until the first waiting routine is due: 0 when one waits for a frame or a step,
+  // infinity when none waits at all. A wait for game seconds never ends while game time stands still.
+  double SecondsUntilDue() const;
 
   // The frame calls these at their points.
   void ResumeFixedStep();

@@ -75,6 +75,39 @@ T* LiveComponent(const Node& node) {
   return component && component->IsLive() ? component : nullptr;
 }
 
+// Whether a node's box (screen pixels) lies so far outside the clip of the scroll view around it that
+// nothing of it can show: not even within its own width and height of the clip, which leaves room for
+// what a graphic draws beyond its box (an outline, a line of text longer than its box). The rows of a long
+// list that are scrolled away are not drawn at all.
+bool OutOfSight(const Rect& box, const std::optional<Rect>& clip) {
+  if (!clip || box.Empty()) return false;
+  const Rect reach{box.x - box.width, box.y - box.height, 3 * box.width, 3 * box.height};
+  return Intersection(reach, *clip).Empty();
+}
+
+// The clip that a scroll view at `node` sets for what is under it, within the one around it.
+std::optional<Rect> ClipUnder(const DrawContext& context, const Node& node, const UiRect* rect,
+                              const std::optional<Rect>& clip) {
+  if (!rect || !LiveComponent<ScrollView>(node)) return clip;
+  const Rect own = context.ToScreen(rect->ShownBox());
+  return clip ? Intersection(own, *clip) : own;
+}
+
+// Renders the texts of the labels under `node` that the next draw shows, as it will draw them.
+void ReadyTexts(const DrawContext& context, const Node& node, float alpha, const std::optional<Rect>& clip) {
+  if (!context.text || !node.IsActiveSelf()) return;
+  if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
+    alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+  if (alpha <= 0) return;
+  const UiRect* rect = node.GetComponent<UiRect>();
+  if (const Label* label = node.GetComponent<Label>();
+      rect && label && label->IsLive() && !OutOfSight(context.ToScreen(rect->ShownBox()), clip))
+    label->Ready(context, rect->ShownBox(), rect->ToCanvas().scale);
+  const std::optional<Rect> under = ClipUnder(context, node, rect, clip);
+  for (int child = 0; child < node.ChildCount(); ++child)
+    ReadyTexts(context, node.Child(child), alpha, under);
+}
+
 Canvas* CanvasAbove(const Node& node) {
   for (const Node* at = &node; at; at = at->Parent())
     if (Canvas* canvas = at->GetComponent<Canvas>()) return canvas;
@@ -342,46 +375,53 @@ void Interface::Prepare(Renderer& renderer) {
   SetScreen({static_cast<float>(output.width), static_cast<float>(output.height)});
   LayOut();
   if (!services_.textures) return;
-  // A screen's new pictures are read together.
+  // A screen's new pictures are read together, and its texts are rendered while they are read.
   for (Canvas* canvas : CanvasesInOrder()) {
     std::vector<std::string_view> pictures;
     CollectPictures(canvas->GetNode(), pictures);
-    services_.textures->Load(pictures, TextureGroup(*canvas));
+    const DrawContext context = ContextFor(renderer, *canvas);
+    services_.textures->Load(pictures, TextureGroup(*canvas),
+                             [&] { ReadyTexts(context, canvas->GetNode(), 1, std::nullopt); });
   }
+}
+
+DrawContext Interface::ContextFor(Renderer& renderer, const Canvas& canvas) const {
+  return DrawContext{renderer,
+                     *services_.textures,
+                     services_.text,
+                     canvas.ScaleFactor(),
+                     static_cast<float>(renderer.OutputSize().height),
+                     services_.density,
+                     world_.Time().realTime,
+                     TextureGroup(canvas)};
 }
 
 void Interface::Draw(Renderer& renderer) {
   if (!prepared_) Prepare(renderer);
   prepared_ = false;
   if (!services_.textures) return;
-  const Size output = renderer.OutputSize();
   for (Canvas* canvas : CanvasesInOrder()) {
-    const DrawContext context{renderer,
-                              *services_.textures,
-                              services_.text,
-                              canvas->ScaleFactor(),
-                              static_cast<float>(output.height),
-                              services_.density,
-                              world_.Time().realTime,
-                              TextureGroup(*canvas)};
-    const std::function<void(Node&, float)> visit = [&](Node& node, float alpha) {
-      if (!node.IsActiveSelf()) return;
-      if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
-        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-      const UiRect* rect = node.GetComponent<UiRect>();
-      if (rect) {
-        for (Component* component : node.Components())
-          if (auto* graphic = ComponentCast<Graphic>(component); graphic && graphic->IsLive())
-            graphic->Draw(context, rect->ShownBox(), rect->ToCanvas().scale, alpha);
-      }
-      const bool clips = rect && LiveComponent<ScrollView>(node);
-      if (clips) renderer.PushClip(context.ToScreen(rect->ShownBox()));
-      for (Node* child : node.Children()) visit(*child, alpha);
-      if (clips) renderer.PopClip();
-      if (InputField* field = Focused(); field && &field->GetNode() == &node)
-        DrawCaret(renderer, *field, canvas->ScaleFactor());
-    };
-    visit(canvas->GetNode(), 1);
+    const DrawContext context = ContextFor(renderer, *canvas);
+    const std::function<void(Node&, float, const std::optional<Rect>&)> visit =
+        [&](Node& node, float alpha, const std::optional<Rect>& clip) {
+          if (!node.IsActiveSelf()) return;
+          if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
+            alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+          const UiRect* rect = node.GetComponent<UiRect>();
+          if (rect && !OutOfSight(context.ToScreen(rect->ShownBox()), clip)) {
+            for (Component* component : node.Components())
+              if (auto* graphic = ComponentCast<Graphic>(component); graphic && graphic->IsLive())
+                graphic->Draw(context, rect->ShownBox(), rect->ToCanvas().scale, alpha);
+          }
+          const bool clips = rect && LiveComponent<ScrollView>(node);
+          if (clips) renderer.PushClip(context.ToScreen(rect->ShownBox()));
+          const std::optional<Rect> under = ClipUnder(context, node, rect, clip);
+          for (Node* child : node.Children()) visit(*child, alpha, under);
+          if (clips) renderer.PopClip();
+          if (InputField* field = Focused(); field && &field->GetNode() == &node)
+            DrawCaret(renderer, *field, canvas->ScaleFactor());
+        };
+    visit(canvas->GetNode(), 1, std::nullopt);
   }
 }
 

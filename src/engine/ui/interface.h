@@ -23,6 +23,7 @@ class World;
 namespace lumenfort::engine::ui {
 
 class Canvas;
+struct DrawContext;
 class InputField;
 class PointerTarget;
 
@@ -96,6 +97,7 @@ class Interface {
   void WheelAt(Point pixels, Vec2 notches);
   void Keys(const InputEvent& event);
   void DrawCaret(Renderer& renderer, const InputField& field, float pixelsPerUnit) const;
+  DrawContext ContextFor(Renderer& renderer, const Canvas& canvas) const;
 
   World& world_;
   InterfaceServices services_;

@@ -32,8 +32,9 @@ TextStyle Label::StyleFor(float scale, float pixelsPerUnit) const {
   return style;
 }
 
-void Label::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) {
-  if (!context.text || text.empty() || scale.y <= 0 || alpha <= 0) return;
+std::optional<std::pair<TextStyle, Rect>> Label::Placed(const DrawContext& context, const Box& shown,
+                                                        Vec2 scale, float alpha) const {
+  if (!context.text || text.empty() || scale.y <= 0 || alpha <= 0) return std::nullopt;
   const float enlarged = magnify > 0 ? magnify : 1;
   TextStyle style = StyleFor(scale.y / enlarged, context.pixelsPerUnit);
   style.color = Faded(style.color, alpha);
@@ -41,18 +42,25 @@ void Label::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float
   style.magnify = enlarged;
   const Rect pixels = context.ToScreen(shown);
   const float units = context.pixelsPerUnit;
-  if (enlarged == 1) {
-    context.text->Draw(text, style,
-                       Rect{pixels.x / units, pixels.y / units, pixels.width / units, pixels.height / units});
-    return;
-  }
+  if (enlarged == 1)
+    return std::pair{style,
+                     Rect{pixels.x / units, pixels.y / units, pixels.width / units, pixels.height / units}};
   // Laid out at its own size in the box it would have without the enlargement, around the same centre. That
   // box is kept to whole steps of a unit, so that each frame of the enlargement finds the same layout.
   const float width = std::round(pixels.width / units / enlarged * kBoxSteps) / kBoxSteps;
   const float height = std::round(pixels.height / units / enlarged * kBoxSteps) / kBoxSteps;
-  context.text->Draw(text, style,
-                     Rect{(pixels.x + pixels.width / 2) / units - width / 2,
-                          (pixels.y + pixels.height / 2) / units - height / 2, width, height});
+  return std::pair{style, Rect{(pixels.x + pixels.width / 2) / units - width / 2,
+                               (pixels.y + pixels.height / 2) / units - height / 2, width, height}};
+}
+
+void Label::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) {
+  if (const auto placed = Placed(context, shown, scale, alpha))
+    context.text->Draw(text, placed->first, placed->second);
+}
+
+void Label::Ready(const DrawContext& context, const Box& shown, Vec2 scale) const {
+  if (const auto placed = Placed(context, shown, scale, 1))
+    context.text->Ready(text, placed->first, placed->second);
 }
 
 }  // namespace lumenfort::engine::ui

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/render/text.h"
 #include "engine/ui/graphic.h"
@@ -34,6 +36,13 @@ class Label : public Copyable<Label, Graphic> {
   TextStyle StyleFor(float scale, float pixelsPerUnit) const;
 
   void Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) override;
+  // Lays out and renders what Draw would draw there, drawing nothing.
+  void Ready(const DrawContext& context, const Box& shown, Vec2 scale) const;
+
+ private:
+  // The style and the box, in layout units, that the text is drawn with; none when nothing shows.
+  std::optional<std::pair<TextStyle, Rect>> Placed(const DrawContext& context, const Box& shown, Vec2 scale,
+                                                   float alpha) const;
 };
 
 }  // namespace lumenfort::engine::ui

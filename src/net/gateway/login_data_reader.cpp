@@ -105,9 +105,12 @@ void ReadProfileTags(ServerNetworkManager& gateway, const std::vector<std::strin
 
 // The teams that both the login and a later re-read take. A team the backend has never stored is an empty
 // one, so that a re-read also undoes picks that were never stored.
-void ReadTeams(UserModel& user, const StoredTexts& readOnly) {
-  const auto read = [&readOnly](const std::string& key, auto& team) {
-    team = readOnly.ParsedOr(key, std::decay_t<decltype(team)>{});
+void ReadTeams(UserModel& user, const StoredTexts& readOnly, AbsentTeam absent) {
+  const auto read = [&readOnly, absent](const std::string& key, auto& team) {
+    if (absent == AbsentTeam::kKept)
+      readOnly.Parsed(key, team);
+    else
+      team = readOnly.ParsedOr(key, std::decay_t<decltype(team)>{});
   };
   read("character_slot_dungeon", user.DungeonSlotInfo);
   read("character_slot_arena", user.ArenaSlotInfo);
@@ -181,7 +184,7 @@ void ReadPlayerData(ServerNetworkManager& gateway, const std::string& playerId,
   readOnly.Parsed("dungeon_clear_normal", user.DungeonNormalClearInfo);
   readOnly.Parsed("dungeon_clear_hard", user.DungeonHardClearInfo);
   readOnly.Parsed("dungeon_clear_special", user.DungeonSpecialClearInfo);
-  ReadTeams(user, readOnly);
+  ReadTeams(user, readOnly, AbsentTeam::kEmpty);
   readOnly.Parsed("character_slot_tower", user.TowerSlotInfo);
   user.RegisteredGemCashback = readOnly.FlagOr("registered_gem_cashback", false);
 
@@ -211,7 +214,7 @@ void ReadPlayerData(ServerNetworkManager& gateway, const std::string& playerId,
   readOnly.Flag("is_default_settings_applied", gateway.isDefaultSettingsAppplied);
 }
 
-void ReadPlayerInfo(ServerNetworkManager& gateway, const TextMap& readOnlyData) {
+void ReadPlayerInfo(ServerNetworkManager& gateway, const TextMap& readOnlyData, AbsentTeam absent) {
   if (!gateway.user || !gateway.guild) throw DataFault("no player has logged in");
   const StoredTexts readOnly(readOnlyData);
   UserModel& user = *gateway.user;
@@ -222,7 +225,7 @@ void ReadPlayerInfo(ServerNetworkManager& gateway, const TextMap& readOnlyData) 
   gateway.guild->GuildId = readOnly.Find("guild_id") ? *readOnly.Find("guild_id") : "";
   user.SummonLevel = readOnly.IntOr("gacha_level", 1);
   user.SummonExp = readOnly.IntOr("gacha_exp", 0);
-  ReadTeams(user, readOnly);
+  ReadTeams(user, readOnly, absent);
   gateway.usedSubRewardBoosterTicket = readOnly.IntOr("booster_used_count", 0);
 }
 

@@ -20,8 +20,15 @@ void ReadTitleData(ServerNetworkManager& gateway, const TextMap& titleData);
 void ReadPlayerData(ServerNetworkManager& gateway, const std::string& playerId,
                     const BackendLoginPayload& payload);
 
+// What a team key that the data lacks leaves behind: the model's empty team, or the team as it stands in
+// the cache. A team the player arranges reaches the backend only with the start or set-team request of its
+// mode, so a re-read after a battle keeps the teams it was not sent; one that undoes the picks of a request
+// the backend refused empties them.
+enum class AbsentTeam { kEmpty, kKept };
+
 // What a later re-read of the read-only data refreshes: levels, the guild id, the summoning level, the teams
 // and the used booster runs.
-void ReadPlayerInfo(ServerNetworkManager& gateway, const TextMap& readOnlyData);
+void ReadPlayerInfo(ServerNetworkManager& gateway, const TextMap& readOnlyData,
+                    AbsentTeam absent = AbsentTeam::kKept);
 
 }  // namespace lumenfort

@@ -145,13 +145,13 @@ void SignInRequests::Logout() {
   gateway_.isDefaultSettingsAppplied = false;
 }
 
-void SignInRequests::GetPlayerInfo(Reply<> onSuccess, Reply<> onFailure) {
+void SignInRequests::GetPlayerInfo(Reply<> onSuccess, Reply<> onFailure, AbsentTeam absent) {
   auto onAnswer =
-      gateway_.WhileAlive([this, onSuccess = std::move(onSuccess), onFailure](const TextMap& data) {
+      gateway_.WhileAlive([this, onSuccess = std::move(onSuccess), onFailure, absent](const TextMap& data) {
         const std::string method = "ServerNetworkManager.GetPlayerInfo";
         Log::Info("{}", method);
         if (ReadSafely(
-                method, [&] { ReadPlayerInfo(gateway_, data); }, DropReason(onFailure)))
+                method, [&] { ReadPlayerInfo(gateway_, data, absent); }, DropReason(onFailure)))
           onSuccess();
       });
   gateway_.Client().GetReadOnlyData(std::move(onAnswer),

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "net/backend_records.h"
+#include "net/gateway/login_data_reader.h"
 #include "net/gateway/reply.h"
 
 namespace lumenfort {
@@ -27,7 +28,7 @@ class SignInRequests {
   // The next Login runs the whole chain again; the cached models stay until it replaces them.
   void Logout();
   // Reloads the read-only data and refreshes the user's levels, teams, guild id and booster runs.
-  void GetPlayerInfo(Reply<> onSuccess, Reply<> onFailure);
+  void GetPlayerInfo(Reply<> onSuccess, Reply<> onFailure, AbsentTeam absent = AbsentTeam::kKept);
 
  private:
   void OnLogin(const BackendLogin& login, Reply<> onSuccess, Reply<std::string> onFailure);

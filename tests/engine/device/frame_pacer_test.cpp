@@ -71,6 +71,50 @@ TEST(FramePacerTest, RestsAfterStillFramesUntilAChangeOrInput) {
   EXPECT_FALSE(pacer.TakeDraw(true));
 }
 
+// Resting, the loop sleeps until something is due, at most a second; one change, a timer's tick, wakes it
+// for a single frame at the full rate, two in a row for good.
+TEST(FramePacerTest, RestsUntilSomethingIsDueAndAgainAfterATick) {
+  FramePacer pacer(50);  // 20 ms frames
+  FramePacer::Clock::time_point now{};
+  const auto wait = [&](int dueMs) {
+    const auto slept =
+        std::chrono::duration_cast<milliseconds>(pacer.WaitBeforeNextFrame(now, milliseconds(dueMs)));
+    now += slept;
+    return slept.count();
+  };
+  const auto rest = [&] {
+    while (!pacer.Resting()) {
+      wait(0);
+      pacer.TakeDraw(false);
+    }
+  };
+  wait(0);
+  pacer.TakeDraw(false);
+  rest();
+  EXPECT_EQ(wait(350), 350);
+  EXPECT_EQ(wait(5000), 1000) << "what is polled is seen at least once a second";
+  EXPECT_EQ(wait(0), 100) << "something runs every frame: the resting rate";
+  EXPECT_EQ(wait(30), 30);
+
+  pacer.Invalidate();
+  EXPECT_TRUE(pacer.TakeDraw(false));
+  EXPECT_FALSE(pacer.Resting());
+  EXPECT_EQ(wait(500), 20);
+  EXPECT_FALSE(pacer.TakeDraw(false));
+  EXPECT_TRUE(pacer.Resting()) << "a single change rests again after one still frame";
+  EXPECT_EQ(wait(500), 500);
+
+  pacer.Invalidate();
+  EXPECT_TRUE(pacer.TakeDraw(false));
+  wait(500);
+  pacer.Invalidate();
+  EXPECT_TRUE(pacer.TakeDraw(false));
+  wait(500);
+  EXPECT_FALSE(pacer.TakeDraw(false));
+  EXPECT_FALSE(pacer.Resting()) << "a screen that moves keeps the full rate";
+  EXPECT_EQ(wait(500), 20);
+}
+
 TEST(FramePacerTest, KeepsTheRateWithinReason) {
   FramePacer pacer;
   pacer.SetTargetFrameRate(30);

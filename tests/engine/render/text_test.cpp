@@ -227,6 +227,21 @@ TEST_F(TextTest, DrawsAtTruePixelSizeWithOutlineAndReusesRenderedLines) {
   EXPECT_EQ(text.CacheHits(), hits + 1);
 }
 
+TEST_F(TextTest, ReadyRendersTheLinesADrawThenTakesAndDrawsNothing) {
+  const TextStyle style{.size = 20, .outline = 2, .pixelScale = 2};
+  const Rect box{2, 2, 60, 60};
+  renderer.Clear(kBlack);
+  const Image blank = renderer.ReadPixels();
+  text.Ready("Lanterns light the fort", style, box);
+  EXPECT_EQ(renderer.ReadPixels().rgba, blank.rgba);
+  const int lines = text.CachedLineCount();
+  EXPECT_GT(lines, 1);
+  const int hits = text.CacheHits();
+  text.Draw("Lanterns light the fort", style, box);
+  EXPECT_EQ(text.CachedLineCount(), lines);
+  EXPECT_EQ(text.CacheHits(), hits + lines);
+}
+
 // Plain and outlined text of both weights at many sizes (as fitting to boxes asks) keeps one face for each
 // kind of font and moves it from size to size, rather than opening the font file again and again.
 TEST_F(TextTest, EachKindOfFontKeepsOneFaceAcrossSizes) {

@@ -128,5 +128,24 @@ TEST_F(TextureStoreTest, PicturesLoadedTogetherAreKeptAsEachAlone) {
   EXPECT_TRUE(store.IsLoaded("Currency/gold"));
 }
 
+TEST_F(TextureStoreTest, WorkGivenForTheReadingRunsOnlyWhileThereIsAFileToRead) {
+  int runs = 0;
+  const auto meanwhile = [&] {
+    ++runs;
+    EXPECT_FALSE(store.IsLoaded("frame"));
+  };
+  for (const std::vector<std::string_view>& asked :
+       {std::vector<std::string_view>{"frame"}, {"frame", "Currency/gold", "nowhere"}}) {
+    SCOPED_TRACE(asked.size());
+    store.ReleaseAll();
+    runs = 0;
+    store.Load(asked, "shop", meanwhile);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(store.Get("frame", "shop").width, 5);
+    store.Load(asked, "shop", meanwhile);
+    EXPECT_EQ(runs, 1);
+  }
+}
+
 }  // namespace
 }  // namespace lumenfort::engine

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "base/log.h"
 #include "engine/world_fixture.h"
 
@@ -141,6 +144,37 @@ TEST_F(RoutineTest, EndsWithItsOwner) {
   Frames(3);
   EXPECT_THAT(log, ElementsAre("after destroy", "c:destroyed"));
   EXPECT_EQ(world.GetRoutines().Count(), 0);
+}
+
+// How long a still screen may sleep: until the first wait for seconds ends, on its own clock, and not at all
+// while a routine waits for the next frame or step.
+TEST_F(RoutineTest, TellsWhenTheFirstWaitEnds) {
+  const double kNever = std::numeric_limits<double>::infinity();
+  const struct {
+    float scale;
+    std::vector<Wait> waits;  // each in a routine of its own
+    double due;
+  } cases[] = {
+      {1, {}, kNever},
+      {1, {Seconds(2), RealSeconds(3)}, 2},
+      {0.5f, {Seconds(2), RealSeconds(3)}, 3},
+      {4, {Seconds(2)}, 0.5},
+      {0, {Seconds(2)}, kNever},
+      {1, {Seconds(2), NextFrame()}, 0},
+      {1, {Seconds(2), NextFixedStep()}, 0},
+  };
+  for (const auto& test : cases) {
+    world.SetTimeScale(test.scale);
+    for (const Wait& wait : test.waits) owner.StartRoutine(Steps({wait}));
+    EXPECT_DOUBLE_EQ(world.SecondsUntilDue(), test.due) << "scale " << test.scale;
+    world.GetRoutines().StopAll(owner);
+  }
+  world.SetTimeScale(1);
+  const RoutineHandle stopped = owner.StartRoutine(Steps({NextFrame()}));
+  owner.StartRoutine(Steps({Seconds(1)}));
+  world.GetRoutines().Stop(stopped);
+  Frames(10);  // a fifth of a second
+  EXPECT_NEAR(world.SecondsUntilDue(), 0.8, 1e-6) << "a stopped routine is not waited for";
 }
 
 }  // namespace

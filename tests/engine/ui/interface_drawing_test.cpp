@@ -1,9 +1,12 @@
 #include <tuple>
+#include <utility>
 
 #include "engine/device/resolve_path.h"
 #include "engine/headless_test_window.h"
 #include "engine/render/image.h"
+#include "engine/render/text.h"
 #include "engine/render/texture_store.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "interface_fixture.h"
 #include "support/temporary_folder.h"
@@ -137,6 +140,70 @@ TEST_F(InterfaceDrawingTest, PreparingLoadsThePicturesOfEveryCanvasBeforeAnyIsDr
   renderer.Flush();
   EXPECT_GT(renderer.Stats().drawCalls, 0);
   EXPECT_EQ(store.LoadedCount(), 2);
+}
+
+// Rows of a scroll view scrolled far out of it send nothing to the device; what they hold is still drawn
+// where it reaches back into the view.
+TEST_F(InterfaceDrawingTest, WhatIsScrolledFarOutOfAViewIsNotDrawn) {
+  canvas.AddComponent<Canvas>().scaler = {{32, 32}, 0};
+  Node& view = world.CreateNode("View", &canvas);
+  view.AddComponent<UiRect>(LayoutRect{{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {}});
+  view.AddComponent<ScrollView>();
+  const auto row = [&](const std::string& name, Node& parent, float y) {
+    return &Fill(name, parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {32, 4}}, kWhite);
+  };
+  const auto drawnVertices = [&] {
+    renderer.ResetStats();
+    ui.Draw(renderer);
+    renderer.Flush();
+    return renderer.Stats().vertices;
+  };
+  row("Seen", view, 0);
+  const int seen = drawnVertices();
+  ASSERT_GT(seen, 0);
+  row("Partly", view, 9);  // half inside the view
+  row("Next", view, 12);   // just outside, within its own height
+  EXPECT_EQ(drawnVertices(), 3 * seen);
+  Node* far = row("Far", view, -200);
+  row("Farther", *far, -100);
+  row("Back In", *far, 200);
+  EXPECT_EQ(drawnVertices(), 4 * seen);
+}
+
+// The texts of a screen whose pictures are still being read are rendered meanwhile, as the draw then shows
+// them; a text faded out entirely is left for when it shows.
+TEST_F(InterfaceDrawingTest, PreparingANewPictureRendersTheTextsThatShow) {
+  TemporaryFolder folder;
+  ASSERT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / "back.png"));
+  TextureStore store{renderer, JoinUnder(folder.Path())};
+  Text text{renderer, FindSystemFonts()};
+  Interface shown{world, {.textures = &store, .text = &text}};
+  Node& layer = world.CreateNode("Layer");
+  layer.AddComponent<Canvas>().scaler = {{32, 32}, 0};
+  const LayoutRect whole{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}};
+  Node& back = world.CreateNode("Back", &layer);
+  back.AddComponent<UiRect>(whole);
+  back.AddComponent<Image>().picture = "back";
+  for (const auto& [name, alpha] : {std::pair{"Shown", 1.0f}, {"Faded", 0.0f}}) {
+    Node& group = world.CreateNode(name, &layer);
+    group.AddComponent<UiRect>(whole);
+    group.AddComponent<GroupOpacity>().alpha = alpha;
+    Node& words = world.CreateNode("Words", &group);
+    words.AddComponent<UiRect>(whole);
+    Label& label = words.AddComponent<Label>();
+    label.text = name;
+    label.font.size = 8;
+  }
+  shown.Prepare(renderer);
+  EXPECT_TRUE(store.IsLoaded("back"));
+  EXPECT_EQ(text.CachedLineCount(), 1);
+  const int hits = text.CacheHits();
+  shown.Draw(renderer);
+  EXPECT_EQ(text.CachedLineCount(), 1);
+  EXPECT_EQ(text.CacheHits(), hits + 1);
+  // Later frames with nothing new to read render nothing ahead.
+  shown.Prepare(renderer);
+  EXPECT_EQ(text.CacheHits(), hits + 1);
 }
 
 }  // namespace

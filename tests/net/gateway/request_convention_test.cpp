@@ -294,6 +294,26 @@ TEST_F(ConventionTest, TheLoginReaderFillsDefaultsAndFallsBackToTheTitlesTemples
   EXPECT_THROW(ReadPlayerData(*gateway_, "PLAYER", {.readOnlyData = {{"level", "high"}}}), DataFault);
 }
 
+TEST_F(ConventionTest, AReReadKeepsTheTeamsItIsNotSentWhereTheLoginEmptiesThem) {
+  gateway_->user = std::make_shared<UserModel>();
+  gateway_->guild = std::make_shared<GuildModel>();
+  UserModel& user = *gateway_->user;
+  const CharacterSlotModel arranged{.Slot1 = "character_004", .Slot2 = "character_017"};
+  user.ArenaGuildSlotInfo = arranged;
+  user.MineSlot2Info = arranged;
+  user.DungeonSlotInfo = arranged;
+
+  ReadPlayerInfo(*gateway_, {{"character_slot_dungeon", R"({"Slot1":"character_001"})"}});
+  EXPECT_EQ(user.DungeonSlotInfo.Slot1, "character_001") << "a team that came is read";
+  EXPECT_EQ(user.DungeonSlotInfo.Slot2, "");
+  EXPECT_EQ(user.ArenaGuildSlotInfo.Slot2, "character_017") << "a team never stored stays as arranged";
+  EXPECT_EQ(user.MineSlot2Info.Slot1, "character_004");
+
+  ReadPlayerData(*gateway_, "PLAYER", {});
+  EXPECT_EQ(user.ArenaGuildSlotInfo.Slot1, "") << "the login's teams are what the backend holds";
+  EXPECT_EQ(user.MineSlot2Info.Slot1, "");
+}
+
 TEST_F(ConventionTest, TheTitleDataNeedsItsSettingsWithFiveMineFloors) {
   EXPECT_THROW(ReadTitleData(*gateway_, {}), DataFault);
   EXPECT_THROW(ReadTitleData(*gateway_, {{"setting_json", R"({"MineSize":[1,2]})"}}), DataFault);
