@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/memory_policy.h"
 #include "app/outgame_scene.h"
 #include "app/scene_parts.h"
 #include "app/tutorial_pointers.h"
@@ -85,6 +86,7 @@ BattleFacts FactsOf(const ServerNetworkManager& gateway) {
 
 void BuildIngameScene(engine::World& world, const SceneKit& kit) {
   AddSceneBase(world);
+  world.CreateNode("Memory Policy").AddComponent<BattleMemoryPolicy>();
   AddShellLayers(world, kit);
   if (kit.core && kit.core->sound)
     world.CreateNode("BGM Controller").AddComponent<BGMController>(*kit.core->sound, Music());

@@ -12,6 +12,11 @@ constexpr int kMappedBlockBytes = 64 * 1024;
 // Heaps shared by all threads: the device's drawing threads and the picture readers would otherwise each
 // keep one, with its free memory resident.
 constexpr int kHeaps = 1;
+// The bound while a battle is drawn: above the device's drawing blocks.
+constexpr int kBattleMappedBlockBytes = 1024 * 1024;
+
+// Battle scenes alive now: the next may be built before the last is gone.
+int battlesAlive = 0;
 
 }  // namespace
 
@@ -19,6 +24,20 @@ void KeepMemoryLean() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
   mallopt(M_ARENA_MAX, kHeaps);
+#endif
+}
+
+BattleMemoryPolicy::BattleMemoryPolicy() {
+#ifdef __GLIBC__
+  if (battlesAlive++ == 0) mallopt(M_MMAP_THRESHOLD, kBattleMappedBlockBytes);
+#endif
+}
+
+BattleMemoryPolicy::~BattleMemoryPolicy() {
+#ifdef __GLIBC__
+  if (--battlesAlive > 0) return;
+  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+  malloc_trim(0);
 #endif
 }
 

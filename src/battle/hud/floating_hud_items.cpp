@@ -78,6 +78,7 @@ void FloatingHUDItem::OnLateUpdate() {
 
 void FloatingHUDItemDamage::Bind(const engine::ui::Layout& layout) {
   text = &layout.Get<engine::ui::Label>("Number");
+  text->changesOften = true;
   rect = RectOf(layout.Root());
 }
 
@@ -132,6 +133,7 @@ void FloatingHUDItemHP::Bind(const engine::ui::Layout& layout) {
   fill = &layout.Get<engine::ui::Image>("HP/Fill");
   shieldTransform = &layout.Find("Shield");
   shieldText = &layout.Get<engine::ui::Label>("Shield/Shield Text");
+  shieldText->changesOften = true;
   shieldTransform->SetActive(false);
 }
 
@@ -182,6 +184,7 @@ void FloatingHUDItemSP::Refresh() {
 void FloatingHUDItemPropDamage::Bind(const engine::ui::Layout& layout) {
   titleText = &layout.Get<engine::ui::Label>("Title");
   damageText = &layout.Get<engine::ui::Label>("Damage");
+  damageText->changesOften = true;
 }
 
 void FloatingHUDItemPropDamage::SetText(int damage) {

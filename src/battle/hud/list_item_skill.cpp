@@ -34,6 +34,7 @@ void ListItemSkill::Bind(const engine::ui::Layout& layout) {
   layout.Get<engine::ui::Label>("Label").SetEnabled(false);
   skillIcon = &layout.Get<engine::ui::Image>("Skill Icon");
   cooldownText = &layout.Get<engine::ui::Label>("Cooldown Text");
+  cooldownText->changesOften = true;
   cooldownCover = &layout.Get<engine::ui::Image>("Cooldown Cover");
   spCover = &layout.Find("SP Cover");
   spIconList.clear();

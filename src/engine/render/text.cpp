@@ -133,6 +133,21 @@ struct CachedLine {
 // Pixels left clear between the outline and the fill on a line's texture, so that neither samples the other.
 constexpr int kLineGap = 2;
 
+constexpr std::string_view kDigits = "0123456789";
+
+// The ten digits of one font and size, each rendered alone, fill and outline, side by side on a texture of
+// their own, which a line's rendering never changes.
+struct DigitStrip {
+  Texture texture;
+  std::array<Rect, 10> fill;     // texture pixels, by digit
+  std::array<Rect, 10> outline;  // empty without an outline
+  int ascent = 0;
+};
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A cache key: the bytes of each value in turn, then the text. Keys are made for every label every frame, so
 // they are put together without formatting.
 class CacheKey {
@@ -536,6 +551,57 @@ struct TextState {
     return lines[std::move(key)] = cached;
   }
 
+  // The digits of that font, size and outline, rendered the first time they are asked for.
+  const DigitStrip& Digits(FontChoice choice, int pixels, int outline) {
+    const auto key = std::tuple(choice.bold, choice.face, pixels, outline);
+    if (const auto found = digitStrips.find(key); found != digitStrips.end()) return found->second;
+    DigitStrip strip;
+    std::array<SDL_Surface*, 10> fills{};
+    std::array<SDL_Surface*, 10> outlines{};
+    int width = 0;
+    int height = 0;
+    for (std::size_t digit = 0; digit < kDigits.size(); ++digit) {
+      const char text[2] = {kDigits[digit], 0};
+      fills[digit] = TTF_RenderUTF8_Blended(Font(choice, pixels), text, SDL_Color{255, 255, 255, 255});
+      if (outline > 0)
+        outlines[digit] =
+            TTF_RenderUTF8_Blended(Font(choice, pixels, outline), text, SDL_Color{255, 255, 255, 255});
+      for (SDL_Surface* surface : {fills[digit], outlines[digit]}) {
+        if (!surface) continue;
+        width += surface->w + kLineGap;
+        height = std::max(height, surface->h);
+      }
+    }
+    SDL_Surface* all = width > 0 && height > 0
+                           ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+                           : nullptr;
+    if (all) {
+      SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 255, 255, 255, 0));
+      int x = 0;
+      const auto place = [&](SDL_Surface* surface, Rect& into) {
+        if (!surface) return;
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, 0, surface->w, surface->h};
+        SDL_BlitSurface(surface, nullptr, all, &at);
+        into = Rect{static_cast<float>(x), 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        x += surface->w + kLineGap;
+      };
+      for (std::size_t digit = 0; digit < kDigits.size(); ++digit) {
+        place(outlines[digit], strip.outline[digit]);
+        place(fills[digit], strip.fill[digit]);
+      }
+      strip.texture =
+          renderer.Adopt(SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer.Device()), all));
+      SDL_FreeSurface(all);
+    }
+    for (SDL_Surface* surface : fills) SDL_FreeSurface(surface);
+    for (SDL_Surface* surface : outlines) SDL_FreeSurface(surface);
+    if (!strip.texture) strip = DigitStrip{};
+    strip.ascent = TTF_FontAscent(Font(choice, pixels));
+    return digitStrips[key] = strip;
+  }
+  std::map<std::tuple<bool, int, int, int>, DigitStrip> digitStrips;
+
   // Drops the older half of the rendered lines.
   void Evict() {
     std::vector<std::uint64_t> ages;
@@ -598,8 +664,14 @@ void Text::Ready(std::string_view text, const TextStyle& style, const Rect& box)
   const int outline = OutlinePixels(style, scale);
   const FontChoice choice = state_->Choice(style);
   for (const TextLine& line : layout.lines)
-    for (const TextRun& run : line.runs)
-      if (!run.text.empty()) state_->Rendered(run, choice, RunPixels(run, scale), outline);
+    for (const TextRun& run : line.runs) {
+      if (run.text.empty()) continue;
+      if (style.changesOften && IsDigits(run.text)) {
+        state_->Digits(choice, RunPixels(run, scale), outline);
+      } else {
+        state_->Rendered(run, choice, RunPixels(run, scale), outline);
+      }
+    }
 }
 
 void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) {
@@ -621,9 +693,33 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
     const float baseline = (box.y + layout.lineOrigins[index].y + line.ascent) * scale;
     for (const TextRun& run : line.runs) {
       if (run.text.empty()) continue;
-      const CachedLine& cached = state_->Rendered(run, choice, RunPixels(run, scale), outline);
+      const int pixels = RunPixels(run, scale);
       // Whole pixels keep the glyphs as sharp as the font drew them.
       const float x = std::round((box.x + layout.lineOrigins[index].x + run.x) * scale);
+      if (style.changesOften && IsDigits(run.text)) {
+        const DigitStrip& strip = state_->Digits(choice, pixels, outline);
+        if (strip.texture) {
+          // Each digit where the whole line would have it: its pen is the width of the digits before it.
+          // The outlines go first, under every fill, as a line's outline does.
+          const float top = std::round(baseline - static_cast<float>(strip.ascent));
+          const Color outlineColor = Faded(style.outlineColor, style.color.a / 255.0f);
+          for (const bool outlines : {true, false}) {
+            if (outlines && outline <= 0) continue;
+            for (std::size_t at = 0; at < run.text.size(); ++at) {
+              const std::size_t digit = static_cast<std::size_t>(run.text[at] - '0');
+              const float pen =
+                  at == 0 ? 0 : state_->Width(choice, pixels, std::string_view(run.text).substr(0, at));
+              const Rect& source = outlines ? strip.outline[digit] : strip.fill[digit];
+              if (source.Empty()) continue;
+              const float shift = outlines ? static_cast<float>(outline) : 0;
+              renderer.Draw(Sprite{strip.texture, placed(x + pen - shift, top - shift, source), source,
+                                   outlines ? outlineColor : style.color});
+            }
+          }
+          continue;
+        }
+      }
+      const CachedLine& cached = state_->Rendered(run, choice, pixels, outline);
       const float top = std::round(baseline - static_cast<float>(cached.ascent));
       if (!cached.outline.Empty()) {
         renderer.Draw(Sprite{cached.texture, placed(x - outline, top - outline, cached.outline),
@@ -665,6 +761,8 @@ void Text::ClearCache() {
   for (auto& [key, line] : state_->lines) {
     state_->renderer.Release(line.texture);
   }
+  for (auto& [key, strip] : state_->digitStrips) state_->renderer.Release(strip.texture);
+  state_->digitStrips.clear();
   state_->lines.clear();
   state_->layouts.clear();
   state_->olderLayouts.clear();

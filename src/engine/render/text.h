@@ -41,6 +41,10 @@ struct TextStyle {
   // Drawn this many times larger about the box's centre, as a picture of the text rendered at its own size:
   // for a passing enlargement, each frame of which would otherwise render the text anew.
   float magnify = 1;
+  // A text that changes every few frames, such as a number rising out of a hit. Made only of digits, it is
+  // drawn digit by digit from one picture of them kept for each font and size, so that a new number renders
+  // nothing; it looks as it would rendered whole.
+  bool changesOften = false;
   // The language whose letter forms the glyphs take ("ja", "ko", "zh-Hans", "zh-Hant"): one character is
   // written differently in Japanese and in either Chinese. Empty for the fonts' default face.
   std::string face;

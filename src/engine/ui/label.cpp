@@ -28,6 +28,7 @@ TextStyle Label::StyleFor(float scale, float pixelsPerUnit) const {
   style.markup = markup;
   style.pixelScale = pixelsPerUnit;
   style.face = font.face;
+  style.changesOften = changesOften;
   return style;
 }
 

@@ -27,6 +27,8 @@ class Label : public Copyable<Label, Graphic> {
   // A passing enlargement, such as a pop: the text is drawn this many times larger about the centre of its
   // box, from the text rendered at the size it has without it, so that no frame of it renders the text anew.
   float magnify = 1;
+  // A text that changes every few frames, such as a damage number: see TextStyle.
+  bool changesOften = false;
 
   Label() { catchesInput = false; }
 

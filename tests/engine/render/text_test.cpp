@@ -289,6 +289,60 @@ TEST_F(TextTest, AMagnifiedDrawEnlargesTheRenderedLineAboutTheBoxCentre) {
   EXPECT_NEAR(magnified.height, plain.height * 1.5f, 3);
 }
 
+// A number that changes often is drawn from one picture of the ten digits: as the whole line would be, with
+// no line rendered for it, and numbers drawn in turn go to the device in one call.
+TEST_F(TextTest, OftenChangingNumbersDrawFromTheirDigitsAsTheirLinesWould) {
+  const Rect box{2, 2, 60, 60};
+  const auto drawn = [&](std::string_view number, TextStyle style, bool changesOften) {
+    style.changesOften = changesOften;
+    renderer.Clear(kBlack);
+    text.Draw(number, style, box);
+    return renderer.ReadPixels();
+  };
+  const TextStyle plain{.size = 22, .bold = true, .horizontal = HorizontalAlign::kCentre};
+  TextStyle outlined = plain;
+  outlined.outline = 2;
+  outlined.outlineColor = Color{255, 0, 0, 255};
+  TextStyle popping = outlined;
+  popping.magnify = 1.3f;
+  // Where two digits' outlines overlap, blending them one over the other may differ a little from the font's
+  // own joining of them.
+  const struct {
+    const char* number;
+    TextStyle style;
+    int mostDiffering;
+  } kCases[] = {{"1850", plain, 0}, {"7", outlined, 0}, {"2047", outlined, 24}, {"96", popping, 24}};
+  for (const auto& [number, style, mostDiffering] : kCases) {
+    const Image whole = drawn(number, style, false);
+    const int lines = text.CachedLineCount();
+    const Image digits = drawn(number, style, true);
+    EXPECT_EQ(text.CachedLineCount(), lines) << number;
+    int differing = 0;
+    for (int y = 0; y < whole.height; ++y) {
+      for (int x = 0; x < whole.width; ++x) {
+        const Color a = whole.At(x, y);
+        const Color b = digits.At(x, y);
+        differing += std::abs(a.r - b.r) > 8 || std::abs(a.g - b.g) > 8 || std::abs(a.b - b.b) > 8;
+      }
+    }
+    EXPECT_LE(differing, mostDiffering) << number;
+    EXPECT_FALSE(Inked(digits).Empty()) << number;
+  }
+
+  TextStyle often = outlined;
+  often.changesOften = true;
+  renderer.Flush();
+  renderer.ResetStats();
+  const int lines = text.CachedLineCount();
+  for (const char* number : {"31", "415", "9265", "35"}) text.Draw(number, often, box);
+  renderer.Flush();
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+  EXPECT_EQ(text.CachedLineCount(), lines);
+  // Anything but digits is rendered as a line.
+  text.Draw("MISS", often, box);
+  EXPECT_EQ(text.CachedLineCount(), lines + 1);
+}
+
 TEST_F(TextTest, DrawsACharacterInTheLetterFormsOfTheLanguageAsked) {
   if (FindSystemFonts().faces.empty()) GTEST_SKIP() << "the system font is no collection of faces";
   const auto drawn = [&](std::string face) {
