@@ -48,7 +48,8 @@ engine::ui::Vec2 Centre(const engine::Node& node) {
 
 }  // namespace
 
-Driver::Driver(GameSetup setup, std::ostream& out) : setup_(std::move(setup)), out_(out) {
+Driver::Driver(GameSetup setup, std::ostream& out)
+    : setup_(std::move(setup)), out_(out), video_(setup_.headless) {
   game_ = std::make_unique<Game>(setup_, clock_);
   // The first scene is made at the end of the first frame and starts in the second.
   Step();

@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "base/clock.h"
 #include "engine/device/input.h"
+#include "engine/device/window.h"
 
 namespace lumenfort::engine {
 class Node;
@@ -55,6 +56,8 @@ class Driver {
   GameSetup setup_;
   std::ostream& out_;
   ManualClock clock_;
+  // Outlives every game the driver starts, so that a restart keeps the loaded video driver.
+  engine::VideoSystem video_;
   std::unique_ptr<Game> game_;
   std::optional<std::string> backendFault_;
 };

@@ -55,6 +55,14 @@ std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& key) {
   return HeldKey(key, true);
 }
 
+// The hints that the video system starts with: a headless window draws with the offscreen driver.
+void SetVideoHints(bool headless) {
+  if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+}
+
 SDL_Renderer* MakeDevice(SDL_Window* window) {
   // OpenGL first: it is both the fastest here and the one that works without a display.
   for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
@@ -199,12 +207,23 @@ struct WindowState {
   }
 };
 
+// SDL counts the starts of the video system and the loads of the OpenGL library: while this holds one of
+// each, a window's own stop and unload at its end leave both in place.
+VideoSystem::VideoSystem(bool headless) {
+  SetVideoHints(headless);
+  started_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  loaded_ = started_ && SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!loaded_) Log::Warning("VideoSystem: the OpenGL library stays unloaded: {}", SDL_GetError());
+}
+
+VideoSystem::~VideoSystem() {
+  if (loaded_) SDL_GL_UnloadLibrary();
+  if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
 Window::Window(const WindowOptions& options) : state_(std::make_unique<WindowState>()) {
   state_->headless = options.headless;
-  if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SetVideoHints(options.headless);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
   }

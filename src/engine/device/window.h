@@ -22,6 +22,22 @@ struct WindowOptions {
   bool headless = false;
 };
 
+// Keeps the video system and its OpenGL library loaded while it lives. A process that opens and closes
+// windows one after another (the scripted driver restarting the game) then goes on with the driver it has
+// loaded, instead of unloading it with each window and loading it again for the next: the software
+// driver's libraries do not survive being loaded and unloaded hundreds of times in one process.
+class VideoSystem {
+ public:
+  explicit VideoSystem(bool headless);
+  ~VideoSystem();
+  VideoSystem(const VideoSystem&) = delete;
+  VideoSystem& operator=(const VideoSystem&) = delete;
+
+ private:
+  bool started_ = false;
+  bool loaded_ = false;
+};
+
 struct WindowState;
 
 class Window {
