@@ -9,10 +9,11 @@
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 
-// Immediate-mode drawing. Every call adds triangles to a batch; consecutive draws with the same texture and
-// blending go to the device in one call, and a change of texture, blending, clip or target sends the batch.
-// The renderer knows pixels only: whoever draws decides where things go. It also owns every texture that it
-// makes, by value handles, so that a stale handle draws nothing instead of something freed.
+// Immediate-mode drawing. Every call adds triangles to a batch of its texture and blending: draws with the
+// same texture and blending go to the device in one call while the draws between them cover none of their
+// pixels, and a change of clip or target sends the batches. The renderer knows pixels only: whoever draws
+// decides where things go. It also owns every texture that it makes, by value handles, so that a stale handle
+// draws nothing instead of something freed.
 namespace lumenfort::engine {
 
 enum class Blend { kNormal, kAdditive };
