@@ -42,10 +42,10 @@ SDL_Vertex DeviceVertex(const Vertex& vertex) {
 
 // A corner whose texture coordinates, across the picture, are moved onto its box on a shared page.
 SDL_Vertex DeviceVertex(const Vertex& vertex, const PagePlace& place) {
-  constexpr float kPageSize = TexturePages::kPageSize;
+  const float pageSize = static_cast<float>(place.pageSize);
   SDL_Vertex moved = DeviceVertex(vertex);
-  moved.tex_coord.x = (static_cast<float>(place.x) + vertex.u * static_cast<float>(place.width)) / kPageSize;
-  moved.tex_coord.y = (static_cast<float>(place.y) + vertex.v * static_cast<float>(place.height)) / kPageSize;
+  moved.tex_coord.x = (static_cast<float>(place.x) + vertex.u * static_cast<float>(place.width)) / pageSize;
+  moved.tex_coord.y = (static_cast<float>(place.y) + vertex.v * static_cast<float>(place.height)) / pageSize;
   return moved;
 }
 
@@ -193,6 +193,7 @@ struct RendererState {
 
   TexturePages pages;
   std::vector<SDL_Texture*> pageTextures;  // by page; null for a page not in use
+  bool largePages = false;                 // whether pictures made now go on large pages
 
   const TextureSlot* FindSlot(Texture texture) const {
     if (texture.slot == 0 || texture.slot >= slots.size()) return nullptr;
@@ -312,14 +313,13 @@ struct RendererState {
   // `width` by `height` pixels, four bytes each, on a shared page; nothing when the picture is too large
   // to share one or no page can be had.
   Texture Share(const std::uint8_t* rgba, int width, int height, int pitch) {
-    const std::optional<PagePlace> place = pages.Place(width, height);
+    const std::optional<PagePlace> place = pages.Place(width, height, largePages);
     if (!place) return Texture{};
     if (place->page >= static_cast<int>(pageTextures.size())) pageTextures.resize(place->page + 1);
     SDL_Texture*& page = pageTextures[place->page];
     if (!page) {
-      constexpr int kPageSize = TexturePages::kPageSize;
-      page =
-          SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+      page = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, place->pageSize,
+                               place->pageSize);
       if (!page) {
         pages.Free(*place);
         return Texture{};
@@ -636,6 +636,10 @@ void Renderer::Present() {
 
 void Renderer::Flush() {
   state_->Flush();
+}
+
+void Renderer::SetLargePages(bool large) {
+  state_->largePages = large;
 }
 
 void Renderer::SetFramesOverlap(bool overlap) {

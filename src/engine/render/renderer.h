@@ -109,6 +109,9 @@ class Renderer {
   // ones share a device texture with others, so that drawing several in turn still takes one call; each is
   // drawn exactly as it would be alone.
   Texture CreatePicture(const std::uint8_t* rgba, Size size, int pitch);
+  // While on, pictures made go on large pages of their own, and larger pictures share them too: for a scene
+  // that draws many pictures at once, made when it loads and let go with it, so that they go in few calls.
+  void SetLargePages(bool large);
   Texture CreateTarget(Size size);
   void Release(Texture texture);
   bool IsLive(Texture texture) const;

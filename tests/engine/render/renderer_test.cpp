@@ -299,6 +299,28 @@ TEST_F(RendererTest, SmallPicturesShareOneCallAndDrawAsTheyWouldAlone) {
   EXPECT_EQ(Hex(Opaque(renderer.ReadPixels().At(15, 10))), Hex(kBlue));
 }
 
+TEST_F(RendererTest, PicturesOnLargePagesDrawAsTheyWouldAloneAndShareACall) {
+  const Image ramp = Ramp(12, 9, 90);
+  const Texture alone = renderer.CreateTexture(ramp);
+  renderer.SetLargePages(true);
+  const Texture wide = Picture(renderer, Image(300, 20, kBlue));
+  const Texture shared = Picture(renderer, ramp);
+  renderer.SetLargePages(false);
+  const auto frameOf = [&](Texture texture) {
+    renderer.Clear(kBlack);
+    renderer.Draw(Sprite{.texture = texture, .destination = {0, 0, 12, 9}});
+    renderer.Draw(Sprite{.texture = wide, .destination = {0, 20, 30, 20}});
+    return renderer.ReadPixels();
+  };
+  const Image expected = frameOf(alone);
+  renderer.ResetStats();
+  const Image drawn = frameOf(shared);
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(Hex(drawn.At(x, y)), Hex(expected.At(x, y))) << x << "," << y;
+  EXPECT_EQ(Hex(Opaque(drawn.At(15, 30))), Hex(kBlue));
+}
+
 TEST_F(RendererTest, ReleasedTexturesAndBrokenMeshesDrawNothing) {
   const Texture texture = renderer.CreateTexture(Image(2, 2, kWhite));
   const int live = renderer.LiveTextureCount();
