@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/utf8.h"
+#include "engine/render/font_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_markup.h"
 
@@ -193,6 +194,9 @@ struct FontChoice {
 struct TextState {
   Renderer& renderer;
   FontFiles files;
+  // Mutable as the fonts are: opening one reads its file.
+  mutable FontFile regularFile{files.regular};
+  mutable FontFile boldFile{files.bold};
   // Weight, face, outline and size; the size of a font moves when it is taken for another one.
   using FontKey = std::tuple<bool, int, int, int>;
   struct OpenFont {
@@ -288,8 +292,9 @@ struct TextState {
       fonts.erase(leaving);
     }
     const std::string& file = bold ? files.bold : files.regular;
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, choice.face);
-    if (!font && choice.face != 0) font = TTF_OpenFontIndex(file.c_str(), pixels, 0);
+    FontFile& reader = bold ? boldFile : regularFile;
+    TTF_Font* font = reader.Open(pixels, choice.face);
+    if (!font && choice.face != 0) font = reader.Open(pixels, 0);
     if (!font) throw std::runtime_error(fmt::format("cannot open the font {}: {}", file, TTF_GetError()));
     if (outline > 0) TTF_SetFontOutline(font, outline);
     ++facesOpened;
