@@ -149,6 +149,20 @@ bool IsDigits(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A rendered text on the device, as any other picture: small ones share a page with the pictures and texts
+// made about the same time, so that a screen's labels and the frames behind them go to the device in few
+// calls.
+Texture OnDevice(Renderer& renderer, SDL_Surface* surface) {
+  SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return Texture{};
+  const Texture texture = renderer.CreatePicture(static_cast<const std::uint8_t*>(rgba->pixels),
+                                                 Size{rgba->w, rgba->h}, rgba->pitch);
+  if (rgba != surface) SDL_FreeSurface(rgba);
+  return texture;
+}
+
 // A cache key: the bytes of each value in turn, then the text. Keys are made for every label every frame, so
 // they are put together without formatting.
 class CacheKey {
@@ -544,8 +558,7 @@ struct TextState {
       cached.fill = Rect{0, 0, static_cast<float>(fill->w), static_cast<float>(fill->h)};
     }
     if (both) {
-      cached.texture =
-          renderer.Adopt(SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer.Device()), both));
+      cached.texture = OnDevice(renderer, both);
       if (both != fill) SDL_FreeSurface(both);
     }
     if (fill) SDL_FreeSurface(fill);
@@ -595,8 +608,7 @@ struct TextState {
         place(outlines[digit], strip.outline[digit]);
         place(fills[digit], strip.fill[digit]);
       }
-      strip.texture =
-          renderer.Adopt(SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer.Device()), all));
+      strip.texture = OnDevice(renderer, all);
       SDL_FreeSurface(all);
     }
     for (SDL_Surface* surface : fills) SDL_FreeSurface(surface);
