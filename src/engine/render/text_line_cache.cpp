@@ -19,18 +19,10 @@ constexpr int kLineGap = 2;
 
 constexpr std::string_view kDigits = "0123456789";
 
-// A rendered text on the device, as any other picture: small ones share a page with the pictures and texts
-// made about the same time, so that a screen's labels and the frames behind them go to the device in few
-// calls.
+// A rendered text on a device texture of its own. Texts rendered while a frame is drawn would otherwise
+// change a page that the frame already draws from, and the device would first finish what it was given.
 Texture OnDevice(Renderer& renderer, SDL_Surface* surface) {
-  SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
-                          ? surface
-                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return Texture{};
-  const Texture texture = renderer.CreatePicture(static_cast<const std::uint8_t*>(rgba->pixels),
-                                                 Size{rgba->w, rgba->h}, rgba->pitch);
-  if (rgba != surface) SDL_FreeSurface(rgba);
-  return texture;
+  return renderer.Adopt(SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer.Device()), surface));
 }
 
 }  // namespace
