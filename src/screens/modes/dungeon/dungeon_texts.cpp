@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-
 #include "base/format.h"
 #include "core/ui/shell_services.h"
 
@@ -30,8 +28,8 @@ std::string DungeonNameKey(int dungeonIndex, bool isSpecial) {
 std::string DailyResetTime(int utcOffsetSeconds) {
   // West of UTC the whole offset goes round the clock: UTC-3:30 turns over at 20:30 local time.
   int offset = utcOffsetSeconds;
-  if (offset / kSecondsPerHour < 0) offset += kHoursPerDay * kSecondsPerHour;
-  const int rest = std::abs(offset % kSecondsPerHour);
+  if (offset < 0) offset += kHoursPerDay * kSecondsPerHour;
+  const int rest = offset % kSecondsPerHour;
   return fmt::format("{:02}:{:02}:{:02}", offset / kSecondsPerHour, rest / kSecondsPerMinute,
                      rest % kSecondsPerMinute);
 }

@@ -77,6 +77,7 @@ TEST(DungeonMapRulesTest, TheDayTurnsAtTheLocalTimeOfMidnightUtc) {
   EXPECT_EQ(DailyResetTime(14 * 3600), "14:00:00");
   EXPECT_EQ(DailyResetTime(-(3 * 3600 + 1800)), "20:30:00");
   EXPECT_EQ(DailyResetTime(-(9 * 3600 + 1800)), "14:30:00");
+  EXPECT_EQ(DailyResetTime(-1800), "23:30:00");
 }
 
 }  // namespace
