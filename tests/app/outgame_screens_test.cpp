@@ -3,6 +3,7 @@
 #include "game_fixture.h"
 #include "net/gateway/server_network_manager.h"
 #include "outgame/outgame_controller.h"
+#include "outgame/purchase_actions.h"
 
 namespace lumenfort {
 namespace {
@@ -25,6 +26,30 @@ wait 0.5
 wait 1
 expect-gone "Character List Popup"
 expect "Wallet Group/Gold/Amount" 12,345
+)"),
+            std::nullopt)
+      << out.str();
+}
+
+// The shop opened over a hero's growth screen (as the top bar's purchase buttons do) takes the roster and
+// the growth screen away with it; the growth screen must not bring the roster back over the shop.
+TEST_F(OutgameScreens, TheShopClosesTheScreensItCoversWithoutTheRosterComingBack) {
+  ASSERT_EQ(Run(R"(tap "Hero Button"
+wait-for "Character List Popup"
+wait 0.5
+tap "character_004"
+wait-for "Character Info Popup"
+wait 0.5
+)"),
+            std::nullopt)
+      << out.str();
+  OutgameController* controller = OutgameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  controller->Purchases().ShowShopPopup(3, false);
+  EXPECT_EQ(Run(R"(wait 1
+expect "Shop Popup"
+expect-gone "Character Info Popup"
+expect-gone "Character List Popup"
 )"),
             std::nullopt)
       << out.str();
