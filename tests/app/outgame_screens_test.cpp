@@ -55,5 +55,20 @@ expect-gone "Character List Popup"
       << out.str();
 }
 
+// Reading the news puts the home screen's notice mark out as the popup closes.
+TEST_F(OutgameScreens, ClosingTheNewsPutsOutTheNoticeMark) {
+  EXPECT_EQ(Run(R"(expect "Notice Button/Red Dot"
+tap "Notice Button"
+wait-for "Notice Popup"
+wait 0.5
+back
+wait 1
+expect-gone "Notice Popup"
+expect-gone "Notice Button/Red Dot"
+)"),
+            std::nullopt)
+      << out.str();
+}
+
 }  // namespace
 }  // namespace lumenfort
