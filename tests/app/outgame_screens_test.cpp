@@ -70,5 +70,17 @@ expect-gone "Notice Button/Red Dot"
       << out.str();
 }
 
+// The free-gem ad timer decides its button's visibility once a second, whatever the fold of the side bar.
+TEST_F(OutgameScreens, TheFreeGemTimerShowsItsOfferOverTheFoldedBar) {
+  EXPECT_EQ(Run(R"(expect "Free Coin Button"
+tap "Fold Button"
+wait 1.5
+expect "Unfold Button"
+expect "Free Coin Button"
+)"),
+            std::nullopt)
+      << out.str();
+}
+
 }  // namespace
 }  // namespace lumenfort
