@@ -82,5 +82,23 @@ expect "Free Coin Button"
       << out.str();
 }
 
+// The promotion's button leads to the shop as the home screen's shop button does: the home screen's
+// profile and side bars go away under it.
+TEST_F(OutgameScreens, ThePromotionOpensTheShopOverAHiddenHomeMenu) {
+  OutgameController* controller = OutgameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  controller->views.promotion->OpenWithValues("bundle_package_first_purchase");
+  EXPECT_EQ(Run(R"(wait-for "Promotion Panel"
+wait 0.5
+tap "Promotion Panel/Purchase Button"
+wait 1
+expect "Shop Popup"
+expect-gone "Top Bar/Profile"
+expect-gone "Left Bar"
+)"),
+            std::nullopt)
+      << out.str();
+}
+
 }  // namespace
 }  // namespace lumenfort

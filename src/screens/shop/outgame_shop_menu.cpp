@@ -155,7 +155,11 @@ void OutgameShopMenu::ShowHomeMenu() {
 }
 
 void OutgameShopMenu::ShowShopPopup(int tabId, bool showLastItems) {
-  OnController([&](OutgameController& root) { root.Purchases().ShowShopPopup(tabId, showLastItems); });
+  // The way in that the home screen's shop button takes: the shop covers the home screen's menu.
+  OnController([&](OutgameController& root) {
+    root.Purchases().ShowShopPopup(tabId, showLastItems);
+    Redraw(root.views.home, [](HomeView& home) { home.HideMainMenu(false); });
+  });
 }
 
 void OutgameShopMenu::ShowSpecialGachaPopup() {
