@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/node.h"
+#include "engine/ui/scroll_view.h"
 #include "game_fixture.h"
 #include "net/gateway/server_network_manager.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/purchase_actions.h"
+#include "screens/shop/ui_popup_shop.h"
 
 namespace lumenfort {
 namespace {
@@ -98,6 +101,26 @@ expect-gone "Left Bar"
 )"),
             std::nullopt)
       << out.str();
+}
+
+// The growth support's offer of a package not bought opens the shop on its last packages, and they are
+// still in view once the shop has finished opening.
+TEST_F(OutgameScreens, AGrowthOfferOpensTheShopOnItsLastPackages) {
+  ASSERT_EQ(Run(R"(tap "Growth Support Button"
+wait 1.5
+tap "Level 5/Package 2/Gain Button"
+wait 2
+expect "Shop Popup"
+)"),
+            std::nullopt)
+      << out.str();
+  OutgameController* controller = OutgameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  auto* shop = dynamic_cast<UIPopupShop*>(controller->views.shop.Get());
+  ASSERT_NE(shop, nullptr);
+  const auto* list = shop->PackageList().Parent()->GetComponent<engine::ui::ScrollView>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_FLOAT_EQ(list->NormalizedPosition().x, 1);
 }
 
 }  // namespace
