@@ -10,17 +10,18 @@
 namespace lumenfort {
 
 EmbeddedWorld::EmbeddedWorld(std::filesystem::path file, std::filesystem::path titleFolder,
-                             const Clock& clock, Random random, backend::PublisherSetup publisher)
+                             const Clock& clock, Random random, backend::PublisherSetup publisher,
+                             backend::PublicIds ids)
     : clock_(clock) {
   opening_ =
       std::async(std::launch::async, [this, file = std::move(file), titleFolder = std::move(titleFolder),
-                                      random, publisher = std::move(publisher)]() mutable {
+                                      random, publisher = std::move(publisher), ids]() mutable {
         // The player's own world has rivals to fight, as a shared one has, and takes the desktop
         // store's purchases, which charge nothing.
         backend::Title title = backend::LoadTitle(titleFolder);
         title.grantsStorePurchases = true;
         backend_ = std::make_unique<backend::Backend>(file, std::move(title), clock_, random,
-                                                      std::move(publisher), /*withRivals=*/true);
+                                                      std::move(publisher), /*withRivals=*/true, ids);
         clock_.Release();
       }).share();
 }

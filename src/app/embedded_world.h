@@ -21,7 +21,7 @@ class EmbeddedWorld {
  public:
   // Starts opening the world in `file`, with the balance tables and settings of `titleFolder`.
   EmbeddedWorld(std::filesystem::path file, std::filesystem::path titleFolder, const Clock& clock,
-                Random random, backend::PublisherSetup publisher);
+                Random random, backend::PublisherSetup publisher, backend::PublicIds ids = {});
   // Waits for the opening to end.
   ~EmbeddedWorld();
   EmbeddedWorld(const EmbeddedWorld&) = delete;

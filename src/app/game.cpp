@@ -77,6 +77,7 @@ namespace {
 
 // Tells the world's random draws apart from the game's.
 constexpr std::uint64_t kWorldStream = 0x5EED0F3B021D00ULL;
+constexpr std::uint64_t kIdStream = 0x1D5EED0F3B0000ULL;
 // The backend title this build plays.
 constexpr std::string_view kTitleId = "lumenfort";
 // Behind everything, where no backdrop reaches: the night of the interface.
@@ -211,7 +212,10 @@ void Game::MakeBackend(const GameSetup& setup, const Clock& clock) {
         backend::PublisherSetup{
             .sms = std::make_shared<BannerSmsDelivery>(*phone_),
             .blockedWords = backend::LoadWordList((AssetFolder() / backend::kBlockedWordsFile).string())
-                                .value_or(std::vector<std::string>{})});
+                                .value_or(std::vector<std::string>{})},
+        setup.seededIds ? backend::PublicIds::Seeded(setup.seed ^ kIdStream ^
+                                                     static_cast<std::uint64_t>(clock.Now() * 1000))
+                        : backend::PublicIds());
     transport_ = std::make_unique<DirectTransport>(
         [backend = backend_.get()](const HttpRequest& request) { return backend->Handle(request); });
   } else {

@@ -85,6 +85,10 @@ struct GameSetup {
   // A scripted run has no one to look at its frames: it draws one only when a picture is asked for.
   bool drawsOnlyWhenAsked = false;
   std::uint64_t seed = 0;
+  // A run that must replay alike: the embedded world also draws the ids of new accounts and items from the
+  // seed, mixed with the moment it opens, so that a restart later in the run draws ids of its own. A
+  // player's world draws them from the system's generator, so that none can be guessed.
+  bool seededIds = false;
 };
 
 // One running game, put together: the window (or an invisible one), the world with its scenes and the

@@ -6,9 +6,10 @@ namespace lumenfort {
 namespace {
 
 // Blocks of this size or more are mapped from the system one by one and unmapped when freed. By default
-// the allocator raises this bound to the largest block freed so far, after which decoded pictures and the
-// device's drawing blocks stay in its heap.
-constexpr int kMappedBlockBytes = 64 * 1024;
+// the allocator raises this bound to the largest block freed so far, after which decoded pictures stay in
+// its heap. The bound stands just above the software device's drawing blocks of 64 KiB and a few bytes,
+// which it takes and frees by the dozen in every frame: mapped, each of their pages would fault anew.
+constexpr int kMappedBlockBytes = 68 * 1024;
 // Heaps shared by all threads: the device's drawing threads and the picture readers would otherwise each
 // keep one, with its free memory resident.
 constexpr int kHeaps = 1;

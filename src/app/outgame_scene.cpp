@@ -139,7 +139,12 @@ void BuildOutgameScene(engine::World& world, const SceneKit& kit) {
       &MakePopup<UIPopupServerSelection>(kit, "home/server_selection.xml", "Server Selection Popup", popups);
   views.relogin = &MakePopup<UIPopupSelectAuthMethod>(kit, "home/select_auth_method.xml",
                                                       "Select Auth Method Popup", popups);
-  views.notice = &MakePopup<UIPopupNotice>(kit, "home/notice.xml", "Notice Popup", popups);
+  UIPopupNotice& notice = MakePopup<UIPopupNotice>(kit, "home/notice.xml", "Notice Popup", popups);
+  // The news read, the home screen puts out its notice mark.
+  notice.onClosed = [home = engine::Handle<UIViewOutgameMain>(&home)] {
+    if (home) home->Refresh();
+  };
+  views.notice = &notice;
   BuildMenuScreens(kit, layers, views);
   LinkOffers(kit, controller.Offers());
   PlaceTutorialPointers(dialogue, views, layers);

@@ -301,11 +301,15 @@ const std::vector<ScreenPlace>& Places() {
 
 void BuildMenuScreens(const SceneKit& kit, const MenuCanvases& canvases, OutgameViews& views) {
   for (const ScreenPlace& place : Places()) place.build(kit, CanvasOf(canvases, place.layer), views);
-  // The hero screens stack among themselves; the roster's close brings the home screen's bars back.
+  // The hero screens stack among themselves; the roster's close brings the home screen's bars back, drawn
+  // afresh after what the heroes spent.
   AddCharacterPopups(kit.layouts, CanvasOf(canvases, MenuLayer::kHeroes), views, LinksFor(kit, GrowthLinks{}),
                      [] {
                        WithController([](OutgameController& root) {
-                         Redraw(root.views.home, [](HomeView& home) { home.ShowMainMenu(); });
+                         Redraw(root.views.home, [](HomeView& home) {
+                           home.ShowMainMenu();
+                           home.Refresh();
+                         });
                        });
                      });
 }

@@ -8,7 +8,9 @@
 #include "app/game_fixture.h"
 #include "app/game_loop.h"
 #include "core/managers/scene_change_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "screens/home/summon/rig_preview.h"
 
 namespace lumenfort {
@@ -44,6 +46,36 @@ TEST_F(GameTest, DrawsOnlyFramesThatChangedAndNothingWhileMinimised) {
   EXPECT_TRUE(game.Minimised());
   EXPECT_EQ(drawsDuring(10, {engine::WindowShown{}}), 1) << "the change shows once the window is back";
   EXPECT_EQ(drawsDuring(3, {engine::WindowResized{1280, 720}}), 1) << "a resize draws again";
+}
+
+// What changes wholly beneath an opaque panel does not show, so the screen stays at rest; what shows past
+// its edge, or through it while it fades, is drawn, and so is everything once the panel goes.
+TEST_F(GameTest, ChangesHiddenUnderAnOpaquePanelDrawNothing) {
+  Open(R"(<node name="Screen" anchor="stretch">
+  <label name="Behind" text="0" anchor="centre" size="400 64"/>
+  <panel name="Sheet" style="dialog" anchor="centre" size="900 600"/>
+</node>)");
+  Game& game = driver.GetGame();
+  engine::Node& behind = *game.World().FindNode("Behind");
+  engine::Node& sheet = *game.World().FindNode("Sheet");
+  int count = 0;
+  const auto drawsOfAChange = [&] {
+    behind.GetComponent<engine::ui::Label>()->text = std::to_string(++count);
+    const int before = game.DrawCount();
+    for (int frame = 0; frame < 3; ++frame) driver.Step();
+    return game.DrawCount() - before;
+  };
+  driver.Step();
+  EXPECT_EQ(drawsOfAChange(), 0) << "wholly covered";
+  sheet.GetComponent<engine::ui::UiRect>()->rect.sizeDelta = {300, 600};
+  EXPECT_EQ(drawsOfAChange(), 1) << "wider than the panel";
+  sheet.GetComponent<engine::ui::UiRect>()->rect.sizeDelta = {900, 600};
+  EXPECT_EQ(drawsOfAChange(), 1) << "the panel grew back";
+  EXPECT_EQ(drawsOfAChange(), 0);
+  sheet.AddComponent<engine::ui::GroupOpacity>().alpha = 0.5f;
+  EXPECT_EQ(drawsOfAChange(), 1) << "through a fading panel";
+  sheet.SetActive(false);
+  EXPECT_EQ(drawsOfAChange(), 1) << "uncovered";
 }
 
 // In its real-time loop, a still screen with a ticking timer sleeps from one tick to the next: each tick

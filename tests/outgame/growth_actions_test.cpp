@@ -30,6 +30,7 @@ class FakeInfo final : public FakePopup<CharacterInfoView> {
     Record(fmt::format("info.Skill {}{}", skill, isAutoUpgrade ? " auto" : ""));
   }
   void RefreshWithEffect() override { Record("info.Star"); }
+  void CloseWithOutAction() override { UIPopup::Close(); }
 };
 
 class FakeLocked final : public FakePopup<LockCharacterInfoView> {

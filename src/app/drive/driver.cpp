@@ -50,6 +50,8 @@ engine::ui::Vec2 Centre(const engine::Node& node) {
 
 Driver::Driver(GameSetup setup, std::ostream& out)
     : setup_(std::move(setup)), out_(out), video_(setup_.headless) {
+  // A journey runs the same way every time, down to the ids its world hands out.
+  setup_.seededIds = true;
   game_ = std::make_unique<Game>(setup_, clock_);
   // The first scene is made at the end of the first frame and starts in the second.
   Step();

@@ -47,6 +47,7 @@ constexpr std::array<const char*, 8> kChatLines = {"Raid is up, hit it before th
                                                    "Good luck in the arena tonight"};
 constexpr int kChatOdds = 6;
 constexpr std::int64_t kMostHoursLived = 24;
+constexpr int kHoursPerDay = 24;
 const std::string kLivedKey = "rivalsLivedHour";
 const std::string kAppliedKey = "rivalsAppliedHour";
 const std::string kApplyKey = "apply_guild_list";
@@ -59,6 +60,22 @@ std::vector<std::string> HeroesOf(PlayerStore& player) {
   std::vector<std::string> heroes;
   for (const char* slot : {"Slot1", "Slot2", "Slot3", "Slot4"}) heroes.push_back(team.value(slot, ""));
   return heroes;
+}
+
+// Every rival member looks in once a day, at an hour of the day of its own, and is seen then: its stamp
+// moves to the last such hour in [from, to). A whole day lived sees every one of them.
+void LetRivalsLookIn(const std::string& guildId, Json& guild, const std::vector<std::string>& rivals,
+                     std::int64_t from, std::int64_t to) {
+  if (from >= to) return;
+  for (const std::string& rival : rivals) {
+    std::uint64_t seed = 0;
+    for (const char c : guildId + rival) seed = seed * 131 + static_cast<unsigned char>(c);
+    const std::int64_t hourOfDay = Random(seed).Range(0, kHoursPerDay);
+    const std::int64_t seen = to - 1 - ((to - 1 - hourOfDay) % kHoursPerDay + kHoursPerDay) % kHoursPerDay;
+    if (seen < from) continue;
+    Json& row = guild["members"][rival];
+    row["LastTimeStamp"] = std::max(row.value("LastTimeStamp", std::int64_t{0}), seen);
+  }
 }
 
 }  // namespace
@@ -91,6 +108,7 @@ bool LetRivalsChat(SQLite::Database& connection, const std::string& guildId, Jso
     Json& row = guild["members"][speaker];
     row["LastTimeStamp"] = std::max(row.value("LastTimeStamp", std::int64_t{0}), step);
   }
+  LetRivalsLookIn(guildId, guild, rivals, std::max(lived, hour - kMostHoursLived), hour);
   return isFirst || lived != hour;
 }
 

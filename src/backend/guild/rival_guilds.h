@@ -16,9 +16,10 @@ namespace lumenfort::backend {
 void SeedRivalGuildsAndMine(SQLite::Database& connection, const Title& title, std::int64_t now);
 
 // Lets the rivals among a guild's members live through the whole hours since they last did, as a real
-// member finds them: now and then one writes a line in the chat, stamped within a whole hour gone by. Seeded
-// by the guild and the hour, so the same hours give the same lines; a long absence counts its last day only.
-// Answers whether the guild changed, for the caller to save.
+// member finds them: now and then one writes a line in the chat, stamped within a whole hour gone by, and
+// each looks in once a day at an hour of its own, which is when it was last seen. Seeded by the guild and the
+// hour, so the same hours give the same lines; a long absence counts its last day only. Answers whether the
+// guild changed, for the caller to save.
 bool LetRivalsChat(SQLite::Database& connection, const std::string& guildId, Json& guild, std::int64_t now);
 
 // Lets rivals without a guild ask to join a real player's private guild with room: one each whole hour

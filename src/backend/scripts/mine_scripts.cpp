@@ -43,6 +43,11 @@ std::string TeamKey(int team) {
 std::string SubStarsKey(int team) {
   return "mine_team_" + std::to_string(team) + "_sub_stars";
 }
+// The formation the player last chose for a team, which the login and every later read of the player
+// give back to the game.
+std::string FormationKey(int team) {
+  return "character_slot_mine_" + std::to_string(team);
+}
 
 // The player's mine: per team "floor" (0 for none), "since" (when its current rate began), "ends", "banked"
 // (gems earned before "since") and "heroes"; and "log", per team, the battles fought.
@@ -156,6 +161,7 @@ Json SetMineTeam(ScriptCall& call) {
   team["banked"] = 0.0;
   call.player.SetData(DataStore::kReadOnly, TeamKey(number), TeamText(heroes));
   call.player.SetData(DataStore::kReadOnly, SubStarsKey(number), subStars);
+  call.player.SetData(DataStore::kReadOnly, FormationKey(number), TeamText(heroes));
   SaveMine(call.player, mine);
   return Json::object();
 }

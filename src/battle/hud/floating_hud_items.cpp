@@ -26,6 +26,15 @@ engine::ui::UiRect* RectOf(engine::Node& node) {
   return node.GetComponent<engine::ui::UiRect>();
 }
 
+// Where a number's bottom stands once it has risen `step` from `y`: never so high that any of it reaches into
+// the band of the top controls, so that a blow struck high in the view reads whole beside them; one struck
+// higher still comes down under them. Canvas units from the bottom; a canvas not yet laid out sets no limit.
+float RisenNumberY(float y, float step, float canvasHeight, float numberHeight) {
+  if (canvasHeight <= 0) return y + step;
+  const float ceiling = canvasHeight - FloatingHUDItemDamage::kTopControlsBand - numberHeight;
+  return std::min(y + step, ceiling);
+}
+
 }  // namespace
 
 float UnitsPerPixelOf(const engine::Node& node) {
@@ -84,9 +93,12 @@ void FloatingHUDItemDamage::Bind(const engine::ui::Layout& layout) {
 
 void FloatingHUDItemDamage::SetText(engine::ui::Vec2 startPosition, int damage, bool isHeal,
                                     bool isAdditional, bool isFlowing, bool isCritical) {
-  if (rect) rect->rect.anchoredPosition = startPosition;
   const bool critical = isCritical && !isHeal && !isAdditional && damage != kMiss;
   size_ = critical ? kCriticalScale : 1;
+  if (rect)
+    rect->rect.anchoredPosition = {
+        startPosition.x,
+        RisenNumberY(startPosition.y, 0, CanvasHeightOf(GetNode()), rect->rect.sizeDelta.y * size_)};
   if (text) {
     text->tint = isHeal         ? healColor
                  : isAdditional ? additionalHpDamageColor
@@ -120,11 +132,8 @@ void FloatingHUDItemDamage::OnUpdate() {
   if (text) text->magnify = pop;
   if (!isFlowing_ || risen_ >= kRiseHeight || !rect) return;
   const float step = kRiseSpeed * delta;
-  // A number struck high in the view stops under the top of the screen, so that it reads whole.
-  const float canvasHeight = CanvasHeightOf(GetNode());
-  const float ceiling = canvasHeight - rect->rect.sizeDelta.y * size_;
   float& y = rect->rect.anchoredPosition.y;
-  y = canvasHeight > 0 ? std::max(y, std::min(y + step, ceiling)) : y + step;
+  y = RisenNumberY(y, step, CanvasHeightOf(GetNode()), rect->rect.sizeDelta.y * size_);
   risen_ += step;
 }
 

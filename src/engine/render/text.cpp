@@ -3,13 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fmt/core.h>
-#include <linebreak.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <tuple>
@@ -18,7 +15,10 @@
 #include <vector>
 
 #include "base/utf8.h"
+#include "engine/render/font_file.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_line_breaks.h"
+#include "engine/render/text_line_cache.h"
 #include "engine/render/text_markup.h"
 
 namespace lumenfort::engine {
@@ -27,7 +27,6 @@ namespace {
 constexpr int kSmallestPixels = 1;
 constexpr int kLargestPixels = 512;
 constexpr int kGlyphProbePixels = 16;
-constexpr std::size_t kMostCachedLines = 1024;
 constexpr std::size_t kMostCachedLayouts = 512;
 constexpr std::size_t kMostCachedWidths = 16384;
 // Fonts kept open at once. Each open face of the CJK collection holds 2.5 MiB of its tables and takes 2 ms
@@ -35,7 +34,6 @@ constexpr std::size_t kMostCachedWidths = 16384;
 // many sizes, which reuse the faces of sizes not asked for lately. A screen draws with a few kinds of font
 // (weight and outline), and each kind keeps one face, so a face is seldom opened twice.
 constexpr std::size_t kMostOpenFonts = 4;
-constexpr float kFitTolerance = 0.5f;  // pixels that rounding may add without calling it overflow
 constexpr int kSimplifiedChineseFace = 2;
 
 // The language faces of Noto Sans CJK's collection files, in the files' own order.
@@ -68,84 +66,6 @@ bool NeedsNoGlyph(char32_t codePoint) {
   return codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x200B && codePoint <= 0x200F) ||
          (codePoint >= 0xFE00 && codePoint <= 0xFE0F) || codePoint == 0xFEFF || codePoint == 0x2028 ||
          codePoint == 0x2029;
-}
-
-bool IsHangul(char32_t codePoint) {
-  return (codePoint >= 0xAC00 && codePoint <= 0xD7A3) || (codePoint >= 0x1100 && codePoint <= 0x11FF) ||
-         (codePoint >= 0x3130 && codePoint <= 0x318F);
-}
-
-// Korean is written with spaces between words and reads best when lines break only there, so the breaks that
-// the Unicode rules allow between two Hangul letters are taken back. A word longer than the line is still
-// cut.
-void KeepKoreanWordsWhole(std::string_view text, std::vector<char>& breaks) {
-  char32_t previous = 0;
-  std::size_t previousEnd = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t next = at + 1;
-    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
-    const std::u32string decoded = DecodeUtf8(text.substr(at, next - at));
-    const char32_t current = decoded.empty() ? 0 : decoded.front();
-    if (at > 0 && IsHangul(previous) && IsHangul(current) &&
-        breaks[previousEnd - 1] == LINEBREAK_ALLOWBREAK) {
-      breaks[previousEnd - 1] = LINEBREAK_NOBREAK;
-    }
-    previous = current;
-    previousEnd = next;
-    at = next;
-  }
-}
-
-bool IsTrailingSpace(char byte) {
-  return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
-}
-
-std::string_view TrimTrailingSpace(std::string_view text) {
-  while (!text.empty() && IsTrailingSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// Bytes of the UTF-8 sequence that starts with `lead`.
-int SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-
-struct Piece {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-  int span = 0;
-};
-
-// A rendered line: its fill and, when outlined, its outline beside it on one texture, so that the two go to
-// the device in one call.
-struct CachedLine {
-  Texture texture;
-  Rect fill;       // texture pixels; empty when the line drew nothing
-  Rect outline;    // texture pixels; empty without an outline
-  int ascent = 0;  // pixels of the font above the baseline
-  std::uint64_t lastUse = 0;
-};
-
-// Pixels left clear between the outline and the fill on a line's texture, so that neither samples the other.
-constexpr int kLineGap = 2;
-
-constexpr std::string_view kDigits = "0123456789";
-
-// The ten digits of one font and size, each rendered alone, fill and outline, side by side on a texture of
-// their own, which a line's rendering never changes.
-struct DigitStrip {
-  Texture texture;
-  std::array<Rect, 10> fill;     // texture pixels, by digit
-  std::array<Rect, 10> outline;  // empty without an outline
-  int ascent = 0;
-};
-
-bool IsDigits(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A cache key: the bytes of each value in turn, then the text. Keys are made for every label every frame, so
@@ -193,6 +113,9 @@ struct FontChoice {
 struct TextState {
   Renderer& renderer;
   FontFiles files;
+  // Mutable as the fonts are: opening one reads its file.
+  mutable FontFile regularFile{files.regular};
+  mutable FontFile boldFile{files.bold};
   // Weight, face, outline and size; the size of a font moves when it is taken for another one.
   using FontKey = std::tuple<bool, int, int, int>;
   struct OpenFont {
@@ -203,7 +126,6 @@ struct TextState {
   mutable std::vector<OpenFont> fonts;
   mutable std::uint64_t fontUses = 0;
   mutable int facesOpened = 0;
-  std::unordered_map<std::string, CachedLine> lines;
   // Layouts in two generations: once the newer is full it becomes the older, and the older goes. A layout
   // still in use is found in the older and moved back, so that texts drawn every frame are never laid out
   // again, and a stream of new ones (damage numbers, clocks) does not make all the others be.
@@ -232,8 +154,15 @@ struct TextState {
   }
   // Widths of measured pieces of text, by font, size and text.
   mutable std::unordered_map<std::string, float> widths;
-  std::uint64_t uses = 0;
-  int hits = 0;
+
+  RenderedLines rendered{renderer};
+  // Breaking lines measures with the fonts of one choice.
+  LineFont LineFontOf(FontChoice choice) const {
+    return LineFont{
+        [this, choice](int pixels, std::string_view text) { return Width(choice, pixels, text); },
+        [this, choice](int pixels) { return static_cast<float>(TTF_FontAscent(Font(choice, pixels))); },
+        [this, choice](int pixels) { return static_cast<float>(TTF_FontLineSkip(Font(choice, pixels))); }};
+  }
 
   TextState(Renderer& renderer, FontFiles files) : renderer(renderer), files(std::move(files)) {}
 
@@ -288,8 +217,9 @@ struct TextState {
       fonts.erase(leaving);
     }
     const std::string& file = bold ? files.bold : files.regular;
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, choice.face);
-    if (!font && choice.face != 0) font = TTF_OpenFontIndex(file.c_str(), pixels, 0);
+    FontFile& reader = bold ? boldFile : regularFile;
+    TTF_Font* font = reader.Open(pixels, choice.face);
+    if (!font && choice.face != 0) font = reader.Open(pixels, 0);
     if (!font) throw std::runtime_error(fmt::format("cannot open the font {}: {}", file, TTF_GetError()));
     if (outline > 0) TTF_SetFontOutline(font, outline);
     ++facesOpened;
@@ -310,118 +240,6 @@ struct TextState {
     return widths[std::move(key)] = static_cast<float>(width);
   }
 
-  // Lines in pixels at one size; `maxWidth` is in pixels, and 0 or less means no wrapping.
-  TextLayout Break(const std::vector<MarkupSpan>& spans, FontChoice choice, float pixelScale, float maxWidth,
-                   float lineSpacing) const {
-    std::string whole;
-    std::vector<int> spanOfByte;
-    std::vector<int> spanPixels;
-    for (int index = 0; index < static_cast<int>(spans.size()); ++index) {
-      whole += spans[index].text;
-      spanOfByte.resize(whole.size(), index);
-      spanPixels.push_back(static_cast<int>(std::lround(spans[index].size * pixelScale)));
-    }
-    const int basePixels = spanPixels.empty() ? 1 : spanPixels.front();
-    std::vector<char> breaks(whole.size());
-    if (!whole.empty()) {
-      static std::once_flag initialised;
-      std::call_once(initialised, init_linebreak);
-      set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(whole.data()), whole.size(), "zh", breaks.data());
-      KeepKoreanWordsWhole(whole, breaks);
-    }
-
-    TextLayout layout;
-    std::vector<Piece> line;
-    float lineWidth = 0;
-    const auto pieceFont = [&](const Piece& piece) { return Font(choice, spanPixels[piece.span]); };
-    const auto finishLine = [&] {
-      TextLine finished;
-      // Pieces of one span join into one run, and the spaces at the end of the line are dropped.
-      std::vector<Piece> runs;
-      for (const Piece& piece : line) {
-        if (!runs.empty() && runs.back().span == piece.span && runs.back().end == piece.begin) {
-          runs.back().end = piece.end;
-        } else {
-          runs.push_back(piece);
-        }
-      }
-      float x = 0;
-      for (std::size_t index = 0; index < runs.size(); ++index) {
-        std::string_view text =
-            std::string_view(whole).substr(runs[index].begin, runs[index].end - runs[index].begin);
-        if (index + 1 == runs.size()) text = TrimTrailingSpace(text);
-        const float width = Width(choice, spanPixels[runs[index].span], text);
-        TTF_Font* font = pieceFont(runs[index]);
-        finished.runs.push_back(
-            TextRun{std::string(text), static_cast<float>(spanPixels[runs[index].span]), x, width});
-        finished.ascent = std::max(finished.ascent, static_cast<float>(TTF_FontAscent(font)));
-        finished.height = std::max(finished.height, static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing);
-        x += width;
-      }
-      if (finished.runs.empty()) {
-        TTF_Font* font = Font(choice, basePixels);
-        finished.ascent = static_cast<float>(TTF_FontAscent(font));
-        finished.height = static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing;
-      }
-      finished.width = x;
-      layout.width = std::max(layout.width, x);
-      layout.height += finished.height;
-      layout.lines.push_back(std::move(finished));
-      line.clear();
-      lineWidth = 0;
-    };
-    const auto fits = [&](float width) { return maxWidth <= 0 || width <= maxWidth + kFitTolerance; };
-
-    std::size_t segmentStart = 0;
-    for (std::size_t byte = 0; byte < whole.size(); ++byte) {
-      const char opportunity = breaks[byte];
-      const bool last = byte + 1 == whole.size();
-      if (opportunity != LINEBREAK_MUSTBREAK && opportunity != LINEBREAK_ALLOWBREAK && !last) continue;
-      // One segment: the text up to a place where the line may or must break, cut where the size changes.
-      std::vector<Piece> segment;
-      for (std::size_t at = segmentStart; at <= byte; ++at) {
-        if (segment.empty() || segment.back().span != spanOfByte[at])
-          segment.push_back(Piece{at, at, spanOfByte[at]});
-        segment.back().end = at + 1;
-      }
-      float width = 0;
-      float visibleWidth = 0;
-      for (std::size_t index = 0; index < segment.size(); ++index) {
-        const std::string_view text =
-            std::string_view(whole).substr(segment[index].begin, segment[index].end - segment[index].begin);
-        const int pixels = spanPixels[segment[index].span];
-        const float pieceWidth = Width(choice, pixels, text);
-        const bool lastPiece = index + 1 == segment.size();
-        visibleWidth = width + (lastPiece ? Width(choice, pixels, TrimTrailingSpace(text)) : pieceWidth);
-        width += pieceWidth;
-      }
-      if (!line.empty() && !fits(lineWidth + visibleWidth)) finishLine();
-      if (line.empty() && !fits(visibleWidth)) {
-        // A word longer than the line: it is cut between characters, as many as fit on each line.
-        for (const Piece& piece : segment) {
-          for (std::size_t at = piece.begin; at < piece.end;) {
-            const std::size_t next =
-                std::min(piece.end, at + SequenceLength(static_cast<unsigned char>(whole[at])));
-            const float characterWidth =
-                Width(choice, spanPixels[piece.span], std::string_view(whole).substr(at, next - at));
-            const bool space = IsTrailingSpace(whole[at]);
-            if (!line.empty() && !space && !fits(lineWidth + characterWidth)) finishLine();
-            line.push_back(Piece{at, next, piece.span});
-            lineWidth += characterWidth;
-            at = next;
-          }
-        }
-      } else {
-        line.insert(line.end(), segment.begin(), segment.end());
-        lineWidth += width;
-      }
-      if (opportunity == LINEBREAK_MUSTBREAK && !last) finishLine();
-      segmentStart = byte + 1;
-    }
-    finishLine();
-    return layout;
-  }
-
   TextLayout LayoutAt(const std::string_view text, const TextStyle& style, float size, float reference,
                       float maxWidth) const {
     std::vector<MarkupSpan> spans = style.markup
@@ -433,8 +251,8 @@ struct TextState {
       }
     }
     const float scale = std::max(style.pixelScale, 0.01f);
-    TextLayout layout =
-        Break(spans, Choice(style), scale, style.wrap ? maxWidth * scale : 0, style.lineSpacing);
+    TextLayout layout = BreakLines(spans, LineFontOf(Choice(style)), scale, style.wrap ? maxWidth * scale : 0,
+                                   style.lineSpacing);
     // Back from pixels to layout units.
     for (TextLine& line : layout.lines) {
       for (TextRun& run : line.runs) {
@@ -503,122 +321,18 @@ struct TextState {
     return layout;
   }
 
+  // The line of a run in that font, size and outline, rendered the first time it is asked for.
   const CachedLine& Rendered(const TextRun& run, FontChoice choice, int pixels, int outline) {
-    std::string key = CacheKey(run.text, choice.bold, choice.face, pixels, outline).Take();
-    ++uses;
-    if (auto found = lines.find(key); found != lines.end()) {
-      ++hits;
-      found->second.lastUse = uses;
-      return found->second;
-    }
-    if (lines.size() >= kMostCachedLines) Evict();
-    CachedLine cached;
-    const std::string text = run.text;
-    const auto render = [&](TTF_Font* font) {
-      return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    };
-    SDL_Surface* fill = render(Font(choice, pixels));
-    SDL_Surface* outlined = outline > 0 && fill ? render(Font(choice, pixels, outline)) : nullptr;
-    SDL_Surface* both = fill;
-    if (outlined) {
-      const int fillX = outlined->w + kLineGap;
-      both = SDL_CreateRGBSurfaceWithFormat(0, fillX + fill->w, std::max(outlined->h, fill->h), 32,
-                                            fill->format->format);
-      if (both) {
-        SDL_FillRect(both, nullptr, SDL_MapRGBA(both->format, 255, 255, 255, 0));
-        SDL_SetSurfaceBlendMode(outlined, SDL_BLENDMODE_NONE);
-        SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(outlined, nullptr, both, nullptr);
-        SDL_Rect fillPlace{fillX, 0, fill->w, fill->h};
-        SDL_BlitSurface(fill, nullptr, both, &fillPlace);
-        cached.outline = Rect{0, 0, static_cast<float>(outlined->w), static_cast<float>(outlined->h)};
-        cached.fill =
-            Rect{static_cast<float>(fillX), 0, static_cast<float>(fill->w), static_cast<float>(fill->h)};
-      }
-    } else if (fill) {
-      cached.fill = Rect{0, 0, static_cast<float>(fill->w), static_cast<float>(fill->h)};
-    }
-    if (both) {
-      cached.texture =
-          renderer.Adopt(SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer.Device()), both));
-      if (both != fill) SDL_FreeSurface(both);
-    }
-    if (fill) SDL_FreeSurface(fill);
-    if (outlined) SDL_FreeSurface(outlined);
-    if (!cached.texture) cached = CachedLine{};
-    cached.ascent = TTF_FontAscent(Font(choice, pixels));
-    cached.lastUse = uses;
-    return lines[std::move(key)] = cached;
+    return rendered.Line(CacheKey(run.text, choice.bold, choice.face, pixels, outline).Take(), run.text,
+                         outline, [&](int withOutline) { return Font(choice, pixels, withOutline); });
   }
 
   // The digits of that font, size and outline, rendered the first time they are asked for.
   const DigitStrip& Digits(FontChoice choice, int pixels, int outline) {
-    const auto key = std::tuple(choice.bold, choice.face, pixels, outline);
-    if (const auto found = digitStrips.find(key); found != digitStrips.end()) return found->second;
-    DigitStrip strip;
-    std::array<SDL_Surface*, 10> fills{};
-    std::array<SDL_Surface*, 10> outlines{};
-    int width = 0;
-    int height = 0;
-    for (std::size_t digit = 0; digit < kDigits.size(); ++digit) {
-      const char text[2] = {kDigits[digit], 0};
-      fills[digit] = TTF_RenderUTF8_Blended(Font(choice, pixels), text, SDL_Color{255, 255, 255, 255});
-      if (outline > 0)
-        outlines[digit] =
-            TTF_RenderUTF8_Blended(Font(choice, pixels, outline), text, SDL_Color{255, 255, 255, 255});
-      for (SDL_Surface* surface : {fills[digit], outlines[digit]}) {
-        if (!surface) continue;
-        width += surface->w + kLineGap;
-        height = std::max(height, surface->h);
-      }
-    }
-    SDL_Surface* all = width > 0 && height > 0
-                           ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
-                           : nullptr;
-    if (all) {
-      SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 255, 255, 255, 0));
-      int x = 0;
-      const auto place = [&](SDL_Surface* surface, Rect& into) {
-        if (!surface) return;
-        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-        SDL_Rect at{x, 0, surface->w, surface->h};
-        SDL_BlitSurface(surface, nullptr, all, &at);
-        into = Rect{static_cast<float>(x), 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
-        x += surface->w + kLineGap;
-      };
-      for (std::size_t digit = 0; digit < kDigits.size(); ++digit) {
-        place(outlines[digit], strip.outline[digit]);
-        place(fills[digit], strip.fill[digit]);
-      }
-      strip.texture =
-          renderer.Adopt(SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer.Device()), all));
-      SDL_FreeSurface(all);
-    }
-    for (SDL_Surface* surface : fills) SDL_FreeSurface(surface);
-    for (SDL_Surface* surface : outlines) SDL_FreeSurface(surface);
-    if (!strip.texture) strip = DigitStrip{};
-    strip.ascent = TTF_FontAscent(Font(choice, pixels));
-    return digitStrips[key] = strip;
-  }
-  std::map<std::tuple<bool, int, int, int>, DigitStrip> digitStrips;
-
-  // Drops the older half of the rendered lines.
-  void Evict() {
-    std::vector<std::uint64_t> ages;
-    for (const auto& [key, line] : lines) ages.push_back(line.lastUse);
-    std::nth_element(ages.begin(), ages.begin() + ages.size() / 2, ages.end());
-    const std::uint64_t cut = ages[ages.size() / 2];
-    for (auto line = lines.begin(); line != lines.end();) {
-      if (line->second.lastUse <= cut) {
-        renderer.Release(line->second.texture);
-        line = lines.erase(line);
-      } else {
-        ++line;
-      }
-    }
+    return rendered.Digits(std::tuple(choice.bold, choice.face, pixels, outline), outline,
+                           [&](int withOutline) { return Font(choice, pixels, withOutline); });
   }
 };
-
 Text::Text(Renderer& renderer, const FontFiles& fonts) {
   if (TTF_Init() != 0)
     throw std::runtime_error(std::string("cannot start the font system: ") + TTF_GetError());
@@ -742,11 +456,11 @@ std::u32string Text::MissingGlyphs(std::string_view text, bool bold) const {
 }
 
 int Text::CachedLineCount() const {
-  return static_cast<int>(state_->lines.size());
+  return state_->rendered.Count();
 }
 
 int Text::CacheHits() const {
-  return state_->hits;
+  return state_->rendered.Hits();
 }
 
 int Text::FacesOpened() const {
@@ -758,12 +472,7 @@ int Text::OpenFaces() const {
 }
 
 void Text::ClearCache() {
-  for (auto& [key, line] : state_->lines) {
-    state_->renderer.Release(line.texture);
-  }
-  for (auto& [key, strip] : state_->digitStrips) state_->renderer.Release(strip.texture);
-  state_->digitStrips.clear();
-  state_->lines.clear();
+  state_->rendered.Clear();
   state_->layouts.clear();
   state_->olderLayouts.clear();
   state_->widths.clear();

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "base/log.h"
@@ -172,35 +174,58 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
   // looks again for pictures that are not there has nothing to wait for.
   const bool reads =
       std::ranges::any_of(readings, [](const Reading& reading) { return !reading.file.empty(); });
+  std::vector<bool> found(readings.size(), false);
   if (threads <= 1 && !(meanwhile && reads)) {
-    for (Reading& reading : readings) reading.Read();
+    for (std::size_t index = 0; index < readings.size(); ++index) {
+      readings[index].Read();
+      found[index] = Adopt(readings[index], group);
+    }
   } else {
+    // Each picture goes on the device as soon as it is read, while the larger ones are still being read.
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::vector<std::size_t> read;  // indices, in the order their reading ended
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> readers;
     for (unsigned thread = 0; thread < threads; ++thread)
       readers.emplace_back([&] {
-        for (std::size_t index = next++; index < readings.size(); index = next++) readings[index].Read();
+        for (std::size_t index = next++; index < readings.size(); index = next++) {
+          readings[index].Read();
+          const std::lock_guard lock(mutex);
+          read.push_back(index);
+          wake.notify_one();
+        }
       });
     if (meanwhile && reads) meanwhile();
+    for (std::size_t adopted = 0; adopted < readings.size(); ++adopted) {
+      std::size_t index = 0;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return adopted < read.size(); });
+        index = read[adopted];
+      }
+      found[index] = Adopt(readings[index], group);
+    }
   }
+  for (std::size_t index = 0; index < readings.size(); ++index)
+    if (!found[index]) NoteMissing(readings[index].resourcePath);
+}
 
-  for (Reading& reading : readings) {
-    Texture texture;
-    if (reading.surface) {
-      texture = renderer_.CreatePicture(static_cast<const std::uint8_t*>(reading.surface->pixels),
-                                        Size{reading.surface->w, reading.surface->h}, reading.surface->pitch);
-      SDL_FreeSurface(reading.surface);
-    }
-    if (!texture) {
-      NoteMissing(reading.resourcePath);
-      continue;
-    }
-    texture.width = reading.size.width;
-    texture.height = reading.size.height;
-    Entry& entry = entries_[std::string(reading.resourcePath)];
-    entry.texture = texture;
-    entry.groups.emplace(group);
+bool TextureStore::Adopt(Reading& reading, std::string_view group) {
+  Texture texture;
+  if (reading.surface) {
+    texture = renderer_.CreatePicture(static_cast<const std::uint8_t*>(reading.surface->pixels),
+                                      Size{reading.surface->w, reading.surface->h}, reading.surface->pitch);
+    SDL_FreeSurface(reading.surface);
+    reading.surface = nullptr;
   }
+  if (!texture) return false;
+  texture.width = reading.size.width;
+  texture.height = reading.size.height;
+  Entry& entry = entries_[std::string(reading.resourcePath)];
+  entry.texture = texture;
+  entry.groups.emplace(group);
+  return true;
 }
 
 void TextureStore::NoteMissing(std::string_view resourcePath) {

@@ -60,6 +60,8 @@ class TextureStore {
   std::map<std::string, Entry, std::less<>> entries_;
   std::vector<std::string> missing_;
   void NoteMissing(std::string_view resourcePath);
+  // Puts a picture that was read on the device and keeps it in the group; false when it has no pixels.
+  bool Adopt(Reading& reading, std::string_view group);
   Size screen_;
 };
 

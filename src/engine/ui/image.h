@@ -25,6 +25,13 @@ class Image : public Copyable<Image, Graphic> {
   // How far the picture is washed towards `washColour`, 0 to 1.
   float wash = 0;
   Color washColour = kWhite;
+  // A picture known to hide whatever lies behind it, when drawn whole and untinted, past a margin of the
+  // box (layout units before any scale). It holds while `picture` is that picture.
+  struct Opaque {
+    std::string picture;
+    float margin = 0;
+  };
+  std::optional<Opaque> opaque;
 
   void Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) override;
 };

@@ -109,6 +109,8 @@ Image& LayoutLoader::Builder::AddImage(Node& node, const FrameStyle& frame) cons
   Image& image = node.AddComponent<Image>();
   image.picture = frame.image;
   image.border = frame.border;
+  if (frame.opaqueBeyond)
+    image.opaque = Image::Opaque{frame.image, *frame.opaqueBeyond / loader_.theme_.Density()};
   image.catchesInput = false;
   return image;
 }

@@ -110,7 +110,9 @@ void Theme::ReadFrom(const XmlSource& source) {
        }},
       {"frame",
        [&](const pugi::xml_node& node) {
-         add(frames_, node, FrameStyle{source.Text(node, "image"), ReadBorder(source, node)});
+         FrameStyle frame{source.Text(node, "image"), ReadBorder(source, node)};
+         frame.opaqueBeyond = source.OptionalNumber(node, "opaque-beyond");
+         add(frames_, node, std::move(frame));
        }},
       {"button",
        [&](const pugi::xml_node& node) {

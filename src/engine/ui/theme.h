@@ -24,10 +24,12 @@ struct FontStyle {
   std::string face;
 };
 
-// A nine-slice picture; the border is in the picture's own pixels.
+// A nine-slice picture; the border is in the picture's own pixels. A frame whose picture is opaque but for
+// a margin round its edge names that margin, in the picture's pixels too.
 struct FrameStyle {
   std::string image;
   Insets border;
+  std::optional<float> opaqueBeyond;
 };
 
 // The three looks of a button and the text on it.

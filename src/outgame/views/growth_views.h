@@ -21,6 +21,8 @@ class CharacterInfoView : public UIPopup {
   virtual void RefreshWithEffect(int skillNumber, bool isAutoUpgrade) = 0;
   // A star was added.
   virtual void RefreshWithEffect() = 0;
+  // Closes the screen without leading back to the roster, ending a running rank-up show.
+  virtual void CloseWithOutAction() = 0;
 };
 
 // The sheet of a hero not owned yet.

@@ -14,10 +14,6 @@ namespace {
 
 constexpr std::string_view kOpponentRowFile = "guild/opponent_row.xml";
 
-std::string Amount(int value) {
-  return Format("{0:#,###0.#}", value);
-}
-
 }  // namespace
 
 void GuildBattleTab::Bind(const engine::ui::Layout& layout) {
@@ -102,7 +98,8 @@ void GuildBattleTab::RefreshGuildArenaTotalPower() {
                                                 cache.templeBuffValues, *cache.balance);
     }
   }
-  Shown().Get<engine::ui::Label>("My Party Power").text = Amount(power);
+  // Written as the opponents' powers beside it are.
+  Shown().Get<engine::ui::Label>("My Party Power").text = std::to_string(power);
 }
 
 void GuildBattleTab::OnGuildBattleOpponentRefreshButtonClicked() {

@@ -21,7 +21,11 @@ engine::ui::Layout GuildHallTab::Shown() const {
 }
 
 void GuildHallTab::ClearRows(engine::Node& parent) {
-  for (engine::Node* child : parent.Children()) child->Destroy();
+  for (engine::Node* child : parent.Children()) {
+    // Out of the layout at once, not only when the frame's destruction takes it.
+    child->SetActive(false);
+    child->Destroy();
+  }
 }
 
 bool HasGuild(const GuildCache& cache) {

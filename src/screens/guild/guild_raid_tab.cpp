@@ -80,8 +80,7 @@ void GuildRaidTab::RefreshGuildRaid() {
   for (const GuildRaidLogModel& entry : raid.GuildRaidLogList)
     AddRow<ListItemGuildRaidLog>(*logRows_, *logTemplate_, kRaidLogRowFile)
         .UpdateEntity(nowHours, entry.TimeStamp, entry.Name, entry.Damage);
-  // The newest hit is at the foot of the log.
-  logScroll_->SetNormalizedPosition({0, 1});
+  logFocusPending_ = true;
   layout.Find("Raid Log Empty").SetActive(raid.GuildRaidLogList.empty());
 
   layout.Get<engine::ui::Label>("Boss Name").text =
@@ -140,6 +139,14 @@ void GuildRaidTab::RefreshGuildRaidLeftTimteInformation() {
     const KeyedText left = RaidTimeLeft(raid.BossRaidLeftTime);
     text = Format(UiText("desc_guild_raid_left_time"), Format(UiText(left.key), left.value));
   }
+}
+
+void GuildRaidTab::FocusLog() {
+  if (!logFocusPending_ || !logScroll_) return;
+  logFocusPending_ = false;
+  // The newest hit is at the foot of the log.
+  logScroll_->StopMovement();
+  logScroll_->SetNormalizedPosition({0, 0});
 }
 
 void GuildRaidTab::OnGuildRaidRewardButtonClicked() {

@@ -25,8 +25,12 @@ class GuildRaidTab : public GuildHallTab {
   void RefreshGuildRaidLeftTimteInformation();
   void OnGuildRaidRewardButtonClicked();
   void OnGuildRaidPlayButtonClicked();
+  // At the end of a frame that rebuilt the log, once its rows have their sizes: the log shows its newest
+  // hit at its foot.
+  void FocusLog();
 
  private:
+  bool logFocusPending_ = false;
   engine::Handle<engine::Node> logRows_, logTemplate_;
   engine::Handle<engine::ui::ScrollView> logScroll_;
   engine::Handle<engine::ui::Slider> bossHpSlider_;

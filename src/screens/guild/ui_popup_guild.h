@@ -65,6 +65,9 @@ class UIPopupGuild : public GuildPopupView {
   bool IsShown(std::string_view name) const;
   bool IsInteractable(std::string_view name) const;
 
+ protected:
+  void OnEndOfFrame() override { raid_.FocusLog(); }
+
  private:
   void ShowTab(int tabId);
 

@@ -68,7 +68,11 @@ void UIPopupGuildChat::Refresh() {
   if (!rows_) return;
   CheckInputField();
   longListItemCount = 0;
-  for (engine::Node* child : rows_->Children()) child->Destroy();
+  for (engine::Node* child : rows_->Children()) {
+    // Gone from the layout at once, not only at the end of the frame.
+    child->SetActive(false);
+    child->Destroy();
+  }
   const GuildCache cache = links.cache ? links.cache() : GuildCache{};
   if (cache.guild) {
     const std::string ownId = cache.user ? cache.user->BackendId : "";
@@ -84,12 +88,13 @@ void UIPopupGuildChat::Refresh() {
   focusPending_ = true;
 }
 
-void UIPopupGuildChat::OnUpdate() {
+void UIPopupGuildChat::OnEndOfFrame() {
   if (!focusPending_) return;
   focusPending_ = false;
   scroll_->movement = engine::ui::ScrollView::Movement::kElastic;
   // The newest message stands at the foot of the view.
-  scroll_->SetNormalizedPosition({0, 1});
+  scroll_->StopMovement();
+  scroll_->SetNormalizedPosition({0, 0});
 }
 
 bool UIPopupGuildChat::Close() {

@@ -56,7 +56,8 @@ class UIPopupGuildChat : public UIPopup {
   bool CanSend() const;
 
  protected:
-  void OnUpdate() override;
+  // The rows have their sizes once the frame has laid them out: the list is brought to its foot then.
+  void OnEndOfFrame() override;
 
  private:
   engine::Handle<engine::Node> rows_, template_, emptyText_;

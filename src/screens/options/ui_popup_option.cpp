@@ -210,8 +210,8 @@ std::string UIPopupOption::VersionText() const {
   const std::string build = manifest ? manifest->buildNumber : "U";
   const std::string entity = ShellText(LanguageDataType::ENTITY, "server_" + server);
   const std::string version = links.menu ? links.menu->AppVersion() : "";
-  return ShellText(LanguageDataType::VANTORIC, "server_selected") + " " + server + ". " + entity +
-         "\nVersion: " + version + " (Build " + build + ")";
+  return UiText("server_selected") + " " + server + ". " + entity + "\nVersion: " + version + " (Build " +
+         build + ")";
 }
 
 void UIPopupOption::Refresh() {

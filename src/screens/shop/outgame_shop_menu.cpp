@@ -131,13 +131,17 @@ void OutgameShopMenu::LogEvent(std::string_view event) {
 void OutgameShopMenu::CloseScreensUnderShop() {
   OnController([](OutgameController& root) {
     const OutgameViews& views = root.views;
-    // The popups the menu scene has so far, in the order the shop closes them.
+    // The screens the shop covers, in the order it closes them. The growth screen closes without leading
+    // back to the roster, which would open again over the shop.
     CloseIfShown(views.characterList);
-    CloseIfShown(views.characterInfo);
+    if (IsActive(views.characterInfo)) views.characterInfo->CloseWithOutAction();
     CloseIfShown(views.dungeonMap);
     CloseIfShown(views.arena);
     CloseIfShown(views.guild);
+    CloseIfShown(views.inbox);
     CloseIfShown(views.option);
+    CloseIfShown(views.adventureGroup);
+    CloseIfShown(views.mine);
   });
 }
 
@@ -151,7 +155,11 @@ void OutgameShopMenu::ShowHomeMenu() {
 }
 
 void OutgameShopMenu::ShowShopPopup(int tabId, bool showLastItems) {
-  OnController([&](OutgameController& root) { root.Purchases().ShowShopPopup(tabId, showLastItems); });
+  // The way in that the home screen's shop button takes: the shop covers the home screen's menu.
+  OnController([&](OutgameController& root) {
+    root.Purchases().ShowShopPopup(tabId, showLastItems);
+    Redraw(root.views.home, [](HomeView& home) { home.HideMainMenu(false); });
+  });
 }
 
 void OutgameShopMenu::ShowSpecialGachaPopup() {

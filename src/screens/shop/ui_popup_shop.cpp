@@ -127,8 +127,12 @@ void UIPopupShop::OpenWithValues(int tabId, bool showLastItems) {
 }
 
 void UIPopupShop::OnOpen() {
-  for (const auto& list : horizontalLists_)
-    if (list) list->SetNormalizedPosition({0, list->NormalizedPosition().y});
+  // The lists start at their first offer; the package list stays where this opening brought it, so
+  // that a shop opened on its last offers still shows them once it has opened.
+  for (std::size_t tab = 0; tab < horizontalLists_.size(); ++tab)
+    if (engine::ui::ScrollView* list = horizontalLists_[tab].Get())
+      list->SetNormalizedPosition(
+          {tab == 0 && isFocusedOnLastItems_ ? 1.0f : 0.0f, list->NormalizedPosition().y});
 }
 
 bool UIPopupShop::Close() {
@@ -341,6 +345,7 @@ void UIPopupShop::AddItemCells(const ShopCache& cache) {
 }
 
 void UIPopupShop::FocusItemsToLastItems(bool isLast) {
+  isFocusedOnLastItems_ = isLast;
   StopRoutine(focus_);
   focus_ = StartRoutine(FocusRoutine(isLast));
 }

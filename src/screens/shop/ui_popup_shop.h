@@ -151,6 +151,8 @@ class UIPopupShop : public ShopView {
   engine::Handle<engine::Node> adGold_;
   std::vector<engine::Handle<engine::Node>> adRows_;
   engine::RoutineHandle focus_;
+  // Where the package list was last brought: its end (the growth packages) or its start.
+  bool isFocusedOnLastItems_ = false;
 };
 
 }  // namespace lumenfort

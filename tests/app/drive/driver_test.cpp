@@ -1,5 +1,6 @@
 #include "app/drive/driver.h"
 
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -142,6 +143,37 @@ TEST_F(GameTest, MovesTheClockFailsCallsAndRestartsOnTheSameSave) {
   driver.GetGame().Preferences().SetInt("kept", 7);
   EXPECT_EQ(Run("restart\nwait-for \"Maker Text\""), "");
   EXPECT_EQ(driver.GetGame().Preferences().GetInt("kept"), 7);
+}
+
+// The world of a scripted run hands out the same ids for the same seed, so that everything the rivals do
+// by id replays alike; a restart goes on with ids of its own instead of drawing the first ones again.
+TEST_F(GameTest, TheSameSeedGivesTheSameIdsAndARestartDrawsNewOnes) {
+  const auto signIn = [](drive::Driver& on, const std::string& customId) {
+    std::string playerId = "none";
+    on.GetGame().Client().LoginWithCustomId(
+        customId, true, [&](const BackendLogin& login) { playerId = login.playerId; },
+        [&](const BackendFailure&) { playerId = "failed"; });
+    on.Step();
+    return playerId;
+  };
+  const std::string first = signIn(driver, "player");
+  TemporaryFolder otherFolder;
+  GameSetup other = Setup();
+  other.options.dataDir = otherFolder.Path();
+  std::ostringstream otherOut;
+  drive::Driver again(other, otherOut);
+  EXPECT_EQ(signIn(again, "player"), first);
+
+  EXPECT_EQ(Run("restart\nwait-for \"Maker Text\""), "");
+  EXPECT_EQ(signIn(driver, "player"), first) << "the same account";
+  const std::string later = signIn(driver, "someone else");
+  EXPECT_NE(later, "failed");
+  EXPECT_NE(later, first);
+  // No id was handed out twice, to an account or to an item.
+  SQLite::Database world((folder.Path() / kGameWorldFile).string(), SQLite::OPEN_READONLY);
+  const std::string ids = "SELECT player_id AS id FROM accounts UNION ALL SELECT instance_id FROM items";
+  EXPECT_EQ(world.execAndGet("SELECT count(*) FROM (" + ids + ")").getInt(),
+            world.execAndGet("SELECT count(DISTINCT id) FROM (" + ids + ")").getInt());
 }
 
 }  // namespace

@@ -89,6 +89,30 @@ TEST_F(RivalGuilds, TheRivalsInAGuildTalkAsTimeGoesByAndOnlyOnceForEachHour) {
   EXPECT_LE(chat().size(), 50u);
 }
 
+TEST_F(RivalGuilds, AfterAnyAbsenceEveryRivalMemberWasSeenWithinTheLastDay) {
+  const std::string token = NewPlayer();
+  const Json guilds =
+      ParseJson(Script(token, "getGuildRecommendation")["guildList"].get<std::string>())["GuildList"];
+  const std::string open = guilds.front()["GuildId"];
+  ASSERT_EQ(Script(token, "guildJoin", {{"guildId", open}})["guildId"], open);
+  const auto members = [&] {
+    return ParseJson(
+        Script(token, "getGuildDataAndReward")["memberList"].get<std::string>())["GuildMemberList"];
+  };
+  ASSERT_GT(members().size(), 2u);
+  // Five weeks away, then a day looked in on every four hours: every rival was about within the last whole
+  // day gone by.
+  clock_.Advance(35 * 24 * 3600);
+  for (int hour = 0; hour <= 24; hour += 4, clock_.Advance(4 * 3600)) {
+    const std::int64_t now = clock_.Seconds() / 3600;
+    for (const Json& row : members()) {
+      const std::int64_t seen = row["LastTimeStamp"].get<std::int64_t>();
+      EXPECT_LE(seen, now) << row["Id"];
+      EXPECT_GE(seen, now - 24) << row["Id"] << " at hour " << hour;
+    }
+  }
+}
+
 TEST_F(RivalGuilds, RivalsWithoutAGuildAskToJoinAPlayersPrivateGuildAsHoursGoBy) {
   const std::string token = NewPlayer();
   SQLite::Database(File().string(), SQLite::OPEN_READWRITE)

@@ -74,6 +74,10 @@ TEST_F(Mine, ATeamCollectsUntilItsTimeIsUpAndPaysOnRetreat) {
   EXPECT_EQ(Currencies(token_)["GE"], gems + 12);
   EXPECT_EQ(State(token_)["rewardRateList"][0], 0.0);
   EXPECT_EQ(Script(token_, "mineRetreat", {{"targetTeamNumber", 1}})["reasonOfError"], "team_not_placed");
+  // The formation stays where the player's data is read, for the next placing.
+  EXPECT_EQ(ParseJson(ReadOnly()["character_slot_mine_1"].get<std::string>()),
+            ParseJson(Team(1)["currentCharacterSlotInfo"].get<std::string>()));
+  EXPECT_FALSE(ReadOnly().contains("character_slot_mine_2"));
 }
 
 }  // namespace

@@ -188,23 +188,34 @@ TEST_F(FloatingHudTest, ACriticalHitStandsLargerInItsOwnColour) {
   for (int plain : {0, 2, 3}) EXPECT_FLOAT_EQ(items[plain]->GetNode().LocalScale().x, 1);
 }
 
-// A hit on a head high in the view, plain or critical, rises only until the number meets the top of the
-// screen; one lower down rises its full height.
-TEST_F(FloatingHudTest, NumbersStruckHighInTheViewStayWhollyOnScreen) {
+// A hit on a head high in the view, plain or critical, rises only until the number stands under the top
+// controls, and one struck higher still comes down under them; one lower down rises its full height.
+TEST_F(FloatingHudTest, NumbersStruckHighInTheViewStayWhollyOnScreenUnderTheTopControls) {
   Start();
+  const engine::ui::LayoutPass layout([](const engine::ui::Label&, float) { return engine::ui::Vec2{}; });
+  int drawIndex = 0;
+  layout.LayOutCanvas(*world.FindNode(hud_canvases::kFixed), {1920, 1080}, drawIndex);
+  const engine::ui::Box controls = world.FindNode("Controls")->GetComponent<engine::ui::UiRect>()->ShownBox();
   const engine::ui::Canvas& canvas = *world.FindComponent<engine::ui::Canvas>();
   const float unitsPerPixel = 1 / canvas.ScaleFactor();
   const float top = canvas.Size().y / unitsPerPixel;
-  Floating().AddDamageAt(350, false, false, engine::ui::Vec2{400, top - 200});
-  Floating().AddDamageAt(700, false, false, engine::ui::Vec2{600, top - 200}, /*isCritical=*/true);
+  Floating().AddDamageAt(350, false, false, engine::ui::Vec2{400, top - 300});
+  Floating().AddDamageAt(700, false, false, engine::ui::Vec2{1700, top - 300}, /*isCritical=*/true);
+  Floating().AddDamageAt(80, false, false, engine::ui::Vec2{1700, top - 20});
   Floating().AddDamageAt(90, false, false, engine::ui::Vec2{800, 100});
-  Seconds(0.8f);
-  for (int i : {0, 1}) {
-    const FloatingHUDItemDamage& item = *Floating().listOfDamage[i];
-    const float height = item.rect->rect.sizeDelta.y * item.GetNode().LocalScale().y;
-    EXPECT_NEAR(item.rect->rect.anchoredPosition.y + height, canvas.Size().y, 1) << item.text->text;
+  // Once it has popped, as it rises, and where it stands.
+  for (float seconds : {0.2f, 0.6f}) {
+    Seconds(seconds);
+    for (int i : {0, 1, 2}) {
+      const FloatingHUDItemDamage& item = *Floating().listOfDamage[i];
+      const float height = item.rect->rect.sizeDelta.y * item.GetNode().LocalScale().y;
+      EXPECT_LT(item.rect->rect.anchoredPosition.y + height, controls.y) << item.text->text << " " << seconds;
+      if (seconds > 0.5f) {
+        EXPECT_GT(item.rect->rect.anchoredPosition.y + height, controls.y - 40) << item.text->text;
+      }
+    }
   }
-  EXPECT_NEAR(Floating().listOfDamage[2]->rect->rect.anchoredPosition.y - 100 * unitsPerPixel,
+  EXPECT_NEAR(Floating().listOfDamage[3]->rect->rect.anchoredPosition.y - 100 * unitsPerPixel,
               FloatingHUDItemDamage::kRiseHeight, 15);
 }
 

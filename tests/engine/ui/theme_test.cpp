@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/installation.h"
+#include "engine/render/image.h"
 #include "engine/ui/layout_error.h"
 
 namespace lumenfort::engine::ui {
@@ -21,7 +24,8 @@ TEST(Theme, ReadsEveryKindOfEntry) {
   const Theme theme = Theme::Parse(R"(<theme density="2" spacing="8" touch="88">
     <colour name="gold" value="#FFD66B"/>
     <font name="title" size="44" bold="true" colour="gold" outline="3" outline-colour="#00000080"/>
-    <frame name="dialog" image="ui/panel" border="100"/>
+    <frame name="dialog" image="ui/panel" border="100" opaque-beyond="20"/>
+    <frame name="glass" image="ui/glass" border="10"/>
     <button name="primary" image="a" pressed="b" disabled="c" border="60 64" font="title"/>
     <bar name="hp" frame="f" fill="g" border="1 2 3 4"/>
   </theme>)",
@@ -38,6 +42,8 @@ TEST(Theme, ReadsEveryKindOfEntry) {
   EXPECT_EQ(title->colour, *theme.FindColour("gold"));
   EXPECT_EQ(title->outlineColour.a, 0x80);
   EXPECT_EQ(theme.FindFrame("dialog")->border.left, 100);
+  EXPECT_EQ(theme.FindFrame("dialog")->opaqueBeyond, 20);
+  EXPECT_EQ(theme.FindFrame("glass")->opaqueBeyond, std::nullopt);
   const ButtonStyle* primary = theme.FindButton("primary");
   ASSERT_TRUE(primary);
   EXPECT_EQ(primary->border.left, 60);
@@ -82,6 +88,22 @@ TEST(Theme, ShippedThemeHasTheShapesEveryScreenUses) {
     EXPECT_TRUE(theme.FindButton(style)) << style;
   for (const char* frame : {"dialog", "parchment", "inset", "back", "rank_0", "rank_4"})
     EXPECT_TRUE(theme.FindFrame(frame)) << frame;
+}
+
+// What lies beneath these frames is left undrawn, so their pictures must hide it wholly past the margin.
+TEST(Theme, ShippedFramesCalledOpaqueAreOpaquePastTheirMargin) {
+  const Theme theme = Theme::Load(AssetFolder() / "layouts/theme.xml");
+  for (const char* name : {"dialog", "panel", "inset", "parchment"}) {
+    const FrameStyle* frame = theme.FindFrame(name);
+    ASSERT_TRUE(frame && frame->opaqueBeyond) << name;
+    const std::optional<Image> picture = LoadPng(AssetFolder() / (frame->image + ".png"));
+    ASSERT_TRUE(picture) << frame->image;
+    const int margin = static_cast<int>(std::ceil(*frame->opaqueBeyond));
+    int seeThrough = 0;
+    for (int y = margin; y < picture->height - margin; ++y)
+      for (int x = margin; x < picture->width - margin; ++x) seeThrough += picture->At(x, y).a < 255;
+    EXPECT_EQ(seeThrough, 0) << name;
+  }
 }
 
 }  // namespace

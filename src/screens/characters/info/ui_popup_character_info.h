@@ -55,7 +55,7 @@ class UIPopupCharacterInfo : public CharacterInfoView {
   bool Close() override;
   // Closes without going back to the hero list, for a screen opened over this one. A rank-up show
   // that runs ends with it.
-  void CloseWithOutAction();
+  void CloseWithOutAction() override;
   void OnSkipButtonClicked();
   // A short glow behind the hero, its colour by the kind of upgrade and its size by the tier.
   void ShowUpgradeEffect(UpgradeType upgradeType, int tier);

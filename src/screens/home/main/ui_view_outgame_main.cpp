@@ -369,8 +369,8 @@ void UIViewOutgameMain::TickFreeGem() {
     ApplyFreeCoin(false);
     return;
   }
-  // The folded bar keeps every side button away, this one too.
-  ApplyFreeCoin(!isFoldLeftHorizontalButtons);
+  // The offer of a free ad is the timer's to show, folded bar or not.
+  ApplyFreeCoin(true);
 }
 
 void UIViewOutgameMain::OnFoldButtonClicked() {

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-
 #include "base/format.h"
 #include "core/ui/shell_services.h"
 
@@ -28,10 +26,12 @@ std::string DungeonNameKey(int dungeonIndex, bool isSpecial) {
 }
 
 std::string DailyResetTime(int utcOffsetSeconds) {
-  int hours = utcOffsetSeconds / kSecondsPerHour;
-  const int rest = std::abs(utcOffsetSeconds % kSecondsPerHour);
-  if (hours < 0) hours += kHoursPerDay;
-  return fmt::format("{:02}:{:02}:{:02}", hours, rest / kSecondsPerMinute, rest % kSecondsPerMinute);
+  // West of UTC the whole offset goes round the clock: UTC-3:30 turns over at 20:30 local time.
+  int offset = utcOffsetSeconds;
+  if (offset < 0) offset += kHoursPerDay * kSecondsPerHour;
+  const int rest = offset % kSecondsPerHour;
+  return fmt::format("{:02}:{:02}:{:02}", offset / kSecondsPerHour, rest / kSecondsPerMinute,
+                     rest % kSecondsPerMinute);
 }
 
 }  // namespace lumenfort

@@ -14,7 +14,7 @@ std::string VantoricText(std::string_view key);
 std::string DungeonNameKey(int dungeonIndex, bool isSpecial);
 
 // The local clock time at which the next server day begins (servers roll over at 00:00 UTC): the device's
-// offset from UTC, a negative whole-hour part taken round the clock, as "08:00:00".
+// offset from UTC, taken round the clock when it lies west of UTC, as "08:00:00".
 std::string DailyResetTime(int utcOffsetSeconds);
 
 }  // namespace lumenfort

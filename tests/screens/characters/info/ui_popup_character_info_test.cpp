@@ -22,7 +22,8 @@ class CharacterInfoTest : public ShellTest {
     sheets.growth.CharacterGrowthInfo = {{{.Id = "knight"}}};
     sheets.growth.LevelUpInfo = {{{.C = 0}, {.C = 100}, {.C = 200}, {.C = 300}, {.C = 400}}};
     sheets.growth.StarUpInfo = {{{.MP = 10}, {.MP = 20}}};
-    sheets.growth.UpgradeInfo = {{{.GM = 1}}};
+    // A row for every rank up to the top one, so that a ranked hero's gear has its next step.
+    sheets.growth.UpgradeInfo = {{{.GM = 1}, {.GM = 1.1f}, {.GM = 1.2f}, {.GM = 1.3f}}};
     sheets.character.CharacterStatInfo = {{{.CharacterId = kHero, .HP = 500, .PATK = 40}}};
     tables = sheets.Load();
     user.Level = 10;

@@ -73,6 +73,11 @@ TEST(DungeonMapRulesTest, TheDayTurnsAtTheLocalTimeOfMidnightUtc) {
   EXPECT_EQ(DailyResetTime(0), "00:00:00");
   EXPECT_EQ(DailyResetTime(-5 * 3600), "19:00:00");
   EXPECT_EQ(DailyResetTime(5 * 3600 + 1800), "05:30:00");
+  EXPECT_EQ(DailyResetTime(5 * 3600 + 45 * 60), "05:45:00");
+  EXPECT_EQ(DailyResetTime(14 * 3600), "14:00:00");
+  EXPECT_EQ(DailyResetTime(-(3 * 3600 + 1800)), "20:30:00");
+  EXPECT_EQ(DailyResetTime(-(9 * 3600 + 1800)), "14:30:00");
+  EXPECT_EQ(DailyResetTime(-1800), "23:30:00");
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ui/popup_layout.h"
+#include "core/ui/screen_stage.h"
+#include "engine/device/resolve_path.h"
+#include "engine/device/window.h"
+#include "engine/ui/layout_loader.h"
+#include "engine/ui/ui_rect.h"
+#include "screens/guild/ui_popup_guild.h"
+#include "screens/guild/ui_popup_guild_chat.h"
+
+namespace lumenfort {
+namespace {
+
+// The chat and the raid log are read from the bottom: both open on their newest row, at the foot of the
+// view, however long the list behind it.
+class NewestRowsTest : public ::testing::Test {
+ protected:
+  static constexpr int kRows = 30;
+
+  NewestRowsTest() {
+    user_.BackendId = "me";
+    guild_.GuildId = "guild_one";
+    guild_.GuildMasterId = "me";
+    for (int i = 1; i <= kRows; ++i) {
+      guild_.GuildMessageList.push_back(
+          {.Id = "other", .Name = "Brann0000", .Message = "line " + std::to_string(i), .TimeStamp = i});
+      guild_.GuildRaidData.GuildRaidLogList.push_back({.Name = "Brann0000", .Damage = i, .TimeStamp = i});
+    }
+    guild_.GuildRaidData.BossId = "boss_001";
+    guild_.GuildRaidData.BossHP = guild_.GuildRaidData.BossMaxHP = 1000;
+  }
+
+  template <typename Popup>
+  Popup& Open(std::string_view file, const std::function<void(Popup&)>& open) {
+    Popup* built = nullptr;
+    rig_.Open({"list", [&](const ScreenStage& stage) {
+                 built = &BuildScreen<Popup>(stage.loader, file, "Popup", stage.popupCanvas);
+                 built->links = {.menu = &menu_, .cache = [this] {
+                                   return GuildCache{.guild = &guild_, .setting = &setting_, .user = &user_};
+                                 }};
+                 built->skipAnimation = true;
+                 open(*built);
+               }});
+    return *built;
+  }
+
+  // Whether the list's last row stands whole inside its view, at the view's foot.
+  static void ExpectNewestAtTheFoot(engine::Node& popup, std::string_view view, std::string_view rows) {
+    const engine::ui::Layout layout("list", popup);
+    const engine::ui::Box shown = layout.Find(view).GetComponent<engine::ui::UiRect>()->ShownBox();
+    const std::vector<engine::Node*> children = layout.Find(rows).Children();
+    ASSERT_EQ(children.size(), static_cast<std::size_t>(kRows));
+    const engine::ui::Box last = children.back()->GetComponent<engine::ui::UiRect>()->ShownBox();
+    constexpr float kSlack = 2;
+    EXPECT_GE(last.y, shown.y - kSlack) << view << ": the newest row is below the view";
+    EXPECT_LE(last.y + last.height, shown.y + shown.height + kSlack) << view;
+    EXPECT_LE(last.y, shown.y + last.height) << view << ": the newest row stands at the foot";
+  }
+
+  engine::Window window_{engine::WindowOptions{.title = "rows", .size = {1280, 720}, .headless = true}};
+  engine::TextureStore textures_{window_.GetRenderer(), engine::JoinUnder(AssetFolder())};
+  engine::Text text_{window_.GetRenderer(), engine::FindSystemFonts()};
+  ScreenStageRig rig_{"en", {1280, 720}, window_.GetRenderer(), textures_, text_};
+  QuietGuildMenu menu_;
+  UserModel user_;
+  GuildModel guild_;
+  SettingModel setting_;
+};
+
+TEST_F(NewestRowsTest, TheChatAndTheRaidLogOpenOnTheirNewestRow) {
+  UIPopupGuildChat& chat =
+      Open<UIPopupGuildChat>("guild/chat.xml", [](UIPopupGuildChat& popup) { popup.Open(); });
+  ExpectNewestAtTheFoot(chat.GetNode(), "Message List", "Message Rows");
+
+  UIPopupGuild& hall = Open<UIPopupGuild>(
+      "guild/guild.xml", [](UIPopupGuild& popup) { popup.OpenWithValues(GuildPopupView::kRaidTab); });
+  ExpectNewestAtTheFoot(hall.GetNode(), "Raid Log", "Raid Log Rows");
+}
+
+}  // namespace
+}  // namespace lumenfort
