@@ -452,6 +452,7 @@ void Game::OnDraw() {
 
 void Game::DrawNow() {
   engine::Renderer& renderer = window_->GetRenderer();
+  PrepareBattle(*world_, renderer, *textures_);
   ui_->Prepare(renderer);
   renderer.Clear(kBackground);
   DrawBattle(*world_, renderer, *textures_);

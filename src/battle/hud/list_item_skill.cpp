@@ -28,6 +28,10 @@ std::string SkillIconPicture(const SkillInfoModel& skill) {
   return std::string(kSkillIconPrefix) + skill.SkillId;
 }
 
+std::string FacePicture(std::string_view characterId) {
+  return std::string(kFacePrefix) + std::string(characterId);
+}
+
 void ListItemSkill::Bind(const engine::ui::Layout& layout) {
   engine::Node& root = layout.Root();
   button = root.GetComponent<engine::ui::Button>();
@@ -115,7 +119,7 @@ void ListItemSkillSelection::Init(int index, const FighterHandle& fighter) {
   target = fighter;
   GetNode().SetActive(true);
   if (characterImage) {
-    characterImage->picture = std::string(kFacePrefix) + ally->Identity.CharacterId;
+    characterImage->picture = FacePicture(ally->Identity.CharacterId);
     characterImage->tint = engine::kWhite;
   }
   const CharacterAction& action = ally->Action;

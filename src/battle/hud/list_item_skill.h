@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/combat/combat_types.h"
@@ -24,6 +25,8 @@ struct SkillInfoModel;
 
 // The picture on a skill's button and plate: the skill's own icon, the same one the growth screen shows.
 std::string SkillIconPicture(const SkillInfoModel& skill);
+// A fighter's face on its skill plate and on the banner of the skill it uses.
+std::string FacePicture(std::string_view characterId);
 
 // One of an ally's two skill buttons: its icon, what it costs in gauge bars, and a cover while it cools
 // down or while the gauge is short.

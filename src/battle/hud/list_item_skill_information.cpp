@@ -33,7 +33,7 @@ void ListItemSkillInformation::Bind(const engine::ui::Layout& layout) {
 }
 
 void ListItemSkillInformation::ShowInformation(const Fighter& fighter, int slotIndex) {
-  if (characterImage) characterImage->picture = "Faces/face_" + fighter.Identity.CharacterId;
+  if (characterImage) characterImage->picture = FacePicture(fighter.Identity.CharacterId);
   const auto& skills = fighter.Action.skillModelList;
   if (slotIndex >= 0 && slotIndex < static_cast<int>(skills.size())) {
     const SkillInfoModel& skill = skills[static_cast<std::size_t>(slotIndex)];

@@ -205,7 +205,15 @@ void UIViewFixedHUD::RefreshWave(int wave) {
 }
 
 void UIViewFixedHUD::RefreshLeftTime(int leftTime) {
-  SetText(leftTimeText.Get(), std::to_string(leftTime) + Vantoric("second"));
+  const auto clock = [](int seconds) { return std::to_string(seconds) + Vantoric("second"); };
+  engine::ui::Label* label = leftTimeText.Get();
+  // A wave's clock shows its every second in turn: they are rendered as it first shows.
+  if (label && leftTime > clockReadyBelow_) {
+    for (int seconds = leftTime - 1; seconds >= clockReadyBelow_; --seconds)
+      label->upcoming.push_back(clock(seconds));
+    clockReadyBelow_ = leftTime;
+  }
+  SetText(label, clock(leftTime));
 }
 
 void UIViewFixedHUD::ShowAnnounce(const std::string& message) {

@@ -107,6 +107,7 @@ class UIViewFixedHUD : public engine::Component {
   float announceTarget_ = 0;
   bool isAnnounceFading_ = false;
   engine::Handle<engine::ui::UiRect> leftTimeRect_;
+  int clockReadyBelow_ = 0;  // the clock's texts below this many seconds are rendered or on their way
   engine::Handle<engine::ui::UiRect> waveInfoRect_;
 };
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <variant>
 #include <vector>
 
+#include "battle/combat/fighter.h"
+#include "battle/hud/list_item_skill.h"
 #include "battle/stage/camera_controller.h"
 #include "battle/stage/character_animation.h"
 #include "battle/stage/effect_visual.h"
@@ -19,6 +22,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 
 namespace lumenfort {
 namespace {
@@ -30,6 +34,9 @@ constexpr std::string_view kRing = "effects/ring";
 constexpr std::string_view kShard = "effects/shard";
 constexpr std::string_view kCrystal = "effects/crystal";
 constexpr std::string_view kVignette = "effects/vignette";
+// The field's pictures besides the status marks': its effects and the special objects' figures.
+constexpr std::string_view kFieldPictures[] = {
+    kGlow, kArc, kStreak, kRing, kShard, kCrystal, kVignette, "effects/ship", "effects/skeleton"};
 constexpr engine::Color kShadow{10, 8, 30, 130};
 constexpr engine::Color kDarkness{12, 10, 32, 255};
 // The dim pool of light that the field keeps while the map is hidden, so that a skill plays on a stage.
@@ -162,6 +169,39 @@ engine::Point BattleView::WorldToScreen(engine::Vec3 world, engine::Size screen)
   const float ground = static_cast<float>(screen.height) * kGroundLine;
   return {static_cast<float>(screen.width) / 2 + (world.x - view.centreX) * unit,
           ground - (world.y + world.z * kDepthRise - (view.centreY - 2.6f)) * unit};
+}
+
+void BattleView::Prepare(engine::Renderer& renderer, engine::TextureStore& textures) const {
+  const std::vector<CharacterAnimation*> fighters = GetWorld().FindComponents<CharacterAnimation>();
+  if (std::ranges::equal(fighters, preparedFor_)) return;
+  preparedFor_.assign(fighters.begin(), fighters.end());
+  const engine::Scene* scene = GetNode().GetScene();
+  const std::string_view group = scene ? std::string_view(scene->Name()) : std::string_view();
+  // The skins keep textures of their own, each as large as a quarter of a large page.
+  std::vector<std::string> skins;
+  for (const CharacterAnimation* fighter : fighters)
+    if (fighter->Figure()) skins.push_back(fighter->Figure()->Skin());
+  const std::vector<std::string_view> skinPaths(skins.begin(), skins.end());
+  textures.Load(skinPaths, group);
+  // The field's pictures first and the panels' after, so that each lies with those drawn next to it.
+  std::vector<std::string> pictures(std::begin(kFieldPictures), std::end(kFieldPictures));
+  for (const StatusMark& mark : kStatusMarks) pictures.emplace_back(mark.sprite);
+  for (const CharacterAnimation* fighter : fighters) {
+    const Fighter* owner = fighter->GetFighter();
+    if (!owner) continue;
+    pictures.push_back(FacePicture(owner->Identity.CharacterId));
+    for (const SkillInfoModel& skill : owner->Action.skillModelList)
+      pictures.push_back(SkillIconPicture(skill));
+  }
+  if (scene) {
+    for (const engine::Node* root : scene->Roots())
+      for (const engine::ui::Image* image : root->GetComponentsInChildren<engine::ui::Image>(true))
+        if (!image->picture.empty()) pictures.push_back(image->picture);
+  }
+  const std::vector<std::string_view> paths(pictures.begin(), pictures.end());
+  renderer.SetLargePages(true);
+  textures.Load(paths, group);
+  renderer.SetLargePages(false);
 }
 
 void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures) const {
@@ -396,6 +436,10 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   if (postEffects)
     renderer.Draw(
         engine::Sprite{.texture = textures.Get(kVignette, group), .destination = {0, 0, width, height}});
+}
+
+void PrepareBattle(const engine::World& world, engine::Renderer& renderer, engine::TextureStore& textures) {
+  if (const BattleView* view = world.FindComponent<BattleView>()) view->Prepare(renderer, textures);
 }
 
 void DrawBattle(const engine::World& world, engine::Renderer& renderer, engine::TextureStore& textures) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/vec3.h"
@@ -10,6 +12,8 @@ class TextureStore;
 }  // namespace lumenfort::engine
 
 namespace lumenfort {
+
+class CharacterAnimation;
 
 // Draws the battle field far to near: the map's layers sliding with the camera under their own light,
 // then every fighter, prop, effect and special object in one depth order (enemies mirrored), then a
@@ -27,12 +31,22 @@ class BattleView : public engine::Component {
   float PixelsPerUnit(float depth, engine::Size screen) const;
 
   void Draw(engine::Renderer& renderer, engine::TextureStore& textures) const;
+  // Loads every picture that the battle may show before it first shows one, on large pages that the
+  // battle's pictures share: the field's effects and status marks, each fighter's skin, face and skill icons,
+  // and the pictures of the battle's panels, hidden ones too. Done again when the fighters change, with each
+  // wave, so that no picture is read mid-fight.
+  void Prepare(engine::Renderer& renderer, engine::TextureStore& textures) const;
   // Hides the map layers, for shots of the fighters alone.
   bool showBackgroundLayer = true;
   // The screen-wide finish over the field (the vignette); off when the options turn post effects off.
   bool postEffects = true;
+
+ private:
+  mutable std::vector<const CharacterAnimation*> preparedFor_;
 };
 
+// Prepares the battle of the loaded scenes, when there is one, before anything of the frame is drawn.
+void PrepareBattle(const engine::World& world, engine::Renderer& renderer, engine::TextureStore& textures);
 // Draws the battle of the loaded scenes, when there is one; the interface draws over it.
 void DrawBattle(const engine::World& world, engine::Renderer& renderer, engine::TextureStore& textures);
 

@@ -42,12 +42,63 @@ SDL_Vertex DeviceVertex(const Vertex& vertex) {
 
 // A corner whose texture coordinates, across the picture, are moved onto its box on a shared page.
 SDL_Vertex DeviceVertex(const Vertex& vertex, const PagePlace& place) {
-  constexpr float kPageSize = TexturePages::kPageSize;
+  const float pageSize = static_cast<float>(place.pageSize);
   SDL_Vertex moved = DeviceVertex(vertex);
-  moved.tex_coord.x = (static_cast<float>(place.x) + vertex.u * static_cast<float>(place.width)) / kPageSize;
-  moved.tex_coord.y = (static_cast<float>(place.y) + vertex.v * static_cast<float>(place.height)) / kPageSize;
+  moved.tex_coord.x = (static_cast<float>(place.x) + vertex.u * static_cast<float>(place.width)) / pageSize;
+  moved.tex_coord.y = (static_cast<float>(place.y) + vertex.v * static_cast<float>(place.height)) / pageSize;
   return moved;
 }
+
+// The screen box that a draw's triangles can reach, a pixel wider on every side, so that draws whose boxes do
+// not meet share no pixel and can go to the device in either order.
+struct Bounds {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+
+  bool Meets(const Bounds& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+  void Join(const Bounds& other) {
+    left = std::min(left, other.left);
+    top = std::min(top, other.top);
+    right = std::max(right, other.right);
+    bottom = std::max(bottom, other.bottom);
+  }
+};
+
+Bounds BoundsOf(std::span<const Vertex> vertices) {
+  Bounds bounds{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
+                vertices[0].position.y};
+  for (const Vertex& vertex : vertices) {
+    bounds.left = std::min(bounds.left, vertex.position.x);
+    bounds.top = std::min(bounds.top, vertex.position.y);
+    bounds.right = std::max(bounds.right, vertex.position.x);
+    bounds.bottom = std::max(bounds.bottom, vertex.position.y);
+  }
+  return Bounds{bounds.left - 1, bounds.top - 1, bounds.right + 1, bounds.bottom + 1};
+}
+
+// Triangles that go to the device in one call, of one texture and blending, with the box of each draw in it.
+struct Batch {
+  SDL_Texture* texture = nullptr;
+  Blend blend = Blend::kNormal;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  Bounds bounds;  // of all its draws together
+  std::vector<Bounds> draws;
+
+  // Whether a draw in `box` would cover a pixel of this batch.
+  bool Covers(const Bounds& box) const {
+    return bounds.Meets(box) &&
+           std::ranges::any_of(draws, [&](const Bounds& draw) { return draw.Meets(box); });
+  }
+};
+
+// How many batches a draw may pass, back towards an earlier batch of its texture and blending, before it
+// goes into a batch of its own: each pass costs a look at the boxes of the batch passed.
+constexpr int kMostBatchesPassed = 64;
 
 // Maps points of the unit square onto a sprite's box and its texture coordinates, mirrored as asked.
 class SpriteMapping {
@@ -131,14 +182,18 @@ struct RendererState {
   std::vector<TextureSlot> slots{1};  // slot 0 stands for no texture
   std::vector<std::uint32_t> freeSlots;
   std::vector<TargetFrame> targets{1};
-  SDL_Texture* batchTexture = nullptr;
-  Blend batchBlend = Blend::kNormal;
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
+  // The draws not yet sent, in the order they go to the device. A draw joins the last batch of its texture
+  // and blending when it covers no pixel of any batch after that one, so that draws of one picture page
+  // between draws of others still go in one call, and every pixel sees its draws in the order they were made.
+  // Batches past `pending` keep their storage for later frames.
+  std::vector<Batch> batches;
+  std::size_t pending = 0;
+  SDL_Texture* lastTexture = nullptr;  // of the batch sent last, for counting switches
   DrawStats stats;
 
   TexturePages pages;
   std::vector<SDL_Texture*> pageTextures;  // by page; null for a page not in use
+  bool largePages = false;                 // whether pictures made now go on large pages
 
   const TextureSlot* FindSlot(Texture texture) const {
     if (texture.slot == 0 || texture.slot >= slots.size()) return nullptr;
@@ -159,20 +214,50 @@ struct RendererState {
     return !clips.empty() && clips.back().Empty();
   }
 
+  // Whether a draw not yet sent uses `texture`.
+  bool Pending(const SDL_Texture* texture) const {
+    return std::any_of(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(pending),
+                       [&](const Batch& batch) { return batch.texture == texture; });
+  }
+
   void Flush() {
-    if (indices.empty()) return;
-    if (batchTexture) {
-      SDL_SetTextureBlendMode(batchTexture, DeviceBlend(batchBlend));
-    } else {
-      SDL_SetRenderDrawBlendMode(device, DeviceBlend(batchBlend));
+    for (std::size_t index = 0; index < pending; ++index) {
+      Batch& batch = batches[index];
+      if (batch.texture) {
+        SDL_SetTextureBlendMode(batch.texture, DeviceBlend(batch.blend));
+      } else {
+        SDL_SetRenderDrawBlendMode(device, DeviceBlend(batch.blend));
+      }
+      BeginDrawing();
+      SDL_RenderGeometry(device, batch.texture, batch.vertices.data(),
+                         static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                         static_cast<int>(batch.indices.size()));
+      ++stats.drawCalls;
+      stats.vertices += static_cast<int>(batch.vertices.size());
+      if (batch.texture != lastTexture) ++stats.textureSwitches;
+      lastTexture = batch.texture;
+      batch.vertices.clear();
+      batch.indices.clear();
+      batch.draws.clear();
     }
-    BeginDrawing();
-    SDL_RenderGeometry(device, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
-    ++stats.drawCalls;
-    stats.vertices += static_cast<int>(vertices.size());
-    vertices.clear();
-    indices.clear();
+    pending = 0;
+  }
+
+  // The batch that a draw in `box` of that texture and blending goes into, new when no earlier one may take
+  // it.
+  Batch& BatchFor(SDL_Texture* texture, Blend blend, const Bounds& box) {
+    const std::size_t oldest = pending > kMostBatchesPassed ? pending - kMostBatchesPassed : 0;
+    for (std::size_t index = pending; index-- > oldest;) {
+      Batch& batch = batches[index];
+      if (batch.texture == texture && batch.blend == blend) return batch;
+      if (batch.Covers(box)) break;
+    }
+    if (pending == batches.size()) batches.emplace_back();
+    Batch& batch = batches[pending++];
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.bounds = box;
+    return batch;
   }
 
   // Triangles of `slot`'s picture, or of plain colour without one.
@@ -180,19 +265,17 @@ struct RendererState {
            std::span<const int> addedIndices) {
     if (ClippedAway() || addedIndices.empty()) return;
     SDL_Texture* texture = slot ? slot->texture : nullptr;
-    if (texture != batchTexture || blend != batchBlend) {
-      Flush();
-      if (texture != batchTexture) ++stats.textureSwitches;
-      batchTexture = texture;
-      batchBlend = blend;
-    }
-    const int base = static_cast<int>(vertices.size());
+    const Bounds box = BoundsOf(added);
+    Batch& batch = BatchFor(texture, blend, box);
+    batch.bounds.Join(box);
+    batch.draws.push_back(box);
+    const int base = static_cast<int>(batch.vertices.size());
     if (slot && slot->place.page >= 0) {
-      for (const Vertex& vertex : added) vertices.push_back(DeviceVertex(vertex, slot->place));
+      for (const Vertex& vertex : added) batch.vertices.push_back(DeviceVertex(vertex, slot->place));
     } else {
-      for (const Vertex& vertex : added) vertices.push_back(DeviceVertex(vertex));
+      for (const Vertex& vertex : added) batch.vertices.push_back(DeviceVertex(vertex));
     }
-    for (int index : addedIndices) indices.push_back(base + index);
+    for (int index : addedIndices) batch.indices.push_back(base + index);
   }
 
   void AddQuad(const TextureSlot* texture, Blend blend, const std::array<Vertex, 4>& corners) {
@@ -230,14 +313,13 @@ struct RendererState {
   // `width` by `height` pixels, four bytes each, on a shared page; nothing when the picture is too large
   // to share one or no page can be had.
   Texture Share(const std::uint8_t* rgba, int width, int height, int pitch) {
-    const std::optional<PagePlace> place = pages.Place(width, height);
+    const std::optional<PagePlace> place = pages.Place(width, height, largePages);
     if (!place) return Texture{};
     if (place->page >= static_cast<int>(pageTextures.size())) pageTextures.resize(place->page + 1);
     SDL_Texture*& page = pageTextures[place->page];
     if (!page) {
-      constexpr int kPageSize = TexturePages::kPageSize;
-      page =
-          SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+      page = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, place->pageSize,
+                               place->pageSize);
       if (!page) {
         pages.Free(*place);
         return Texture{};
@@ -260,7 +342,7 @@ struct RendererState {
       std::memcpy(out + static_cast<std::ptrdiff_t>(boxWidth - 1) * 4,
                   row + static_cast<std::ptrdiff_t>(width - 1) * 4, 4);
     }
-    if (batchTexture == page) Flush();
+    if (Pending(page)) Flush();
     const SDL_Rect boxArea{place->spanX, place->y - kBorder, boxWidth, boxHeight};
     SDL_UpdateTexture(page, &boxArea, box.data(), boxWidth * 4);
 
@@ -274,7 +356,7 @@ struct RendererState {
   void Unshare(const PagePlace& place) {
     if (!pages.Free(place)) return;
     SDL_Texture*& page = pageTextures[place.page];
-    if (batchTexture == page) batchTexture = nullptr;
+    if (lastTexture == page) lastTexture = nullptr;
     SDL_DestroyTexture(page);
     page = nullptr;
   }
@@ -479,7 +561,7 @@ Texture Renderer::CreateTarget(Size size) {
 void Renderer::Release(Texture texture) {
   SDL_Texture* device = state_->Find(texture);
   if (!device) return;
-  if (device == state_->batchTexture) state_->Flush();
+  if (state_->Pending(device)) state_->Flush();
   TextureSlot& slot = state_->slots[texture.slot];
   if (slot.place.page >= 0) {
     state_->Unshare(slot.place);
@@ -490,7 +572,7 @@ void Renderer::Release(Texture texture) {
   for (const TargetFrame& frame : state_->targets) {
     if (frame.target == device) return;  // still being drawn into
   }
-  if (device == state_->batchTexture) state_->batchTexture = nullptr;
+  if (device == state_->lastTexture) state_->lastTexture = nullptr;
   SDL_DestroyTexture(device);
   state_->slots[texture.slot].texture = nullptr;
   state_->freeSlots.push_back(texture.slot);
@@ -554,6 +636,10 @@ void Renderer::Present() {
 
 void Renderer::Flush() {
   state_->Flush();
+}
+
+void Renderer::SetLargePages(bool large) {
+  state_->largePages = large;
 }
 
 void Renderer::SetFramesOverlap(bool overlap) {

@@ -9,10 +9,11 @@
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 
-// Immediate-mode drawing. Every call adds triangles to a batch; consecutive draws with the same texture and
-// blending go to the device in one call, and a change of texture, blending, clip or target sends the batch.
-// The renderer knows pixels only: whoever draws decides where things go. It also owns every texture that it
-// makes, by value handles, so that a stale handle draws nothing instead of something freed.
+// Immediate-mode drawing. Every call adds triangles to a batch of its texture and blending: draws with the
+// same texture and blending go to the device in one call while the draws between them cover none of their
+// pixels, and a change of clip or target sends the batches. The renderer knows pixels only: whoever draws
+// decides where things go. It also owns every texture that it makes, by value handles, so that a stale handle
+// draws nothing instead of something freed.
 namespace lumenfort::engine {
 
 enum class Blend { kNormal, kAdditive };
@@ -108,6 +109,9 @@ class Renderer {
   // ones share a device texture with others, so that drawing several in turn still takes one call; each is
   // drawn exactly as it would be alone.
   Texture CreatePicture(const std::uint8_t* rgba, Size size, int pitch);
+  // While on, pictures made go on large pages of their own, and larger pictures share them too: for a scene
+  // that draws many pictures at once, made when it loads and let go with it, so that they go in few calls.
+  void SetLargePages(bool large);
   Texture CreateTarget(Size size);
   void Release(Texture texture);
   bool IsLive(Texture texture) const;

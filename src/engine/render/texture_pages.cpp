@@ -5,7 +5,6 @@
 namespace lumenfort::engine {
 namespace {
 
-constexpr int kMostSharedSide = 256;
 // Shelf heights go in steps, and a box may sit on a shelf up to a quarter taller than it needs, so that
 // pictures of nearly the same height share rows instead of each opening one.
 constexpr int kShelfStep = 8;
@@ -52,8 +51,8 @@ std::optional<PagePlace> TexturePages::PlaceOn(int page, int boxWidth, int boxHe
     if ((x = Take(on.shelves[index].free, boxWidth))) shelf = index;
   }
   if (!x) {
-    if (on.heightUsed + shelfHeight > kPageSize) return std::nullopt;
-    on.shelves.push_back(Shelf{on.heightUsed, shelfHeight, {{0, kPageSize}}});
+    if (on.heightUsed + shelfHeight > on.size) return std::nullopt;
+    on.shelves.push_back(Shelf{on.heightUsed, shelfHeight, {{0, on.size}}});
     on.heightUsed += shelfHeight;
     shelf = static_cast<int>(on.shelves.size()) - 1;
     x = Take(on.shelves.back().free, boxWidth);
@@ -64,6 +63,7 @@ std::optional<PagePlace> TexturePages::PlaceOn(int page, int boxWidth, int boxHe
   lastPage_ = page;
   const int top = on.shelves[shelf].y;
   return PagePlace{.page = page,
+                   .pageSize = on.size,
                    .shelf = shelf,
                    .spanX = *x,
                    .spanWidth = boxWidth,
@@ -73,24 +73,27 @@ std::optional<PagePlace> TexturePages::PlaceOn(int page, int boxWidth, int boxHe
                    .height = boxHeight - 2 * kBorder};
 }
 
-std::optional<PagePlace> TexturePages::Place(int width, int height) {
-  if (width <= 0 || height <= 0 || width > kMostSharedSide || height > kMostSharedSide) return std::nullopt;
+std::optional<PagePlace> TexturePages::Place(int width, int height, bool large) {
+  const int most = large ? kMostLargeSide : kMostSharedSide;
+  if (width <= 0 || height <= 0 || width > most || height > most) return std::nullopt;
+  const int size = large ? kLargePageSize : kPageSize;
+  const auto fits = [&](int page) { return IsLive(page) && pages_[page].size == size; };
   const int boxWidth = width + 2 * kBorder;
   const int boxHeight = height + 2 * kBorder;
-  // The page of the last picture first, then any other live one, then a page of its own.
-  if (IsLive(lastPage_)) {
+  // The page of the last picture first, then any other live one of its kind, then a page of its own.
+  if (fits(lastPage_)) {
     if (std::optional<PagePlace> place = PlaceOn(lastPage_, boxWidth, boxHeight)) return place;
   }
   std::vector<int> others;
   for (int page = 0; page < PageCount(); ++page)
-    if (page != lastPage_ && pages_[page].live) others.push_back(page);
+    if (page != lastPage_ && fits(page)) others.push_back(page);
   std::ranges::stable_sort(others, std::less<>{}, [&](int page) { return pages_[page].area; });
   for (int page : others) {
     if (std::optional<PagePlace> place = PlaceOn(page, boxWidth, boxHeight)) return place;
   }
   int page = static_cast<int>(std::ranges::find(pages_, false, &Page::live) - pages_.begin());
   if (page == PageCount()) pages_.emplace_back();
-  pages_[page] = Page{};
+  pages_[page] = Page{.size = size};
   return PlaceOn(page, boxWidth, boxHeight);
 }
 

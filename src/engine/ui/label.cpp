@@ -54,8 +54,11 @@ std::optional<std::pair<TextStyle, Rect>> Label::Placed(const DrawContext& conte
 }
 
 void Label::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) {
-  if (const auto placed = Placed(context, shown, scale, alpha))
-    context.text->Draw(text, placed->first, placed->second);
+  const auto placed = Placed(context, shown, scale, alpha);
+  if (!placed) return;
+  context.text->Draw(text, placed->first, placed->second);
+  for (const std::string& coming : upcoming) context.text->Ready(coming, placed->first, placed->second);
+  upcoming.clear();
 }
 
 void Label::Ready(const DrawContext& context, const Box& shown, Vec2 scale) const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/text.h"
 #include "engine/ui/graphic.h"
@@ -29,6 +30,9 @@ class Label : public Copyable<Label, Graphic> {
   float magnify = 1;
   // A text that changes every few frames, such as a damage number: see TextStyle.
   bool changesOften = false;
+  // Texts that the label is about to show, such as a clock's coming seconds: rendered along with the first
+  // text it draws, in its style and box, so that none renders when it comes. Emptied once rendered.
+  std::vector<std::string> upcoming;
 
   Label() { catchesInput = false; }
 

@@ -190,6 +190,41 @@ TEST_F(RendererTest, ConsecutiveQuadsOfOneTextureAndBlendGoInOneCall) {
   EXPECT_EQ(blends.drawCalls, 2);
 }
 
+// A draw joins an earlier call of its texture and blending past draws whose pixels it does not touch; one
+// that covers a pixel drawn since keeps its place, so every pixel still shows the last thing drawn on it.
+TEST_F(RendererTest, DrawsJoinAnEarlierCallOnlyPastDrawsTheyDoNotCover) {
+  const Texture red = renderer.CreateTexture(Image(2, 2, kRed));
+  const Texture green = renderer.CreateTexture(Image(2, 2, kGreen));
+  const Rect left{0, 0, 16, 16};
+  const Rect right{32, 0, 16, 16};
+  const Rect overLeft{8, 8, 16, 16};
+  struct Case {
+    const char* name;
+    std::vector<std::pair<Texture, Rect>> draws;
+    int calls;
+    std::vector<std::pair<Point, Color>> pixels;
+  };
+  const Case cases[] = {
+      {"apart", {{red, left}, {green, right}, {red, overLeft}}, 2, {{{12, 12}, kRed}, {{40, 8}, kGreen}}},
+      {"covering", {{red, left}, {green, overLeft}, {red, right}}, 2, {{{12, 12}, kGreen}, {{4, 4}, kRed}}},
+      {"under",
+       {{red, left}, {green, overLeft}, {red, {12, 12, 8, 8}}},
+       3,
+       {{{14, 14}, kRed}, {{22, 22}, kGreen}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    renderer.Clear(kBlack);
+    renderer.ResetStats();
+    for (const auto& [texture, box] : test.draws)
+      renderer.Draw(Sprite{.texture = texture, .destination = box});
+    const Image frame = renderer.ReadPixels();
+    EXPECT_EQ(renderer.Stats().drawCalls, test.calls);
+    for (const auto& [at, colour] : test.pixels)
+      EXPECT_EQ(Hex(Opaque(frame.At(static_cast<int>(at.x), static_cast<int>(at.y)))), Hex(colour));
+  }
+}
+
 // A picture whose every pixel differs from its neighbours, so that any sampling off its own box shows.
 Image Ramp(int width, int height, std::uint8_t blue) {
   Image image(width, height);
@@ -262,6 +297,28 @@ TEST_F(RendererTest, SmallPicturesShareOneCallAndDrawAsTheyWouldAlone) {
   renderer.Clear(kBlack);
   renderer.Draw(Sprite{.texture = large, .destination = {0, 0, 30, 20}});
   EXPECT_EQ(Hex(Opaque(renderer.ReadPixels().At(15, 10))), Hex(kBlue));
+}
+
+TEST_F(RendererTest, PicturesOnLargePagesDrawAsTheyWouldAloneAndShareACall) {
+  const Image ramp = Ramp(12, 9, 90);
+  const Texture alone = renderer.CreateTexture(ramp);
+  renderer.SetLargePages(true);
+  const Texture wide = Picture(renderer, Image(300, 20, kBlue));
+  const Texture shared = Picture(renderer, ramp);
+  renderer.SetLargePages(false);
+  const auto frameOf = [&](Texture texture) {
+    renderer.Clear(kBlack);
+    renderer.Draw(Sprite{.texture = texture, .destination = {0, 0, 12, 9}});
+    renderer.Draw(Sprite{.texture = wide, .destination = {0, 20, 30, 20}});
+    return renderer.ReadPixels();
+  };
+  const Image expected = frameOf(alone);
+  renderer.ResetStats();
+  const Image drawn = frameOf(shared);
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(Hex(drawn.At(x, y)), Hex(expected.At(x, y))) << x << "," << y;
+  EXPECT_EQ(Hex(Opaque(drawn.At(15, 30))), Hex(kBlue));
 }
 
 TEST_F(RendererTest, ReleasedTexturesAndBrokenMeshesDrawNothing) {

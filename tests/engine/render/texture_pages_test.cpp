@@ -56,5 +56,30 @@ TEST(TexturePages, PicturesMadeInTurnShareAPageInBoxesOfTheirOwn) {
   EXPECT_TRUE(pages.IsLive(again.page));
 }
 
+// Large pages take pictures up to four times the side, and the two kinds never share a page, so that a
+// scene's large pages go with its pictures.
+TEST(TexturePages, LargePagesHoldLargerPicturesAndNothingElse) {
+  TexturePages pages;
+  EXPECT_FALSE(pages.Place(800, 288));
+  EXPECT_FALSE(pages.Place(TexturePages::kMostLargeSide + 1, 10, true));
+  const PagePlace small = *pages.Place(96, 48);
+  const PagePlace plate = *pages.Place(800, 288, true);
+  const PagePlace icon = *pages.Place(96, 48, true);
+  const PagePlace next = *pages.Place(96, 48);
+  EXPECT_EQ(small.pageSize, kPage);
+  EXPECT_EQ(plate.pageSize, TexturePages::kLargePageSize);
+  EXPECT_EQ(icon.page, plate.page);
+  EXPECT_NE(plate.page, small.page);
+  EXPECT_EQ(next.page, small.page);
+  EXPECT_FALSE(Overlap(plate, icon));
+  EXPECT_LE(plate.x + plate.width + kBorder, TexturePages::kLargePageSize);
+
+  // Freed, the large page goes, and the next large picture opens one afresh.
+  EXPECT_FALSE(pages.Free(plate));
+  EXPECT_TRUE(pages.Free(icon));
+  EXPECT_FALSE(pages.IsLive(plate.page));
+  EXPECT_EQ(pages.Place(500, 56, true)->pageSize, TexturePages::kLargePageSize);
+}
+
 }  // namespace
 }  // namespace lumenfort::engine

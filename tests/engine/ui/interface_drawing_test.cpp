@@ -206,5 +206,29 @@ TEST_F(InterfaceDrawingTest, PreparingANewPictureRendersTheTextsThatShow) {
   EXPECT_EQ(text.CacheHits(), hits + 1);
 }
 
+// A label's coming texts are rendered with the first text it draws, once, and then show without rendering.
+TEST_F(InterfaceDrawingTest, ALabelsComingTextsAreRenderedWithItsFirstDraw) {
+  TemporaryFolder folder;
+  TextureStore store{renderer, JoinUnder(folder.Path())};
+  Text text{renderer, FindSystemFonts()};
+  Interface shown{world, {.textures = &store, .text = &text}};
+  Node& layer = world.CreateNode("Layer");
+  layer.AddComponent<Canvas>().scaler = {{32, 32}, 0};
+  Node& words = world.CreateNode("Clock", &layer);
+  words.AddComponent<UiRect>(LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+  Label& label = words.AddComponent<Label>();
+  label.text = "3";
+  label.font.size = 8;
+  label.upcoming = {"2", "1"};
+  shown.Draw(renderer);
+  EXPECT_EQ(text.CachedLineCount(), 3);
+  EXPECT_TRUE(label.upcoming.empty());
+  for (const char* next : {"2", "1"}) {
+    label.text = next;
+    shown.Draw(renderer);
+  }
+  EXPECT_EQ(text.CachedLineCount(), 3);
+}
+
 }  // namespace
 }  // namespace lumenfort::engine::ui
