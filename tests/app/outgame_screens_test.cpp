@@ -103,6 +103,35 @@ expect-gone "Left Bar"
       << out.str();
 }
 
+// The stage screen's way to the skip tickets, shown once none are left, opens the shop as the home screen's
+// shop button does: over a hidden home menu, which the world map's close does not bring back.
+TEST_F(OutgameScreens, TheSkipTicketShortcutOpensTheShopOverAHiddenHomeMenu) {
+  OutgameController* controller = OutgameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  controller->Gateway().inventory->SkipTicket.Count = 0;
+  EXPECT_EQ(Run(R"(tap "Dungeon Button"
+wait-for "Dungeon World Map Popup"
+wait-for "Dialogue Card"
+wait 1
+tap "Dialogue Popup"
+wait 0.5
+tap "Dialogue Popup"
+wait 1
+tap "Floor 1"
+wait-for "Dungeon Info Popup"
+wait 1
+expect "Ticket Shop Button"
+wait 0.5
+tap "Ticket Shop Button"
+wait 1
+expect "Shop Popup"
+expect-gone "Top Bar/Profile"
+expect-gone "Left Bar"
+)"),
+            std::nullopt)
+      << out.str();
+}
+
 // The growth support's offer of a package not bought opens the shop on its last packages, and they are
 // still in view once the shop has finished opening.
 TEST_F(OutgameScreens, AGrowthOfferOpensTheShopOnItsLastPackages) {

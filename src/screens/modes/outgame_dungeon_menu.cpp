@@ -39,7 +39,11 @@ void OutgameDungeonMenu::RefreshHome() {
 }
 
 void OutgameDungeonMenu::ShowShopPopup(int tabId) {
-  WithController([&](OutgameController& root) { root.Purchases().ShowShopPopup(tabId, false); });
+  // The way in that the home screen's shop button takes: the shop covers the home screen's menu.
+  WithController([&](OutgameController& root) {
+    root.Purchases().ShowShopPopup(tabId, false);
+    Redraw(root.views.home, [](HomeView& home) { home.HideMainMenu(false); });
+  });
 }
 
 void OutgameDungeonMenu::InitForDungeonHard(Action onSuccess) {
