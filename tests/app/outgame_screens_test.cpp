@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/node.h"
 #include "engine/ui/scroll_view.h"
 #include "game_fixture.h"
@@ -85,6 +88,14 @@ expect "Free Coin Button"
       << out.str();
 }
 
+// What a way into the shop must leave a second later: the shop, over a home screen whose profile and side
+// bars have gone, as the home screen's own shop button leaves them.
+constexpr std::string_view kShopOverHiddenHomeMenu = R"(wait 1
+expect "Shop Popup"
+expect-gone "Top Bar/Profile"
+expect-gone "Left Bar"
+)";
+
 // The promotion's button leads to the shop as the home screen's shop button does: the home screen's
 // profile and side bars go away under it.
 TEST_F(OutgameScreens, ThePromotionOpensTheShopOverAHiddenHomeMenu) {
@@ -94,11 +105,7 @@ TEST_F(OutgameScreens, ThePromotionOpensTheShopOverAHiddenHomeMenu) {
   EXPECT_EQ(Run(R"(wait-for "Promotion Panel"
 wait 0.5
 tap "Promotion Panel/Purchase Button"
-wait 1
-expect "Shop Popup"
-expect-gone "Top Bar/Profile"
-expect-gone "Left Bar"
-)"),
+)" + std::string(kShopOverHiddenHomeMenu)),
             std::nullopt)
       << out.str();
 }
@@ -123,11 +130,7 @@ wait 1
 expect "Ticket Shop Button"
 wait 0.5
 tap "Ticket Shop Button"
-wait 1
-expect "Shop Popup"
-expect-gone "Top Bar/Profile"
-expect-gone "Left Bar"
-)"),
+)" + std::string(kShopOverHiddenHomeMenu)),
             std::nullopt)
       << out.str();
 }
