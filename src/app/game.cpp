@@ -156,7 +156,10 @@ Game::Game(const GameSetup& setup, const Clock& clock)
   theme_ = std::make_unique<engine::ui::Theme>(engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml"));
 
   world_ = std::make_unique<engine::World>(clock, random_);
-  world_->SetSceneUnloadedHook([this](const std::string& scene) { textures_->ReleaseGroup(scene); });
+  world_->SetSceneUnloadedHook([this](const std::string& scene) {
+    textures_->ReleaseGroup(scene);
+    if (text_) text_->ReleaseGroup(scene);
+  });
   layouts_ = std::make_unique<engine::ui::LayoutLoader>(
       *world_, *theme_, AssetFolder() / "layouts",
       [](std::string_view key) { return ShellText(LanguageDataType::UI, key); });

@@ -1,5 +1,6 @@
 #include "battle/combat/fighter_setup.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "battle/combat/fighter.h"
@@ -35,6 +36,20 @@ FighterPtr MakeFighter(const CharacterInstanceModel& character, const BalanceTab
   fighter->Identity.Init(character, tables, slotIndex, isAlly, buffs, templeBuffValueTable);
   fighter->Action.Init(std::move(skills));
   return fighter;
+}
+
+std::vector<std::string> SkillIdsOf(const BattleModel& record, const BalanceTables& tables) {
+  std::vector<std::string> ids;
+  for (const auto* teams : {&record.CharacterList, &record.EnemyList})
+    for (const Characters& team : *teams)
+      for (const CharacterPtr& character : team) {
+        const CharacterStatInfoModel* stat =
+            character ? tables.GetCharacterStat(character->CharacterId) : nullptr;
+        if (!stat) continue;
+        for (const std::string* skillId : {&stat->Skill1, &stat->Skill2, &stat->Skill3})
+          if (!skillId->empty() && std::ranges::find(ids, *skillId) == ids.end()) ids.push_back(*skillId);
+      }
+  return ids;
 }
 
 }  // namespace lumenfort

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "battle/combat/character_identity.h"
 #include "battle/combat/combat_types.h"
@@ -19,5 +21,9 @@ SideBuffs BuffsFor(const BattleModel& record, bool isAlly);
 // skills. Throws BalanceError when the character's stat row or one of its skills is missing.
 FighterPtr MakeFighter(const CharacterInstanceModel& character, const BalanceTables& tables, int slotIndex,
                        bool isAlly, const SideBuffs& buffs, std::span<const int> templeBuffValueTable);
+
+// The skills of every fighter that the battle may field, allies of every bout and enemies of every wave,
+// each once, in the order met; characters without a stat row have none.
+std::vector<std::string> SkillIdsOf(const BattleModel& record, const BalanceTables& tables);
 
 }  // namespace lumenfort

@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_loader.h"
+#include "engine/ui/text_primer.h"
 #include "engine/ui/ui_rect.h"
 #include "rules/battle/battle_model.h"
 
@@ -72,7 +73,8 @@ BattleHudViews BuildBattleHudViews(engine::World& world, const engine::ui::Layou
   auto& loading = BuildScreen<UIViewLoadingHUD>(loader, hud_files::kLoadingHud, loadingHolder);
   const engine::Handle<UIViewLoadingHUD> cover(&loading);
   controls.isLoadingShowing = [cover] { return cover && cover->IsLoadingShowing(); };
-  return {floating, fixed, result, loading, controls};
+  auto& primer = numbersHolder.AddComponent<engine::ui::TextPrimer>();
+  return {floating, fixed, result, loading, controls, primer};
 }
 
 }  // namespace lumenfort

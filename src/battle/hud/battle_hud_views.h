@@ -7,7 +7,8 @@ class Node;
 class World;
 namespace ui {
 class LayoutLoader;
-}
+class TextPrimer;
+}  // namespace ui
 }  // namespace lumenfort::engine
 
 namespace lumenfort {
@@ -46,6 +47,8 @@ struct BattleHudViews {
   UIViewPopupHUD& result;
   UIViewLoadingHUD& loading;
   BattleControls& controls;
+  // Renders, before the fight, the texts that the views will show in it.
+  engine::ui::TextPrimer& primer;
 };
 
 // Builds the HUD's canvases and views in the running scene, and the scene's popup canvases where it has

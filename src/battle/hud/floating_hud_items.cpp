@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
+#include "engine/ui/text_primer.h"
 #include "engine/ui/ui_rect.h"
 
 namespace lumenfort {
@@ -21,6 +22,8 @@ namespace {
 
 constexpr std::string_view kMissText = "MISS";
 constexpr int kMiss = -1;
+// Digits of the largest shield a fighter may carry.
+constexpr std::size_t kLongestShield = 7;
 
 engine::ui::UiRect* RectOf(engine::Node& node) {
   return node.GetComponent<engine::ui::UiRect>();
@@ -91,6 +94,12 @@ void FloatingHUDItemDamage::Bind(const engine::ui::Layout& layout) {
   rect = RectOf(layout.Root());
 }
 
+void FloatingHUDItemDamage::ReadyTexts(engine::ui::TextPrimer& primer) const {
+  if (!text) return;
+  primer.Add(*text, {std::string(engine::ui::kAllDigits), std::string(kMissText)});
+  primer.Add(*text, {std::string(engine::ui::kAllDigits)}, kCriticalScale);
+}
+
 void FloatingHUDItemDamage::SetText(engine::ui::Vec2 startPosition, int damage, bool isHeal,
                                     bool isAdditional, bool isFlowing, bool isCritical) {
   const bool critical = isCritical && !isHeal && !isAdditional && damage != kMiss;
@@ -146,6 +155,14 @@ void FloatingHUDItemHP::Bind(const engine::ui::Layout& layout) {
   shieldTransform->SetActive(false);
 }
 
+void FloatingHUDItemHP::ReadyTexts(engine::ui::TextPrimer& primer) const {
+  if (!shieldText) return;
+  // The text fits its box at the largest size it can, so a longer number is smaller.
+  std::vector<std::string> lengths;
+  for (std::size_t digits = 1; digits <= kLongestShield; ++digits) lengths.emplace_back(digits, '0');
+  primer.Add(*shieldText, std::move(lengths));
+}
+
 void FloatingHUDItemHP::Init(const FighterHandle& identity, bool isAlly) {
   FloatingHUDItem::Init(identity);
   const FighterPtr fighter = identity.lock();
@@ -194,6 +211,10 @@ void FloatingHUDItemPropDamage::Bind(const engine::ui::Layout& layout) {
   titleText = &layout.Get<engine::ui::Label>("Title");
   damageText = &layout.Get<engine::ui::Label>("Damage");
   damageText->changesOften = true;
+}
+
+void FloatingHUDItemPropDamage::ReadyTexts(engine::ui::TextPrimer& primer) const {
+  if (damageText) primer.Add(*damageText, {std::string(engine::ui::kAllDigits)});
 }
 
 void FloatingHUDItemPropDamage::SetText(int damage) {

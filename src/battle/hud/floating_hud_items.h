@@ -14,6 +14,7 @@ class Image;
 class Label;
 class Layout;
 class Slider;
+class TextPrimer;
 class UiRect;
 }  // namespace lumenfort::engine::ui
 
@@ -77,6 +78,8 @@ class FloatingHUDItemDamage : public engine::Component {
   engine::Color criticalColor{255, 122, 46, 255};
 
   void Bind(const engine::ui::Layout& layout);
+  // Hands the texts that it may show to `primer`, to be rendered before they show.
+  void ReadyTexts(engine::ui::TextPrimer& primer) const;
   void SetText(engine::ui::Vec2 startPosition, int damage, bool isHeal, bool isAdditional, bool isFlowing,
                bool isCritical = false);
   void HideItem();
@@ -105,6 +108,8 @@ class FloatingHUDItemHP : public FloatingHUDItem {
   int previousAdditionalHP = -1;
 
   void Bind(const engine::ui::Layout& layout);
+  // Hands the texts that it may show to `primer`, to be rendered before they show.
+  void ReadyTexts(engine::ui::TextPrimer& primer) const;
   void Init(const FighterHandle& identity, bool isAlly);
   void Refresh();
 };
@@ -129,6 +134,8 @@ class FloatingHUDItemPropDamage : public FloatingHUDItem {
   engine::Handle<engine::ui::Label> damageText;
 
   void Bind(const engine::ui::Layout& layout);
+  // Hands the texts that it may show to `primer`, to be rendered before they show.
+  void ReadyTexts(engine::ui::TextPrimer& primer) const;
   void SetText(int damage);
 
  protected:

@@ -87,6 +87,13 @@ std::string AppliedBuffText(const std::vector<SkillInfluence>& influences) {
   return text;
 }
 
+std::vector<std::string> AppliedBuffWords() {
+  std::vector<std::string> words;
+  for (const auto& [type, name] : kBuffNames)
+    for (const std::string_view sign : {" + ", " - "}) words.push_back(std::string(name) + std::string(sign) + "0");
+  return words;
+}
+
 int ChooseInfoPanel(bool firstBusy, bool secondBusy, int lastUsed) {
   if (firstBusy && secondBusy) return 0;
   if (firstBusy) return 1;

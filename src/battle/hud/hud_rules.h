@@ -36,6 +36,8 @@ bool AutoRetryLeaves(const BattleModel& battle);
 std::string AnnouncementText(const BattleModel& battle, int wave);
 // One line per kind of buff on a fighter, summed, the kind met last on top: "物理防御 - 10".
 std::string AppliedBuffText(const std::vector<SkillInfluence>& influences);
+// The words of every line that text may hold, gained and lost, each with a number: "物理防御 + 0".
+std::vector<std::string> AppliedBuffWords();
 
 // Which of a side's two skill panels shows the next skill: the one not used last, unless it is still busy.
 int ChooseInfoPanel(bool firstBusy, bool secondBusy, int lastUsed);

@@ -9,6 +9,7 @@
 #include "battle/stage/character_animation.h"
 #include "battle/stage/ingame_controller.h"
 #include "battle/stage/prop_view.h"
+#include "core/ui/shell_services.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "net/gateway/server_network_manager.h"
@@ -54,6 +55,14 @@ void IngameHud::OnUpdate() {
 void IngameHud::Init(const std::vector<FighterPtr>& allies, std::string_view dungeonId, int floorIndex) {
   Built().fixed.Init(allies, std::string(dungeonId), floorIndex);
 }
+void IngameHud::ReadyTexts(const std::vector<std::string>& skillIds) {
+  BattleHudViews& views = Built();
+  std::vector<std::string> names;
+  for (const std::string& id : skillIds) names.push_back(ShellText(LanguageDataType::ENTITY, id));
+  views.fixed.ReadyTexts(views.primer, names);
+  views.floating.ReadyTexts(views.primer);
+}
+
 void IngameHud::RefreshLeftTime(int seconds) {
   Built().fixed.RefreshLeftTime(seconds);
 }

@@ -29,6 +29,7 @@ class IngameHud : public engine::Component, public BattleHud, public BattleHudHo
 
   // --- BattleHud ---
   void Init(const std::vector<FighterPtr>& allies, std::string_view dungeonId, int floorIndex) override;
+  void ReadyTexts(const std::vector<std::string>& skillIds) override;
   void RefreshLeftTime(int seconds) override;
   void RefreshWave(int wave) override;
   void ShowAnnounce(const std::string& text) override;

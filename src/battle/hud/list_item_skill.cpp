@@ -109,6 +109,7 @@ void ListItemSkillSelection::Bind(const engine::ui::Layout& layout) {
   inActionCover = &layout.Find("In Action");
   hpSlider = &layout.Get<engine::ui::Slider>("HP Bar");
   appliedBuff = &layout.Get<engine::ui::Label>("Applied Buff");
+  appliedBuff->changesOften = true;
 }
 
 void ListItemSkillSelection::Init(int index, const FighterHandle& fighter) {

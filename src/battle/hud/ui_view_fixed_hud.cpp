@@ -22,6 +22,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
+#include "engine/ui/text_primer.h"
 #include "engine/ui/ui_rect.h"
 #include "rules/battle/battle_model.h"
 
@@ -43,6 +44,18 @@ std::string UiText(std::string_view key) {
   return ShellText(LanguageDataType::UI, key);
 }
 
+std::string WaveInfo(int wave) {
+  return Vantoric("wave_small") + " " + std::to_string(wave) + "/" + std::to_string(kWaveCount);
+}
+
+std::string ClockText(int seconds) {
+  return std::to_string(seconds) + Vantoric("second");
+}
+
+std::string BossHpText(int hp, int maxHp) {
+  return Format("({0}/{1})", hp, maxHp);
+}
+
 template <typename T>
 void OnClick(engine::ui::Button& button, T* target, void (T::*action)()) {
   const engine::Handle<T> self(target);
@@ -58,6 +71,9 @@ void UIViewFixedHUD::Bind(const engine::ui::Layout& layout) {
   dungeonFloorText = &layout.Get<engine::ui::Label>("Dungeon Floor");
   waveInfoText = &layout.Get<engine::ui::Label>("Wave Info");
   leftTimeText = &layout.Get<engine::ui::Label>("Left Time");
+  // The clock and the wave count change as the fight goes: their digits are drawn from one picture.
+  leftTimeText->changesOften = true;
+  waveInfoText->changesOften = true;
   waveInfoRect_ = layout.Find("Wave Info").GetComponent<engine::ui::UiRect>();
   leftTimeRect_ = layout.Find("Left Time").GetComponent<engine::ui::UiRect>();
   announce = &layout.Find("Announce");
@@ -108,6 +124,7 @@ void UIViewFixedHUD::Bind(const engine::ui::Layout& layout) {
   bossBar = &layout.Find("Boss Bar");
   bossHpSlider = &layout.Get<engine::ui::Slider>("Boss HP");
   bossHpValueText = &layout.Get<engine::ui::Label>("Boss HP Value");
+  bossHpValueText->changesOften = true;
   autoRetryObject = &layout.Find("Auto Retry");
   autoRetryToggle = &layout.Get<engine::ui::Toggle>("Auto Retry Toggle");
   const engine::Handle<UIViewFixedHUD> self(this);
@@ -193,6 +210,37 @@ void UIViewFixedHUD::Init(const std::vector<FighterPtr>& allyCharacterList, cons
   }
 }
 
+void UIViewFixedHUD::ReadyTexts(engine::ui::TextPrimer& primer,
+                                const std::vector<std::string>& skillNames) const {
+  for (const auto* panels : {&skillInformationLeft, &skillInformationRight})
+    if (panels->front() && panels->front()->skillText) primer.Add(*panels->front()->skillText, skillNames);
+  if (skillSelectionItemList.front() && skillSelectionItemList.front()->skillList.front()) {
+    if (engine::ui::Label* cooldown = skillSelectionItemList.front()->skillList.front()->cooldownText.Get())
+      primer.Add(*cooldown, {std::string(engine::ui::kAllDigits)});
+  }
+  if (skillSelectionItemList.front() && skillSelectionItemList.front()->appliedBuff)
+    primer.Add(*skillSelectionItemList.front()->appliedBuff, hud::AppliedBuffWords());
+  if (!host_) return;
+  const BattleModel& battle = host_->BattleData();
+  std::vector<std::string> waves;
+  std::vector<std::string> announcements;
+  for (int wave = 1; wave <= kWaveCount; ++wave) {
+    waves.push_back(WaveInfo(wave));
+    announcements.push_back(hud::AnnouncementText(battle, wave));
+  }
+  if (waveInfoText) primer.Add(*waveInfoText, std::move(waves));
+  if (leftTimeText) primer.Add(*leftTimeText, {ClockText(0)});
+  for (const engine::Handle<engine::ui::Label>& label : {dungeonNameText, dungeonFloorText, autoText})
+    if (label) primer.Add(*label, {label->text});
+  for (const engine::Handle<engine::ui::Button>& button : buttonSpeedList) {
+    const engine::Node* node = button ? button->GetNode().Find("Label") : nullptr;
+    if (auto* label = node ? node->GetComponent<engine::ui::Label>() : nullptr)
+      primer.Add(*label, {label->text});
+  }
+  if (announceText) primer.Add(*announceText, std::move(announcements));
+  if (bossHpValueText && battle.IsGuildRaid) primer.Add(*bossHpValueText, {BossHpText(0, 0)});
+}
+
 void UIViewFixedHUD::RefreshWave(int wave) {
   if (wave == -1) {
     SetText(waveInfoText.Get(), {});
@@ -200,20 +248,11 @@ void UIViewFixedHUD::RefreshWave(int wave) {
       leftTimeRect_->rect.anchoredPosition = waveInfoRect_->rect.anchoredPosition;
     return;
   }
-  SetText(waveInfoText.Get(),
-          Vantoric("wave_small") + " " + std::to_string(wave) + "/" + std::to_string(kWaveCount));
+  SetText(waveInfoText.Get(), WaveInfo(wave));
 }
 
 void UIViewFixedHUD::RefreshLeftTime(int leftTime) {
-  const auto clock = [](int seconds) { return std::to_string(seconds) + Vantoric("second"); };
-  engine::ui::Label* label = leftTimeText.Get();
-  // A wave's clock shows its every second in turn: they are rendered as it first shows.
-  if (label && leftTime > clockReadyBelow_) {
-    for (int seconds = leftTime - 1; seconds >= clockReadyBelow_; --seconds)
-      label->upcoming.push_back(clock(seconds));
-    clockReadyBelow_ = leftTime;
-  }
-  SetText(label, clock(leftTime));
+  SetText(leftTimeText.Get(), ClockText(leftTime));
 }
 
 void UIViewFixedHUD::ShowAnnounce(const std::string& message) {
@@ -267,7 +306,7 @@ void UIViewFixedHUD::OnSkillSelected(int characterIndex, int index) {
 void UIViewFixedHUD::OnBossHPUpdate(int bossHp, int bossMaxHp) {
   const float fraction = bossMaxHp > 0 ? static_cast<float>(bossHp) / static_cast<float>(bossMaxHp) : 0;
   if (bossHpSlider) bossHpSlider->SetValueWithoutNotify(std::clamp(fraction, 0.0f, 1.0f));
-  SetText(bossHpValueText.Get(), Format("({0}/{1})", bossHp, bossMaxHp));
+  SetText(bossHpValueText.Get(), BossHpText(bossHp, bossMaxHp));
 }
 
 void UIViewFixedHUD::OnSpeedButtonClicked(int speedValue) {

@@ -15,6 +15,7 @@ class GroupOpacity;
 class Label;
 class Layout;
 class Slider;
+class TextPrimer;
 class Toggle;
 class UiRect;
 }  // namespace lumenfort::engine::ui
@@ -71,6 +72,9 @@ class UIViewFixedHUD : public engine::Component {
   void SetUp();
 
   void Init(const std::vector<FighterPtr>& allyCharacterList, const std::string& dungeonId, int dungeonFloor);
+  // Hands `primer` what the view will show in the fight: the names of `skillNames` on the skill banners,
+  // the coming waves and announcements, the cool-down seconds and the boss's HP.
+  void ReadyTexts(engine::ui::TextPrimer& primer, const std::vector<std::string>& skillNames) const;
   void RefreshWave(int wave);
   void RefreshLeftTime(int leftTime);
   void ShowAnnounce(const std::string& message);
@@ -107,7 +111,6 @@ class UIViewFixedHUD : public engine::Component {
   float announceTarget_ = 0;
   bool isAnnounceFading_ = false;
   engine::Handle<engine::ui::UiRect> leftTimeRect_;
-  int clockReadyBelow_ = 0;  // the clock's texts below this many seconds are rendered or on their way
   engine::Handle<engine::ui::UiRect> waveInfoRect_;
 };
 

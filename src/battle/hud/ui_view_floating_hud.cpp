@@ -42,6 +42,13 @@ void UIViewFloatingHUD::Build(const engine::ui::LayoutLoader& loader, BattleHudH
   propDamage->SetText(0);
 }
 
+void UIViewFloatingHUD::ReadyTexts(engine::ui::TextPrimer& primer) const {
+  if (!listOfDamage.empty()) listOfDamage.front()->ReadyTexts(primer);
+  for (const auto* bars : {&allyHPBarList, &enemyHPBarList})
+    if (!bars->empty()) bars->front()->ReadyTexts(primer);
+  if (propDamage) propDamage->ReadyTexts(primer);
+}
+
 float UIViewFloatingHUD::UnitsPerPixel() const {
   return UnitsPerPixelOf(GetNode());
 }

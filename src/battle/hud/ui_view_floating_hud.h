@@ -11,7 +11,8 @@
 
 namespace lumenfort::engine::ui {
 class LayoutLoader;
-}
+class TextPrimer;
+}  // namespace lumenfort::engine::ui
 
 namespace lumenfort {
 
@@ -43,6 +44,9 @@ class UIViewFloatingHUD : public engine::Component {
   // numbers go under `numbersParent` when given, a screen-wide holder on a canvas scaled like this one.
   void Build(const engine::ui::LayoutLoader& loader, BattleHudHost* host, bool hasPropPanel,
              engine::Node* numbersParent = nullptr);
+
+  // Hands every number that it may show to `primer`: hits, criticals, misses, shields and the prop's damage.
+  void ReadyTexts(engine::ui::TextPrimer& primer) const;
 
   // A number at a fighter or prop; -1 is a miss.
   void AddDamage(int damage, bool isHeal, bool isAdditional, const Fighter& target);

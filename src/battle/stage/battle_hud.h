@@ -22,6 +22,9 @@ class BattleHud {
 
   virtual void Init(const std::vector<FighterPtr>& /*allies*/, std::string_view /*dungeonId*/,
                     int /*floorIndex*/) {}
+  // The skills that the battle's fighters may use, in every bout and wave: their names are rendered before
+  // the fight, with every number that the displays may show, so that none is rendered mid-fight.
+  virtual void ReadyTexts(const std::vector<std::string>& /*skillIds*/) {}
   virtual void RefreshLeftTime(int /*seconds*/) {}
   // -1 hides the wave label.
   virtual void RefreshWave(int /*wave*/) {}

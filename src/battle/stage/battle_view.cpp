@@ -177,11 +177,13 @@ void BattleView::Prepare(engine::Renderer& renderer, engine::TextureStore& textu
   preparedFor_.assign(fighters.begin(), fighters.end());
   const engine::Scene* scene = GetNode().GetScene();
   const std::string_view group = scene ? std::string_view(scene->Name()) : std::string_view();
-  // The skins keep textures of their own, each as large as a quarter of a large page.
+  // Everything the battle draws shares its large page: the skins, the field's pictures and the panels', and
+  // the texts that the HUD renders ahead, so that fighters, effects and panels go to the device in few calls.
   std::vector<std::string> skins;
   for (const CharacterAnimation* fighter : fighters)
     if (fighter->Figure()) skins.push_back(fighter->Figure()->Skin());
   const std::vector<std::string_view> skinPaths(skins.begin(), skins.end());
+  renderer.SetLargePages(true);
   textures.Load(skinPaths, group);
   // The field's pictures first and the panels' after, so that each lies with those drawn next to it.
   std::vector<std::string> pictures(std::begin(kFieldPictures), std::end(kFieldPictures));
@@ -199,7 +201,6 @@ void BattleView::Prepare(engine::Renderer& renderer, engine::TextureStore& textu
         if (!image->picture.empty()) pictures.push_back(image->picture);
   }
   const std::vector<std::string_view> paths(pictures.begin(), pictures.end());
-  renderer.SetLargePages(true);
   textures.Load(paths, group);
   renderer.SetLargePages(false);
 }

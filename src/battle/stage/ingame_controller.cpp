@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "battle/combat/battle_decisions.h"
+#include "battle/combat/fighter_setup.h"
 #include "battle/stage/camera_controller.h"
 #include "battle/stage/effect_controller.h"
 #include "battle/stage/prop_view.h"
@@ -170,6 +171,7 @@ void IngameController::InitBattle() {
   }
   Hud().Init(field_->allies, battleData_.ConvertedDungeonId(), battleData_.FloorIndex);
   for (const FighterPtr& ally : field_->allies) Hud().AddAllyBars(ally);
+  Hud().ReadyTexts(SkillIdsOf(battleData_, Tables()));
   if (BGMController* music = BGMController::Instance()) music->PlayBGM(battleData_.ConvertedDungeonId());
   StartRoutine(BattleLogicCoroutine());
   if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->CheckTutorialForIngame();

@@ -370,6 +370,30 @@ int OutlinePixels(const TextStyle& style, float scale) {
   return style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
 }
 
+// A text that changes often, cut where digits start and end: "物理防御 + 213" is "物理防御 + " and "213". Its
+// words are lines kept for the next time, its numbers are drawn from the digits' picture.
+struct Piece {
+  std::size_t at = 0;  // bytes into the text
+  std::string_view text;
+  bool digits = false;
+};
+
+std::vector<Piece> Pieces(std::string_view text) {
+  std::vector<Piece> pieces;
+  for (std::size_t at = 0; at < text.size();) {
+    const bool digits = text[at] >= '0' && text[at] <= '9';
+    std::size_t end = at;
+    while (end < text.size() && (text[end] >= '0' && text[end] <= '9') == digits) ++end;
+    pieces.push_back(Piece{at, text.substr(at, end - at), digits});
+    at = end;
+  }
+  return pieces;
+}
+
+bool HasDigits(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 void Text::Ready(std::string_view text, const TextStyle& style, const Rect& box) {
@@ -380,10 +404,17 @@ void Text::Ready(std::string_view text, const TextStyle& style, const Rect& box)
   for (const TextLine& line : layout.lines)
     for (const TextRun& run : line.runs) {
       if (run.text.empty()) continue;
-      if (style.changesOften && IsDigits(run.text)) {
-        state_->Digits(choice, RunPixels(run, scale), outline);
-      } else {
-        state_->Rendered(run, choice, RunPixels(run, scale), outline);
+      const int pixels = RunPixels(run, scale);
+      if (!style.changesOften || !HasDigits(run.text)) {
+        state_->Rendered(run, choice, pixels, outline);
+        continue;
+      }
+      for (const Piece& piece : Pieces(run.text)) {
+        if (piece.digits) {
+          state_->Digits(choice, pixels, outline);
+        } else {
+          state_->Rendered(TextRun{.text = std::string(piece.text)}, choice, pixels, outline);
+        }
       }
     }
 }
@@ -410,24 +441,40 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
       const int pixels = RunPixels(run, scale);
       // Whole pixels keep the glyphs as sharp as the font drew them.
       const float x = std::round((box.x + layout.lineOrigins[index].x + run.x) * scale);
-      if (style.changesOften && IsDigits(run.text)) {
+      if (style.changesOften && HasDigits(run.text)) {
         const DigitStrip& strip = state_->Digits(choice, pixels, outline);
         if (strip.texture) {
-          // Each digit where the whole line would have it: its pen is the width of the digits before it.
-          // The outlines go first, under every fill, as a line's outline does.
-          const float top = std::round(baseline - static_cast<float>(strip.ascent));
+          // Each piece, and each digit, where the whole line would have it: its pen is the width of the text
+          // before it. The outlines go first, under every fill, as a line's outline does.
+          const std::string_view text(run.text);
+          const std::vector<Piece> pieces = Pieces(text);
           const Color outlineColor = Faded(style.outlineColor, style.color.a / 255.0f);
+          const auto pen = [&](std::size_t at) {
+            return at == 0 ? 0 : state_->Width(choice, pixels, text.substr(0, at));
+          };
           for (const bool outlines : {true, false}) {
             if (outlines && outline <= 0) continue;
-            for (std::size_t at = 0; at < run.text.size(); ++at) {
-              const std::size_t digit = static_cast<std::size_t>(run.text[at] - '0');
-              const float pen =
-                  at == 0 ? 0 : state_->Width(choice, pixels, std::string_view(run.text).substr(0, at));
-              const Rect& source = outlines ? strip.outline[digit] : strip.fill[digit];
-              if (source.Empty()) continue;
-              const float shift = outlines ? static_cast<float>(outline) : 0;
-              renderer.Draw(Sprite{strip.texture, placed(x + pen - shift, top - shift, source), source,
-                                   outlines ? outlineColor : style.color});
+            const float shift = outlines ? static_cast<float>(outline) : 0;
+            const Color color = outlines ? outlineColor : style.color;
+            for (const Piece& piece : pieces) {
+              if (!piece.digits) {
+                const CachedLine& cached =
+                    state_->Rendered(TextRun{.text = std::string(piece.text)}, choice, pixels, outline);
+                const Rect& source = outlines ? cached.outline : cached.fill;
+                if (source.Empty()) continue;
+                const float top = std::round(baseline - static_cast<float>(cached.ascent));
+                renderer.Draw(Sprite{cached.texture, placed(x + pen(piece.at) - shift, top - shift, source),
+                                     source, color});
+                continue;
+              }
+              const float top = std::round(baseline - static_cast<float>(strip.ascent));
+              for (std::size_t at = piece.at; at < piece.at + piece.text.size(); ++at) {
+                const Rect& source = outlines ? strip.outline[static_cast<std::size_t>(text[at] - '0')]
+                                              : strip.fill[static_cast<std::size_t>(text[at] - '0')];
+                if (source.Empty()) continue;
+                renderer.Draw(
+                    Sprite{strip.texture, placed(x + pen(at) - shift, top - shift, source), source, color});
+              }
             }
           }
           continue;
@@ -443,6 +490,14 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
         renderer.Draw(Sprite{cached.texture, placed(x, top, cached.fill), cached.fill, style.color});
     }
   }
+}
+
+void Text::RenderOnPagesFor(std::string group) {
+  state_->rendered.RenderOnPagesFor(std::move(group));
+}
+
+void Text::ReleaseGroup(std::string_view group) {
+  state_->rendered.ReleaseGroup(group);
 }
 
 std::u32string Text::MissingGlyphs(std::string_view text, bool bold) const {

@@ -41,9 +41,9 @@ struct TextStyle {
   // Drawn this many times larger about the box's centre, as a picture of the text rendered at its own size:
   // for a passing enlargement, each frame of which would otherwise render the text anew.
   float magnify = 1;
-  // A text that changes every few frames, such as a number rising out of a hit. Made only of digits, it is
-  // drawn digit by digit from one picture of them kept for each font and size, so that a new number renders
-  // nothing; it looks as it would rendered whole.
+  // A text that changes every few frames, such as a number rising out of a hit or a sum of buffs: its digits
+  // are drawn one by one from one picture of them kept for each font and size, and the words between them
+  // as lines kept apart, so that a new number renders nothing; it looks as it would rendered whole.
   bool changesOften = false;
   // The language whose letter forms the glyphs take ("ja", "ko", "zh-Hans", "zh-Hant"): one character is
   // written differently in Japanese and in either Chinese. Empty for the fonts' default face.
@@ -106,6 +106,11 @@ class Text {
   // Lays out and renders the lines that Draw with the same arguments would draw, and draws nothing: for a
   // screen's first frame to do while its pictures are being read.
   void Ready(std::string_view text, const TextStyle& style, const Rect& box);
+  // Lines rendered from now on go on the renderer's shared pages, beside the pictures of `group` (a scene
+  // that shows many texts at once, rendered ahead), and are let go with it; empty puts each line on a
+  // texture of its own again, as lines rendered while a frame is drawn must be.
+  void RenderOnPagesFor(std::string group);
+  void ReleaseGroup(std::string_view group);
 
   // The characters of the text that the font has no glyph for, each once, in order of first use.
   std::u32string MissingGlyphs(std::string_view text, bool bold = false) const;

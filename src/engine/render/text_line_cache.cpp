@@ -19,25 +19,35 @@ constexpr int kLineGap = 2;
 
 constexpr std::string_view kDigits = "0123456789";
 
-// A rendered text on a device texture of its own. Texts rendered while a frame is drawn would otherwise
-// change a page that the frame already draws from, and the device would first finish what it was given.
-Texture OnDevice(Renderer& renderer, SDL_Surface* surface) {
-  return renderer.Adopt(SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer.Device()), surface));
-}
-
 }  // namespace
 
-bool IsDigits(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+// A text rendered while a frame is drawn goes on a device texture of its own: on a page, it would change one
+// that the frame already draws from, and the device would first finish what it was given. Texts rendered
+// ahead, before the frames that show them, may share the pages of the pictures drawn beside them.
+Texture RenderedLines::OnDevice(SDL_Surface* surface) const {
+  if (pageGroup_.empty())
+    return renderer_.Adopt(
+        SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer_.Device()), surface));
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return Texture{};
+  const Texture texture = renderer_.CreatePicture(static_cast<const std::uint8_t*>(rgba->pixels),
+                                                  Size{rgba->w, rgba->h}, rgba->pitch);
+  SDL_FreeSurface(rgba);
+  return texture;
 }
 
 const CachedLine& RenderedLines::Line(std::string key, const std::string& text, int outline,
                                       const FontOf& font) {
   ++uses_;
   if (auto found = lines_.find(key); found != lines_.end()) {
-    ++hits_;
-    found->second.lastUse = uses_;
-    return found->second;
+    // A line rendered on its own texture moves onto the pages when it is rendered ahead for them.
+    if (!MovesToPages(found->second.group)) {
+      ++hits_;
+      found->second.lastUse = uses_;
+      return found->second;
+    }
+    renderer_.Release(found->second.texture);
+    lines_.erase(found);
   }
   if (lines_.size() >= kMostCachedLines) Evict();
   CachedLine cached;
@@ -66,19 +76,24 @@ const CachedLine& RenderedLines::Line(std::string key, const std::string& text, 
     cached.fill = Rect{0, 0, static_cast<float>(fill->w), static_cast<float>(fill->h)};
   }
   if (both) {
-    cached.texture = OnDevice(renderer_, both);
+    cached.texture = OnDevice(both);
     if (both != fill) SDL_FreeSurface(both);
   }
   if (fill) SDL_FreeSurface(fill);
   if (outlined) SDL_FreeSurface(outlined);
   if (!cached.texture) cached = CachedLine{};
+  if (cached.texture) cached.group = pageGroup_;
   cached.ascent = TTF_FontAscent(font(0));
   cached.lastUse = uses_;
   return lines_[std::move(key)] = cached;
 }
 
 const DigitStrip& RenderedLines::Digits(const DigitKey& key, int outline, const FontOf& font) {
-  if (const auto found = digitStrips_.find(key); found != digitStrips_.end()) return found->second;
+  if (const auto found = digitStrips_.find(key); found != digitStrips_.end()) {
+    if (!MovesToPages(found->second.group)) return found->second;
+    renderer_.Release(found->second.texture);
+    digitStrips_.erase(found);
+  }
   DigitStrip strip;
   std::array<SDL_Surface*, 10> fills{};
   std::array<SDL_Surface*, 10> outlines{};
@@ -113,12 +128,13 @@ const DigitStrip& RenderedLines::Digits(const DigitKey& key, int outline, const 
       place(outlines[digit], strip.outline[digit]);
       place(fills[digit], strip.fill[digit]);
     }
-    strip.texture = OnDevice(renderer_, all);
+    strip.texture = OnDevice(all);
     SDL_FreeSurface(all);
   }
   for (SDL_Surface* surface : fills) SDL_FreeSurface(surface);
   for (SDL_Surface* surface : outlines) SDL_FreeSurface(surface);
   if (!strip.texture) strip = DigitStrip{};
+  if (strip.texture) strip.group = pageGroup_;
   strip.ascent = TTF_FontAscent(font(0));
   return digitStrips_[key] = strip;
 }
@@ -136,6 +152,20 @@ void RenderedLines::Evict() {
       ++line;
     }
   }
+}
+
+void RenderedLines::ReleaseGroup(std::string_view group) {
+  if (group.empty()) return;
+  std::erase_if(lines_, [&](const auto& entry) {
+    if (entry.second.group != group) return false;
+    renderer_.Release(entry.second.texture);
+    return true;
+  });
+  std::erase_if(digitStrips_, [&](const auto& entry) {
+    if (entry.second.group != group) return false;
+    renderer_.Release(entry.second.texture);
+    return true;
+  });
 }
 
 int RenderedLines::Count() const {

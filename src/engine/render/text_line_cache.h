@@ -13,6 +13,7 @@
 #include "engine/render/texture.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 // Lines of text rendered once and kept, so that drawing the same label again costs a quad, and the pictures
 // of the digits for numbers that change often. Whoever asks names a line by a key that tells its font, size
@@ -29,6 +30,7 @@ struct CachedLine {
   Rect outline;    // texture pixels; empty without an outline
   int ascent = 0;  // pixels of the font above the baseline
   std::uint64_t lastUse = 0;
+  std::string group;  // of a line on the renderer's shared pages, let go with it; empty on its own texture
 };
 
 // The ten digits of one font and size, each rendered alone, fill and outline, side by side on a texture of
@@ -38,10 +40,8 @@ struct DigitStrip {
   std::array<Rect, 10> fill;     // texture pixels, by digit
   std::array<Rect, 10> outline;  // empty without an outline
   int ascent = 0;
+  std::string group;
 };
-
-// Whether a text that changes often is drawn from the digits' picture: digits only.
-bool IsDigits(std::string_view text);
 
 class RenderedLines {
  public:
@@ -61,6 +61,11 @@ class RenderedLines {
   // The digits of a font, size and outline, rendered the first time they are asked for.
   const DigitStrip& Digits(const DigitKey& key, int outline, const FontOf& font);
 
+  // Lines and digits rendered from now on go on the renderer's shared pages, of whichever kind it makes
+  // now, and are let go with `group`; an empty group renders each on a texture of its own again.
+  void RenderOnPagesFor(std::string group) { pageGroup_ = std::move(group); }
+  void ReleaseGroup(std::string_view group);
+
   // Lines kept; and how many asks found their line already rendered.
   int Count() const;
   int Hits() const { return hits_; }
@@ -73,6 +78,12 @@ class RenderedLines {
   Renderer& renderer_;
   std::unordered_map<std::string, CachedLine> lines_;
   std::map<DigitKey, DigitStrip> digitStrips_;
+  // A rendered surface on the device, on a page while a group is named.
+  Texture OnDevice(SDL_Surface* surface) const;
+  // Whether a line or digits kept for `group` are rendered again for the pages of the group named now.
+  bool MovesToPages(const std::string& group) const { return !pageGroup_.empty() && group.empty(); }
+
+  std::string pageGroup_;
   std::uint64_t uses_ = 0;
   int hits_ = 0;
 };

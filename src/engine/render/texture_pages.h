@@ -31,7 +31,7 @@ class TexturePages {
  public:
   static constexpr int kPageSize = 1024;
   static constexpr int kMostSharedSide = 256;
-  static constexpr int kLargePageSize = 2048;
+  static constexpr int kLargePageSize = 4096;
   static constexpr int kMostLargeSide = 1024;
   static constexpr int kBorder = 1;
 

@@ -34,7 +34,7 @@ TextStyle Label::StyleFor(float scale, float pixelsPerUnit) const {
 
 std::optional<std::pair<TextStyle, Rect>> Label::Placed(const DrawContext& context, const Box& shown,
                                                         Vec2 scale, float alpha) const {
-  if (!context.text || text.empty() || scale.y <= 0 || alpha <= 0) return std::nullopt;
+  if (!context.text || scale.y <= 0 || alpha <= 0) return std::nullopt;
   const float enlarged = magnify > 0 ? magnify : 1;
   TextStyle style = StyleFor(scale.y / enlarged, context.pixelsPerUnit);
   style.color = Faded(style.color, alpha);
@@ -54,16 +54,20 @@ std::optional<std::pair<TextStyle, Rect>> Label::Placed(const DrawContext& conte
 }
 
 void Label::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) {
+  if (text.empty()) return;
   const auto placed = Placed(context, shown, scale, alpha);
   if (!placed) return;
   context.text->Draw(text, placed->first, placed->second);
-  for (const std::string& coming : upcoming) context.text->Ready(coming, placed->first, placed->second);
-  upcoming.clear();
 }
 
 void Label::Ready(const DrawContext& context, const Box& shown, Vec2 scale) const {
+  Ready(context, shown, scale, text);
+}
+
+void Label::Ready(const DrawContext& context, const Box& shown, Vec2 scale, std::string_view coming) const {
+  if (coming.empty()) return;
   if (const auto placed = Placed(context, shown, scale, 1))
-    context.text->Ready(text, placed->first, placed->second);
+    context.text->Ready(coming, placed->first, placed->second);
 }
 
 }  // namespace lumenfort::engine::ui

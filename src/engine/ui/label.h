@@ -30,9 +30,6 @@ class Label : public Copyable<Label, Graphic> {
   float magnify = 1;
   // A text that changes every few frames, such as a damage number: see TextStyle.
   bool changesOften = false;
-  // Texts that the label is about to show, such as a clock's coming seconds: rendered along with the first
-  // text it draws, in its style and box, so that none renders when it comes. Emptied once rendered.
-  std::vector<std::string> upcoming;
 
   Label() { catchesInput = false; }
 
@@ -42,6 +39,8 @@ class Label : public Copyable<Label, Graphic> {
   void Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) override;
   // Lays out and renders what Draw would draw there, drawing nothing.
   void Ready(const DrawContext& context, const Box& shown, Vec2 scale) const;
+  // The same for a text that the label does not show yet.
+  void Ready(const DrawContext& context, const Box& shown, Vec2 scale, std::string_view coming) const;
 
  private:
   // The style and the box, in layout units, that the text is drawn with; none when nothing shows.

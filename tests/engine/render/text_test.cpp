@@ -290,7 +290,8 @@ TEST_F(TextTest, AMagnifiedDrawEnlargesTheRenderedLineAboutTheBoxCentre) {
 }
 
 // A number that changes often is drawn from one picture of the ten digits: as the whole line would be, with
-// no line rendered for it, and numbers drawn in turn go to the device in one call.
+// no line rendered for it, and numbers drawn in turn go to the device in one call. The words around a number
+// are lines of their own, rendered once for every number that they go with.
 TEST_F(TextTest, OftenChangingNumbersDrawFromTheirDigitsAsTheirLinesWould) {
   const Rect box{2, 2, 60, 60};
   const auto drawn = [&](std::string_view number, TextStyle style, bool changesOften) {
@@ -311,12 +312,15 @@ TEST_F(TextTest, OftenChangingNumbersDrawFromTheirDigitsAsTheirLinesWould) {
     const char* number;
     TextStyle style;
     int mostDiffering;
-  } kCases[] = {{"1850", plain, 0}, {"7", outlined, 0}, {"2047", outlined, 24}, {"96", popping, 24}};
-  for (const auto& [number, style, mostDiffering] : kCases) {
+    int words;  // lines of the words between the digits
+  } kCases[] = {{"1850", plain, 0, 0},   {"7", outlined, 0, 0},     {"2047", outlined, 24, 0},
+                {"96", popping, 24, 0},  {"(12/340)", plain, 0, 3}, {"+35", outlined, 24, 1},
+                {"x2y", outlined, 24, 2}};
+  for (const auto& [number, style, mostDiffering, words] : kCases) {
     const Image whole = drawn(number, style, false);
     const int lines = text.CachedLineCount();
     const Image digits = drawn(number, style, true);
-    EXPECT_EQ(text.CachedLineCount(), lines) << number;
+    EXPECT_EQ(text.CachedLineCount(), lines + words) << number;
     int differing = 0;
     for (int y = 0; y < whole.height; ++y) {
       for (int x = 0; x < whole.width; ++x) {
@@ -338,9 +342,12 @@ TEST_F(TextTest, OftenChangingNumbersDrawFromTheirDigitsAsTheirLinesWould) {
   renderer.Flush();
   EXPECT_EQ(renderer.Stats().drawCalls, 1);
   EXPECT_EQ(text.CachedLineCount(), lines);
-  // Anything but digits is rendered as a line.
+  // Anything but digits is rendered as a line, and again drawn from it with other numbers.
   text.Draw("MISS", often, box);
-  EXPECT_EQ(text.CachedLineCount(), lines + 1);
+  text.Draw("(31/415)", often, box);
+  EXPECT_EQ(text.CachedLineCount(), lines + 4);
+  text.Draw("(9265/35)", often, box);
+  EXPECT_EQ(text.CachedLineCount(), lines + 4);
 }
 
 TEST_F(TextTest, DrawsACharacterInTheLetterFormsOfTheLanguageAsked) {

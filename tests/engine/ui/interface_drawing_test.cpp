@@ -8,6 +8,7 @@
 #include "engine/render/texture_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_primer.h"
 #include "interface_fixture.h"
 #include "support/temporary_folder.h"
 
@@ -207,27 +208,43 @@ TEST_F(InterfaceDrawingTest, PreparingANewPictureRendersTheTextsThatShow) {
 }
 
 // A label's coming texts are rendered with the first text it draws, once, and then show without rendering.
-TEST_F(InterfaceDrawingTest, ALabelsComingTextsAreRenderedWithItsFirstDraw) {
+// Texts primed for a hidden label, never laid out, are rendered as it will show them: shown later, at the
+// scale they were primed for, they render nothing new.
+TEST_F(InterfaceDrawingTest, APrimedLabelShowsItsTextsWithoutRenderingThem) {
   TemporaryFolder folder;
   TextureStore store{renderer, JoinUnder(folder.Path())};
   Text text{renderer, FindSystemFonts()};
   Interface shown{world, {.textures = &store, .text = &text}};
   Node& layer = world.CreateNode("Layer");
   layer.AddComponent<Canvas>().scaler = {{32, 32}, 0};
-  Node& words = world.CreateNode("Clock", &layer);
-  words.AddComponent<UiRect>(LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
-  Label& label = words.AddComponent<Label>();
-  label.text = "3";
-  label.font.size = 8;
-  label.upcoming = {"2", "1"};
+  Node& holder = world.CreateNode("Holder", &layer);
+  holder.AddComponent<UiRect>(LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+  TextPrimer& primer = holder.AddComponent<TextPrimer>();
+  Node& number = world.CreateNode("Number", &holder);
+  number.AddComponent<UiRect>(LayoutRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {20, 8}});
+  Label& label = number.AddComponent<Label>();
+  label.font.size = 6;
+  label.bestFit = true;
+  label.minimumSize = 1;
+  number.SetActive(false);
+  primer.Add(label, {"12", "Go", "1234567"});
+  primer.Add(label, {"Go"}, 2);
   shown.Draw(renderer);
-  EXPECT_EQ(text.CachedLineCount(), 3);
-  EXPECT_TRUE(label.upcoming.empty());
-  for (const char* next : {"2", "1"}) {
-    label.text = next;
+  EXPECT_FALSE(primer.Pending());
+  const int lines = text.CachedLineCount();
+  EXPECT_EQ(lines, 4);
+
+  number.SetActive(true);
+  const struct {
+    const char* text;
+    float scale;
+  } kShows[] = {{"12", 1}, {"Go", 1}, {"1234567", 1}, {"Go", 2}};
+  for (const auto& [words, scale] : kShows) {
+    label.text = words;
+    number.SetLocalScale({scale, scale, 1});
     shown.Draw(renderer);
+    EXPECT_EQ(text.CachedLineCount(), lines) << words << " at " << scale;
   }
-  EXPECT_EQ(text.CachedLineCount(), 3);
 }
 
 }  // namespace
