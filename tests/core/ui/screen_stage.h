@@ -19,6 +19,7 @@
 #include "core/managers/option_manager.h"
 #include "core/managers/sound_manager.h"
 #include "core/ui/aspect_ratio_modifier.h"
+#include "core/ui/popup_layout.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/shell_services.h"
 #include "core/ui/shell_templates.h"
@@ -129,6 +130,7 @@ class ScreenStageRig {
 
   const std::vector<std::string>& Faults() const { return faults_; }
   const engine::Image& Shot() const { return shot_; }
+  engine::World& World() { return world_; }
 
  private:
   // Inside a scroll view only what the view shows is seen, so rows scrolled away are not off the screen; the
@@ -189,6 +191,28 @@ struct ScreenDrawing {
   engine::Renderer& renderer = window.GetRenderer();
   engine::TextureStore textures{renderer, engine::JoinUnder(AssetFolder())};
   engine::Text text{renderer, engine::FindSystemFonts()};
+};
+
+// An English stage of one size on a headless window of its own, for a test that opens popups on it one at a
+// time and looks at what they show.
+class PopupRig : private ScreenDrawing, public ScreenStageRig {
+ public:
+  explicit PopupRig(engine::Size pixels)
+      : ScreenDrawing(pixels), ScreenStageRig("en", pixels, renderer, textures, text) {}
+
+  using ScreenStageRig::Open;
+  // Builds the popup of a layout file on the stage, to open without its animation, and hands it to `open`,
+  // which links it and opens it.
+  template <typename Popup>
+  Popup& Open(std::string_view file, const std::function<void(Popup&)>& open) {
+    Popup* built = nullptr;
+    Open({std::string(file), [&](const ScreenStage& stage) {
+            built = &BuildScreen<Popup>(stage.loader, file, "Popup", stage.popupCanvas);
+            built->skipAnimation = true;
+            open(*built);
+          }});
+    return *built;
+  }
 };
 
 // One language at one shape of screen.
