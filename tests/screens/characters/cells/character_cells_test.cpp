@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "base/clock.h"
 #include "base/files.h"
 #include "base/installation.h"
 #include "base/json.h"
-#include "base/random.h"
+#include "core/ui/layout_test.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_loader.h"
-#include "engine/ui/theme.h"
 #include "rules/balance/balance_tables.h"
 #include "rules/models/inventory_model.h"
 #include "screens/characters/cells/list_item_character.h"
@@ -48,7 +46,7 @@ const BalanceTables& TitleBalance() {
   return tables;
 }
 
-class CharacterCellsTest : public ::testing::Test {
+class CharacterCellsTest : public LayoutTest {
  protected:
   template <typename T>
   T& Cell(std::string_view file) {
@@ -61,12 +59,6 @@ class CharacterCellsTest : public ::testing::Test {
     return cell;
   }
 
-  ManualClock clock_;
-  Random random_{1};
-  engine::World world_{clock_, random_};
-  engine::ui::Theme theme_ = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
-  engine::ui::LayoutLoader loader_{world_, theme_, AssetFolder() / "layouts",
-                                   [](std::string_view key) { return std::string(key); }};
   RecordingMenu menu_;
   InventoryModel inventory_;
 };
