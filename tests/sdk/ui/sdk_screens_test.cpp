@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "base/text.h"
 #include "core/ui/screen_stage.h"
 #include "sdk/ui/sdk_screens.h"
 
@@ -21,10 +20,8 @@ TEST_P(SdkScreensTest, EveryScreenShowsWholeInEveryLanguage) {
       rig.Open(screen);
       EXPECT_EQ(rig.Faults(), std::vector<std::string>{}) << screen.name << " " << language;
       if (const char* folder = std::getenv("LUMENFORT_GALLERY_DIR"); folder && language == "zh_chs") {
-        std::string name = screen.name;
-        std::ranges::replace(name, ' ', '_');
-        engine::SavePng(rig.Shot(),
-                        std::filesystem::path(folder) / (ToLower(name) + "_" + GetParam().name + ".png"));
+        engine::SavePng(rig.Shot(), std::filesystem::path(folder) /
+                                        (PictureName(screen.name) + "_" + GetParam().name + ".png"));
       }
     }
 }
