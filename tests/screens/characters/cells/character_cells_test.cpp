@@ -67,11 +67,12 @@ TEST_F(CharacterCellsTest, ALockedHeroUnlocksOnlyWithEnoughPieces) {
   ASSERT_TRUE(TitleBalance().IsLoaded()) << "the title data is not built";
   const int needed = TitleBalance().GetStarUpInfo(2).MP;
   auto& cell = Cell<ListItemCharacter>("characters/character_cell.xml");
+  const int someOwned = needed * 3 / 10;
   const struct {
     int owned;
     float progress;
     const char* asked;
-  } cases[] = {{needed * 3 / 10, static_cast<float>(needed * 3 / 10) / static_cast<float>(needed), "sheet"},
+  } cases[] = {{someOwned, static_cast<float>(someOwned) / static_cast<float>(needed), "sheet"},
                {needed + 2, 1.0f, "ask"},
                {-1, 0.0f, "sheet"}};
   for (const auto& c : cases) {
