@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "base/files.h"
-#include "base/installation.h"
-#include "base/json.h"
 #include "core/ui/layout_test.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -12,6 +9,7 @@
 #include "screens/characters/cells/list_item_character.h"
 #include "screens/characters/cells/list_item_character_simple.h"
 #include "screens/characters/cells/list_item_slot.h"
+#include "screens/sample_balance.h"
 
 namespace lumenfort {
 namespace {
@@ -31,21 +29,6 @@ class RecordingMenu final : public CharacterCellMenu {
   std::vector<std::string> calls;
 };
 
-const BalanceTables& TitleBalance() {
-  static const BalanceTables tables = [] {
-    BalanceTables loaded;
-    const auto text = ReadFile(AssetFolder() / "title" / "title_data.json");
-    if (!text) return loaded;
-    const Json data = ParseJson(*text);
-    const auto part = [&](const char* key) { return data.value(key, std::string()); };
-    loaded.LoadDataFromServer({part("balance_growth_json"), part("balance_dungeon_normal_json"),
-                               part("balance_dungeon_special_json"), part("balance_character_json"),
-                               part("balance_skill_json"), part("balance_dungeon_monster_json")});
-    return loaded;
-  }();
-  return tables;
-}
-
 class CharacterCellsTest : public LayoutTest {
  protected:
   template <typename T>
@@ -55,7 +38,7 @@ class CharacterCellsTest : public LayoutTest {
     engine::Node& root = *holder.Children().front();
     T& cell = root.AddComponent<T>();
     cell.Bind(engine::ui::Layout(std::string(file), root));
-    cell.links = {.menu = &menu_, .inventory = &inventory_, .balance = &TitleBalance()};
+    cell.links = {.menu = &menu_, .inventory = &inventory_, .balance = &SampleBalance()};
     return cell;
   }
 
@@ -64,8 +47,8 @@ class CharacterCellsTest : public LayoutTest {
 };
 
 TEST_F(CharacterCellsTest, ALockedHeroUnlocksOnlyWithEnoughPieces) {
-  ASSERT_TRUE(TitleBalance().IsLoaded()) << "the title data is not built";
-  const int needed = TitleBalance().GetStarUpInfo(2).MP;
+  ASSERT_TRUE(SampleBalance().IsLoaded()) << "the title data is not built";
+  const int needed = SampleBalance().GetStarUpInfo(2).MP;
   auto& cell = Cell<ListItemCharacter>("characters/character_cell.xml");
   const int someOwned = needed * 3 / 10;
   const struct {
@@ -102,7 +85,7 @@ TEST_F(CharacterCellsTest, ALockedHeroAtTheTopStarCountsAgainstTheLastRow) {
   int last = 1;
   while (true) {
     try {
-      TitleBalance().GetStarUpInfo(last + 1);
+      SampleBalance().GetStarUpInfo(last + 1);
       ++last;
     } catch (const BalanceError&) {
       break;
@@ -110,7 +93,7 @@ TEST_F(CharacterCellsTest, ALockedHeroAtTheTopStarCountsAgainstTheLastRow) {
   }
   auto& cell = Cell<ListItemCharacter>("characters/character_cell.xml");
   cell.UpdateEntity("character_005", 60, 5, last, false, true);
-  EXPECT_EQ(cell.MemoryPieceText(), "0/" + std::to_string(TitleBalance().GetStarUpInfo(last).MP));
+  EXPECT_EQ(cell.MemoryPieceText(), "0/" + std::to_string(SampleBalance().GetStarUpInfo(last).MP));
 }
 
 TEST_F(CharacterCellsTest, CandidatesBelowTheLevelLimitCannotBePicked) {
