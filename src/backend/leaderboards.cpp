@@ -1,6 +1,7 @@
 #include "backend/leaderboards.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <algorithm>
 #include <array>
@@ -24,10 +25,7 @@ std::int64_t SumOfBuckets(SQLite::Database& connection, const std::string& name,
   SQLite::Statement sum(connection,
                         "SELECT COALESCE(SUM(count), 0) FROM statistic_counts "
                         "WHERE name = ? AND level = ? AND bucket BETWEEN ? AND ?");
-  sum.bind(1, name);
-  sum.bind(2, shift);
-  sum.bind(3, low);
-  sum.bind(4, high);
+  SQLite::bind(sum, name, shift, low, high);
   sum.executeStep();
   return sum.getColumn(0).getInt64();
 }
@@ -50,10 +48,7 @@ std::vector<LeaderboardEntry> Neighbours(SQLite::Database& connection, const std
              : "WHERE s.name = ?1 AND (s.value < ?2 OR (s.value = ?2 AND s.player_id > ?3)) "
                "ORDER BY s.value DESC, s.player_id ASC LIMIT ?4");
   SQLite::Statement rows(connection, sql);
-  rows.bind(1, name);
-  rows.bind(2, value);
-  rows.bind(3, playerId);
-  rows.bind(4, limit);
+  SQLite::bind(rows, name, value, playerId, limit);
   std::vector<LeaderboardEntry> entries;
   while (rows.executeStep()) entries.push_back(ReadEntry(rows, 0));
   return entries;
@@ -77,8 +72,7 @@ Json EntriesJson(const std::vector<LeaderboardEntry>& entries) {
 
 std::optional<std::int64_t> Leaderboards::Value(const std::string& name, const std::string& playerId) {
   SQLite::Statement row(connection_, "SELECT value FROM statistics WHERE name = ? AND player_id = ?");
-  row.bind(1, name);
-  row.bind(2, playerId);
+  SQLite::bind(row, name, playerId);
   if (!row.executeStep()) return std::nullopt;
   return row.getColumn(0).getInt64();
 }
@@ -88,10 +82,7 @@ void Leaderboards::AddToCounts(const std::string& name, std::int64_t value, int 
                         "INSERT INTO statistic_counts(name, level, bucket, count) VALUES(?, ?, ?, ?) "
                         "ON CONFLICT(name, level, bucket) DO UPDATE SET count = count + excluded.count");
   for (const int shift : kShifts) {
-    add.bind(1, name);
-    add.bind(2, shift);
-    add.bind(3, value >> shift);
-    add.bind(4, delta);
+    SQLite::bind(add, name, shift, value >> shift, delta);
     add.exec();
     add.reset();
   }
@@ -105,9 +96,7 @@ void Leaderboards::SetValue(const std::string& name, const std::string& playerId
   SQLite::Statement write(connection_,
                           "INSERT INTO statistics(name, player_id, value) VALUES(?, ?, ?) "
                           "ON CONFLICT(name, player_id) DO UPDATE SET value = excluded.value");
-  write.bind(1, name);
-  write.bind(2, playerId);
-  write.bind(3, value);
+  SQLite::bind(write, name, playerId, value);
   write.exec();
   AddToCounts(name, value, 1);
 }
@@ -116,8 +105,7 @@ void Leaderboards::Remove(const std::string& name, const std::string& playerId) 
   const std::optional<std::int64_t> old = Value(name, playerId);
   if (!old) return;
   SQLite::Statement remove(connection_, "DELETE FROM statistics WHERE name = ? AND player_id = ?");
-  remove.bind(1, name);
-  remove.bind(2, playerId);
+  SQLite::bind(remove, name, playerId);
   remove.exec();
   AddToCounts(name, *old, -1);
 }
@@ -131,8 +119,7 @@ void Leaderboards::Recount(const std::string& name) {
                           "SELECT name, ?1, value >> ?1, COUNT(*) FROM statistics WHERE name = ?2 "
                           "GROUP BY value >> ?1");
   for (const int shift : kShifts) {
-    count.bind(1, shift);
-    count.bind(2, name);
+    SQLite::bind(count, shift, name);
     count.exec();
     count.reset();
   }
@@ -160,9 +147,7 @@ int Leaderboards::Position(const std::string& name, const std::string& playerId)
   if (!value) return Count(name);
   SQLite::Statement ties(connection_,
                          "SELECT COUNT(*) FROM statistics WHERE name = ? AND value = ? AND player_id < ?");
-  ties.bind(1, name);
-  ties.bind(2, *value);
-  ties.bind(3, playerId);
+  SQLite::bind(ties, name, *value, playerId);
   ties.executeStep();
   return CountAbove(name, *value) + ties.getColumn(0).getInt();
 }
@@ -179,10 +164,7 @@ std::vector<LeaderboardEntry> Leaderboards::Top(const std::string& name, int sta
     SQLite::Statement buckets(connection_,
                               "SELECT bucket, count FROM statistic_counts WHERE name = ? AND level = ? "
                               "AND bucket BETWEEN ? AND ? AND count > 0 ORDER BY bucket DESC");
-    buckets.bind(1, name);
-    buckets.bind(2, shift);
-    buckets.bind(3, low);
-    buckets.bind(4, high);
+    SQLite::bind(buckets, name, shift, low, high);
     bool found = false;
     while (buckets.executeStep()) {
       const std::int64_t bucket = buckets.getColumn(0).getInt64();
@@ -202,10 +184,7 @@ std::vector<LeaderboardEntry> Leaderboards::Top(const std::string& name, int sta
                          std::string(kRow) +
                              "WHERE s.name = ? AND s.value < ? ORDER BY s.value DESC, s.player_id ASC "
                              "LIMIT ? OFFSET ?");
-  rows.bind(1, name);
-  rows.bind(2, below.value_or(INT64_MAX));
-  rows.bind(3, count);
-  rows.bind(4, static_cast<std::int64_t>(start) - skipped);
+  SQLite::bind(rows, name, below.value_or(INT64_MAX), count, static_cast<std::int64_t>(start) - skipped);
   std::vector<LeaderboardEntry> entries;
   while (rows.executeStep()) entries.push_back(ReadEntry(rows, start + static_cast<int>(entries.size())));
   return entries;

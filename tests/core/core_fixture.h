@@ -114,7 +114,7 @@ class CoreTest : public ::testing::Test {
       ++managersMade;
     });
     for (std::string_view scene : {kMenuSceneName, kBattleSceneName})
-      world.RegisterScene(std::string(scene), [this, scene](engine::World& w) {
+      world.RegisterScene(std::string(scene), [scene](engine::World& w) {
         w.CreateNode("Loader").AddComponent<ManagerLoader>(std::string(kManagersTemplate));
         w.CreateNode(std::string(scene) + " Content");
       });

@@ -75,12 +75,7 @@ class ArenaActionsTest : public OutgameTest {
     calls.clear();
     ForgetSent();
   }
-  bool Has(const std::string& call) const { return std::ranges::find(calls, call) != calls.end(); }
   ArenaActions& Arena() { return controller->Arena(); }
-  void Settle() {
-    ASSERT_TRUE(Pump([&] { return !Covered(); }));
-    Drain();
-  }
   void CloseAlerts() {
     world_.RunFrame(0.5f);
     for (UIPopupAlert* alert : world_.FindComponents<UIPopupAlert>()) alert->Close();

@@ -53,7 +53,6 @@ class BattleRoundTrip : public OutgameTest {
   void WaitForBattleScene() {
     ASSERT_TRUE(Pump([&] { return world_.ActiveSceneName() == "Ingame"; }));
   }
-  bool Has(const std::string& call) const { return std::ranges::find(calls, call) != calls.end(); }
 
   FakeTowerReports towerReports;
 };

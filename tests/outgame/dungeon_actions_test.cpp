@@ -23,7 +23,6 @@ class DungeonActionsTest : public OutgameTest {
     calls.clear();
     ForgetSent();
   }
-  bool Has(const std::string& call) const { return std::ranges::find(calls, call) != calls.end(); }
   DungeonActions& Dungeons() { return controller->Dungeons(); }
 };
 

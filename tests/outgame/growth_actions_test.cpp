@@ -84,13 +84,7 @@ class GrowthActionsTest : public OutgameTest {
     calls.clear();
     ForgetSent();
   }
-  bool Has(const std::string& call) const { return std::ranges::find(calls, call) != calls.end(); }
   GrowthActions& Growth() { return controller->Growth(); }
-  // Runs until the request's answer has been handled.
-  void Settle() {
-    ASSERT_TRUE(Pump([&] { return !Covered(); }));
-    Drain();
-  }
   // Changes the stored account past the backend, as a shortcut to a richer one.
   void Sql(const std::string& statement, const std::string& value = "") {
     SQLite::Database raw((folder_.Path() / "world.db").string(), SQLite::OPEN_READWRITE);

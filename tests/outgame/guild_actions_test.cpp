@@ -114,12 +114,7 @@ class GuildActionsTest : public OutgameTest {
     calls.clear();
     ForgetSent();
   }
-  bool Has(const std::string& call) const { return std::ranges::find(calls, call) != calls.end(); }
   GuildActions& Guild() { return controller->Guild(); }
-  void Settle() {
-    ASSERT_TRUE(Pump([&] { return !Covered(); }));
-    Drain();
-  }
   GuildModel& CachedGuild() { return *gateway_->guild; }
   void ListOpponent() {
     CachedGuild().ArenaOpponentList.clear();

@@ -27,7 +27,6 @@ class FakeHallOfFame final : public FakePopup<HallOfFameView> {
 
 class LoginFlowTest : public OutgameTest {
  protected:
-  bool Has(const std::string& call) const { return std::ranges::find(calls, call) != calls.end(); }
   long Count(const std::string& call) const { return std::ranges::count(calls, call); }
   // The popups that may welcome the player after a login.
   void AddWelcomePopups() {

@@ -66,12 +66,7 @@ class MineActionsTest : public OutgameTest {
     ForgetSent();
   }
 
-  bool Has(const std::string& call) const { return std::ranges::find(calls, call) != calls.end(); }
   MineActions& Mine() { return controller->Mine(); }
-  void Settle() {
-    ASSERT_TRUE(Pump([&] { return !Covered(); }));
-    Drain();
-  }
   long Count(const std::string& name) const { return std::ranges::count(SentNames(), name); }
   void AcceptAlert() {
     for (UIPopupAlert* alert : world_.FindComponents<UIPopupAlert>())

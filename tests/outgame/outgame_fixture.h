@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,12 @@ class OutgameTest : public GatewayTest {
     return screens;
   }
   bool Covered() const { return IsCanvasShowing(world_, kLoadingCanvas); }
+  bool Has(const std::string& call) const { return std::ranges::find(calls, call) != calls.end(); }
+  // Runs until the request's answer has been handled.
+  void Settle() {
+    ASSERT_TRUE(Pump([&] { return !Covered(); }));
+    Drain();
+  }
 
   CallLog calls;
   LanguageDataModel extraTexts;

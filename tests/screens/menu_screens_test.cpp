@@ -2,10 +2,7 @@
 
 #include <cstdlib>
 
-#include "base/text.h"
 #include "core/ui/screen_stage.h"
-#include "engine/device/resolve_path.h"
-#include "engine/device/window.h"
 #include "screens/characters/character_screens.h"
 #include "screens/characters/deploy/deploy_screens.h"
 #include "screens/guild/guild_screens.h"
@@ -57,11 +54,9 @@ TEST_P(MenuScreensTest, EveryScreenShowsWhole) {
     const auto picture = [&](const ScreenEntry& screen, ScreenStageRig& rig) {
       const char* folder = std::getenv("LUMENFORT_GALLERY_DIR");
       if (!folder) return;
-      std::string name = ToLower(screen.name);
-      std::ranges::replace(name, ' ', '_');
       std::filesystem::create_directories(folder);
-      engine::SavePng(rig.Shot(),
-                      std::filesystem::path(folder) / (name + "_" + GetParam() + "_" + shape.name + ".png"));
+      engine::SavePng(rig.Shot(), std::filesystem::path(folder) / (PictureName(screen.name) + "_" +
+                                                                   GetParam() + "_" + shape.name + ".png"));
     };
     EXPECT_EQ(FaultsOfEveryScreen(registry, screenCase, picture), std::vector<std::string>{}) << shape.name;
   }

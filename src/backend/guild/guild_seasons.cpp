@@ -1,6 +1,7 @@
 #include "backend/guild/guild_seasons.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <algorithm>
 #include <array>
@@ -52,8 +53,7 @@ std::vector<std::string> LiveBoards(SQLite::Database& connection) {
   SQLite::Statement names(connection,
                           "SELECT DISTINCT name FROM statistics WHERE name IN (?1, ?2) "
                           "OR name GLOB ?1 || '_[0-9][0-9]' OR name GLOB ?2 || '_[0-9][0-9]'");
-  names.bind(1, kGuildBoard);
-  names.bind(2, kPlayerBoard);
+  SQLite::bind(names, kGuildBoard, kPlayerBoard);
   std::vector<std::string> boards;
   while (names.executeStep()) boards.push_back(names.getColumn(0).getString());
   return boards;
@@ -129,8 +129,7 @@ void CloseEndedGuildSeasons(SQLite::Database& connection, std::int64_t now) {
       while (guilds.executeStep()) scored.push_back(guilds.getColumn(0).getString());
     }
     SQLite::Statement keep(connection, "UPDATE statistics SET name = ? WHERE name = ?");
-    keep.bind(1, BoardOfSeason(board, last));
-    keep.bind(2, board);
+    SQLite::bind(keep, BoardOfSeason(board, last), board);
     keep.exec();
     boards.Recount(BoardOfSeason(board, last));
     boards.Recount(board);

@@ -1,6 +1,7 @@
 #include "backend/guild/guild_store.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <algorithm>
 
@@ -35,10 +36,8 @@ std::vector<std::string> KeysFrom(SQLite::Database& connection, const std::strin
   SQLite::Statement select(connection,
                            "SELECT substr(key, ?1) FROM world WHERE key >= ?2 AND substr(key, 1, ?3) = ?2 "
                            "ORDER BY key LIMIT ?4");
-  select.bind(1, static_cast<int>(prefix.size()) + 1);
-  select.bind(2, prefix);
-  select.bind(3, static_cast<int>(prefix.size()));
-  select.bind(4, static_cast<std::int64_t>(count));
+  SQLite::bind(select, static_cast<int>(prefix.size()) + 1, prefix, static_cast<int>(prefix.size()),
+               static_cast<std::int64_t>(count));
   std::vector<std::string> keys;
   while (select.executeStep()) keys.push_back(select.getColumn(0).getString());
   return keys;

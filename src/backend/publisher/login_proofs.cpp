@@ -1,6 +1,7 @@
 #include "backend/publisher/login_proofs.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <regex>
 
@@ -31,16 +32,12 @@ std::string IssueProof(SQLite::Database& connection, const std::string& id, std:
   const std::string idHash = IdHash(id);
   SQLite::Statement insert(connection,
                            "INSERT INTO login_proofs(proof_hash, id_hash, created) VALUES(?, ?, ?)");
-  insert.bind(1, HashSecret(proof));
-  insert.bind(2, idHash);
-  insert.bind(3, now);
+  SQLite::bind(insert, HashSecret(proof), idHash, now);
   insert.exec();
   SQLite::Statement trim(connection,
                          "DELETE FROM login_proofs WHERE id_hash = ? AND rowid NOT IN "
                          "(SELECT rowid FROM login_proofs WHERE id_hash = ? ORDER BY rowid DESC LIMIT ?)");
-  trim.bind(1, idHash);
-  trim.bind(2, idHash);
-  trim.bind(3, kProofsKept);
+  SQLite::bind(trim, idHash, idHash, kProofsKept);
   trim.exec();
   return proof;
 }
@@ -51,8 +48,7 @@ void RequireProof(SQLite::Database& connection, const std::string& id,
   bool known = false;
   if (proof && !proof->empty()) {
     SQLite::Statement find(connection, "SELECT 1 FROM login_proofs WHERE proof_hash = ? AND id_hash = ?");
-    find.bind(1, HashSecret(*proof));
-    find.bind(2, IdHash(id));
+    SQLite::bind(find, HashSecret(*proof), IdHash(id));
     known = find.executeStep();
   }
   if (!known)

@@ -1,6 +1,7 @@
 #include "backend/rivals/rivals.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -158,9 +159,7 @@ void InsertAccount(SQLite::Database& connection, const std::string& playerId, co
                    std::int64_t now) {
   SQLite::Statement insert(connection,
                            "INSERT INTO accounts(player_id, display_name, created) VALUES(?, ?, ?)");
-  insert.bind(1, playerId);
-  insert.bind(2, name);
-  insert.bind(3, now);
+  SQLite::bind(insert, playerId, name, now);
   insert.exec();
 }
 
@@ -234,8 +233,7 @@ void RerateRivals(SQLite::Database& connection, const std::string& statistic, st
   SQLite::Statement rivals(connection,
                            "SELECT s.player_id, i.value FROM statistics s JOIN internal_data i "
                            "ON i.player_id = s.player_id AND i.key = ? WHERE s.name = ?");
-  rivals.bind(1, kStrengthKey);
-  rivals.bind(2, statistic);
+  SQLite::bind(rivals, kStrengthKey, statistic);
   std::vector<std::pair<std::string, int>> found;
   while (rivals.executeStep())
     found.emplace_back(rivals.getColumn(0).getString(), std::stoi(rivals.getColumn(1).getString()));

@@ -1,6 +1,7 @@
 #include "backend/rivals/world_values.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include "base/text.h"
 
@@ -23,8 +24,7 @@ void WorldValues::Set(const std::string& key, const std::string& value) {
   SQLite::Statement write(connection_,
                           "INSERT INTO world(key, value) VALUES(?, ?) "
                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-  write.bind(1, key);
-  write.bind(2, value);
+  SQLite::bind(write, key, value);
   write.exec();
 }
 

@@ -1,4 +1,5 @@
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <algorithm>
 #include <array>
@@ -80,15 +81,12 @@ void CloseEndedSeasons(SQLite::Database& connection, std::int64_t season) {
   const std::int64_t last = world.NumberOr(kSeasonKey, season);
   if (last < season) {
     SQLite::Statement keep(connection, "UPDATE statistics SET name = ? WHERE name = ?");
-    keep.bind(1, BoardOfSeason(last));
-    keep.bind(2, kBoard);
+    SQLite::bind(keep, BoardOfSeason(last), kBoard);
     keep.exec();
     SQLite::Statement restart(connection,
                               "INSERT INTO statistics(name, player_id, value) "
                               "SELECT ?, player_id, ? FROM statistics WHERE name = ?");
-    restart.bind(1, kBoard);
-    restart.bind(2, kStartRating);
-    restart.bind(3, BoardOfSeason(last));
+    SQLite::bind(restart, kBoard, kStartRating, BoardOfSeason(last));
     restart.exec();
     Leaderboards boards(connection);
     boards.Recount(BoardOfSeason(last));

@@ -1,6 +1,7 @@
 #include "backend/storage/accounts.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include "backend/secrets.h"
 #include "backend/storage/public_ids.h"
@@ -18,8 +19,7 @@ constexpr int kSessionsKept = 4;
 template <typename... Values>
 void Execute(SQLite::Database& connection, const char* sql, const Values&... values) {
   SQLite::Statement statement(connection, sql);
-  int index = 0;
-  (statement.bind(++index, values), ...);
+  SQLite::bind(statement, values...);
   statement.exec();
 }
 
@@ -27,8 +27,7 @@ template <typename... Values>
 std::optional<std::string> SelectText(SQLite::Database& connection, const char* sql,
                                       const Values&... values) {
   SQLite::Statement statement(connection, sql);
-  int index = 0;
-  (statement.bind(++index, values), ...);
+  SQLite::bind(statement, values...);
   if (!statement.executeStep()) return std::nullopt;
   return statement.getColumn(0).getString();
 }
@@ -56,8 +55,7 @@ void Accounts::MoveKey(const std::string& keyHash, const std::string& playerId) 
 
 int Accounts::RemoveKeys(const std::string& kind, const std::string& playerId) {
   SQLite::Statement statement(connection_, "DELETE FROM login_keys WHERE kind = ? AND player_id = ?");
-  statement.bind(1, kind);
-  statement.bind(2, playerId);
+  SQLite::bind(statement, kind, playerId);
   return statement.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "backend/storage/player_store.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <array>
 
@@ -54,8 +55,7 @@ ItemInstance ReadItem(SQLite::Statement& row) {
 
 std::int64_t PlayerStore::Currency(const std::string& code) {
   SQLite::Statement query(connection_, "SELECT amount FROM currencies WHERE player_id = ? AND code = ?");
-  query.bind(1, playerId_);
-  query.bind(2, code);
+  SQLite::bind(query, playerId_, code);
   return query.executeStep() ? query.getColumn(0).getInt64() : 0;
 }
 
@@ -81,16 +81,13 @@ void PlayerStore::SetCurrency(const std::string& code, std::int64_t amount) {
   SQLite::Statement write(connection_,
                           "INSERT INTO currencies(player_id, code, amount) VALUES(?, ?, ?) "
                           "ON CONFLICT(player_id, code) DO UPDATE SET amount = excluded.amount");
-  write.bind(1, playerId_);
-  write.bind(2, code);
-  write.bind(3, amount);
+  SQLite::bind(write, playerId_, code, amount);
   write.exec();
 }
 
 std::optional<std::string> PlayerStore::Data(DataStore store, const std::string& key) {
   SQLite::Statement query(connection_, StatementsOf(store).read);
-  query.bind(1, playerId_);
-  query.bind(2, key);
+  SQLite::bind(query, playerId_, key);
   if (!query.executeStep()) return std::nullopt;
   return query.getColumn(0).getString();
 }
@@ -105,9 +102,7 @@ std::map<std::string, std::string> PlayerStore::AllData(DataStore store) {
 
 void PlayerStore::SetData(DataStore store, const std::string& key, const std::string& value) {
   SQLite::Statement write(connection_, StatementsOf(store).write);
-  write.bind(1, playerId_);
-  write.bind(2, key);
-  write.bind(3, value);
+  SQLite::bind(write, playerId_, key, value);
   write.exec();
 }
 
@@ -119,8 +114,7 @@ std::int64_t PlayerStore::Number(DataStore store, const std::string& key, std::i
 std::vector<ItemInstance> PlayerStore::Items(std::int64_t now) {
   SQLite::Statement expire(connection_,
                            "DELETE FROM items WHERE player_id = ? AND expires IS NOT NULL AND expires <= ?");
-  expire.bind(1, playerId_);
-  expire.bind(2, now);
+  SQLite::bind(expire, playerId_, now);
   expire.exec();
   SQLite::Statement query(connection_,
                           "SELECT instance_id, item_id, display_name, custom_data, expires, uses FROM items "
@@ -158,9 +152,7 @@ ItemInstance PlayerStore::AddItem(const ItemInstance& item) {
 
 void PlayerStore::SetUses(const std::string& instanceId, int uses) {
   SQLite::Statement write(connection_, "UPDATE items SET uses = ? WHERE player_id = ? AND instance_id = ?");
-  write.bind(1, uses);
-  write.bind(2, playerId_);
-  write.bind(3, instanceId);
+  SQLite::bind(write, uses, playerId_, instanceId);
   write.exec();
 }
 
@@ -168,9 +160,7 @@ void PlayerStore::SetCustomData(const std::string& instanceId,
                                 const std::map<std::string, std::string>& customData) {
   SQLite::Statement write(connection_,
                           "UPDATE items SET custom_data = ? WHERE player_id = ? AND instance_id = ?");
-  write.bind(1, ToJsonText(customData));
-  write.bind(2, playerId_);
-  write.bind(3, instanceId);
+  SQLite::bind(write, ToJsonText(customData), playerId_, instanceId);
   write.exec();
 }
 
@@ -185,32 +175,26 @@ std::vector<std::string> PlayerStore::Tags() {
 void PlayerStore::SetTag(const std::string& tag, bool present) {
   SQLite::Statement write(connection_, present ? "INSERT OR IGNORE INTO tags(player_id, tag) VALUES(?, ?)"
                                                : "DELETE FROM tags WHERE player_id = ? AND tag = ?");
-  write.bind(1, playerId_);
-  write.bind(2, tag);
+  SQLite::bind(write, playerId_, tag);
   write.exec();
 }
 
 bool PlayerStore::ClaimOnce(const std::string& code, std::int64_t now) {
   SQLite::Statement claim(connection_,
                           "INSERT OR IGNORE INTO coupon_claims(code, player_id, claimed) VALUES(?, ?, ?)");
-  claim.bind(1, code);
-  claim.bind(2, playerId_);
-  claim.bind(3, now);
+  SQLite::bind(claim, code, playerId_, now);
   return claim.exec() > 0;
 }
 
 bool PlayerStore::HasClaimed(const std::string& code) {
   SQLite::Statement query(connection_, "SELECT 1 FROM coupon_claims WHERE code = ? AND player_id = ?");
-  query.bind(1, code);
-  query.bind(2, playerId_);
+  SQLite::bind(query, code, playerId_);
   return query.executeStep();
 }
 
 void PlayerStore::RecordEvent(const std::string& name, std::int64_t now) {
   SQLite::Statement write(connection_, "INSERT INTO events(player_id, time, name) VALUES(?, ?, ?)");
-  write.bind(1, playerId_);
-  write.bind(2, now);
-  write.bind(3, name);
+  SQLite::bind(write, playerId_, now, name);
   write.exec();
 }
 

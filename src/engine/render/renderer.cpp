@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/draw_batches.h"
 #include "engine/render/texture_pages.h"
 
 namespace lumenfort::engine {
@@ -48,57 +49,6 @@ SDL_Vertex DeviceVertex(const Vertex& vertex, const PagePlace& place) {
   moved.tex_coord.y = (static_cast<float>(place.y) + vertex.v * static_cast<float>(place.height)) / pageSize;
   return moved;
 }
-
-// The screen box that a draw's triangles can reach, a pixel wider on every side, so that draws whose boxes do
-// not meet share no pixel and can go to the device in either order.
-struct Bounds {
-  float left = 0;
-  float top = 0;
-  float right = 0;
-  float bottom = 0;
-
-  bool Meets(const Bounds& other) const {
-    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-  }
-  void Join(const Bounds& other) {
-    left = std::min(left, other.left);
-    top = std::min(top, other.top);
-    right = std::max(right, other.right);
-    bottom = std::max(bottom, other.bottom);
-  }
-};
-
-Bounds BoundsOf(std::span<const Vertex> vertices) {
-  Bounds bounds{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
-                vertices[0].position.y};
-  for (const Vertex& vertex : vertices) {
-    bounds.left = std::min(bounds.left, vertex.position.x);
-    bounds.top = std::min(bounds.top, vertex.position.y);
-    bounds.right = std::max(bounds.right, vertex.position.x);
-    bounds.bottom = std::max(bounds.bottom, vertex.position.y);
-  }
-  return Bounds{bounds.left - 1, bounds.top - 1, bounds.right + 1, bounds.bottom + 1};
-}
-
-// Triangles that go to the device in one call, of one texture and blending, with the box of each draw in it.
-struct Batch {
-  SDL_Texture* texture = nullptr;
-  Blend blend = Blend::kNormal;
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  Bounds bounds;  // of all its draws together
-  std::vector<Bounds> draws;
-
-  // Whether a draw in `box` would cover a pixel of this batch.
-  bool Covers(const Bounds& box) const {
-    return bounds.Meets(box) &&
-           std::ranges::any_of(draws, [&](const Bounds& draw) { return draw.Meets(box); });
-  }
-};
-
-// How many batches a draw may pass, back towards an earlier batch of its texture and blending, before it
-// goes into a batch of its own: each pass costs a look at the boxes of the batch passed.
-constexpr int kMostBatchesPassed = 64;
 
 // Maps points of the unit square onto a sprite's box and its texture coordinates, mirrored as asked.
 class SpriteMapping {
@@ -182,12 +132,7 @@ struct RendererState {
   std::vector<TextureSlot> slots{1};  // slot 0 stands for no texture
   std::vector<std::uint32_t> freeSlots;
   std::vector<TargetFrame> targets{1};
-  // The draws not yet sent, in the order they go to the device. A draw joins the last batch of its texture
-  // and blending when it covers no pixel of any batch after that one, so that draws of one picture page
-  // between draws of others still go in one call, and every pixel sees its draws in the order they were made.
-  // Batches past `pending` keep their storage for later frames.
-  std::vector<Batch> batches;
-  std::size_t pending = 0;
+  DrawBatches batches;                 // the draws not yet sent
   SDL_Texture* lastTexture = nullptr;  // of the batch sent last, for counting switches
   DrawStats stats;
 
@@ -214,15 +159,8 @@ struct RendererState {
     return !clips.empty() && clips.back().Empty();
   }
 
-  // Whether a draw not yet sent uses `texture`.
-  bool Pending(const SDL_Texture* texture) const {
-    return std::any_of(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(pending),
-                       [&](const Batch& batch) { return batch.texture == texture; });
-  }
-
   void Flush() {
-    for (std::size_t index = 0; index < pending; ++index) {
-      Batch& batch = batches[index];
+    for (const Batch& batch : batches.Unsent()) {
       if (batch.texture) {
         SDL_SetTextureBlendMode(batch.texture, DeviceBlend(batch.blend));
       } else {
@@ -236,28 +174,8 @@ struct RendererState {
       stats.vertices += static_cast<int>(batch.vertices.size());
       if (batch.texture != lastTexture) ++stats.textureSwitches;
       lastTexture = batch.texture;
-      batch.vertices.clear();
-      batch.indices.clear();
-      batch.draws.clear();
     }
-    pending = 0;
-  }
-
-  // The batch that a draw in `box` of that texture and blending goes into, new when no earlier one may take
-  // it.
-  Batch& BatchFor(SDL_Texture* texture, Blend blend, const Bounds& box) {
-    const std::size_t oldest = pending > kMostBatchesPassed ? pending - kMostBatchesPassed : 0;
-    for (std::size_t index = pending; index-- > oldest;) {
-      Batch& batch = batches[index];
-      if (batch.texture == texture && batch.blend == blend) return batch;
-      if (batch.Covers(box)) break;
-    }
-    if (pending == batches.size()) batches.emplace_back();
-    Batch& batch = batches[pending++];
-    batch.texture = texture;
-    batch.blend = blend;
-    batch.bounds = box;
-    return batch;
+    batches.Sent();
   }
 
   // Triangles of `slot`'s picture, or of plain colour without one.
@@ -266,9 +184,7 @@ struct RendererState {
     if (ClippedAway() || addedIndices.empty()) return;
     SDL_Texture* texture = slot ? slot->texture : nullptr;
     const Bounds box = BoundsOf(added);
-    Batch& batch = BatchFor(texture, blend, box);
-    batch.bounds.Join(box);
-    batch.draws.push_back(box);
+    Batch& batch = batches.Add(texture, blend, box);
     const int base = static_cast<int>(batch.vertices.size());
     if (slot && slot->place.page >= 0) {
       for (const Vertex& vertex : added) batch.vertices.push_back(DeviceVertex(vertex, slot->place));
@@ -342,7 +258,7 @@ struct RendererState {
       std::memcpy(out + static_cast<std::ptrdiff_t>(boxWidth - 1) * 4,
                   row + static_cast<std::ptrdiff_t>(width - 1) * 4, 4);
     }
-    if (Pending(page)) Flush();
+    if (batches.Pending(page)) Flush();
     const SDL_Rect boxArea{place->spanX, place->y - kBorder, boxWidth, boxHeight};
     SDL_UpdateTexture(page, &boxArea, box.data(), boxWidth * 4);
 
@@ -561,7 +477,7 @@ Texture Renderer::CreateTarget(Size size) {
 void Renderer::Release(Texture texture) {
   SDL_Texture* device = state_->Find(texture);
   if (!device) return;
-  if (state_->Pending(device)) state_->Flush();
+  if (state_->batches.Pending(device)) state_->Flush();
   TextureSlot& slot = state_->slots[texture.slot];
   if (slot.place.page >= 0) {
     state_->Unshare(slot.place);

@@ -1,11 +1,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "base/text.h"
 #include "battle/hud/battle_hud_views.h"
 #include "core/ui/screen_stage.h"
-#include "engine/device/resolve_path.h"
-#include "engine/device/window.h"
 
 namespace lumenfort {
 namespace {
@@ -29,24 +26,10 @@ INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, BattleHudScreensTest, ::testing::Va
 
 // With LUMENFORT_GALLERY_DIR set, a picture of every battle screen beside the others of the gallery.
 TEST(BattleHudGallery, DrawsEveryScreen) {
-  const char* folder = std::getenv("LUMENFORT_GALLERY_DIR");
-  if (!folder) GTEST_SKIP() << "LUMENFORT_GALLERY_DIR names no folder";
-  const char* language = std::getenv("LUMENFORT_GALLERY_LANGUAGE");
-  const char* size = std::getenv("LUMENFORT_GALLERY_SIZE");
-  engine::Size pixels{1920, 1080};
-  if (size && std::sscanf(size, "%dx%d", &pixels.width, &pixels.height) != 2) FAIL() << "not WxH: " << size;
-  std::filesystem::create_directories(folder);
-  ScreenDrawing drawing(pixels);
-  const ScreenRegistry screens = HudScreens();
-  for (const ScreenEntry& screen : screens.Entries()) {
-    ScreenStageRig rig(language ? language : "zh_chs", pixels, drawing.renderer, drawing.textures,
-                       drawing.text);
-    rig.Open(screen);
-    for (const std::string& fault : rig.Faults()) ADD_FAILURE() << screen.name << ": " << fault;
-    std::string name = ToLower(screen.name);
-    std::ranges::replace(name, ' ', '_');
-    EXPECT_TRUE(engine::SavePng(rig.Shot(), std::filesystem::path(folder) / (name + ".png")));
-  }
+  const GalleryOrder gallery = GalleryOrder::FromEnvironment();
+  if (gallery.folder.empty()) GTEST_SKIP() << "LUMENFORT_GALLERY_DIR names no folder";
+  ASSERT_EQ(gallery.fault, "");
+  DrawGallery(HudScreens(), gallery);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,11 +17,13 @@
 #include "base/clock.h"
 #include "base/installation.h"
 #include "base/random.h"
+#include "base/text.h"
 #include "core/core_fixture.h"
 #include "core/managers/language_manager.h"
 #include "core/managers/option_manager.h"
 #include "core/managers/sound_manager.h"
 #include "core/ui/aspect_ratio_modifier.h"
+#include "core/ui/popup_layout.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/shell_services.h"
 #include "core/ui/shell_templates.h"
@@ -129,6 +134,7 @@ class ScreenStageRig {
 
   const std::vector<std::string>& Faults() const { return faults_; }
   const engine::Image& Shot() const { return shot_; }
+  engine::World& World() { return world_; }
 
  private:
   // Inside a scroll view only what the view shows is seen, so rows scrolled away are not off the screen; the
@@ -191,6 +197,28 @@ struct ScreenDrawing {
   engine::Text text{renderer, engine::FindSystemFonts()};
 };
 
+// An English stage of one size on a headless window of its own, for a test that opens popups on it one at a
+// time and looks at what they show.
+class PopupRig : private ScreenDrawing, public ScreenStageRig {
+ public:
+  explicit PopupRig(engine::Size pixels)
+      : ScreenDrawing(pixels), ScreenStageRig("en", pixels, renderer, textures, text) {}
+
+  using ScreenStageRig::Open;
+  // Builds the popup of a layout file on the stage, to open without its animation, and hands it to `open`,
+  // which links it and opens it.
+  template <typename Popup>
+  Popup& Open(std::string_view file, const std::function<void(Popup&)>& open) {
+    Popup* built = nullptr;
+    Open({std::string(file), [&](const ScreenStage& stage) {
+            built = &BuildScreen<Popup>(stage.loader, file, "Popup", stage.popupCanvas);
+            built->skipAnimation = true;
+            open(*built);
+          }});
+    return *built;
+  }
+};
+
 // One language at one shape of screen.
 struct ScreenCase {
   std::string language;
@@ -224,6 +252,49 @@ inline std::vector<std::string> FaultsOfEveryScreen(
     if (visit) visit(screen, rig);
   }
   return faults;
+}
+
+// The file name of a screen's picture, without its ending: "Alert Yes No" is alert_yes_no.
+inline std::string PictureName(std::string_view screen) {
+  std::string name = ToLower(screen);
+  std::ranges::replace(name, ' ', '_');
+  return name;
+}
+
+// What the gallery asks to be drawn: with LUMENFORT_GALLERY_DIR naming a folder, a picture of every screen
+// in LUMENFORT_GALLERY_LANGUAGE (Simplified Chinese by default) at LUMENFORT_GALLERY_SIZE (1920x1080 by
+// default).
+struct GalleryOrder {
+  std::filesystem::path folder;  // empty when no gallery is asked for
+  std::string language = "zh_chs";
+  engine::Size pixels{1920, 1080};
+  std::string fault;  // a size that is not WxH
+
+  static GalleryOrder FromEnvironment() {
+    GalleryOrder order;
+    if (const char* folder = std::getenv("LUMENFORT_GALLERY_DIR")) order.folder = folder;
+    if (const char* language = std::getenv("LUMENFORT_GALLERY_LANGUAGE")) order.language = language;
+    const char* size = std::getenv("LUMENFORT_GALLERY_SIZE");
+    if (size && std::sscanf(size, "%dx%d", &order.pixels.width, &order.pixels.height) != 2)
+      order.fault = std::string("not WxH: ") + size;
+    return order;
+  }
+};
+
+// Draws every screen of the registry as the gallery asks and writes each picture into its folder, failing the
+// test on each fault found; gives the pictures in the registry's order.
+inline std::vector<engine::Image> DrawGallery(const ScreenRegistry& registry, const GalleryOrder& order) {
+  std::filesystem::create_directories(order.folder);
+  ScreenDrawing drawing(order.pixels);
+  std::vector<engine::Image> shots;
+  for (const ScreenEntry& screen : registry.Entries()) {
+    ScreenStageRig rig(order.language, order.pixels, drawing.renderer, drawing.textures, drawing.text);
+    rig.Open(screen);
+    for (const std::string& fault : rig.Faults()) ADD_FAILURE() << screen.name << ": " << fault;
+    EXPECT_TRUE(engine::SavePng(rig.Shot(), order.folder / (PictureName(screen.name) + ".png")));
+    shots.push_back(rig.Shot());
+  }
+  return shots;
 }
 
 }  // namespace lumenfort

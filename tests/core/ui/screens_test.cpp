@@ -1,10 +1,7 @@
 #include <fmt/format.h>
 #include <cstdlib>
 
-#include "base/text.h"
 #include "core/ui/screen_stage.h"
-#include "engine/device/resolve_path.h"
-#include "engine/device/window.h"
 
 namespace lumenfort {
 namespace {
@@ -28,13 +25,6 @@ TEST(ScreenRegistryTest, RefusesTwoScreensOfOneName) {
   ScreenRegistry registry = AllScreens();
   EXPECT_NE(registry.Find("Alert"), nullptr);
   EXPECT_THROW(registry.Add("Alert", [](const ScreenStage&) {}), std::logic_error);
-}
-
-// The file name of a screen's picture: "Alert Yes No" is alert_yes_no.png.
-std::string PictureName(std::string_view screen) {
-  std::string name = ToLower(screen);
-  std::ranges::replace(name, ' ', '_');
-  return name + ".png";
 }
 
 // Screens side by side at a quarter of their size, a few to a sheet.
@@ -74,25 +64,10 @@ void WriteContactSheets(const std::vector<engine::Image>& shots, const std::file
 // The gallery: with LUMENFORT_GALLERY_DIR set, one picture of every screen in LUMENFORT_GALLERY_LANGUAGE
 // (Simplified Chinese by default) at LUMENFORT_GALLERY_SIZE (1920x1080 by default), and contact sheets.
 TEST(ScreenGallery, DrawsEveryScreen) {
-  const char* folder = std::getenv("LUMENFORT_GALLERY_DIR");
-  if (!folder) GTEST_SKIP() << "LUMENFORT_GALLERY_DIR names no folder";
-  const char* language = std::getenv("LUMENFORT_GALLERY_LANGUAGE");
-  const char* size = std::getenv("LUMENFORT_GALLERY_SIZE");
-  engine::Size pixels{1920, 1080};
-  if (size && std::sscanf(size, "%dx%d", &pixels.width, &pixels.height) != 2) FAIL() << "not WxH: " << size;
-  std::filesystem::create_directories(folder);
-  ScreenDrawing drawing(pixels);
-  std::vector<engine::Image> shots;
-  const ScreenRegistry screens = AllScreens();
-  for (const ScreenEntry& screen : screens.Entries()) {
-    ScreenStageRig rig(language ? language : "zh_chs", pixels, drawing.renderer, drawing.textures,
-                       drawing.text);
-    rig.Open(screen);
-    for (const std::string& fault : rig.Faults()) ADD_FAILURE() << screen.name << ": " << fault;
-    EXPECT_TRUE(engine::SavePng(rig.Shot(), std::filesystem::path(folder) / PictureName(screen.name)));
-    shots.push_back(rig.Shot());
-  }
-  WriteContactSheets(shots, folder);
+  const GalleryOrder gallery = GalleryOrder::FromEnvironment();
+  if (gallery.folder.empty()) GTEST_SKIP() << "LUMENFORT_GALLERY_DIR names no folder";
+  ASSERT_EQ(gallery.fault, "");
+  WriteContactSheets(DrawGallery(AllScreens(), gallery), gallery.folder);
 }
 
 }  // namespace

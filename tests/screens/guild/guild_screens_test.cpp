@@ -1,15 +1,12 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "base/clock.h"
-#include "base/installation.h"
-#include "base/random.h"
+#include "core/ui/layout_test.h"
 #include "core/ui/popup_layout.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_loader.h"
-#include "engine/ui/theme.h"
 #include "screens/guild/guild_rows.h"
 #include "screens/guild/ui_popup_guild.h"
 #include "screens/guild/ui_popup_guild_chat.h"
@@ -44,7 +41,7 @@ class WatchedMenu final : public QuietGuildMenu {
   std::vector<std::string> sent;
 };
 
-class GuildScreensTest : public ::testing::Test {
+class GuildScreensTest : public LayoutTest {
  protected:
   GuildScreensTest() {
     user_.BackendId = "me";
@@ -71,12 +68,6 @@ class GuildScreensTest : public ::testing::Test {
     return chat;
   }
 
-  ManualClock clock_;
-  Random random_{1};
-  engine::World world_{clock_, random_};
-  engine::ui::Theme theme_ = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
-  engine::ui::LayoutLoader loader_{world_, theme_, AssetFolder() / "layouts",
-                                   [](std::string_view key) { return std::string(key); }};
   UserModel user_;
   GuildModel guild_;
   SettingModel setting_;

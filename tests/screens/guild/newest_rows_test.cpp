@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "core/ui/popup_layout.h"
 #include "core/ui/screen_stage.h"
-#include "engine/device/resolve_path.h"
-#include "engine/device/window.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/ui_rect.h"
 #include "screens/guild/ui_popup_guild.h"
@@ -35,16 +32,12 @@ class NewestRowsTest : public ::testing::Test {
 
   template <typename Popup>
   Popup& Open(std::string_view file, const std::function<void(Popup&)>& open) {
-    Popup* built = nullptr;
-    rig_.Open({"list", [&](const ScreenStage& stage) {
-                 built = &BuildScreen<Popup>(stage.loader, file, "Popup", stage.popupCanvas);
-                 built->links = {.menu = &menu_, .cache = [this] {
-                                   return GuildCache{.guild = &guild_, .setting = &setting_, .user = &user_};
-                                 }};
-                 built->skipAnimation = true;
-                 open(*built);
-               }});
-    return *built;
+    return rig_.Open<Popup>(file, [&](Popup& popup) {
+      popup.links = {.menu = &menu_, .cache = [this] {
+                       return GuildCache{.guild = &guild_, .setting = &setting_, .user = &user_};
+                     }};
+      open(popup);
+    });
   }
 
   // Whether the list's last row stands whole inside its view, at the view's foot.
@@ -60,10 +53,7 @@ class NewestRowsTest : public ::testing::Test {
     EXPECT_LE(last.y, shown.y + last.height) << view << ": the newest row stands at the foot";
   }
 
-  engine::Window window_{engine::WindowOptions{.title = "rows", .size = {1280, 720}, .headless = true}};
-  engine::TextureStore textures_{window_.GetRenderer(), engine::JoinUnder(AssetFolder())};
-  engine::Text text_{window_.GetRenderer(), engine::FindSystemFonts()};
-  ScreenStageRig rig_{"en", {1280, 720}, window_.GetRenderer(), textures_, text_};
+  PopupRig rig_{{1280, 720}};
   QuietGuildMenu menu_;
   UserModel user_;
   GuildModel guild_;

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "base/clock.h"
-#include "base/installation.h"
-#include "base/random.h"
+#include "core/ui/layout_test.h"
 #include "core/ui/popup_layout.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_loader.h"
-#include "engine/ui/theme.h"
 #include "screens/options/text_entry_rules.h"
 #include "screens/options/ui_popup_coupon.h"
 #include "screens/options/ui_popup_nickname.h"
@@ -67,7 +64,7 @@ class RecordingMenu final : public QuietOptionsMenu {
   bool panel = false;
 };
 
-class TextEntryTest : public ::testing::Test {
+class TextEntryTest : public LayoutTest {
  protected:
   template <typename T>
   T& Open(std::string_view file) {
@@ -82,12 +79,6 @@ class TextEntryTest : public ::testing::Test {
     return popup;
   }
 
-  ManualClock clock_;
-  Random random_{1};
-  engine::World world_{clock_, random_};
-  engine::ui::Theme theme_ = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
-  engine::ui::LayoutLoader loader_{world_, theme_, AssetFolder() / "layouts",
-                                   [](std::string_view key) { return std::string(key); }};
   UserModel user_;
   RecordingMenu menu_;
 };

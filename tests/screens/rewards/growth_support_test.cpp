@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
-#include "base/installation.h"
-#include "base/random.h"
+#include "core/ui/layout_test.h"
 #include "core/ui/popup_layout.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_loader.h"
-#include "engine/ui/theme.h"
 #include "screens/rewards/reward_rules.h"
 #include "screens/rewards/ui_popup_daily_quest.h"
 #include "screens/rewards/ui_popup_growth_support.h"
@@ -58,7 +56,7 @@ class ShopMenu final : public QuietRewardMenu {
   std::vector<std::string> calls;
 };
 
-class GrowthSupportTest : public ::testing::Test {
+class GrowthSupportTest : public LayoutTest {
  protected:
   GrowthSupportTest() {
     user_.Level = 12;
@@ -83,12 +81,6 @@ class GrowthSupportTest : public ::testing::Test {
     return popup;
   }
 
-  ManualClock clock_;
-  Random random_{1};
-  engine::World world_{clock_, random_};
-  engine::ui::Theme theme_ = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
-  engine::ui::LayoutLoader loader_{world_, theme_, AssetFolder() / "layouts",
-                                   [](std::string_view key) { return std::string(key); }};
   UserModel user_;
   InventoryModel inventory_;
   SettingModel setting_;

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
-#include "base/installation.h"
-#include "base/random.h"
+#include "core/ui/layout_test.h"
 #include "core/ui/popup_layout.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_loader.h"
-#include "engine/ui/theme.h"
 #include "screens/rewards/ui_popup_inbox.h"
 #include "screens/rewards/ui_popup_supply_box.h"
 
@@ -26,7 +24,7 @@ class ClockMenu final : public QuietRewardMenu {
   std::vector<std::string> calls;
 };
 
-class InboxTest : public ::testing::Test {
+class InboxTest : public LayoutTest {
  protected:
   template <typename T>
   T& Build(std::string_view file) {
@@ -44,12 +42,6 @@ class InboxTest : public ::testing::Test {
     }
   }
 
-  ManualClock clock_;
-  Random random_{1};
-  engine::World world_{clock_, random_};
-  engine::ui::Theme theme_ = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
-  engine::ui::LayoutLoader loader_{world_, theme_, AssetFolder() / "layouts",
-                                   [](std::string_view key) { return std::string(key); }};
   ClockMenu menu_;
   SettingModel setting_;
   PostListModel post_;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/files.h"
-#include "base/installation.h"
-#include "base/json.h"
 #include "rules/balance/balance_tables.h"
 #include "screens/rewards/reward_rules.h"
+#include "screens/sample_balance.h"
 
 namespace lumenfort {
 namespace {
@@ -45,22 +43,6 @@ TEST(RewardRulesTest, OnlyTheDayAfterTheLastClaimOpensAndOnlyWithATicket) {
   }
 }
 
-// The star costs as the title ships them.
-const BalanceTables& TitleBalance() {
-  static const BalanceTables tables = [] {
-    BalanceTables loaded;
-    const auto text = ReadFile(AssetFolder() / "title" / "title_data.json");
-    if (!text) return loaded;
-    const Json data = ParseJson(*text);
-    const auto part = [&](const char* key) { return data.value(key, std::string()); };
-    loaded.LoadDataFromServer({part("balance_growth_json"), part("balance_dungeon_normal_json"),
-                               part("balance_dungeon_special_json"), part("balance_character_json"),
-                               part("balance_skill_json"), part("balance_dungeon_monster_json")});
-    return loaded;
-  }();
-  return tables;
-}
-
 class MemoryPieceTest : public ::testing::Test {
  protected:
   void Own(int star, int pieces) {
@@ -73,7 +55,7 @@ class MemoryPieceTest : public ::testing::Test {
   OfferedDailyReward Offer(std::string characterId) const {
     return OfferedDailyRewardOf(
         {.ItemId = "memoryPiece", .ItemCode = std::move(characterId), .ItemCount = 10}, inventory_,
-        TitleBalance());
+        SampleBalance());
   }
 
   InventoryModel inventory_;
@@ -83,8 +65,8 @@ TEST_F(MemoryPieceTest, SparePiecesBecomeSummonTicketsAndOthersStay) {
   EXPECT_FALSE(Offer("character_009").isMemoryPieceFull) << "a character not owned still wants pieces";
   EXPECT_EQ(Offer("character_009").reward.ItemId, "memoryPiece");
 
-  ASSERT_TRUE(TitleBalance().IsLoaded());
-  const int needed = TitleBalance().GetStarUpInfo(4).MP + TitleBalance().GetStarUpInfo(5).MP;
+  ASSERT_TRUE(SampleBalance().IsLoaded());
+  const int needed = SampleBalance().GetStarUpInfo(4).MP + SampleBalance().GetStarUpInfo(5).MP;
   Own(3, needed - 1);
   EXPECT_FALSE(Offer("character_002").isMemoryPieceFull) << "short of stars four and five";
   Own(3, needed);

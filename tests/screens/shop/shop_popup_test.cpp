@@ -2,11 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/ui/popup_layout.h"
 #include "core/ui/screen_stage.h"
 #include "core/ui/ui_popup_alert.h"
-#include "engine/device/resolve_path.h"
-#include "engine/device/window.h"
 #include "screens/shop/offer_popups.h"
 #include "screens/shop/ui_popup_received_item.h"
 
@@ -78,15 +75,10 @@ class ShopPopupTest : public ::testing::Test {
 
   template <typename T>
   T& Build(std::string_view file, const std::function<void(T&)>& open) {
-    T* built = nullptr;
-    rig_.Open({"shop", [&](const ScreenStage& stage) {
-                 world_ = &stage.world;
-                 built = &BuildScreen<T>(stage.loader, file, "Popup", stage.popupCanvas);
-                 if constexpr (requires { built->links; }) built->links = Links();
-                 built->skipAnimation = true;
-                 open(*built);
-               }});
-    return *built;
+    return rig_.Open<T>(file, [&](T& built) {
+      if constexpr (requires { built.links; }) built.links = Links();
+      open(built);
+    });
   }
   ShopLinks Links() {
     return {.menu = &menu_, .cache = [this] {
@@ -96,19 +88,15 @@ class ShopPopupTest : public ::testing::Test {
   UIPopupShop& OpenShop(int tab) {
     return Build<UIPopupShop>("shop/shop.xml", [tab](UIPopupShop& shop) { shop.OpenWithValues(tab, false); });
   }
-  std::vector<std::string> Alerts() const {
+  std::vector<std::string> Alerts() {
     std::vector<std::string> texts;
     for (UIPopupAlert* alert : world().FindComponents<UIPopupAlert>())
       if (alert->IsOpen() && alert->contentText) texts.push_back(alert->contentText->text);
     return texts;
   }
-  engine::World& world() const { return *world_; }
+  engine::World& world() { return rig_.World(); }
 
-  engine::Window window_{engine::WindowOptions{.title = "shop", .size = {640, 360}, .headless = true}};
-  engine::TextureStore textures_{window_.GetRenderer(), engine::JoinUnder(AssetFolder())};
-  engine::Text text_{window_.GetRenderer(), engine::FindSystemFonts()};
-  engine::World* world_ = nullptr;
-  ScreenStageRig rig_{"en", {640, 360}, window_.GetRenderer(), textures_, text_};
+  PopupRig rig_{{640, 360}};
   RecordingMenu menu_;
   InventoryModel inventory_;
   CatalogModel catalog_;

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/text.h"
 #include "core/ui/screen_stage.h"
-#include "engine/device/resolve_path.h"
-#include "engine/device/window.h"
 #include "sdk/ui/sdk_screens.h"
 
 namespace lumenfort::sdk {
@@ -14,22 +11,17 @@ class SdkScreensTest : public ::testing::TestWithParam<ScreenShape> {};
 // Every sign-in screen, in every language, shows whole: no missing text, glyph or picture, nothing
 // spilling out of its box or off the screen.
 TEST_P(SdkScreensTest, EveryScreenShowsWholeInEveryLanguage) {
-  engine::Window window(
-      engine::WindowOptions{.title = "screens", .size = GetParam().pixels, .headless = true});
-  engine::TextureStore textures{window.GetRenderer(), engine::JoinUnder(AssetFolder())};
-  engine::Text text{window.GetRenderer(), engine::FindSystemFonts()};
+  ScreenDrawing drawing(GetParam().pixels);
   ScreenRegistry screens;
   AddSdkScreens(screens);
   for (const std::string& language : kScreenLanguages)
     for (const ScreenEntry& screen : screens.Entries()) {
-      ScreenStageRig rig(language, GetParam().pixels, window.GetRenderer(), textures, text);
+      ScreenStageRig rig(language, GetParam().pixels, drawing.renderer, drawing.textures, drawing.text);
       rig.Open(screen);
       EXPECT_EQ(rig.Faults(), std::vector<std::string>{}) << screen.name << " " << language;
       if (const char* folder = std::getenv("LUMENFORT_GALLERY_DIR"); folder && language == "zh_chs") {
-        std::string name = screen.name;
-        std::ranges::replace(name, ' ', '_');
-        engine::SavePng(rig.Shot(),
-                        std::filesystem::path(folder) / (ToLower(name) + "_" + GetParam().name + ".png"));
+        engine::SavePng(rig.Shot(), std::filesystem::path(folder) /
+                                        (PictureName(screen.name) + "_" + GetParam().name + ".png"));
       }
     }
 }

@@ -1,8 +1,5 @@
 #include "screens/characters/deploy/deploy_screens.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
 #include <memory>
 
 #include "base/files.h"
@@ -19,6 +16,7 @@
 #include "screens/characters/deploy/ui_popup_deploy.h"
 #include "screens/characters/deploy/ui_popup_deploy_arena.h"
 #include "screens/sample_balance.h"
+#include "screens/sample_heroes.h"
 
 namespace lumenfort {
 
@@ -38,10 +36,6 @@ constexpr SampleHero kSampleHeroes[] = {{1, 42, 4, 3},  {2, 35, 3, 2},  {4, 28, 
                                         {17, 40, 4, 3}, {18, 33, 2, 2}, {20, 29, 1, 1}, {22, 36, 3, 3},
                                         {23, 27, 0, 1}, {32, 44, 6, 4}};
 
-std::string HeroId(int number) {
-  return fmt::format("character_{:03}", number);
-}
-
 // A player of level 40 with fourteen heroes of every row, a dungeon team of four, a tower team of three,
 // two of the heroes stationed in the mine and a guild of level 6 whose raid has already seen every hero
 // of one sample.
@@ -49,20 +43,15 @@ struct SampleSave {
   SampleSave() {
     user.Level = 40;
     for (int number = 1; number <= 23; ++number)
-      catalog.CharacterList.push_back(std::make_shared<CharacterInstanceModel>(HeroId(number)));
-    catalog.CharacterList.push_back(std::make_shared<CharacterInstanceModel>(HeroId(32)));
-    for (const SampleHero& sample : kSampleHeroes) {
-      auto hero = std::make_shared<CharacterInstanceModel>(HeroId(sample.number));
-      hero->GrowthInfo = {.Star = sample.star, .Rank = sample.rank, .Level = sample.level};
-      const int gear = std::min(sample.rank, 5);
-      hero->SlotInfo = {
-          .Slot1 = gear, .Slot2 = gear, .Slot3 = gear, .Slot4 = gear, .Slot5 = gear, .Slot6 = gear};
-      inventory.PurchasedCharacterList.push_back(hero);
-    }
-    user.DungeonSlotInfo = {HeroId(6), HeroId(9), HeroId(17), HeroId(32)};
-    user.TowerSlotInfo = {HeroId(13), HeroId(22), HeroId(1), ""};
-    user.MineSlot2Info = {HeroId(2), HeroId(10), "", ""};
-    mineUsed = {HeroId(4), HeroId(12), HeroId(20), HeroId(23)};
+      catalog.CharacterList.push_back(std::make_shared<CharacterInstanceModel>(SampleHeroId(number)));
+    catalog.CharacterList.push_back(std::make_shared<CharacterInstanceModel>(SampleHeroId(32)));
+    for (const SampleHero& sample : kSampleHeroes)
+      inventory.PurchasedCharacterList.push_back(
+          MakeSampleHero(sample.number, sample.level, sample.rank, sample.star));
+    user.DungeonSlotInfo = {SampleHeroId(6), SampleHeroId(9), SampleHeroId(17), SampleHeroId(32)};
+    user.TowerSlotInfo = {SampleHeroId(13), SampleHeroId(22), SampleHeroId(1), ""};
+    user.MineSlot2Info = {SampleHeroId(2), SampleHeroId(10), "", ""};
+    mineUsed = {SampleHeroId(4), SampleHeroId(12), SampleHeroId(20), SampleHeroId(23)};
     guild.GuildId = "guild_sample";
     guild.GuildLevel = 6;
   }
@@ -108,7 +97,7 @@ Characters SampleDefenders() {
       defenders.push_back(nullptr);
       continue;
     }
-    auto hero = std::make_shared<CharacterInstanceModel>(HeroId(number));
+    auto hero = std::make_shared<CharacterInstanceModel>(SampleHeroId(number));
     hero->GrowthInfo = {.Star = 3, .Rank = 4, .Level = 44};
     defenders.push_back(hero);
   }
@@ -136,12 +125,12 @@ void AddDeployScreens(ScreenRegistry& registry) {
   });
   registry.Add("Deploy Champion Arena Attack", [](const ScreenStage& stage) {
     auto save = std::make_shared<SampleSave>();
-    save->user.ArenaChampionSlotInfo = {.Slot1 = HeroId(6),
-                                        .Slot2 = HeroId(9),
-                                        .Slot3 = HeroId(17),
-                                        .Slot4 = HeroId(32),
-                                        .Slot5 = HeroId(13),
-                                        .Slot6 = HeroId(1)};
+    save->user.ArenaChampionSlotInfo = {.Slot1 = SampleHeroId(6),
+                                        .Slot2 = SampleHeroId(9),
+                                        .Slot3 = SampleHeroId(17),
+                                        .Slot4 = SampleHeroId(32),
+                                        .Slot5 = SampleHeroId(13),
+                                        .Slot6 = SampleHeroId(1)};
     BuildDeployArena(stage, save)
         .OpenWithValues({.dungeonIndex = 2, .floorIndex = 1, .isChampionArena = true}, SampleDefenders(), 12,
                         std::nullopt, {});
@@ -154,7 +143,7 @@ void AddDeployScreens(ScreenRegistry& registry) {
   registry.Add("Deploy Guild Raid Without Heroes", [](const ScreenStage& stage) {
     auto save = std::make_shared<SampleSave>();
     for (const SampleHero& sample : kSampleHeroes)
-      save->guild.GuildRaidData.UsedCharacterIdList.push_back(HeroId(sample.number));
+      save->guild.GuildRaidData.UsedCharacterIdList.push_back(SampleHeroId(sample.number));
     BuildDeploy(stage, save).OpenWithValues({.dungeonIndex = 1, .isGuildRaid = true}, {});
   });
 }

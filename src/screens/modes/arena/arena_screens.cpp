@@ -1,9 +1,5 @@
 #include "screens/modes/arena/arena_screens.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-
 #include "base/files.h"
 #include "base/installation.h"
 #include "base/json.h"
@@ -18,22 +14,11 @@
 #include "screens/modes/arena/ui_popup_arena.h"
 #include "screens/modes/arena/ui_popup_select_arena.h"
 #include "screens/sample_balance.h"
+#include "screens/sample_heroes.h"
 
 namespace lumenfort {
 
 namespace {
-
-std::string HeroId(int number) {
-  return fmt::format("character_{:03}", number);
-}
-
-CharacterPtr Hero(int number, int level, int rank, int star) {
-  auto hero = std::make_shared<CharacterInstanceModel>(HeroId(number));
-  hero->GrowthInfo = {.Star = star, .Rank = rank, .Level = level};
-  const int gear = std::min(rank, 5);
-  hero->SlotInfo = {.Slot1 = gear, .Slot2 = gear, .Slot3 = gear, .Slot4 = gear, .Slot5 = gear, .Slot6 = gear};
-  return hero;
-}
 
 // One opponent of the sample ladder; a zero hero number leaves that place of its team empty.
 struct SampleOpponent {
@@ -58,8 +43,8 @@ struct SampleSave {
     for (const auto& [number, level, rank, star] :
          {std::tuple{1, 42, 4, 3}, std::tuple{6, 45, 6, 4}, std::tuple{13, 50, 10, 5},
           std::tuple{22, 36, 3, 3}, std::tuple{9, 38, 3, 2}})
-      inventory.PurchasedCharacterList.push_back(Hero(number, level, rank, star));
-    user.ArenaDefenceSlotInfo = {HeroId(6), HeroId(13), HeroId(22), ""};
+      inventory.PurchasedCharacterList.push_back(MakeSampleHero(number, level, rank, star));
+    user.ArenaDefenceSlotInfo = {SampleHeroId(6), SampleHeroId(13), SampleHeroId(22), ""};
     setting.IsChampionArenaOpen = true;
     arena.EloRating = 1706;
     arena.Position = 126;
@@ -73,7 +58,8 @@ struct SampleSave {
                                            .Position = sample.position,
                                            .ScoreValue = sample.rating};
       for (const int number : sample.heroes)
-        opponent.CharacterInstanceList.push_back(number ? Hero(number, sample.level, 4, 3) : nullptr);
+        opponent.CharacterInstanceList.push_back(number ? MakeSampleHero(number, sample.level, 4, 3)
+                                                        : nullptr);
       arena.ArenaOpponentList.push_back(std::move(opponent));
     }
   }

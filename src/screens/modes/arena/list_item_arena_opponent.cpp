@@ -12,9 +12,7 @@ void ListItemArenaOpponent::Bind(const engine::ui::Layout& layout) {
   rankText_ = layout.Get<engine::ui::Label>("Rank");
   nameText_ = layout.Get<engine::ui::Label>("Name");
   powerText_ = layout.Get<engine::ui::Label>("Power Value");
-  nonExistenceCover_ = &layout.Find("Empty Cover");
-  who_ = &layout.Find("Who");
-  teamParts_ = {&layout.Find("Defenders"), &layout.Find("Power"), &layout.Find("Challenge Button")};
+  cover_.Bind(layout);
   defenceTeamList_ = BindTeamCells(layout, "Defender ");
   layout.Get<engine::ui::Button>("Challenge Button").onClick.AddListener([this] {
     OnChallengebuttonClicked();
@@ -25,20 +23,16 @@ void ListItemArenaOpponent::UpdateEntity(bool isAvail, int rating, int position,
                                          const Characters& defenders, const TeamBuffs& buffs,
                                          const BalanceTables* tables) {
   if (!isAvail) {
-    // Nobody to show: whatever the row showed before goes under the cover with it.
-    nonExistenceCover_->SetActive(true);
-    who_->SetActive(false);
-    for (const auto& part : teamParts_) part->SetActive(false);
+    cover_.ShowNobody();
     return;
   }
-  who_->SetActive(true);
+  cover_.ShowWho();
   ratingText_->text = std::to_string(rating);
   rankText_->text = "#" + std::to_string(position);
   nameText_->text = name;
   std::int64_t power = 0;
   const bool hasTeam = !defenders.empty() && tables;
-  nonExistenceCover_->SetActive(!hasTeam);
-  for (const auto& part : teamParts_) part->SetActive(hasTeam);
+  cover_.ShowTeam(hasTeam);
   if (hasTeam) power = DrawOpponentTeam(defenceTeamList_, defenders, buffs, *tables);
   powerText_->text = std::to_string(power);
 }
@@ -50,7 +44,7 @@ void ListItemArenaOpponent::OnChallengebuttonClicked() {
 }
 
 bool ListItemArenaOpponent::IsCovered() const {
-  return nonExistenceCover_->IsActiveSelf();
+  return cover_.IsCovered();
 }
 std::string ListItemArenaOpponent::PowerText() const {
   return powerText_->text;

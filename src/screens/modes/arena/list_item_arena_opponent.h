@@ -38,10 +38,7 @@ class ListItemArenaOpponent : public engine::Component {
   engine::Handle<engine::ui::Label> rankText_;
   engine::Handle<engine::ui::Label> nameText_;
   engine::Handle<engine::ui::Label> powerText_;
-  engine::Handle<engine::Node> nonExistenceCover_;
-  engine::Handle<engine::Node> who_;
-  // The team, its power and the challenge, shown only over a known team.
-  std::array<engine::Handle<engine::Node>, 3> teamParts_;
+  OpponentCover cover_;
   TeamCells defenceTeamList_;
 };
 

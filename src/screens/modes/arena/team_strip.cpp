@@ -87,4 +87,29 @@ std::int64_t DrawOpponentTeam(const TeamCells& cells, const Characters& defender
   return power;
 }
 
+void OpponentCover::Bind(const engine::ui::Layout& layout) {
+  cover_ = &layout.Find("Empty Cover");
+  who_ = &layout.Find("Who");
+  teamParts_ = {&layout.Find("Defenders"), &layout.Find("Power"), &layout.Find("Challenge Button")};
+}
+
+void OpponentCover::ShowNobody() {
+  cover_->SetActive(true);
+  who_->SetActive(false);
+  for (const auto& part : teamParts_) part->SetActive(false);
+}
+
+void OpponentCover::ShowWho() {
+  who_->SetActive(true);
+}
+
+void OpponentCover::ShowTeam(bool hasTeam) {
+  cover_->SetActive(!hasTeam);
+  for (const auto& part : teamParts_) part->SetActive(hasTeam);
+}
+
+bool OpponentCover::IsCovered() const {
+  return cover_->IsActiveSelf();
+}
+
 }  // namespace lumenfort

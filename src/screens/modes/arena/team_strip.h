@@ -9,9 +9,12 @@
 #include "engine/scene/handle.h"
 #include "rules/models/character_instance_model.h"
 
-namespace lumenfort::engine::ui {
+namespace lumenfort::engine {
+class Node;
+namespace ui {
 class Layout;
-}
+}  // namespace ui
+}  // namespace lumenfort::engine
 
 namespace lumenfort {
 
@@ -54,5 +57,25 @@ std::int64_t DrawOpponentTeam(const TeamCells& cells, const Characters& defender
 // The buffed power of one hero, or 0 when its row is missing from the tables.
 std::int64_t BuffedPower(const CharacterInstanceModel& hero, const TeamBuffs& buffs,
                          const BalanceTables& tables);
+
+// The parts of an opponent's row that say whether there is anyone to fight: the cover, who the opponent
+// is, and the team with its power and the challenge button, shown only over a known team. The arena, the
+// champion arena and the mine cover their opponent rows with it.
+class OpponentCover {
+ public:
+  // The row's "Empty Cover", "Who", "Defenders", "Power" and "Challenge Button".
+  void Bind(const engine::ui::Layout& layout);
+  // Nobody to show: whatever the row showed before goes under the cover with it.
+  void ShowNobody();
+  // Someone to show; their team shows when it is known, and lies under the cover when not.
+  void ShowWho();
+  void ShowTeam(bool hasTeam);
+  bool IsCovered() const;
+
+ private:
+  engine::Handle<engine::Node> cover_;
+  engine::Handle<engine::Node> who_;
+  std::array<engine::Handle<engine::Node>, 3> teamParts_;
+};
 
 }  // namespace lumenfort

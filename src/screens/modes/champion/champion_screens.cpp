@@ -1,8 +1,5 @@
 #include "screens/modes/champion/champion_screens.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
 #include <memory>
 
 #include "core/ui/popup_layout.h"
@@ -16,6 +13,7 @@
 #include "screens/modes/champion/ui_popup_champion_arena_defence_result.h"
 #include "screens/modes/champion/ui_popup_champion_arena_leaderboard.h"
 #include "screens/sample_balance.h"
+#include "screens/sample_heroes.h"
 
 namespace lumenfort {
 
@@ -24,18 +22,6 @@ namespace {
 constexpr const char* kNames[] = {"银月骑士abcd", "Lanternfox9f2e", "夜莺之歌k8s1",  "Marigold0x1q",
                                   "琥珀之心p2r4", "Ironbloom77aa",  "风之旅人q9w8",  "Duskwarden5t6y",
                                   "星落z0x9",     "晨星守望者7a3c", "Thornwick3e3e", "雾港旅者m1m1"};
-
-std::string HeroId(int number) {
-  return fmt::format("character_{:03}", number);
-}
-
-CharacterPtr Hero(int number, int level, int rank, int star) {
-  auto hero = std::make_shared<CharacterInstanceModel>(HeroId(number));
-  hero->GrowthInfo = {.Star = star, .Rank = rank, .Level = level};
-  const int gear = std::min(rank, 5);
-  hero->SlotInfo = {.Slot1 = gear, .Slot2 = gear, .Slot3 = gear, .Slot4 = gear, .Slot5 = gear, .Slot6 = gear};
-  return hero;
-}
 
 // The fourth season of a server, with twelve ranked players of whom the player is the tenth, a player of
 // level 47 with two full defence teams and one of three, one play left, and two rivals offered.
@@ -55,10 +41,11 @@ struct SampleSave {
           {.NickName = kNames[i], .Position = i + 1, .ScoreValue = 2310 - i * 41});
     const int owned[] = {1, 2, 4, 6, 9, 10, 12, 13, 17, 18, 20, 22};
     for (int i = 0; i < 12; ++i)
-      inventory.PurchasedCharacterList.push_back(Hero(owned[i], 40 + i, 3 + i % 4, 3));
-    user.ArenaChampionDefenceSlotInfo = {HeroId(13), HeroId(6),  HeroId(22), HeroId(9),
-                                         HeroId(1),  HeroId(17), HeroId(2),  HeroId(18),
-                                         HeroId(4),  HeroId(10), HeroId(20), ""};
+      inventory.PurchasedCharacterList.push_back(MakeSampleHero(owned[i], 40 + i, 3 + i % 4, 3));
+    user.ArenaChampionDefenceSlotInfo = {SampleHeroId(13), SampleHeroId(6),  SampleHeroId(22),
+                                         SampleHeroId(9),  SampleHeroId(1),  SampleHeroId(17),
+                                         SampleHeroId(2),  SampleHeroId(18), SampleHeroId(4),
+                                         SampleHeroId(10), SampleHeroId(20), ""};
     for (int rival = 0; rival < 2; ++rival) {
       LeaderboardParticipantModel opponent{.NickName = kNames[rival * 3 + 1],
                                            .ServerId = rival == 0 ? "02" : "",
@@ -67,7 +54,7 @@ struct SampleSave {
                                            .ScoreValue = 1988 - rival * 61};
       for (int i = 0; i < 12; ++i)
         opponent.CharacterInstanceList.push_back(
-            i == 4 && rival == 1 ? nullptr : Hero(owned[(i + 5 * rival) % 12], 45, 4, 3));
+            i == 4 && rival == 1 ? nullptr : MakeSampleHero(owned[(i + 5 * rival) % 12], 45, 4, 3));
       championArena.ArenaOpponentList.push_back(std::move(opponent));
     }
     const int now = 1'766'000'000;

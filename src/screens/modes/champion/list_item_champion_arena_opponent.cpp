@@ -21,9 +21,7 @@ void ListItemChampionArenaOpponent::Bind(const engine::ui::Layout& layout) {
   nameText_ = layout.Get<engine::ui::Label>("Name");
   serverNameText_ = layout.Get<engine::ui::Label>("Server Name");
   powerText_ = layout.Get<engine::ui::Label>("Power Value");
-  nonExistenceCover_ = &layout.Find("Empty Cover");
-  who_ = &layout.Find("Who");
-  teamParts_ = {&layout.Find("Defenders"), &layout.Find("Power"), &layout.Find("Challenge Button")};
+  cover_.Bind(layout);
   for (std::size_t i = 0; i < defenceTeamList_.size(); ++i) {
     engine::Node& node = layout.Find("Team Leader " + std::to_string(i + 1));
     auto& cell = node.AddComponent<ListItemSlot>();
@@ -44,19 +42,16 @@ void ListItemChampionArenaOpponent::UpdateEntity(
   adventureGroupBuff_ = adventureGroupBuff;
   templeData_ = std::move(templeData);
   if (!isAvail) {
-    nonExistenceCover_->SetActive(true);
-    who_->SetActive(false);
-    for (const auto& part : teamParts_) part->SetActive(false);
+    cover_.ShowNobody();
     return;
   }
-  who_->SetActive(true);
+  cover_.ShowWho();
   ratingText_->text = std::to_string(rating);
   rankText_->text = "#" + std::to_string(position);
   nameText_->text = name;
   serverNameText_->text = serverName;
   const bool hasTeam = !defenderCharacterList_.empty() && tables;
-  nonExistenceCover_->SetActive(!hasTeam);
-  for (const auto& part : teamParts_) part->SetActive(hasTeam);
+  cover_.ShowTeam(hasTeam);
   std::int64_t power = 0;
   if (hasTeam) {
     const TeamBuffs buffs{.adventureGroupBuff = adventureGroupBuff_,
@@ -87,7 +82,7 @@ void ListItemChampionArenaOpponent::OnChallengebuttonClicked() {
 }
 
 bool ListItemChampionArenaOpponent::IsCovered() const {
-  return nonExistenceCover_->IsActiveSelf();
+  return cover_.IsCovered();
 }
 std::string ListItemChampionArenaOpponent::PowerText() const {
   return powerText_->text;

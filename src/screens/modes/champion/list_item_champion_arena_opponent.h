@@ -59,9 +59,7 @@ class ListItemChampionArenaOpponent : public engine::Component {
   engine::Handle<engine::ui::Label> nameText_;
   engine::Handle<engine::ui::Label> serverNameText_;
   engine::Handle<engine::ui::Label> powerText_;
-  engine::Handle<engine::Node> nonExistenceCover_;
-  engine::Handle<engine::Node> who_;
-  std::array<engine::Handle<engine::Node>, 3> teamParts_;
+  OpponentCover cover_;
   std::array<engine::Handle<ListItemSlot>, 3> defenceTeamList_;
 };
 

@@ -13,9 +13,7 @@ void ListItemMineOpponents::Bind(const engine::ui::Layout& layout) {
   teamNumberText_ = layout.Get<engine::ui::Label>("Team Number");
   nameText_ = layout.Get<engine::ui::Label>("Name");
   powerText_ = layout.Get<engine::ui::Label>("Power Value");
-  nonExistenceCover_ = &layout.Find("Empty Cover");
-  who_ = &layout.Find("Who");
-  teamParts_ = {&layout.Find("Defenders"), &layout.Find("Power"), &layout.Find("Challenge Button")};
+  cover_.Bind(layout);
   defenceTeamList_ = BindTeamCells(layout, "Defender ");
   layout.Get<engine::ui::Button>("Challenge Button").onClick.AddListener([this] {
     OnChallengebuttonClicked();
@@ -25,21 +23,17 @@ void ListItemMineOpponents::Bind(const engine::ui::Layout& layout) {
 void ListItemMineOpponents::UpdateEntity(bool isAvail, int number, const MineBattleOpponentModel* opponent,
                                          int adventureGroupBuff, const TempleListModel* templeData) {
   if (!isAvail || !opponent) {
-    // Nobody to show: whatever the row showed before goes under the cover with it.
-    nonExistenceCover_->SetActive(true);
-    who_->SetActive(false);
-    for (const auto& part : teamParts_) part->SetActive(false);
+    cover_.ShowNobody();
     return;
   }
   teamNumber = number;
   opponentModel = *opponent;
-  who_->SetActive(true);
+  cover_.ShowWho();
   teamNumberText_->text = Format(UiText("mine_team_number"), opponent->TeamNumber);
   nameText_->text = opponent->NickNameWithoutTail();
   const MineCache cache = links.cache ? links.cache() : MineCache{};
   const bool hasTeam = !opponent->CharacterInstanceList.empty() && cache.balance;
-  nonExistenceCover_->SetActive(!hasTeam);
-  for (const auto& part : teamParts_) part->SetActive(hasTeam);
+  cover_.ShowTeam(hasTeam);
   std::int64_t power = 0;
   if (hasTeam) {
     const TeamBuffs buffs{.adventureGroupBuff = adventureGroupBuff,
@@ -57,7 +51,7 @@ void ListItemMineOpponents::OnChallengebuttonClicked() {
 }
 
 bool ListItemMineOpponents::IsCovered() const {
-  return nonExistenceCover_->IsActiveSelf();
+  return cover_.IsCovered();
 }
 std::string ListItemMineOpponents::NameText() const {
   return nameText_->text;

@@ -1,9 +1,5 @@
 #include "screens/modes/mine/mine_screens.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-
 #include "base/clock.h"
 #include "core/ui/popup_layout.h"
 #include "core/ui/screen_registry.h"
@@ -14,22 +10,11 @@
 #include "screens/modes/mine/ui_popup_mine.h"
 #include "screens/modes/mine/ui_popup_mine_detail.h"
 #include "screens/sample_balance.h"
+#include "screens/sample_heroes.h"
 
 namespace lumenfort {
 
 namespace {
-
-std::string HeroId(int number) {
-  return fmt::format("character_{:03}", number);
-}
-
-CharacterPtr Hero(int number, int level, int rank, int star) {
-  auto hero = std::make_shared<CharacterInstanceModel>(HeroId(number));
-  hero->GrowthInfo = {.Star = star, .Rank = rank, .Level = level};
-  const int gear = std::min(rank, 5);
-  hero->SlotInfo = {.Slot1 = gear, .Slot2 = gear, .Slot3 = gear, .Slot4 = gear, .Slot5 = gear, .Slot6 = gear};
-  return hero;
-}
 
 // The sample's clock: the battles below happened a few hours and days before it.
 constexpr double kNow = ManualClock::kDefaultStart;
@@ -45,9 +30,9 @@ struct SampleSave {
          {std::tuple{1, 40, 4, 3}, std::tuple{6, 42, 6, 4}, std::tuple{13, 45, 8, 5},
           std::tuple{22, 36, 3, 3}, std::tuple{9, 38, 3, 2}, std::tuple{17, 30, 2, 2},
           std::tuple{10, 33, 3, 3}, std::tuple{2, 35, 4, 3}})
-      inventory.PurchasedCharacterList.push_back(Hero(number, level, rank, star));
-    user.MineSlot1Info = {HeroId(1), HeroId(6), HeroId(13), HeroId(22)};
-    user.MineSlot2Info = {HeroId(9), HeroId(17), HeroId(10), ""};
+      inventory.PurchasedCharacterList.push_back(MakeSampleHero(number, level, rank, star));
+    user.MineSlot1Info = {SampleHeroId(1), SampleHeroId(6), SampleHeroId(13), SampleHeroId(22)};
+    user.MineSlot2Info = {SampleHeroId(9), SampleHeroId(17), SampleHeroId(10), ""};
     setting.MineMinLevel = 20;
 
     mines.resize(4);
@@ -96,7 +81,8 @@ struct SampleSave {
                                        .AdventureGroupLevel = 6};
       if (rival.level > 0)
         for (const int number : rival.heroes)
-          opponent.CharacterInstanceList.push_back(number ? Hero(number, rival.level, 4, 3) : nullptr);
+          opponent.CharacterInstanceList.push_back(number ? MakeSampleHero(number, rival.level, 4, 3)
+                                                          : nullptr);
       mines[0].MineBattleOpponentList.push_back(std::move(opponent));
     }
   }

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "base/clock.h"
-#include "base/files.h"
-#include "base/installation.h"
-#include "base/json.h"
-#include "base/random.h"
+#include "core/ui/layout_test.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_loader.h"
-#include "engine/ui/theme.h"
 #include "rules/balance/balance_tables.h"
 #include "rules/models/inventory_model.h"
 #include "screens/characters/cells/list_item_character.h"
 #include "screens/characters/cells/list_item_character_simple.h"
 #include "screens/characters/cells/list_item_slot.h"
+#include "screens/sample_balance.h"
 
 namespace lumenfort {
 namespace {
@@ -33,22 +29,7 @@ class RecordingMenu final : public CharacterCellMenu {
   std::vector<std::string> calls;
 };
 
-const BalanceTables& TitleBalance() {
-  static const BalanceTables tables = [] {
-    BalanceTables loaded;
-    const auto text = ReadFile(AssetFolder() / "title" / "title_data.json");
-    if (!text) return loaded;
-    const Json data = ParseJson(*text);
-    const auto part = [&](const char* key) { return data.value(key, std::string()); };
-    loaded.LoadDataFromServer({part("balance_growth_json"), part("balance_dungeon_normal_json"),
-                               part("balance_dungeon_special_json"), part("balance_character_json"),
-                               part("balance_skill_json"), part("balance_dungeon_monster_json")});
-    return loaded;
-  }();
-  return tables;
-}
-
-class CharacterCellsTest : public ::testing::Test {
+class CharacterCellsTest : public LayoutTest {
  protected:
   template <typename T>
   T& Cell(std::string_view file) {
@@ -57,29 +38,24 @@ class CharacterCellsTest : public ::testing::Test {
     engine::Node& root = *holder.Children().front();
     T& cell = root.AddComponent<T>();
     cell.Bind(engine::ui::Layout(std::string(file), root));
-    cell.links = {.menu = &menu_, .inventory = &inventory_, .balance = &TitleBalance()};
+    cell.links = {.menu = &menu_, .inventory = &inventory_, .balance = &SampleBalance()};
     return cell;
   }
 
-  ManualClock clock_;
-  Random random_{1};
-  engine::World world_{clock_, random_};
-  engine::ui::Theme theme_ = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
-  engine::ui::LayoutLoader loader_{world_, theme_, AssetFolder() / "layouts",
-                                   [](std::string_view key) { return std::string(key); }};
   RecordingMenu menu_;
   InventoryModel inventory_;
 };
 
 TEST_F(CharacterCellsTest, ALockedHeroUnlocksOnlyWithEnoughPieces) {
-  ASSERT_TRUE(TitleBalance().IsLoaded()) << "the title data is not built";
-  const int needed = TitleBalance().GetStarUpInfo(2).MP;
+  ASSERT_TRUE(SampleBalance().IsLoaded()) << "the title data is not built";
+  const int needed = SampleBalance().GetStarUpInfo(2).MP;
   auto& cell = Cell<ListItemCharacter>("characters/character_cell.xml");
+  const int someOwned = needed * 3 / 10;
   const struct {
     int owned;
     float progress;
     const char* asked;
-  } cases[] = {{needed * 3 / 10, static_cast<float>(needed * 3 / 10) / static_cast<float>(needed), "sheet"},
+  } cases[] = {{someOwned, static_cast<float>(someOwned) / static_cast<float>(needed), "sheet"},
                {needed + 2, 1.0f, "ask"},
                {-1, 0.0f, "sheet"}};
   for (const auto& c : cases) {
@@ -109,7 +85,7 @@ TEST_F(CharacterCellsTest, ALockedHeroAtTheTopStarCountsAgainstTheLastRow) {
   int last = 1;
   while (true) {
     try {
-      TitleBalance().GetStarUpInfo(last + 1);
+      SampleBalance().GetStarUpInfo(last + 1);
       ++last;
     } catch (const BalanceError&) {
       break;
@@ -117,7 +93,7 @@ TEST_F(CharacterCellsTest, ALockedHeroAtTheTopStarCountsAgainstTheLastRow) {
   }
   auto& cell = Cell<ListItemCharacter>("characters/character_cell.xml");
   cell.UpdateEntity("character_005", 60, 5, last, false, true);
-  EXPECT_EQ(cell.MemoryPieceText(), "0/" + std::to_string(TitleBalance().GetStarUpInfo(last).MP));
+  EXPECT_EQ(cell.MemoryPieceText(), "0/" + std::to_string(SampleBalance().GetStarUpInfo(last).MP));
 }
 
 TEST_F(CharacterCellsTest, CandidatesBelowTheLevelLimitCannotBePicked) {

@@ -4,8 +4,6 @@
 
 #include "core/ui/popup_layout.h"
 #include "core/ui/screen_stage.h"
-#include "engine/device/resolve_path.h"
-#include "engine/device/window.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -114,10 +112,7 @@ class GachaResultTest : public ::testing::Test {
     return engine::ui::Layout("summon/gacha_result.xml", *node).Find(path).ActiveInHierarchy();
   }
 
-  engine::Window window_{engine::WindowOptions{.title = "reveal", .size = {640, 360}, .headless = true}};
-  engine::TextureStore textures_{window_.GetRenderer(), engine::JoinUnder(AssetFolder())};
-  engine::Text text_{window_.GetRenderer(), engine::FindSystemFonts()};
-  ScreenStageRig rig_{"en", {640, 360}, window_.GetRenderer(), textures_, text_};
+  PopupRig rig_{{640, 360}};
   const engine::World* world_ = nullptr;
   RecordingMenu menu_{world_};
   UIPopupGachaResult* popup_ = nullptr;

@@ -2,11 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/ui/popup_layout.h"
 #include "core/ui/screen_stage.h"
 #include "engine/device/preferences.h"
-#include "engine/device/resolve_path.h"
-#include "engine/device/window.h"
 #include "engine/ui/label.h"
 
 namespace lumenfort {
@@ -74,10 +71,7 @@ class GachaPopupTest : public ::testing::Test {
         .text;
   }
 
-  engine::Window window_{engine::WindowOptions{.title = "gacha", .size = {640, 360}, .headless = true}};
-  engine::TextureStore textures_{window_.GetRenderer(), engine::JoinUnder(AssetFolder())};
-  engine::Text text_{window_.GetRenderer(), engine::FindSystemFonts()};
-  ScreenStageRig rig_{"en", {640, 360}, window_.GetRenderer(), textures_, text_};
+  PopupRig rig_{{640, 360}};
   SummonsMenu menu_;
   UserModel user_;
   InventoryModel inventory_;

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "base/clock.h"
-#include "base/installation.h"
-#include "base/random.h"
+#include "core/ui/layout_test.h"
 #include "core/ui/popup_layout.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_loader.h"
-#include "engine/ui/theme.h"
 #include "screens/modes/dungeon/dungeon_stage_rules.h"
 #include "screens/modes/dungeon/list_item_dungeon_monster.h"
 #include "screens/modes/dungeon/list_item_dungeon_reward.h"
@@ -139,7 +136,7 @@ TEST(DungeonStageRulesTest, EventsRunBetweenTheirHoursEndsIncluded) {
 }
 
 // The cells, built from their layout files and filled as the stage screen fills them.
-class DungeonCellsTest : public ::testing::Test {
+class DungeonCellsTest : public LayoutTest {
  protected:
   template <typename T>
   T& Cell(std::string_view file) {
@@ -150,13 +147,6 @@ class DungeonCellsTest : public ::testing::Test {
     cell.Bind(engine::ui::Layout(std::string(file), root));
     return cell;
   }
-
-  ManualClock clock_;
-  Random random_{1};
-  engine::World world_{clock_, random_};
-  engine::ui::Theme theme_ = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
-  engine::ui::LayoutLoader loader_{world_, theme_, AssetFolder() / "layouts",
-                                   [](std::string_view key) { return std::string(key); }};
 };
 
 TEST_F(DungeonCellsTest, AnEmptyMonsterCellAfterAFilledOneShowsNothingOfIt) {

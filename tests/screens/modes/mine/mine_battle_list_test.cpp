@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "core/ui/popup_layout.h"
 #include "core/ui/screen_stage.h"
-#include "engine/device/resolve_path.h"
-#include "engine/device/window.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/ui_rect.h"
 #include "rules/models/inventory_model.h"
@@ -34,20 +31,16 @@ class MineBattleListTest : public ::testing::Test {
 
   template <typename Popup>
   Popup& Open(std::string_view file, const std::function<void(Popup&)>& open) {
-    Popup* built = nullptr;
-    rig_.Open({"mine", [&](const ScreenStage& stage) {
-                 built = &BuildScreen<Popup>(stage.loader, file, "Popup", stage.popupCanvas);
-                 built->links = {.menu = &menu_, .cache = [this] {
-                                   return MineCache{.user = &user_,
-                                                    .inventory = &inventory_,
-                                                    .balance = &SampleBalance(),
-                                                    .setting = &setting_,
-                                                    .mines = &mines_};
-                                 }};
-                 built->skipAnimation = true;
-                 open(*built);
-               }});
-    return *built;
+    return rig_.Open<Popup>(file, [&](Popup& popup) {
+      popup.links = {.menu = &menu_, .cache = [this] {
+                       return MineCache{.user = &user_,
+                                        .inventory = &inventory_,
+                                        .balance = &SampleBalance(),
+                                        .setting = &setting_,
+                                        .mines = &mines_};
+                     }};
+      open(popup);
+    });
   }
 
   static void ExpectLatestAtTheFoot(const engine::ui::Layout& list) {
@@ -62,10 +55,7 @@ class MineBattleListTest : public ::testing::Test {
         << ")";
   }
 
-  engine::Window window_{engine::WindowOptions{.title = "mine", .size = {1280, 720}, .headless = true}};
-  engine::TextureStore textures_{window_.GetRenderer(), engine::JoinUnder(AssetFolder())};
-  engine::Text text_{window_.GetRenderer(), engine::FindSystemFonts()};
-  ScreenStageRig rig_{"en", {1280, 720}, window_.GetRenderer(), textures_, text_};
+  PopupRig rig_{{1280, 720}};
   QuietMineMenu menu_;
   UserModel user_;
   InventoryModel inventory_;

@@ -2,13 +2,10 @@
 
 #include <set>
 
-#include "base/clock.h"
-#include "base/installation.h"
-#include "base/random.h"
+#include "core/ui/layout_test.h"
 #include "core/ui/popup_layout.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_loader.h"
-#include "engine/ui/theme.h"
 #include "rules/models/inventory_model.h"
 #include "rules/models/setting_model.h"
 #include "rules/models/user_model.h"
@@ -105,9 +102,9 @@ class WatchingMineMenu final : public QuietMineMenu {
 
 // The mine screens over a small cache: team 1 digs on floor 5, team 2 on floor 2 with two minutes left,
 // team 3 waits, team 4 is closed.
-class MineScreenTest : public ::testing::Test {
+class MineScreenTest : public LayoutTest {
  protected:
-  MineScreenTest() {
+  MineScreenTest() : LayoutTest(5) {
     setting_.MineMinLevel = 20;
     mines_ = {{.IsDeployed = true, .Floor = 5, .MinutesLeft = 300, .CollectedGems = 1, .RewardRate = 8},
               {.IsDeployed = true, .Floor = 2, .MinutesLeft = 2, .RewardRate = 2},
@@ -143,12 +140,6 @@ class MineScreenTest : public ::testing::Test {
     return detail;
   }
 
-  ManualClock clock_;
-  Random random_{5};
-  engine::World world_{clock_, random_};
-  engine::ui::Theme theme_ = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
-  engine::ui::LayoutLoader loader_{world_, theme_, AssetFolder() / "layouts",
-                                   [](std::string_view key) { return std::string(key); }};
   UserModel user_;
   InventoryModel inventory_;
   SettingModel setting_;

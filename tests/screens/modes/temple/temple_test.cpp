@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "base/clock.h"
-#include "base/installation.h"
-#include "base/random.h"
+#include "core/ui/layout_test.h"
 #include "core/ui/popup_layout.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_loader.h"
-#include "engine/ui/theme.h"
 #include "screens/modes/temple/temple_rules.h"
 #include "screens/modes/temple/ui_popup_temple.h"
 
@@ -74,7 +71,7 @@ class PrayingMenu final : public QuietTempleMenu {
   int whitecards = 0;
 };
 
-class TempleTest : public ::testing::Test {
+class TempleTest : public LayoutTest {
  protected:
   TempleTest() {
     temple_.TempleList = {{.TempleId = "temple_patk", .TempleTypeIndex = 0, .Level = 0},
@@ -93,12 +90,6 @@ class TempleTest : public ::testing::Test {
     for (float t = 0; t < seconds; t += 0.05f) world_.RunFrame(0.05f);
   }
 
-  ManualClock clock_;
-  Random random_{1};
-  engine::World world_{clock_, random_};
-  engine::ui::Theme theme_ = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
-  engine::ui::LayoutLoader loader_{world_, theme_, AssetFolder() / "layouts",
-                                   [](std::string_view key) { return std::string(key); }};
   TempleListModel temple_;
   TempleBalanceModel balance_ = Balance();
   PrayingMenu menu_;

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "base/clock.h"
-#include "base/installation.h"
-#include "base/random.h"
+#include "core/ui/layout_test.h"
 #include "core/ui/popup_layout.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_loader.h"
-#include "engine/ui/theme.h"
 #include "screens/modes/tower/tower_rules.h"
 #include "screens/modes/tower/ui_popup_tower.h"
 
@@ -44,7 +41,7 @@ class QuietTowerMenu final : public QuietDungeonMenu {
   std::vector<DeployTarget> deployed;
 };
 
-class TowerScreenTest : public ::testing::Test {
+class TowerScreenTest : public LayoutTest {
  protected:
   TowerScreenTest() {
     tower_.MaxFloor = 5;
@@ -65,12 +62,6 @@ class TowerScreenTest : public ::testing::Test {
     return tower;
   }
 
-  ManualClock clock_;
-  Random random_{1};
-  engine::World world_{clock_, random_};
-  engine::ui::Theme theme_ = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
-  engine::ui::LayoutLoader loader_{world_, theme_, AssetFolder() / "layouts",
-                                   [](std::string_view key) { return std::string(key); }};
   TowerInfoModel tower_;
   int lastClear_ = 0;
   QuietTowerMenu menu_;
