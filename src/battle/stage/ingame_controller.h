@@ -87,7 +87,7 @@ class IngameController : public BattleController, public CombatStage {
   void ShowToast(std::string_view text, bool isImportant) override;
   void ShowTutorial(int tutorialIndex) override;
 
-  // --- CombatStage ---
+  // --- CombatStage: the stage the rules play on (ingame_stage.cpp) ---
   float RunSeconds(const Fighter& user, const Fighter* target, const Prop* targetProp) override;
   float ClipSeconds(const Fighter& user, int animationIndex) override;
   void OnSkillStarted(const Fighter& user, int slot) override;
