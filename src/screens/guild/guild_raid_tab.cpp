@@ -28,9 +28,9 @@ constexpr int kHourSeconds = 3600;
 constexpr std::string_view kBossRig = "giant";
 constexpr std::array<std::string_view, 3> kChestPictures = {"ui/home/chest", "ui/home/chest",
                                                             "ui/home/chest"};
-// An empty chest is the same chest, washed out until a stage fills it.
+// An empty chest is the same chest, dimmed until a stage fills it.
 constexpr std::array<std::string_view, 3> kEmptyChestPictures = kChestPictures;
-constexpr float kEmptyChestWash = 0.6f;
+constexpr engine::Color kEmptyChestTint{0x8C, 0x8C, 0x9C, 0xFF};
 
 std::string Amount(int value) {
   return Format("{0:#,###0.#}", value);
@@ -72,7 +72,7 @@ void GuildRaidTab::RefreshGuildRaid() {
   const RaidChest chest = RaidChestOf(raid);
   rewardIcon_->picture = std::string(
       (chest.hasReward ? kChestPictures : kEmptyChestPictures)[static_cast<std::size_t>(chest.index)]);
-  rewardIcon_->wash = chest.hasReward ? 0.f : kEmptyChestWash;
+  rewardIcon_->tint = chest.hasReward ? engine::kWhite : kEmptyChestTint;
   layout.Get<engine::ui::Button>("Reward Button").interactable = chest.hasReward;
 
   ClearRows(*logRows_);
