@@ -1,6 +1,9 @@
 // The slowest first opening of any screen of the registries, in the running game on the home screen of the
 // endgame save: building the screen from its layout and sample data, then the frame that starts it and
-// draws it for the first time. Each screen is closed again before the next opens.
+// draws it for the first time. Each screen is closed again before the next opens, and the home screen
+// then stands alone for the moment that a player looks at it before the next tap, so that what the game
+// reads ahead from there is read as for that player. A battle's result opens after what the game reads
+// ahead while a battle runs, given no more time than the shortest battle's end alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/picture_read_ahead.h"
 #include "base/installation.h"
 #include "bench_game.h"
 #include "core/ui/screen_registry.h"
@@ -32,6 +36,14 @@ namespace {
 constexpr double kSlowMs = 33;
 // Frames a screen is given to settle after it is closed.
 constexpr int kCloseFrames = 30;
+// Frames of a player's look at the home screen before the next tap: long enough for the home screen's
+// moment to come and be seen, with a quarter of a second more.
+constexpr int kLookFrames = static_cast<int>(
+    (PictureReadAhead::kStillSeconds + 2 * PictureReadAhead::kLookSeconds) / drive::Driver::kFrameSeconds);
+// The screens that open after a dungeon battle, and the frames that the battle gives its read ahead: half
+// the second that a battle's end alone waits before it shows its own result page.
+const std::set<std::string, std::less<>> kAfterDungeonBattle = {"Dungeon Result", "Dungeon Result Lost"};
+constexpr int kBattleFrames = static_cast<int>(0.5 / drive::Driver::kFrameSeconds);
 
 ScreenRegistry PopupScreens() {
   ScreenRegistry registry;
@@ -60,6 +72,11 @@ void FigurePopupOpen(benchmark::State& state) {
       if (!canvas) throw std::runtime_error("the menu has no popup canvas");
       const std::vector<engine::Node*> before = canvas->Children();
       const std::set<engine::Node*> kept(before.begin(), before.end());
+      for (int frame = 0; frame < kLookFrames; ++frame) game.Driver().Step();
+      if (kAfterDungeonBattle.contains(screen.name)) {
+        game.GetGame().ReadAhead().Ask(ReadAheadMoment::kDungeonBattle);
+        for (int frame = 0; frame < kBattleFrames; ++frame) game.Driver().Step();
+      }
       // A screen with an opening show only begins it: the frames of the show are animation, each a frame
       // of its own, not part of the opening.
       const Moment start = Now();
