@@ -61,16 +61,10 @@ SDL_Surface* Halved(SDL_Surface* picture) {
   return half;
 }
 
-// What a PNG file declares in its header, read without decoding it.
-struct PngHeader {
-  Size size;
-  int colourType = 0;
-  friend bool operator==(const PngHeader&, const PngHeader&) = default;
-};
-
-std::optional<PngHeader> ReadPngHeader(const std::filesystem::path& file) {
+// The size that a PNG file declares in its header, read without decoding it.
+std::optional<Size> PngSize(const std::filesystem::path& file) {
   static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::array<unsigned char, 26> header{};
+  std::array<unsigned char, 24> header{};
   std::ifstream stream(file, std::ios::binary);
   if (!stream.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
   if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return std::nullopt;
@@ -78,19 +72,13 @@ std::optional<PngHeader> ReadPngHeader(const std::filesystem::path& file) {
     return static_cast<int>(std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
                             std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]});
   };
-  return PngHeader{Size{word(16), word(20)}, header[25]};
+  return Size{word(16), word(20)};
 }
 
-// The bytes of pixels that a picture of this header takes read: four to a pixel once made smaller, as the
-// reader gives them otherwise (three without transparency, one with a palette or in grey).
-std::size_t ReadBytes(const PngHeader& header, int halvings) {
-  constexpr int kGrey = 0, kColour = 2, kPalette = 3;
-  const int channels = halvings > 0                                                  ? 4
-                       : header.colourType == kColour                                ? 3
-                       : header.colourType == kPalette || header.colourType == kGrey ? 1
-                                                                                     : 4;
-  return static_cast<std::size_t>(header.size.width >> halvings) * (header.size.height >> halvings) *
-         channels;
+// The bytes of a picture of that size read and made smaller so many times, at four to a pixel.
+std::size_t ReadBytes(Size size, int halvings) {
+  return std::size_t{4} * static_cast<std::size_t>(size.width >> halvings) *
+         static_cast<std::size_t>(size.height >> halvings);
 }
 
 // Four bytes to a pixel, as the device takes them; null when the pixels cannot be converted.
@@ -121,14 +109,14 @@ struct TextureStore::Reading {
   std::filesystem::path file;  // empty when there is none
   int halvings = 0;
   Size size;              // the picture's own, which its texture keeps
-  std::size_t bytes = 0;  // of the pixels read, as far as the header tells
+  std::size_t bytes = 0;  // of the pixels once read
   SDL_Surface* surface = nullptr;
 
   bool NeedsReading() const { return !file.empty() && !surface; }
 
-  // Safe on any thread: touches nothing but its own fields. The pixels are left as the reader gives them
-  // unless `rgba`, which makes them four bytes each as the device takes them.
-  void Read(bool rgba = true) {
+  // Safe on any thread: touches nothing but its own fields. The pixels end four bytes each, as the device
+  // takes them.
+  void Read() {
     if (!NeedsReading()) return;
     SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
     surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
@@ -140,7 +128,7 @@ struct TextureStore::Reading {
       SDL_FreeSurface(surface);
       surface = half;
     }
-    if (rgba) surface = AsRgba(surface);
+    surface = AsRgba(surface);
   }
 };
 
@@ -263,8 +251,7 @@ class TextureStore::Ahead {
       picture.state = State::kReading;
       Reading reading = picture.reading;
       lock.unlock();
-      // Left as read: a picture without transparency keeps three bytes a pixel until it is taken.
-      reading.Read(false);
+      reading.Read();
       lock.lock();
       picture.state = State::kRead;
       if (picture.dropped || stopping_) {
@@ -307,19 +294,17 @@ TextureStore::Reading TextureStore::Prepare(std::string_view resourcePath) const
   // A picture of twice the screen or more in both directions (a backdrop on a small window) is kept at
   // half its size or less: it never shows its full detail, and the device holds a quarter of the pixels.
   // The texture keeps the picture's own size, so every place on it stays where it was.
-  const std::optional<PngHeader> header = ReadPngHeader(*file);
-  if (!header) return reading;
-  reading.size = header->size;
-  reading.halvings = Halvings(header->size, screen_);
-  reading.bytes = ReadBytes(*header, reading.halvings);
+  const std::optional<Size> size = PngSize(*file);
+  if (!size) return reading;
+  reading.size = *size;
+  reading.halvings = Halvings(*size, screen_);
+  reading.bytes = ReadBytes(*size, reading.halvings);
   if (reading.halvings == 0) return reading;
   const std::optional<std::filesystem::path> half =
       resolve_(std::string(kHalfSizeFolder) + FileName(resourcePath));
-  const std::optional<PngHeader> halfHeader = half ? ReadPngHeader(*half) : std::nullopt;
-  if (halfHeader && halfHeader->size == Size{header->size.width / 2, header->size.height / 2}) {
+  if (half && PngSize(*half) == Size{size->width / 2, size->height / 2}) {
     reading.file = *half;
     --reading.halvings;
-    reading.bytes = ReadBytes(*halfHeader, reading.halvings);
   }
   return reading;
 }
@@ -420,7 +405,6 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
 
 bool TextureStore::Adopt(Reading& reading, std::string_view group) {
   Texture texture;
-  reading.surface = AsRgba(reading.surface);
   if (reading.surface) {
     texture = renderer_.CreatePicture(static_cast<const std::uint8_t*>(reading.surface->pixels),
                                       Size{reading.surface->w, reading.surface->h}, reading.surface->pitch);
