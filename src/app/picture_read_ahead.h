@@ -31,6 +31,7 @@ class PictureReadAhead {
   // How long the home screen stands alone before the screens opened from it are read ahead: a player
   // who taps at once gains nothing, one who looks first waits less.
   static constexpr double kStillSeconds = 1;
+  // How often the home screen is looked at, to tell whether it stands alone.
   static constexpr double kLookSeconds = 0.25;
   // The most of read pixels held for each moment. The home screen's are held as long as it stands, and
   // count against its memory; a battle holds far more of its own.
