@@ -37,6 +37,9 @@ constexpr std::string_view kTopPieces[] = {"Place Plate", "Buff List", "Clock Pl
                                            "Left Time",   "Boss Bar",  "Controls",    "Auto Retry"};
 // The room left between a piece and a number under it.
 constexpr float kRoomUnderTop = 16;
+// The height of a row of numbers standing under the top of the fixed HUD: a critical hit's number, 80 units
+// tall at its plain size, and the room under it.
+constexpr float kNumberRow = 80 * FloatingHUDItemDamage::kCriticalScale + kRoomUnderTop;
 // How wide a character of a number stands at its plain size, in the amount font drawn 1.7 times larger.
 constexpr float kCharacterWidth = 32;
 
@@ -268,6 +271,13 @@ void FloatingHUDItemPropDamage::OnLateUpdate() {
   float& x = rect->rect.anchoredPosition.x;
   x = std::clamp(x, width * rect->rect.pivot.x,
                  std::max(width * rect->rect.pivot.x, canvasWidth - width * (1 - rect->rect.pivot.x)));
+  // Over a boss that stands high in the view it comes down under the top of the fixed HUD, which would
+  // otherwise cover it, leaving room there for the numbers that rise out of the boss to stand above it.
+  const float height = rect->rect.sizeDelta.y;
+  float& y = rect->rect.anchoredPosition.y;
+  y = RisenNumberY(y, 0, CanvasHeightOf(GetNode()),
+                   TopClearance(GetWorld(), x + width * (0.5f - rect->rect.pivot.x), width) + kNumberRow,
+                   height * (1 - rect->rect.pivot.y));
 }
 
 }  // namespace lumenfort

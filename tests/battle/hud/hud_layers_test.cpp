@@ -334,5 +334,48 @@ TEST_F(FloatingHudTest, TheRaidsDamagePanelShowsFromTheFirstFrame) {
   EXPECT_EQ(Floating().propDamage->damageText->text, "4200");
 }
 
+// Over a boss that stands high in the view, the panel of the damage dealt comes down under the boss's bar
+// and the controls rather than slide under them, on wide screens too, leaving room above it for a row of
+// numbers: those rising out of the boss stand there, over neither the bar nor the panel.
+TEST_F(FloatingHudTest, TheRaidsDamagePanelStandsUnderTheTopOfTheScreen) {
+  battle->battle.IsGuildRaid = true;
+  Start();
+  hud->fixed.bossBar->SetActive(true);
+  auto boss = std::make_shared<Prop>(PropType::BOSS, 100000, 100000);
+  Floating().enemyProp = boss;
+  for (const engine::ui::Vec2 screen : {engine::ui::Vec2{1920, 1080}, {2400, 1080}}) {
+    SCOPED_TRACE(screen.x);
+    const engine::ui::LayoutPass layout([](const engine::ui::Label&, float) { return engine::ui::Vec2{}; });
+    int drawIndex = 0;
+    for (std::string_view canvas : {hud_canvases::kFixed, hud_canvases::kFloating, hud_canvases::kNumbers}) {
+      engine::Node& node = *world.FindNode(canvas);
+      node.GetComponent<engine::ui::Canvas>()->scaler.match =
+          screen.x / screen.y >= AspectRatioModifier::kMatchHeightRatio ? 1 : 0;
+      layout.LayOutCanvas(node, screen, drawIndex);
+    }
+    boss->ReceiveDamage(100);
+    Frames(1);
+    FloatingHUDItemPropDamage& panel = *Floating().propDamage;
+    // Its place over the boss would put its top 300 units higher than the boss's point, in the bar.
+    panel.YOffset = 300;
+    Seconds(1);
+    const engine::ui::LayoutRect& placed = panel.GetNode().GetComponent<engine::ui::UiRect>()->rect;
+    const float top = placed.anchoredPosition.y + placed.sizeDelta.y;
+    const float bar = world.FindNode("Boss Skull")->GetComponent<engine::ui::UiRect>()->ShownBox().y;
+    Floating().AddDamage(9999, false, false, *boss);
+    Floating().AddDamageAt(9999, false, false, battle->ScreenPointOf(*boss), /*isCritical=*/true);
+    Seconds(0.6f);
+    float lowest = bar;
+    for (int i = 0; i < 2; ++i) {
+      const FloatingHUDItemDamage& number = *Floating().listOfDamage[i];
+      const float bottom = number.rect->rect.anchoredPosition.y;
+      EXPECT_LE(bottom + number.rect->rect.sizeDelta.y * number.GetNode().LocalScale().y, bar);
+      lowest = std::min(lowest, bottom);
+    }
+    EXPECT_LE(top, lowest);
+    EXPECT_GT(top, bar - 200);
+  }
+}
+
 }  // namespace
 }  // namespace lumenfort
