@@ -32,10 +32,6 @@ constexpr std::array<std::string_view, 3> kChestPictures = {"ui/home/chest", "ui
 constexpr std::array<std::string_view, 3> kEmptyChestPictures = kChestPictures;
 constexpr engine::Color kEmptyChestTint{0x8C, 0x8C, 0x9C, 0xFF};
 
-std::string Amount(int value) {
-  return Format("{0:#,###0.#}", value);
-}
-
 }  // namespace
 
 void GuildRaidTab::Bind(const engine::ui::Layout& layout) {
@@ -91,8 +87,7 @@ void GuildRaidTab::RefreshGuildRaid() {
       EntityText(BossTraitKey(raid.BossTraitIndex)), BossTraitPower(basePower, raid.BossTier, increment));
   const float hp = raid.BossMaxHP > 0 ? static_cast<float>(raid.BossHP) / raid.BossMaxHP : 0.f;
   bossHpSlider_->SetNormalized(std::clamp(hp, 0.f, 1.f));
-  layout.Get<engine::ui::Label>("Boss Hp").text =
-      Format("({0}/{1})", Amount(raid.BossHP), Amount(raid.BossMaxHP));
+  layout.Get<engine::ui::Label>("Boss Hp").text = Format("({0}/{1})", raid.BossHP, raid.BossMaxHP);
 
   const bool full = UsesFullBossPreview(raid.BossId);
   RigPreview& used = full ? *bossPreview_ : *bossPreviewBlob_;
