@@ -1,19 +1,28 @@
 // The slowest first opening of any screen of the registries, in the running game on the home screen of the
 // endgame save: building the screen from its layout and sample data, then the frame that starts it and
-// draws it for the first time. Each screen is closed again before the next opens.
+// draws it for the first time. Each screen is closed again before the next opens, with whatever of the
+// menu it showed, and the home screen then stands alone for the moment that a player looks at it before
+// the next tap, so that what the game reads ahead from there is read as for that player. A battle's result
+// opens after what the game reads ahead while a battle runs, given less time than a battle's end alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/game.h"
+#include "app/picture_read_ahead.h"
 #include "base/installation.h"
 #include "bench_game.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/shell_services.h"
 #include "core/ui/ui_manager.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_loader.h"
@@ -32,6 +41,16 @@ namespace {
 constexpr double kSlowMs = 33;
 // Frames a screen is given to settle after it is closed.
 constexpr int kCloseFrames = 30;
+// A player's look at the home screen before the next tap: the frames in which the home screen's moment
+// comes and is seen, then a quarter of a second of real time, as the game's own loop would sleep it.
+// Stepped frames take far less time than a player's, and the reading ahead runs by the real clock.
+constexpr int kLookFrames = static_cast<int>(
+    (PictureReadAhead::kStillSeconds + PictureReadAhead::kLookSeconds) / drive::Driver::kFrameSeconds);
+constexpr std::chrono::milliseconds kLookRest{250};
+// The screens that open after a dungeon battle, and the real time that the battle gives its read ahead:
+// half the second that a battle's end alone waits before it shows its own result page.
+const std::set<std::string, std::less<>> kAfterDungeonBattle = {"Dungeon Result", "Dungeon Result Lost"};
+constexpr std::chrono::milliseconds kBattleRest{500};
 
 ScreenRegistry PopupScreens() {
   ScreenRegistry registry;
@@ -60,6 +79,15 @@ void FigurePopupOpen(benchmark::State& state) {
       if (!canvas) throw std::runtime_error("the menu has no popup canvas");
       const std::vector<engine::Node*> before = canvas->Children();
       const std::set<engine::Node*> kept(before.begin(), before.end());
+      std::vector<std::pair<engine::Handle<engine::Node>, bool>> shown;
+      for (engine::Node* child : before)
+        shown.emplace_back(engine::Handle<engine::Node>(child), child->IsActiveSelf());
+      for (int frame = 0; frame < kLookFrames; ++frame) game.Driver().Step();
+      std::this_thread::sleep_for(kLookRest);
+      if (kAfterDungeonBattle.contains(screen.name)) {
+        game.GetGame().ReadAhead().Ask(ReadAheadMoment::kDungeonBattle);
+        std::this_thread::sleep_for(kBattleRest);
+      }
       // A screen with an opening show only begins it: the frames of the show are animation, each a frame
       // of its own, not part of the opening.
       const Moment start = Now();
@@ -73,6 +101,8 @@ void FigurePopupOpen(benchmark::State& state) {
       }
       for (engine::Node* child : canvas->Children())
         if (!kept.contains(child)) child->Destroy();
+      for (const auto& [child, active] : shown)
+        if (child) child->SetActive(active);
       for (int frame = 0; frame < kCloseFrames; ++frame) game.Driver().Step();
     }
   }

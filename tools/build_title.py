@@ -695,6 +695,8 @@ def check_ids(title, faults):
         faults.check("character" not in row["Id"], row.where, "only heroes have character ids")
         faults.check(("package" in row["Id"]) == (row["Class"] in PACKAGE_CLASSES), row.where,
                      "only packages contain \"package\"")
+        faults.check(row["Class"] not in PACKAGE_CLASSES or pairs(row["Gives"]).get("GE", 0) > 0, row.where,
+                     "a package gives the gems its shop cell shows")
         for item in repeated_items(row["Items"]):
             faults.check(not item.startswith("character_") or item in heroes, row.where, f"{item} is a hero")
     for table in (title.token_shops, title.attendance):

@@ -38,6 +38,8 @@ BROKEN = [
     ("tower.tsv", "41\t50\t", "41\t49\t", "at least 50 tower floors"),
     ("catalogue.tsv", "bundle_skip_02\t", "bundle_skips_02\t", "the catalogue sells bundle_skip_02"),
     ("catalogue.tsv", "bundle_package_starter\tpackage", "bundle_package_starter\tgold", "only packages contain"),
+    ("catalogue.tsv", "Growth Support II\tRM:12800\tGE:1280", "Growth Support II\tRM:12800\t",
+     "a package gives the gems its shop cell shows"),
     ("token_shops.tsv", "Guild\tingredient_06_04", "Guild\tcharacter_099", "character_099 is a hero or monster"),
     ("token_shops.tsv", "Guild\tingredient_06_04", "Guild\tticket_skip", "a hero's memory pieces or an ingredient"),
     ("token_shops.tsv", "Arena\tcharacter_008\t1", "Arena\tcharacter_008\t5", "sell one unit per offer"),

@@ -11,6 +11,7 @@
 #include "app/managers_template.h"
 #include "app/memory_policy.h"
 #include "app/outgame_scene.h"
+#include "app/picture_read_ahead.h"
 #include "app/publisher_panel.h"
 #include "app/scenes.h"
 #include "backend/backend.h"
@@ -164,6 +165,7 @@ Game::Game(const GameSetup& setup, const Clock& clock)
       *world_, *theme_, AssetFolder() / "layouts",
       [](std::string_view key) { return ShellText(LanguageDataType::UI, key); });
   layouts_->SetBuiltHook(GiveGameLook);
+  readAhead_ = std::make_unique<PictureReadAhead>(*textures_, *layouts_);
   MakeMenuKit(clock);
   kit_ = std::make_unique<SceneKit>(SceneKit{
       .layouts = *layouts_, .core = core_.get(), .menu = menuKit_.get(), .signIn = signInKit_.get()});
@@ -392,6 +394,7 @@ void Game::Frame(float realSeconds, const engine::InputEvents& events) {
   if (counting_->Waiting() > 0) pacer_.Wake();
   client_->DeliverAnswers();
   world_->RunFrame(realSeconds, events);
+  readAhead_->AfterFrame(*world_);
   // The native layer's answers to an ad arrive after the frame that asked, as a phone's do.
   native_->DeliverMessages();
   audio_->Update();

@@ -48,6 +48,7 @@ class OutgameRewardMenu;
 class OutgameTempleMenu;
 class OutgameAdventureMenu;
 class OutgameGuildMenu;
+class PictureReadAhead;
 class VantoricPublisher;
 class VantoricSettingMenu;
 class EngineSoundOutput;
@@ -125,6 +126,9 @@ class Game {
   engine::ui::Interface& Interface() { return *ui_; }
   // Builds the screens from their layout files, as the scenes do.
   const engine::ui::LayoutLoader& Layouts() const { return *layouts_; }
+  const engine::TextureStore& Textures() const { return *textures_; }
+  // What the game reads ahead of the screens the player is likely to open next.
+  PictureReadAhead& ReadAhead() { return *readAhead_; }
   engine::Window& Window() { return *window_; }
   engine::FramePacer& Pacer() { return pacer_; }
   FaultyTransport& Faults() { return *faults_; }
@@ -201,6 +205,7 @@ class Game {
   std::unique_ptr<engine::ui::LayoutLoader> layouts_;
   std::unique_ptr<SceneKit> kit_;
   std::unique_ptr<engine::ui::Interface> ui_;
+  std::unique_ptr<PictureReadAhead> readAhead_;
 
   engine::FramePacer pacer_;
   std::optional<std::uint64_t> drawnFingerprint_;

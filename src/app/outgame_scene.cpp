@@ -49,6 +49,8 @@ constexpr std::array<LayerCanvas, kMenuLayerCount> kLayerCanvases = {{
 }};
 
 constexpr std::string_view kHomeFile = "home/main.xml";
+constexpr std::string_view kHomeHolder = "Outgame Main";
+constexpr std::string_view kHomePanel = "Main";
 constexpr std::string_view kTopBar = "Top Bar";
 
 // The cover of a running request: it shows nothing and takes every tap and key while its canvas shows.
@@ -73,7 +75,7 @@ T& MakePopup(const SceneKit& kit, std::string_view file, std::string name, engin
 }
 
 UIViewOutgameMain& MakeHome(const SceneKit& kit, engine::Node& canvas) {
-  engine::Node& holder = canvas.GetWorld().CreateNode("Outgame Main", &canvas);
+  engine::Node& holder = canvas.GetWorld().CreateNode(std::string(kHomeHolder), &canvas);
   holder.AddComponent<engine::ui::UiRect>(engine::ui::LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
   const engine::ui::Layout layout = kit.layouts.Load(kHomeFile, holder);
   UIViewOutgameMain& home = holder.AddComponent<UIViewOutgameMain>();
@@ -101,6 +103,23 @@ OutgameServices ServicesOf(const MenuKit* menu) {
 // still shows and hides it with the rest of its bars.
 void LiftTopBar(UIViewOutgameMain& home, engine::Node& topBarCanvas) {
   if (engine::Node* topBar = FindOptional(home.GetNode(), kTopBar)) topBar->SetParent(&topBarCanvas, false);
+}
+
+bool HomeStandsAlone(const engine::World& world) {
+  engine::Node* home = world.FindNode(kHomeHolder);
+  engine::Node* panel = home ? FindOptional(*home, kHomePanel) : nullptr;
+  if (!panel || !panel->ActiveInHierarchy() || IsCanvasShowing(world, kLoadingCanvas)) return false;
+  // The home screen and its top bar are the only layers that show anything.
+  for (const LayerCanvas& layer : kLayerCanvases) {
+    if (layer.layer == MenuLayer::kHome || layer.layer == MenuLayer::kTopBar) continue;
+    const engine::Node* canvas = world.FindNode(layer.name);
+    if (!canvas) continue;
+    for (int child = 0; child < canvas->ChildCount(); ++child)
+      if (const engine::Node& screen = canvas->Child(child); screen.IsActiveSelf()) {
+        return false;
+      }
+  }
+  return true;
 }
 
 void BuildOutgameScene(engine::World& world, const SceneKit& kit) {

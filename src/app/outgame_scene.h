@@ -72,4 +72,8 @@ struct MenuKit {
 // the fade, the login's cover and what must show above the fade.
 void BuildOutgameScene(engine::World& world, const SceneKit& kit);
 
+// Whether the menu scene shows its home screen with its panels and no screen over it, nor a request's
+// cover: what the player sees when the next tap is theirs.
+bool HomeStandsAlone(const engine::World& world);
+
 }  // namespace lumenfort

@@ -25,6 +25,9 @@ constexpr std::string_view kOverlayHolder = "Tutorial Overlays";
 // The ring breathes, so that it catches the eye without hiding the button's words.
 constexpr float kPulsePerSecond = 1.2f;
 constexpr float kLowestAlpha = 0.55f;
+// The ring stands this many layout units outside its button, so that its border, the ornaments of its
+// bottom edge above all, lies around the button's words rather than over them.
+constexpr float kRingOutset = 16;
 // The arrow beside the ring nods towards the button by this many layout units.
 constexpr float kNodDistance = 16;
 constexpr std::string_view kArrow = "Pointer";
@@ -112,7 +115,11 @@ void TutorialPointer::OnLateUpdate() {
         if (overlay) overlay->SetActive(false);
       });
   }
-  engine::ui::Place(rect->rect, targetRect->ShownBox(), canvas->Size());
+  const engine::ui::Box button = targetRect->ShownBox();
+  engine::ui::Place(rect->rect,
+                    {button.x - kRingOutset, button.y - kRingOutset, button.width + 2 * kRingOutset,
+                     button.height + 2 * kRingOutset},
+                    canvas->Size());
   const float wave = std::sin(static_cast<float>(GetWorld().Time().realTime) * kPulsePerSecond * 2 *
                               std::numbers::pi_v<float>);
   image->tint.a =

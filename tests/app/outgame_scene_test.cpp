@@ -169,7 +169,7 @@ TEST_F(GameTest, ShowsTheNameMadeForANewPlayerAtOnce) {
   EXPECT_FALSE(label->text.empty());
 }
 
-// A pointer that lies over its button, hides with it and goes out once it is pressed.
+// A pointer that rings its button, hides with it and goes out once it is pressed.
 TEST_F(GameTest, TutorialPointerRingsItsButtonUntilPressed) {
   Open(R"(<node name="Screen" anchor="stretch">
             <button name="Target" style="primary" text="x" anchor="bottom-right" size="280 136" position="-40 -40"/>
@@ -186,7 +186,12 @@ TEST_F(GameTest, TutorialPointerRingsItsButtonUntilPressed) {
   driver.Step();
   const auto& ring = *overlay->GetComponent<engine::ui::UiRect>();
   const auto& button = *target->GetComponent<engine::ui::UiRect>();
-  EXPECT_EQ(ring.ShownBox(), button.ShownBox());
+  // Around the button, its border clear of the button's words.
+  const engine::ui::Box around = ring.ShownBox(), inside = button.ShownBox();
+  EXPECT_EQ(around.x + around.width / 2, inside.x + inside.width / 2);
+  EXPECT_EQ(around.y + around.height / 2, inside.y + inside.height / 2);
+  EXPECT_GE(around.width - inside.width, 24);
+  EXPECT_GE(around.height - inside.height, 24);
   EXPECT_TRUE(overlay->GetComponent<engine::ui::Image>()->IsEnabled());
 
   target->SetActive(false);

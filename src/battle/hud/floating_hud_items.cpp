@@ -1,10 +1,13 @@
 #include "battle/hud/floating_hud_items.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "battle/combat/fighter.h"
 #include "battle/combat/prop.h"
 #include "battle/hud/battle_hud_host.h"
+#include "battle/hud/battle_hud_views.h"
 #include "core/ui/shell_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -29,13 +32,64 @@ engine::ui::UiRect* RectOf(engine::Node& node) {
   return node.GetComponent<engine::ui::UiRect>();
 }
 
+// The pieces along the top of the fixed HUD that no number may cover: where the battle is and the player's
+// lasting buffs, the wave and the seconds left, the raid boss's bar, speed, automatic skills and back, and
+// auto retry. Only what each shows counts: a boss bar outside a raid or an empty list of buffs keeps no
+// number away.
+constexpr std::string_view kTopPieces[] = {"Place Plate", "Buff List", "Clock Plate", "Wave Info",
+                                           "Left Time",   "Boss Bar",  "Controls",    "Auto Retry"};
+// The room left between a piece and a number under it.
+constexpr float kRoomUnderTop = 16;
+// The height of a row of numbers standing under the top of the fixed HUD: a critical hit's number, 80 units
+// tall at its plain size, and the room under it.
+constexpr float kNumberRow = 80 * FloatingHUDItemDamage::kCriticalScale + kRoomUnderTop;
+// How wide a character of a number stands at its plain size, in the amount font drawn 1.7 times larger.
+constexpr float kCharacterWidth = 32;
+
+void FindTopPieces(engine::Node& node, std::vector<engine::Node*>& found) {
+  if (std::ranges::find(kTopPieces, node.Name()) != std::end(kTopPieces)) {
+    found.push_back(&node);
+    return;
+  }
+  for (engine::Node* child : node.Children()) FindTopPieces(*child, found);
+}
+
+bool ShowsSomething(const engine::ui::Graphic& graphic) {
+  if (!graphic.IsLive() || graphic.tint.a == 0) return false;
+  if (const auto* label = dynamic_cast<const engine::ui::Label*>(&graphic)) return !label->text.empty();
+  if (const auto* image = dynamic_cast<const engine::ui::Image*>(&graphic))
+    return !image->picture.empty() || image->texture;
+  return true;
+}
+
+// How far down from the top of the canvas a number centred at `x` and `width` wide must stay, to stand
+// clear of every piece of the fixed HUD's top that shows above it. Canvas units.
+float TopClearance(const engine::World& world, float x, float width) {
+  engine::Node* fixed = world.FindNode(hud_canvases::kFixed);
+  const auto* canvas = fixed ? fixed->GetComponent<engine::ui::Canvas>() : nullptr;
+  if (!canvas) return 0;
+  std::vector<engine::Node*> pieces;
+  FindTopPieces(*fixed, pieces);
+  float clearance = 0;
+  for (const engine::Node* piece : pieces) {
+    for (const engine::ui::Graphic* graphic : piece->GetComponentsInChildren<engine::ui::Graphic>()) {
+      const auto* rect = graphic->GetNode().GetComponent<engine::ui::UiRect>();
+      if (!rect || !ShowsSomething(*graphic)) continue;
+      const engine::ui::Box box = rect->ShownBox();
+      if (box.width > 0 && x + width / 2 > box.x && x - width / 2 < box.x + box.width)
+        clearance = std::max(clearance, canvas->Size().y - box.y + kRoomUnderTop);
+    }
+  }
+  return clearance;
+}
+
 // Where a number's bottom stands once it has risen `step` from `y`: never so high that any of it reaches into
-// the band of the top controls, so that a blow struck high in the view reads whole beside them; one struck
-// higher still comes down under them. Canvas units from the bottom; a canvas not yet laid out sets no limit.
-float RisenNumberY(float y, float step, float canvasHeight, float numberHeight) {
+// the top pieces above it (`clearance` down from the top), so that a blow struck high in the view reads
+// whole beside them; one struck higher still comes down under them. Canvas units from the bottom; a canvas
+// not yet laid out sets no limit.
+float RisenNumberY(float y, float step, float canvasHeight, float clearance, float numberHeight) {
   if (canvasHeight <= 0) return y + step;
-  const float ceiling = canvasHeight - FloatingHUDItemDamage::kTopControlsBand - numberHeight;
-  return std::min(y + step, ceiling);
+  return std::min(y + step, canvasHeight - clearance - numberHeight);
 }
 
 }  // namespace
@@ -104,16 +158,17 @@ void FloatingHUDItemDamage::SetText(engine::ui::Vec2 startPosition, int damage, 
                                     bool isAdditional, bool isFlowing, bool isCritical) {
   const bool critical = isCritical && !isHeal && !isAdditional && damage != kMiss;
   size_ = critical ? kCriticalScale : 1;
-  if (rect)
-    rect->rect.anchoredPosition = {
-        startPosition.x,
-        RisenNumberY(startPosition.y, 0, CanvasHeightOf(GetNode()), rect->rect.sizeDelta.y * size_)};
   if (text) {
     text->tint = isHeal         ? healColor
                  : isAdditional ? additionalHpDamageColor
                  : critical     ? criticalColor
                                 : hpDamageColor;
     text->text = damage == kMiss ? std::string(kMissText) : std::to_string(damage);
+  }
+  if (rect) {
+    rect->rect.anchoredPosition = startPosition;
+    rect->rect.anchoredPosition.y = RisenNumberY(startPosition.y, 0, CanvasHeightOf(GetNode()),
+                                                 ClearanceAbove(), rect->rect.sizeDelta.y * size_);
   }
   GetNode().SetActive(true);
   GetNode().SetLocalScale({kPopScale * size_, kPopScale * size_, 1});
@@ -122,6 +177,12 @@ void FloatingHUDItemDamage::SetText(engine::ui::Vec2 startPosition, int damage, 
   isFlowing_ = isFlowing;
   shown_ = 0;
   risen_ = 0;
+}
+
+float FloatingHUDItemDamage::ClearanceAbove() const {
+  if (!rect || !text) return 0;
+  const float width = static_cast<float>(text->text.size()) * kCharacterWidth * size_;
+  return TopClearance(GetWorld(), rect->rect.anchoredPosition.x, width);
 }
 
 void FloatingHUDItemDamage::HideItem() {
@@ -142,7 +203,8 @@ void FloatingHUDItemDamage::OnUpdate() {
   if (!isFlowing_ || risen_ >= kRiseHeight || !rect) return;
   const float step = kRiseSpeed * delta;
   float& y = rect->rect.anchoredPosition.y;
-  y = RisenNumberY(y, step, CanvasHeightOf(GetNode()), rect->rect.sizeDelta.y * size_);
+  // Asked each frame, since the pieces above may be laid out, shown or hidden only after the hit.
+  y = RisenNumberY(y, step, CanvasHeightOf(GetNode()), ClearanceAbove(), rect->rect.sizeDelta.y * size_);
   risen_ += step;
 }
 
@@ -230,6 +292,13 @@ void FloatingHUDItemPropDamage::OnLateUpdate() {
   float& x = rect->rect.anchoredPosition.x;
   x = std::clamp(x, width * rect->rect.pivot.x,
                  std::max(width * rect->rect.pivot.x, canvasWidth - width * (1 - rect->rect.pivot.x)));
+  // Over a boss that stands high in the view it comes down under the top of the fixed HUD, which would
+  // otherwise cover it, leaving room there for the numbers that rise out of the boss to stand above it.
+  const float height = rect->rect.sizeDelta.y;
+  float& y = rect->rect.anchoredPosition.y;
+  y = RisenNumberY(y, 0, CanvasHeightOf(GetNode()),
+                   TopClearance(GetWorld(), x + width * (0.5f - rect->rect.pivot.x), width) + kNumberRow,
+                   height * (1 - rect->rect.pivot.y));
 }
 
 }  // namespace lumenfort

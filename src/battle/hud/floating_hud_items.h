@@ -65,9 +65,6 @@ class FloatingHUDItemDamage : public engine::Component {
   static constexpr float kPopScale = 1.35f;
   // How much larger a critical hit's number stands than a plain one.
   static constexpr float kCriticalScale = 1.6f;
-  // The band along the top of the screen where the battle's controls stand (speed, automatic skills and
-  // back, 24 units down and 96 tall), with a little room under them: no number stands in it.
-  static constexpr float kTopControlsBand = 136;
 
   engine::Handle<engine::ui::Label> text;
   engine::Handle<engine::ui::UiRect> rect;
@@ -89,6 +86,9 @@ class FloatingHUDItemDamage : public engine::Component {
   void OnUpdate() override;
 
  private:
+  // How far down from the top the number must stay, clear of the pieces of the fixed HUD above it.
+  float ClearanceAbove() const;
+
   bool isVisible_ = false;
   bool isFlowing_ = false;
   float size_ = 1;

@@ -90,7 +90,8 @@ std::string AppliedBuffText(const std::vector<SkillInfluence>& influences) {
 std::vector<std::string> AppliedBuffWords() {
   std::vector<std::string> words;
   for (const auto& [type, name] : kBuffNames)
-    for (const std::string_view sign : {" + ", " - "}) words.push_back(std::string(name) + std::string(sign) + "0");
+    for (const std::string_view sign : {" + ", " - "})
+      words.push_back(std::string(name) + std::string(sign) + "0");
   return words;
 }
 

@@ -86,6 +86,36 @@ Point EdgePoint(float angle) {
   return Point{0.5f + dx * scale, 0.5f + dy * scale};
 }
 
+// One axis of a nine-slice: where its pieces start and end on the screen and on the picture. Edges that
+// would overlap shrink together, so that a small box still shows both sides. An axis whose middle stretches
+// the picture no more than its edges do maps it straight across in one piece, as a plain picture would.
+struct SliceAxis {
+  std::array<float, 4> at{};
+  std::array<float, 4> uv{};
+  int stops = 0;
+
+  static SliceAxis Of(float start, float length, float before, float after, float picture, float scale,
+                      bool keepsCentre) {
+    float near = before * scale;
+    float far = after * scale;
+    if (near + far > length && near + far > 0) {
+      const float shrink = length / (near + far);
+      near *= shrink;
+      far *= shrink;
+    }
+    const float middle = picture - before - after;
+    constexpr float kSameScale = 1e-4f;
+    if (keepsCentre && near == before * scale && far == after * scale && middle > 0 &&
+        std::abs((length - near - far) / middle - scale) <= kSameScale * scale)
+      return SliceAxis{{start, start + length}, {0, 1}, 2};
+    return SliceAxis{{start, start + near, start + length - far, start + length},
+                     {0, before / picture, 1 - after / picture, 1},
+                     4};
+  }
+  // Whether the piece from stop `index` covers any of the screen.
+  bool Shows(int index) const { return at[index + 1] > at[index]; }
+};
+
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr std::array<float, 4> kCornerAngles = {kTurn / 8, 3 * kTurn / 8, 5 * kTurn / 8, 7 * kTurn / 8};
 
@@ -345,44 +375,35 @@ void Renderer::Draw(const NineSlice& nineSlice) {
   const TextureSlot* texture = state_->FindSlot(nineSlice.texture);
   if (!texture) return;
   const Rect& box = nineSlice.destination;
-  const float width = static_cast<float>(nineSlice.texture.width);
-  const float height = static_cast<float>(nineSlice.texture.height);
   const Insets& border = nineSlice.border;
-  // Edges that would overlap shrink together, so that a small box still shows both sides.
-  float left = border.left * nineSlice.borderScale;
-  float right = border.right * nineSlice.borderScale;
-  float top = border.top * nineSlice.borderScale;
-  float bottom = border.bottom * nineSlice.borderScale;
-  if (left + right > box.width && left + right > 0) {
-    const float shrink = box.width / (left + right);
-    left *= shrink;
-    right *= shrink;
-  }
-  if (top + bottom > box.height && top + bottom > 0) {
-    const float shrink = box.height / (top + bottom);
-    top *= shrink;
-    bottom *= shrink;
-  }
-  const std::array<float, 4> xs = {box.x, box.x + left, box.Right() - right, box.Right()};
-  const std::array<float, 4> ys = {box.y, box.y + top, box.Bottom() - bottom, box.Bottom()};
-  const std::array<float, 4> us = {0, border.left / width, 1 - border.right / width, 1};
-  const std::array<float, 4> vs = {0, border.top / height, 1 - border.bottom / height, 1};
+  const SliceAxis across =
+      SliceAxis::Of(box.x, box.width, border.left, border.right, static_cast<float>(nineSlice.texture.width),
+                    nineSlice.borderScale, nineSlice.drawCentre);
+  const SliceAxis down = SliceAxis::Of(box.y, box.height, border.top, border.bottom,
+                                       static_cast<float>(nineSlice.texture.height), nineSlice.borderScale,
+                                       nineSlice.drawCentre);
   std::array<Vertex, 16> grid;
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      grid[row * 4 + column] = Vertex{{xs[column], ys[row]}, nineSlice.tint, us[column], vs[row]};
+  for (int row = 0; row < down.stops; ++row) {
+    for (int column = 0; column < across.stops; ++column) {
+      grid[row * across.stops + column] =
+          Vertex{{across.at[column], down.at[row]}, nineSlice.tint, across.uv[column], down.uv[row]};
     }
   }
-  std::vector<int> indices;
-  indices.reserve(54);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      if (!nineSlice.drawCentre && row == 1 && column == 1) continue;
-      const int corner = row * 4 + column;
-      indices.insert(indices.end(), {corner, corner + 1, corner + 5, corner, corner + 5, corner + 4});
+  std::array<int, 54> indices{};
+  std::size_t count = 0;
+  for (int row = 0; row + 1 < down.stops; ++row) {
+    for (int column = 0; column + 1 < across.stops; ++column) {
+      const bool centre = down.stops == 4 && across.stops == 4 && row == 1 && column == 1;
+      if ((centre && !nineSlice.drawCentre) || !across.Shows(column) || !down.Shows(row)) continue;
+      const int corner = row * across.stops + column;
+      for (const int index : {corner, corner + 1, corner + across.stops + 1, corner,
+                              corner + across.stops + 1, corner + across.stops})
+        indices[count++] = index;
     }
   }
-  state_->Add(texture, nineSlice.blend, grid, indices);
+  state_->Add(texture, nineSlice.blend,
+              std::span(grid).first(static_cast<std::size_t>(across.stops * down.stops)),
+              std::span(indices).first(count));
 }
 
 void Renderer::DrawFilled(const Sprite& sprite, Fill fill) {

@@ -9,8 +9,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <fstream>
+#include <list>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/render/renderer.h"
@@ -73,6 +75,20 @@ std::optional<Size> PngSize(const std::filesystem::path& file) {
   return Size{word(16), word(20)};
 }
 
+// The bytes of a picture of that size read and made smaller so many times, at four to a pixel.
+std::size_t ReadBytes(Size size, int halvings) {
+  return std::size_t{4} * static_cast<std::size_t>(size.width >> halvings) *
+         static_cast<std::size_t>(size.height >> halvings);
+}
+
+// Four bytes to a pixel, as the device takes them; null when the pixels cannot be converted.
+SDL_Surface* AsRgba(SDL_Surface* surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
 // How many times a picture of `size` is halved on a screen of `screen`: while it stays twice the screen or
 // more in both directions. None until the screen is known.
 int Halvings(Size size, Size screen) {
@@ -92,12 +108,16 @@ struct TextureStore::Reading {
   std::string_view resourcePath;
   std::filesystem::path file;  // empty when there is none
   int halvings = 0;
-  Size size;  // the picture's own, which its texture keeps
+  Size size;              // the picture's own, which its texture keeps
+  std::size_t bytes = 0;  // of the pixels once read
   SDL_Surface* surface = nullptr;
 
-  // Safe on any thread: touches nothing but its own fields.
+  bool NeedsReading() const { return !file.empty() && !surface; }
+
+  // Safe on any thread: touches nothing but its own fields. The pixels end four bytes each, as the device
+  // takes them.
   void Read() {
-    if (file.empty()) return;
+    if (!NeedsReading()) return;
     SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
     surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
     if (!surface) return;
@@ -108,12 +128,151 @@ struct TextureStore::Reading {
       SDL_FreeSurface(surface);
       surface = half;
     }
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-      SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(surface);
-      surface = converted;
+    surface = AsRgba(surface);
+  }
+};
+
+// The pictures read ahead, in the order they were asked for, and the thread that reads them one at a time.
+// A picture being read stays in the list, marked dropped when it is no longer wanted, until its reading
+// ends.
+class TextureStore::Ahead {
+ public:
+  Ahead() : reader_([this] { ReadAll(); }) {}
+  ~Ahead() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    reader_.join();
+    for (Picture& picture : pictures_) SDL_FreeSurface(picture.reading.surface);
+  }
+  Ahead(const Ahead&) = delete;
+  Ahead& operator=(const Ahead&) = delete;
+
+  // Keeps the wanted pictures of those held and queues those not held, in the order given, while they fit
+  // in `mostBytes` together. `prepare` finds where a picture is read from.
+  void Want(const std::vector<std::string_view>& resourcePaths, std::size_t mostBytes, Size screen,
+            const std::function<Reading(std::string_view)>& prepare) {
+    {
+      const std::lock_guard lock(mutex_);
+      std::list<Picture> kept;
+      std::size_t bytes = 0;
+      for (const std::string_view resourcePath : resourcePaths) {
+        const auto held = std::ranges::find_if(pictures_, [&](const Picture& picture) {
+          return !picture.dropped && picture.resourcePath == resourcePath && picture.screen == screen;
+        });
+        if (held != pictures_.end()) {
+          if (bytes + held->reading.bytes > mostBytes) continue;
+          bytes += held->reading.bytes;
+          kept.splice(kept.end(), pictures_, held);
+          continue;
+        }
+        Reading reading = prepare(resourcePath);
+        if (!reading.NeedsReading() || bytes + reading.bytes > mostBytes) continue;
+        bytes += reading.bytes;
+        Picture& picture =
+            kept.emplace_back(Picture{.resourcePath = std::string(resourcePath), .screen = screen});
+        picture.reading = std::move(reading);
+        picture.reading.resourcePath = picture.resourcePath;
+      }
+      // What is no longer wanted goes, once its reading ends.
+      for (auto picture = pictures_.begin(); picture != pictures_.end();) {
+        if (picture->reading.surface) SDL_FreeSurface(std::exchange(picture->reading.surface, nullptr));
+        if (picture->state == State::kReading) {
+          picture->dropped = true;
+          ++picture;
+        } else {
+          picture = pictures_.erase(picture);
+        }
+      }
+      kept.splice(kept.end(), pictures_);
+      pictures_.swap(kept);
+    }
+    wake_.notify_all();
+  }
+
+  // Gives the pixels of that picture when it was read ahead for this screen, waiting for them when they
+  // are being read; false when the picture is not held, and then it is no longer read ahead.
+  bool Take(Reading& reading, Size screen) {
+    std::unique_lock lock(mutex_);
+    const auto held = [&] {
+      return std::ranges::find_if(pictures_, [&](const Picture& picture) {
+        return !picture.dropped && picture.resourcePath == reading.resourcePath;
+      });
+    };
+    auto picture = held();
+    if (picture == pictures_.end()) return false;
+    if (picture->state == State::kReading) {
+      done_.wait(lock, [&] { return picture->state != State::kReading; });
+      picture = held();
+      if (picture == pictures_.end()) return false;
+    }
+    const bool taken =
+        picture->state == State::kRead && picture->screen == screen && picture->reading.surface;
+    if (taken) {
+      reading.size = picture->reading.size;
+      reading.surface = std::exchange(picture->reading.surface, nullptr);
+    }
+    SDL_FreeSurface(picture->reading.surface);
+    pictures_.erase(picture);
+    return taken;
+  }
+
+  std::vector<std::string> Wanted(bool unreadOnly) const {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> wanted;
+    for (const Picture& picture : pictures_)
+      if (!picture.dropped && !(unreadOnly && picture.state == State::kRead))
+        wanted.push_back(picture.resourcePath);
+    return wanted;
+  }
+
+ private:
+  enum class State { kQueued, kReading, kRead };
+  struct Picture {
+    std::string resourcePath;
+    Size screen;  // the screen it was made smaller for
+    Reading reading;
+    State state = State::kQueued;
+    bool dropped = false;
+  };
+
+  void ReadAll() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      const auto queued = [&] {
+        return std::ranges::find_if(pictures_,
+                                    [](const Picture& picture) { return picture.state == State::kQueued; });
+      };
+      wake_.wait(lock, [&] { return stopping_ || queued() != pictures_.end(); });
+      if (stopping_) return;
+      Picture& picture = *queued();
+      picture.state = State::kReading;
+      Reading reading = picture.reading;
+      lock.unlock();
+      reading.Read();
+      lock.lock();
+      picture.state = State::kRead;
+      if (picture.dropped || stopping_) {
+        SDL_FreeSurface(reading.surface);
+        const auto at =
+            std::ranges::find_if(pictures_, [&](const Picture& held) { return &held == &picture; });
+        pictures_.erase(at);
+      } else {
+        picture.reading.surface = reading.surface;
+        picture.reading.size = reading.size;
+      }
+      done_.notify_all();
     }
   }
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;  // for the reader: something to read, or the store goes
+  std::condition_variable done_;  // for a load: a reading ended
+  std::list<Picture> pictures_;
+  bool stopping_ = false;
+  std::thread reader_;  // last, so that it starts once the rest is made
 };
 
 TextureStore::TextureStore(Renderer& renderer, ResolvePath resolve)
@@ -123,7 +282,52 @@ TextureStore::TextureStore(Renderer& renderer, ResolvePath resolve)
 }
 
 TextureStore::~TextureStore() {
+  ahead_.reset();
   ReleaseAll();
+}
+
+TextureStore::Reading TextureStore::Prepare(std::string_view resourcePath) const {
+  Reading reading{.resourcePath = resourcePath};
+  const std::optional<std::filesystem::path> file = resolve_(FileName(resourcePath));
+  if (!file) return reading;
+  reading.file = *file;
+  // A picture of twice the screen or more in both directions (a backdrop on a small window) is kept at
+  // half its size or less: it never shows its full detail, and the device holds a quarter of the pixels.
+  // The texture keeps the picture's own size, so every place on it stays where it was.
+  const std::optional<Size> size = PngSize(*file);
+  if (!size) return reading;
+  reading.size = *size;
+  reading.halvings = Halvings(*size, screen_);
+  reading.bytes = ReadBytes(*size, reading.halvings);
+  if (reading.halvings == 0) return reading;
+  const std::optional<std::filesystem::path> half =
+      resolve_(std::string(kHalfSizeFolder) + FileName(resourcePath));
+  if (half && PngSize(*half) == Size{size->width / 2, size->height / 2}) {
+    reading.file = *half;
+    --reading.halvings;
+  }
+  return reading;
+}
+
+void TextureStore::ReadAhead(std::span<const std::string_view> resourcePaths, std::size_t mostBytes) {
+  std::vector<std::string_view> wanted;
+  for (const std::string_view resourcePath : resourcePaths)
+    if (!entries_.contains(resourcePath) && std::ranges::find(wanted, resourcePath) == wanted.end())
+      wanted.push_back(resourcePath);
+  if (!ahead_) {
+    if (wanted.empty()) return;
+    ahead_ = std::make_unique<Ahead>();
+  }
+  ahead_->Want(wanted, mostBytes, screen_,
+               [this](std::string_view resourcePath) { return Prepare(resourcePath); });
+}
+
+std::vector<std::string> TextureStore::HeldAhead() const {
+  return ahead_ ? ahead_->Wanted(false) : std::vector<std::string>{};
+}
+
+std::vector<std::string> TextureStore::UnreadAhead() const {
+  return ahead_ ? ahead_->Wanted(true) : std::vector<std::string>{};
 }
 
 Texture TextureStore::Get(std::string_view resourcePath, std::string_view group) {
@@ -148,35 +352,24 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
                             [&](const Reading& reading) { return reading.resourcePath == resourcePath; }))
       continue;
     Reading& reading = readings.emplace_back(Reading{.resourcePath = resourcePath});
-    const std::optional<std::filesystem::path> file = resolve_(FileName(resourcePath));
-    if (!file) continue;
-    reading.file = *file;
-    // A picture of twice the screen or more in both directions (a backdrop on a small window) is kept at
-    // half its size or less: it never shows its full detail, and the device holds a quarter of the pixels.
-    // The texture keeps the picture's own size, so every place on it stays where it was.
-    const std::optional<Size> size = PngSize(*file);
-    if (!size) continue;
-    reading.size = *size;
-    reading.halvings = Halvings(*size, screen_);
-    if (reading.halvings == 0) continue;
-    const std::optional<std::filesystem::path> half =
-        resolve_(std::string(kHalfSizeFolder) + FileName(resourcePath));
-    if (half && PngSize(*half) == Size{size->width / 2, size->height / 2}) {
-      reading.file = *half;
-      --reading.halvings;
-    }
+    if (!ahead_ || !ahead_->Take(reading, screen_)) reading = Prepare(resourcePath);
   }
   if (readings.empty()) return;
 
-  const unsigned threads = std::min<unsigned>({static_cast<unsigned>(readings.size()), kMostReadingThreads,
+  // Pictures read ahead go on the device first, while the others are read.
+  std::vector<std::size_t> unread;
+  std::vector<std::size_t> read;  // indices, in the order their reading ended
+  for (std::size_t index = 0; index < readings.size(); ++index)
+    (readings[index].NeedsReading() ? unread : read).push_back(index);
+  const unsigned threads = std::min<unsigned>({static_cast<unsigned>(unread.size()), kMostReadingThreads,
                                                std::max(1u, std::thread::hardware_concurrency())});
   // With something to do meanwhile, even a single file is read on a thread of its own; a load that only
-  // looks again for pictures that are not there has nothing to wait for.
-  const bool reads =
-      std::ranges::any_of(readings, [](const Reading& reading) { return !reading.file.empty(); });
+  // looks again for pictures that are not there, or takes all of them read ahead, has nothing to wait for.
+  const bool reads = !unread.empty();
   std::vector<bool> found(readings.size(), false);
   if (threads <= 1 && !(meanwhile && reads)) {
-    for (std::size_t index = 0; index < readings.size(); ++index) {
+    for (const std::size_t index : read) found[index] = Adopt(readings[index], group);
+    for (const std::size_t index : unread) {
       readings[index].Read();
       found[index] = Adopt(readings[index], group);
     }
@@ -184,19 +377,18 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
     // Each picture goes on the device as soon as it is read, while the larger ones are still being read.
     std::mutex mutex;
     std::condition_variable wake;
-    std::vector<std::size_t> read;  // indices, in the order their reading ended
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> readers;
     for (unsigned thread = 0; thread < threads; ++thread)
       readers.emplace_back([&] {
-        for (std::size_t index = next++; index < readings.size(); index = next++) {
-          readings[index].Read();
+        for (std::size_t at = next++; at < unread.size(); at = next++) {
+          readings[unread[at]].Read();
           const std::lock_guard lock(mutex);
-          read.push_back(index);
+          read.push_back(unread[at]);
           wake.notify_one();
         }
       });
-    if (meanwhile && reads) meanwhile();
+    if (meanwhile) meanwhile();
     for (std::size_t adopted = 0; adopted < readings.size(); ++adopted) {
       std::size_t index = 0;
       {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -17,6 +19,9 @@
 // picture that cannot be found or read is a quiet empty texture, listed for tests to check. Pictures far
 // larger than the screen are kept at less detail, read from the half-size copy that the resource build
 // makes of the largest pictures where there is one.
+//
+// Pictures that the player is likely to see next can be read ahead, on a thread of the store's own, while
+// the game has nothing else to do: a later load takes them read and only puts them on the device.
 namespace lumenfort::engine {
 
 class Renderer;
@@ -40,6 +45,14 @@ class TextureStore {
   // The pixels of the screen that pictures loaded from now on are shown on; a picture twice its size or
   // more in both directions is kept at less detail. Nothing is made smaller until it is set.
   void SetScreenSize(Size pixels) { screen_ = pixels; }
+  // Starts reading these pictures ahead, in the order given, those loaded already left out; those that
+  // would hold more than `mostBytes` of read pixels together are not read. Replaces what was asked for
+  // before: a picture no longer named is dropped, read or not, and an empty list drops them all.
+  void ReadAhead(std::span<const std::string_view> resourcePaths, std::size_t mostBytes);
+  // The pictures asked to be read ahead and neither dropped nor taken, each in the order asked: all of
+  // them, or those still to be read.
+  std::vector<std::string> HeldAhead() const;
+  std::vector<std::string> UnreadAhead() const;
   void ReleaseGroup(std::string_view group);
   void ReleaseAll();
 
@@ -50,6 +63,7 @@ class TextureStore {
 
  private:
   struct Reading;
+  class Ahead;
   struct Entry {
     Texture texture;
     std::set<std::string, std::less<>> groups;
@@ -60,9 +74,12 @@ class TextureStore {
   std::map<std::string, Entry, std::less<>> entries_;
   std::vector<std::string> missing_;
   void NoteMissing(std::string_view resourcePath);
+  // Where a picture is read from, and its size; the file is empty when there is none.
+  Reading Prepare(std::string_view resourcePath) const;
   // Puts a picture that was read on the device and keeps it in the group; false when it has no pixels.
   bool Adopt(Reading& reading, std::string_view group);
   Size screen_;
+  std::unique_ptr<Ahead> ahead_;  // made on the first read ahead
 };
 
 }  // namespace lumenfort::engine

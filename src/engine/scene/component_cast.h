@@ -26,12 +26,16 @@ T* ComponentCast(Component* component) {
     const std::type_info* kind = nullptr;
     std::ptrdiff_t offset = 0;
   };
-  constexpr std::size_t kRecentKinds = 16;
+  constexpr int kRecentBits = 6;
+  constexpr std::size_t kRecentKinds = std::size_t{1} << kRecentBits;
   thread_local Recent recent[kRecentKinds];
   thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
   const std::type_info* kind = &typeid(*component);
   char* const start = reinterpret_cast<char*>(component);
-  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(kind) >> 4) % kRecentKinds];
+  // The type records lie close together: their addresses are spread over the table by a multiplicative hash.
+  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
+  Recent& slot = recent[(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(kind)) * kSpread) >>
+                        (64 - kRecentBits)];
   if (slot.kind != kind) {
     auto known = offsets.find(kind);
     if (known == offsets.end()) {

@@ -93,9 +93,37 @@ std::optional<Rect> ClipUnder(const DrawContext& context, const Node& node, cons
   return clip ? Intersection(own, *clip) : own;
 }
 
+// The best-fit labels with a text under `node`, when it is shown.
+void FittedLabels(Node& node, std::vector<std::pair<Label*, const UiRect*>>& labels) {
+  if (!node.IsActiveSelf()) return;
+  if (Label* label = LiveComponent<Label>(node); label && label->bestFit && !label->text.empty())
+    if (const UiRect* rect = node.GetComponent<UiRect>()) labels.emplace_back(label, rect);
+  for (Node* child : node.Children()) FittedLabels(*child, labels);
+}
+
+// Gives the labels under a SameTextSize node's children the largest size at which each of them fits.
+void ShareTextSize(const DrawContext& context, Node& node) {
+  if (!context.text || !LiveComponent<SameTextSize>(node)) return;
+  std::vector<std::pair<Label*, const UiRect*>> labels;
+  for (Node* child : node.Children()) FittedLabels(*child, labels);
+  float shared = INFINITY;
+  for (auto& [label, rect] : labels) {
+    const float scale = rect->ToCanvas().scale.y;
+    if (scale <= 0) continue;
+    label->sharedSize = 0;
+    const Box box = rect->ShownBox();
+    const TextLayout fitted = context.text->Layout(label->text, label->StyleFor(scale, context.pixelsPerUnit),
+                                                   box.width, box.height);
+    shared = std::min(shared, fitted.size / scale);
+  }
+  if (std::isfinite(shared))
+    for (auto& [label, rect] : labels) label->sharedSize = shared;
+}
+
 // Renders the texts of the labels under `node` that the next draw shows, as it will draw them.
-void ReadyTexts(const DrawContext& context, const Node& node, float alpha, const std::optional<Rect>& clip) {
+void ReadyTexts(const DrawContext& context, Node& node, float alpha, const std::optional<Rect>& clip) {
   if (!context.text || !node.IsActiveSelf()) return;
+  ShareTextSize(context, node);
   if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
     alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
   if (alpha <= 0) return;
@@ -407,6 +435,7 @@ void Interface::Draw(Renderer& renderer) {
           if (!node.IsActiveSelf()) return;
           if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
             alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+          ShareTextSize(context, node);
           const UiRect* rect = node.GetComponent<UiRect>();
           if (rect && !OutOfSight(context.ToScreen(rect->ShownBox()), clip)) {
             for (Component* component : node.Components())

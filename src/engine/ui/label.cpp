@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumenfort::engine::ui {
@@ -13,7 +14,8 @@ constexpr float kBoxSteps = 64;
 
 TextStyle Label::StyleFor(float scale, float pixelsPerUnit) const {
   TextStyle style;
-  style.size = font.size * scale;
+  const float largest = sharedSize > 0 ? std::min(font.size, sharedSize) : font.size;
+  style.size = largest * scale;
   style.bold = font.bold;
   style.color = Multiplied(font.colour, tint);
   style.horizontal = horizontal;
@@ -22,7 +24,7 @@ TextStyle Label::StyleFor(float scale, float pixelsPerUnit) const {
   style.lineSpacing = lineSpacing;
   style.bestFit = bestFit;
   style.minimumSize = minimumSize * scale;
-  style.maximumSize = font.size * scale;
+  style.maximumSize = largest * scale;
   style.outline = font.outline * scale;
   style.outlineColor = font.outlineColour;
   style.markup = markup;

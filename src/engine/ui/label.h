@@ -23,6 +23,9 @@ class Label : public Copyable<Label, Graphic> {
   bool wrap = true;
   bool bestFit = false;
   float minimumSize = 16;
+  // The largest size the text takes while its siblings read at one size with it (see SameTextSize);
+  // 0 leaves the font's size as the largest.
+  float sharedSize = 0;
   float lineSpacing = 1;
   bool markup = false;
   // A passing enlargement, such as a pop: the text is drawn this many times larger about the centre of its
@@ -47,5 +50,10 @@ class Label : public Copyable<Label, Graphic> {
   std::optional<std::pair<TextStyle, Rect>> Placed(const DrawContext& context, const Box& shown, Vec2 scale,
                                                    float alpha) const;
 };
+
+// Marks a node whose children's texts read at one size, as a row of buttons does: the largest size at
+// which every best-fit text under its shown children fits its box. Set again at each draw, so that a
+// text that changes takes its siblings with it.
+class SameTextSize : public Copyable<SameTextSize> {};
 
 }  // namespace lumenfort::engine::ui

@@ -52,13 +52,13 @@ const std::map<std::string_view, LayoutLoader::Builder::Kind>& LayoutLoader::Bui
       {"panel", {{"style", "tint"}, &Builder::Panel, {400, 300}, "centre", true}},
       {"popup", {{"style", "title", "tint"}, &Builder::Panel, {1200, 800}, "centre", true}},
       {"column",
-       {{"gap", "padding", "align", "size-children", "expand", "reverse"},
+       {{"gap", "padding", "align", "size-children", "expand", "reverse", "same-text-size"},
         &Builder::Stack,
         {},
         "stretch",
         false}},
       {"row",
-       {{"gap", "padding", "align", "size-children", "expand", "reverse"},
+       {{"gap", "padding", "align", "size-children", "expand", "reverse", "same-text-size"},
         &Builder::Stack,
         {},
         "stretch",
@@ -159,6 +159,7 @@ void LayoutLoader::Builder::Stack(const pugi::xml_node& element, Node& node, Nod
       .expandHeight = expanded.height,
       .reverse = Flag(element, "reverse", false),
   });
+  if (Flag(element, "same-text-size", false)) node.AddComponent<SameTextSize>();
 }
 
 void LayoutLoader::Builder::Grid(const pugi::xml_node& element, Node& node, Node*&) const {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -245,6 +246,21 @@ Layout LayoutLoader::Load(std::string_view file, Node& parent) const {
 Layout LayoutLoader::LoadText(std::string text, std::string fileName, Node& parent) const {
   const XmlSource source = XmlSource::FromText(std::move(text), fileName);
   return Finished(std::move(fileName), source, parent);
+}
+
+std::vector<std::string> LayoutLoader::Pictures(std::string_view file) const {
+  const XmlSource source = XmlSource::FromFile(folder_ / file);
+  std::vector<std::string> pictures;
+  // A picture with a parameter in it is filled in by whatever includes the cell.
+  const std::function<void(const pugi::xml_node&)> visit = [&](const pugi::xml_node& node) {
+    const std::string picture = node.attribute("picture").value();
+    if (!picture.empty() && picture.find('{') == std::string::npos &&
+        std::ranges::find(pictures, picture) == pictures.end())
+      pictures.push_back(picture);
+    for (const pugi::xml_node& child : node.children()) visit(child);
+  };
+  visit(source.Root());
+  return pictures;
 }
 
 Layout LayoutLoader::Finished(std::string file, const XmlSource& source, Node& parent) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/ui/layout_error.h"
@@ -60,6 +61,9 @@ class LayoutLoader {
   Layout Load(std::string_view file, Node& parent) const;
   // The same from text, for tests and tools.
   Layout LoadText(std::string text, std::string fileName, Node& parent) const;
+  // The pictures that a layout file names itself, each once, in the order it names them: what a screen
+  // built from it shows without the pictures that its class or its data give it. Throws as Load does.
+  std::vector<std::string> Pictures(std::string_view file) const;
 
   const Theme& GetTheme() const { return theme_; }
   // Runs on every node that a load makes, once the whole screen is built: the game gives its labels the

@@ -28,13 +28,9 @@ constexpr int kHourSeconds = 3600;
 constexpr std::string_view kBossRig = "giant";
 constexpr std::array<std::string_view, 3> kChestPictures = {"ui/home/chest", "ui/home/chest",
                                                             "ui/home/chest"};
-// An empty chest is the same chest, washed out until a stage fills it.
+// An empty chest is the same chest, dimmed until a stage fills it.
 constexpr std::array<std::string_view, 3> kEmptyChestPictures = kChestPictures;
-constexpr float kEmptyChestWash = 0.6f;
-
-std::string Amount(int value) {
-  return Format("{0:#,###0.#}", value);
-}
+constexpr engine::Color kEmptyChestTint{0x8C, 0x8C, 0x9C, 0xFF};
 
 }  // namespace
 
@@ -72,7 +68,7 @@ void GuildRaidTab::RefreshGuildRaid() {
   const RaidChest chest = RaidChestOf(raid);
   rewardIcon_->picture = std::string(
       (chest.hasReward ? kChestPictures : kEmptyChestPictures)[static_cast<std::size_t>(chest.index)]);
-  rewardIcon_->wash = chest.hasReward ? 0.f : kEmptyChestWash;
+  rewardIcon_->tint = chest.hasReward ? engine::kWhite : kEmptyChestTint;
   layout.Get<engine::ui::Button>("Reward Button").interactable = chest.hasReward;
 
   ClearRows(*logRows_);
@@ -91,8 +87,7 @@ void GuildRaidTab::RefreshGuildRaid() {
       EntityText(BossTraitKey(raid.BossTraitIndex)), BossTraitPower(basePower, raid.BossTier, increment));
   const float hp = raid.BossMaxHP > 0 ? static_cast<float>(raid.BossHP) / raid.BossMaxHP : 0.f;
   bossHpSlider_->SetNormalized(std::clamp(hp, 0.f, 1.f));
-  layout.Get<engine::ui::Label>("Boss Hp").text =
-      Format("({0}/{1})", Amount(raid.BossHP), Amount(raid.BossMaxHP));
+  layout.Get<engine::ui::Label>("Boss Hp").text = Format("({0}/{1})", raid.BossHP, raid.BossMaxHP);
 
   const bool full = UsesFullBossPreview(raid.BossId);
   RigPreview& used = full ? *bossPreview_ : *bossPreviewBlob_;

@@ -243,7 +243,7 @@ void ListItemGuildDonator::Bind(const engine::ui::Layout& layout) {
 void ListItemGuildDonator::UpdateEntity(int memberLevel, const std::string& memberName, int doanteAmount) {
   levelText_->text = Format("Lv {0}", memberLevel);
   nameText_->text = WithoutTail(memberName);
-  doanteAmountText_->text = Format("{0:#,###0.#}", doanteAmount);
+  doanteAmountText_->text = std::to_string(doanteAmount);
 }
 
 // ---- guild battle opponent

@@ -27,10 +27,6 @@ void BindClose(const engine::ui::Layout& layout, UIPopup& popup) {
   layout.Get<engine::ui::Button>("Close Button").onClick.AddListener([&popup] { popup.Close(); });
 }
 
-std::string Amount(int value) {
-  return Format("{0:#,###0.#}", value);
-}
-
 // Passes the text through the publisher's filter; a refusal is shown with the filter's own words.
 void Filtered(GuildMenu& menu, const std::string& text, GuildMenu::Action accepted) {
   menu.CheckMessageLegal(text, std::move(accepted),
@@ -58,7 +54,7 @@ void UIPopupCreateGuild::Open() {
   UIPopup::Open();
   privateToggle_->SetIsOnWithoutNotify(false);
   const GuildCache cache = links.cache ? links.cache() : GuildCache{};
-  createPriceText_->text = Amount(cache.config ? cache.config->CreateGuildPrice : 0);
+  createPriceText_->text = std::to_string(cache.config ? cache.config->CreateGuildPrice : 0);
 }
 
 void UIPopupCreateGuild::SetName(const std::string& name) {
@@ -124,7 +120,7 @@ void UIPopupDonateGuild::Open() {
   slider_->SetRange(0, static_cast<float>(std::max(range.maximum, 0)));
   slider_->SetValueWithoutNotify(0);
   OnDonateGoldSlider(0);
-  maxValueText_->text = Amount(range.maximum);
+  maxValueText_->text = std::to_string(range.maximum);
   contentText_->text = Format(UiText("desc_guild_donate"), setting.LimitGuildDonate, range.described);
 }
 
@@ -288,8 +284,8 @@ void UIPopupGuildRaidReward::OpenWithValues(int goldAmount, int tokenAmount) {
 }
 
 void UIPopupGuildRaidReward::Refresh() {
-  tokenText_->text = Amount(token);
-  goldText_->text = Amount(gold);
+  tokenText_->text = std::to_string(token);
+  goldText_->text = std::to_string(gold);
 }
 
 bool UIPopupGuildRaidReward::Close() {
@@ -318,9 +314,9 @@ void UIPopupGuildReward::OpenWithValues(const GuildBattleReward& value) {
 
 void UIPopupGuildReward::Refresh() {
   rankText_->text = "#" + std::to_string(reward.position);
-  scoreText_->text = Amount(reward.score);
-  tokenText_->text = Amount(reward.token);
-  gemText_->text = Amount(reward.gem);
+  scoreText_->text = std::to_string(reward.score);
+  tokenText_->text = std::to_string(reward.token);
+  gemText_->text = std::to_string(reward.gem);
 }
 
 bool UIPopupGuildReward::Close() {

@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::string_view kRowFile = "rewards/daily_quest_row.xml";
 // The pictures of the goods a quest gives, by QuestRewardIcon: gold, guild token, arena token.
-constexpr std::array<std::string_view, 3> kGoodsIconList{"ui/home/gold", "ui/home/shield", "ui/home/swords"};
+constexpr std::array<std::string_view, 3> kGoodsIconList{"ui/home/gold", "ui/shop/token_guild",
+                                                         "ui/shop/token_arena"};
 
 }  // namespace
 

@@ -68,7 +68,7 @@ void ListItemAd::SetStartAdInfo() {
     self->goldAmountText_->GetNode().SetActive(isGold);
     if (isGold)
       self->goldAmountText_->text =
-          Format("{0:#,###0.#} ", GoldRewardAmount(self->links.cache().user)) + UiText("item_gold");
+          std::to_string(GoldRewardAmount(self->links.cache().user)) + " " + UiText("item_gold");
     self->ResetAdInfo(self->links.menu->StoredAdCoolDown(self->adId), state.times);
   });
 }

@@ -1,6 +1,7 @@
 #include "battle/hud/floating_hud_items.h"
 #include "battle/hud/hud_fixture.h"
 #include "core/managers/option_manager.h"
+#include "core/ui/aspect_ratio_modifier.h"
 #include "core/ui/shell_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -188,35 +189,76 @@ TEST_F(FloatingHudTest, ACriticalHitStandsLargerInItsOwnColour) {
   for (int plain : {0, 2, 3}) EXPECT_FLOAT_EQ(items[plain]->GetNode().LocalScale().x, 1);
 }
 
-// A hit on a head high in the view, plain or critical, rises only until the number stands under the top
-// controls, and one struck higher still comes down under them; one lower down rises its full height.
-TEST_F(FloatingHudTest, NumbersStruckHighInTheViewStayWhollyOnScreenUnderTheTopControls) {
+// A hit on a head high in the view, plain or critical, rises only until the number stands under the pieces
+// of the top HUD above it (the buffs, the clock, the raid boss's bar, the controls and auto retry), or at the
+// top of the screen between them, at every shape of screen; one struck higher still comes down under them;
+// one lower down rises its full height.
+TEST_F(FloatingHudTest, NumbersStruckHighInTheViewStandWhollyUnderThePiecesOfTheTopHud) {
+  const char* pieces[] = {"Place Plate", "Buff Row",       "Clock Plate", "Boss Skull", "Boss HP",
+                          "Auto Retry",  "Speed Button 0", "Auto Button", "Back Button"};
+  struct Number {
+    int damage;
+    float x;      // from the centre of the canvas, as a share of its width
+    float below;  // pixels below the top of the screen where the blow is struck
+    bool critical;
+  };
+  const Number numbers[] = {{350, -0.42f, 300, false},
+                            {48211, 0, 300, false},
+                            {700, 0.08f, 20, true},
+                            {80, 0.47f, 300, false},
+                            {655, 0.25f, 20, false}};
   Start();
-  const engine::ui::LayoutPass layout([](const engine::ui::Label&, float) { return engine::ui::Vec2{}; });
-  int drawIndex = 0;
-  layout.LayOutCanvas(*world.FindNode(hud_canvases::kFixed), {1920, 1080}, drawIndex);
-  const engine::ui::Box controls = world.FindNode("Controls")->GetComponent<engine::ui::UiRect>()->ShownBox();
-  const engine::ui::Canvas& canvas = *world.FindComponent<engine::ui::Canvas>();
-  const float unitsPerPixel = 1 / canvas.ScaleFactor();
-  const float top = canvas.Size().y / unitsPerPixel;
-  Floating().AddDamageAt(350, false, false, engine::ui::Vec2{400, top - 300});
-  Floating().AddDamageAt(700, false, false, engine::ui::Vec2{1700, top - 300}, /*isCritical=*/true);
-  Floating().AddDamageAt(80, false, false, engine::ui::Vec2{1700, top - 20});
-  Floating().AddDamageAt(90, false, false, engine::ui::Vec2{800, 100});
-  // Once it has popped, as it rises, and where it stands.
-  for (float seconds : {0.2f, 0.6f}) {
-    Seconds(seconds);
-    for (int i : {0, 1, 2}) {
-      const FloatingHUDItemDamage& item = *Floating().listOfDamage[i];
-      const float height = item.rect->rect.sizeDelta.y * item.GetNode().LocalScale().y;
-      EXPECT_LT(item.rect->rect.anchoredPosition.y + height, controls.y) << item.text->text << " " << seconds;
-      if (seconds > 0.5f) {
-        EXPECT_GT(item.rect->rect.anchoredPosition.y + height, controls.y - 40) << item.text->text;
+  hud->fixed.bossBar->SetActive(true);
+  hud->fixed.autoRetryObject->SetActive(true);
+  // One of the player's lasting buffs shows at the top left.
+  engine::Node& buff = *world.FindNode("Buff List")->Find("Buff Row");
+  buff.SetActive(true);
+  buff.Find("Buff Icon")->GetComponent<engine::ui::Image>()->picture = "ui/battle/buff";
+  buff.Find("Buff Text")->GetComponent<engine::ui::Label>()->text = "12";
+  for (const engine::ui::Vec2 screen : {engine::ui::Vec2{1920, 1080}, {2400, 1080}, {1440, 1080}}) {
+    SCOPED_TRACE(screen.x);
+    const engine::ui::LayoutPass layout([](const engine::ui::Label&, float) { return engine::ui::Vec2{}; });
+    int drawIndex = 0;
+    // As the battle builds its canvases for a screen of this shape.
+    for (std::string_view canvas : {hud_canvases::kFixed, hud_canvases::kFloating, hud_canvases::kNumbers}) {
+      engine::Node& node = *world.FindNode(canvas);
+      node.GetComponent<engine::ui::Canvas>()->scaler.match =
+          screen.x / screen.y >= AspectRatioModifier::kMatchHeightRatio ? 1 : 0;
+      layout.LayOutCanvas(node, screen, drawIndex);
+    }
+    const float unitsPerPixel = UnitsPerPixelOf(Floating().listOfDamage[0]->GetNode());
+    for (const Number& number : numbers)
+      Floating().AddDamageAt(number.damage, false, false,
+                             engine::ui::Vec2{screen.x * (0.5f + number.x), screen.y - number.below},
+                             number.critical);
+    Floating().AddDamageAt(90, false, false, engine::ui::Vec2{800, 100});
+    // Once it has popped, as it rises, and where it stands.
+    for (float seconds : {0.2f, 0.6f}) {
+      Seconds(seconds);
+      for (std::size_t i = 0; i < std::size(numbers); ++i) {
+        const FloatingHUDItemDamage& item = *Floating().listOfDamage[i];
+        const float scale = item.GetNode().LocalScale().y;
+        const float top = item.rect->rect.anchoredPosition.y + item.rect->rect.sizeDelta.y * scale;
+        // The digits' span: a character about 32 units wide at the number's size.
+        const float x = item.rect->rect.anchoredPosition.x;
+        const float half = static_cast<float>(item.text->text.size()) * 16 * scale;
+        // The lowest piece above it, or the top of the screen where none is.
+        float lowest = CanvasHeightOf(item.GetNode());
+        for (const char* piece : pieces) {
+          const engine::ui::Box box = world.FindNode(piece)->GetComponent<engine::ui::UiRect>()->ShownBox();
+          if (x + half > box.x && x - half < box.x + box.width) lowest = std::min(lowest, box.y);
+        }
+        EXPECT_LE(top, lowest) << item.text->text << " " << seconds;
+        if (seconds > 0.5f) {
+          EXPECT_GT(top, lowest - 40) << item.text->text;
+        }
       }
     }
+    EXPECT_NEAR(
+        Floating().listOfDamage[std::size(numbers)]->rect->rect.anchoredPosition.y - 100 * unitsPerPixel,
+        FloatingHUDItemDamage::kRiseHeight, 15);
+    Seconds(1);
   }
-  EXPECT_NEAR(Floating().listOfDamage[3]->rect->rect.anchoredPosition.y - 100 * unitsPerPixel,
-              FloatingHUDItemDamage::kRiseHeight, 15);
 }
 
 TEST_F(FloatingHudTest, BarsMadeWithTheSceneStandOverTheirFighterOnASmallerScreen) {
@@ -290,6 +332,49 @@ TEST_F(FloatingHudTest, TheRaidsDamagePanelShowsFromTheFirstFrame) {
   boss->ReceiveDamage(4200);
   Frames(1);
   EXPECT_EQ(Floating().propDamage->damageText->text, "4200");
+}
+
+// Over a boss that stands high in the view, the panel of the damage dealt comes down under the boss's bar
+// and the controls rather than slide under them, on wide screens too, leaving room above it for a row of
+// numbers: those rising out of the boss stand there, over neither the bar nor the panel.
+TEST_F(FloatingHudTest, TheRaidsDamagePanelStandsUnderTheTopOfTheScreen) {
+  battle->battle.IsGuildRaid = true;
+  Start();
+  hud->fixed.bossBar->SetActive(true);
+  auto boss = std::make_shared<Prop>(PropType::BOSS, 100000, 100000);
+  Floating().enemyProp = boss;
+  for (const engine::ui::Vec2 screen : {engine::ui::Vec2{1920, 1080}, {2400, 1080}}) {
+    SCOPED_TRACE(screen.x);
+    const engine::ui::LayoutPass layout([](const engine::ui::Label&, float) { return engine::ui::Vec2{}; });
+    int drawIndex = 0;
+    for (std::string_view canvas : {hud_canvases::kFixed, hud_canvases::kFloating, hud_canvases::kNumbers}) {
+      engine::Node& node = *world.FindNode(canvas);
+      node.GetComponent<engine::ui::Canvas>()->scaler.match =
+          screen.x / screen.y >= AspectRatioModifier::kMatchHeightRatio ? 1 : 0;
+      layout.LayOutCanvas(node, screen, drawIndex);
+    }
+    boss->ReceiveDamage(100);
+    Frames(1);
+    FloatingHUDItemPropDamage& panel = *Floating().propDamage;
+    // Its place over the boss would put its top 300 units higher than the boss's point, in the bar.
+    panel.YOffset = 300;
+    Seconds(1);
+    const engine::ui::LayoutRect& placed = panel.GetNode().GetComponent<engine::ui::UiRect>()->rect;
+    const float top = placed.anchoredPosition.y + placed.sizeDelta.y;
+    const float bar = world.FindNode("Boss Skull")->GetComponent<engine::ui::UiRect>()->ShownBox().y;
+    Floating().AddDamage(9999, false, false, *boss);
+    Floating().AddDamageAt(9999, false, false, battle->ScreenPointOf(*boss), /*isCritical=*/true);
+    Seconds(0.6f);
+    float lowest = bar;
+    for (int i = 0; i < 2; ++i) {
+      const FloatingHUDItemDamage& number = *Floating().listOfDamage[i];
+      const float bottom = number.rect->rect.anchoredPosition.y;
+      EXPECT_LE(bottom + number.rect->rect.sizeDelta.y * number.GetNode().LocalScale().y, bar);
+      lowest = std::min(lowest, bottom);
+    }
+    EXPECT_LE(top, lowest);
+    EXPECT_GT(top, bar - 200);
+  }
 }
 
 }  // namespace

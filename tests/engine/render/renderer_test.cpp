@@ -79,6 +79,40 @@ TEST_F(RendererTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   EXPECT_EQ(Hex(Opaque(hollow.At(3, 3))), Hex(kRed));
 }
 
+// An axis whose middle is drawn at the edges' own scale is one piece, as the picture drawn plainly; it looks
+// the same as the picture drawn plainly, in fewer corners.
+TEST_F(RendererTest, NineSliceDrawsAnUnstretchedAxisInOnePiece) {
+  const Texture texture = renderer.CreateTexture(NineSliceImage());
+  const struct {
+    Rect destination;
+    bool drawCentre;
+    int corners;
+  } kCases[] = {
+      {{2, 2, 24, 24}, true, 4},    // twice the picture's size in both directions, as its edges are
+      {{2, 2, 60, 24}, true, 8},    // stretched across only
+      {{2, 2, 24, 40}, true, 8},    // stretched down only
+      {{2, 2, 60, 40}, true, 16},   // stretched both ways
+      {{2, 2, 24, 24}, false, 16},  // hollow: the centre is left out
+  };
+  for (const auto& [destination, drawCentre, corners] : kCases) {
+    renderer.Clear(kBlack);
+    renderer.Flush();
+    renderer.ResetStats();
+    renderer.Draw(NineSlice{.texture = texture,
+                            .destination = destination,
+                            .border = {4, 4, 4, 4},
+                            .borderScale = 2,
+                            .drawCentre = drawCentre});
+    renderer.Flush();
+    EXPECT_EQ(renderer.Stats().vertices, corners) << destination.width << "x" << destination.height;
+    if (corners != 4) continue;
+    const Image sliced = renderer.ReadPixels();
+    renderer.Clear(kBlack);
+    renderer.Draw(Sprite{texture, destination});
+    EXPECT_EQ(sliced.rgba, renderer.ReadPixels().rgba);
+  }
+}
+
 TEST_F(RendererTest, ClipsNestAndPop) {
   renderer.Clear(kBlack);
   renderer.PushClip(Rect{10, 10, 30, 30});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/headless_test_window.h"
 #include "engine/render/image.h"
@@ -145,6 +147,79 @@ TEST_F(TextureStoreTest, WorkGivenForTheReadingRunsOnlyWhileThereIsAFileToRead) 
     store.Load(asked, "shop", meanwhile);
     EXPECT_EQ(runs, 1);
   }
+}
+
+// Waits, for a while at most, until the pictures asked for are read ahead.
+bool ReadAheadEnds(const TextureStore& store) {
+  for (int tries = 0; tries < 1000 && !store.UnreadAhead().empty(); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return store.UnreadAhead().empty();
+}
+
+// A picture read ahead is taken read: it loads as it would have, even once its file is gone, and is no
+// longer held. What cannot be read is still listed missing when it is asked for.
+TEST_F(TextureStoreTest, PicturesReadAheadLoadAsTheyWouldHave) {
+  store.SetScreenSize({kSide, kSide});
+  const std::vector<std::string_view> asked = {"frame", "Currency/gold", "nowhere", "broken/bad", "frame"};
+  store.ReadAhead(asked, 1 << 20);
+  EXPECT_EQ(store.HeldAhead(), (std::vector<std::string>{"frame", "Currency/gold", "broken/bad"}));
+  ASSERT_TRUE(ReadAheadEnds(store));
+  std::filesystem::remove(folder.Path() / "frame.png");
+
+  store.Load(asked, "shop");
+  EXPECT_EQ(store.Get("frame", "shop").width, 5);
+  const Texture gold = store.Get("Currency/gold", "shop");
+  EXPECT_EQ(gold.height, 2);
+  renderer.Clear(kClear);
+  renderer.Draw(Sprite{.texture = gold, .destination = {0, 0, kSide, kSide}});
+  EXPECT_EQ(renderer.ReadPixels().At(kSide / 2, kSide / 2), kWhite);
+  EXPECT_EQ(store.Missing(), (std::vector<std::string>{"nowhere", "broken/bad"}));
+  EXPECT_TRUE(store.HeldAhead().empty());
+}
+
+// Each ask replaces the last: what it no longer names is dropped, what is loaded already is left out, and
+// what would hold more than the bytes given is not read (frame takes 100 bytes, gold 24).
+TEST_F(TextureStoreTest, ReadingAheadKeepsOnlyWhatTheLastAskNamesAndCanHold) {
+  store.Get("Currency/gold", "home");
+  ASSERT_TRUE(SavePng(Image(4, 4, kBlack), folder.Path() / "tile.png"));
+  struct Case {
+    std::vector<std::string_view> asked;
+    std::size_t mostBytes;
+    std::vector<std::string> held;
+  };
+  const Case cases[] = {
+      {{"frame", "tile", "Currency/gold"}, 1 << 20, {"frame", "tile"}},
+      {{"tile"}, 1 << 20, {"tile"}},
+      {{"frame", "tile"}, 100, {"frame"}},
+      {{"frame", "tile"}, 99, {"tile"}},
+      {{}, 1 << 20, {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.mostBytes);
+    store.ReadAhead(each.asked, each.mostBytes);
+    EXPECT_EQ(store.HeldAhead(), each.held);
+  }
+  EXPECT_EQ(store.LoadedCount(), 1);
+}
+
+// A picture read ahead for another screen size is read again, so that it is kept at the detail the screen
+// asks for; a store that goes while it still reads ahead waits for no more than the picture in hand.
+TEST_F(TextureStoreTest, ReadingAheadFollowsTheScreenAndStopsWithTheStore) {
+  Image stripes(2 * kSide, 2 * kSide, Color{255, 0, 0, 255});
+  ASSERT_TRUE(SavePng(stripes, folder.Path() / "stripes.png"));
+  store.SetScreenSize({4 * kSide, 4 * kSide});
+  const std::vector<std::string_view> asked = {"stripes"};
+  store.ReadAhead(asked, 1 << 20);
+  ASSERT_TRUE(ReadAheadEnds(store));
+  store.SetScreenSize({kSide, kSide});
+  const Texture texture = store.Get("stripes", "home");
+  EXPECT_EQ(texture.width, 2 * kSide);
+  EXPECT_TRUE(store.HeldAhead().empty());
+
+  TextureStore leaving{renderer, JoinUnder(folder.Path())};
+  std::vector<std::string_view> many(8, "stripes");
+  many.insert(many.end(), {"frame", "Currency/gold"});
+  leaving.ReadAhead(many, 1 << 20);
 }
 
 }  // namespace

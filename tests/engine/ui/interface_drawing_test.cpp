@@ -247,5 +247,63 @@ TEST_F(InterfaceDrawingTest, APrimedLabelShowsItsTextsWithoutRenderingThem) {
   }
 }
 
+// Buttons side by side read at one size: the largest that the longest of their shown texts fits at.
+TEST_F(InterfaceDrawingTest, TextsOfARowThatSharesItsSizeReadAtOneSize) {
+  TemporaryFolder folder;
+  TextureStore store{renderer, JoinUnder(folder.Path())};
+  Text text{renderer, FindSystemFonts()};
+  Interface shown{world, {.textures = &store, .text = &text}};
+  Node& layer = world.CreateNode("Layer");
+  Canvas& screen = layer.AddComponent<Canvas>();
+  screen.scaler = {{480, 480}, 0};
+  struct Case {
+    const char* name;
+    bool shared;
+    std::vector<std::pair<const char*, bool>> texts;  // a text, and whether its button shows
+  };
+  const std::vector<Case> cases = {
+      {"shared", true, {{"Use 1", true}, {"Use 5", true}, {"Use 10 potions", true}}},
+      {"hidden long text", true, {{"Use 1", true}, {"Use 5", true}, {"Use 10 potions", false}}},
+      {"own sizes", false, {{"Use 1", true}, {"Use 5", true}, {"Use 10 potions", true}}},
+  };
+  float row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node& buttons = world.CreateNode(c.name, &layer);
+    buttons.AddComponent<UiRect>(LayoutRect{{0, 0}, {0, 0}, {0, 0}, {0, row += 40}, {480, 40}});
+    if (c.shared) buttons.AddComponent<SameTextSize>();
+    std::vector<Label*> labels;
+    float x = 0;
+    for (const auto& [words, active] : c.texts) {
+      Node& button = world.CreateNode(words, &buttons);
+      button.AddComponent<UiRect>(LayoutRect{{0, 0}, {0, 0}, {0, 0}, {x, 0}, {80, 40}});
+      button.SetActive(active);
+      x += 100;
+      Node& inner = world.CreateNode("Label", &button);
+      inner.AddComponent<UiRect>(LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+      Label& label = inner.AddComponent<Label>();
+      label.text = words;
+      label.font.size = 30;
+      label.wrap = false;
+      label.bestFit = true;
+      labels.push_back(&label);
+    }
+    shown.Draw(renderer);
+    const auto drawnSize = [&](const Label& label) {
+      return text.Layout(label.text, label.StyleFor(1, screen.ScaleFactor()), 80, 40).size;
+    };
+    const auto alone = [&](const Label& label) {
+      Label own = label;
+      own.sharedSize = 0;
+      return drawnSize(own);
+    };
+    ASSERT_LT(alone(*labels[2]), alone(*labels[0])) << "the long text fits only smaller";
+    const bool longShown = c.texts[2].second;
+    for (int i = 0; i < 2; ++i)
+      EXPECT_EQ(drawnSize(*labels[i]), c.shared && longShown ? alone(*labels[2]) : alone(*labels[i]));
+    EXPECT_EQ(drawnSize(*labels[2]), alone(*labels[2]));
+  }
+}
+
 }  // namespace
 }  // namespace lumenfort::engine::ui

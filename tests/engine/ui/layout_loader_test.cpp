@@ -115,6 +115,19 @@ TEST_F(LayoutLoaderTest, NamesTheFileAndPlaceOfEachFault) {
   EXPECT_EQ(canvas.ChildCount(), 0);  // nothing of a broken file stays
 }
 
+// What a screen's file names of pictures, without building it: each once, in the file's order, leaving out
+// those that an including file fills in.
+TEST_F(LayoutLoaderTest, ListsThePicturesThatAFileNamesItself) {
+  Write("shop.xml", R"(<node name="Shop">
+      <image picture="backdrops/shop" size="64 64"/>
+      <column><image picture="ui/card" size="64 64"/><button style="primary" text="buy"/></column>
+      <image picture="{icon}" size="64 64"/>
+      <image picture="backdrops/shop" size="64 64"/>
+    </node>)");
+  EXPECT_EQ(loader.Pictures("shop.xml"), (std::vector<std::string>{"backdrops/shop", "ui/card"}));
+  EXPECT_THROW(loader.Pictures("missing.xml"), LayoutError);
+}
+
 TEST_F(LayoutLoaderTest, ScrollsHoldTheirListAndAnchorsPlaceBoxes) {
   const Layout layout = loader.LoadText(R"(
     <node name="Screen" anchor="stretch">

@@ -112,6 +112,28 @@ TEST_F(GuildScreensTest, TheRaidShowsThePreviewItsBossUses) {
   EXPECT_FALSE(guild.IsShown("Boss Preview"));
 }
 
+// How bright the chest is drawn: its tint, plus the picture laid over itself again by a wash.
+float ChestGain(engine::World& world) {
+  for (const engine::ui::Image* image : world.FindComponents<engine::ui::Image>())
+    if (image->GetNode().Name() == "Chest Icon")
+      return (image->tint.r + image->tint.g + image->tint.b) / (3 * 255.f) * (1 + image->wash);
+  ADD_FAILURE() << "no chest";
+  return 0;
+}
+
+TEST_F(GuildScreensTest, AnEmptyRaidChestLooksDimmerThanOneWaitingToBeTaken) {
+  UIPopupGuild& guild = Guild();
+  guild_.GuildRaidData = {
+      .BossId = "boss_001", .BossHP = 40, .BossMaxHP = 100, .LastBossRewardHalfGold = 500};
+  guild.OpenWithValues(GuildPopupView::kRaidTab);
+  const float waiting = ChestGain(world_);
+  EXPECT_TRUE(guild.IsInteractable("Reward Button"));
+  guild_.GuildRaidData.LastBossRewardHalfGold = 0;
+  guild.RefreshGuildRaid();
+  EXPECT_FALSE(guild.IsInteractable("Reward Button"));
+  EXPECT_LT(ChestGain(world_), waiting) << "an empty chest must not shine brighter than a full one";
+}
+
 TEST_F(GuildScreensTest, AFallenBossAsksOnlyTheMasterWhoHasNotAnswered) {
   UIPopupGuild& guild = Guild();
   guild_.GuildRaidData = {.BossId = "boss_001", .BossHP = 0, .BossMaxHP = 100};

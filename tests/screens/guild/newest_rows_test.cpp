@@ -70,5 +70,18 @@ TEST_F(NewestRowsTest, TheChatAndTheRaidLogOpenOnTheirNewestRow) {
   ExpectNewestAtTheFoot(hall.GetNode(), "Raid Log", "Raid Log Rows");
 }
 
+// The striker's name and the swords beside the damage share a narrow row; the name ends before them.
+TEST_F(NewestRowsTest, ARaidLogRowKeepsTheNameClearOfTheSwords) {
+  UIPopupGuild& hall = Open<UIPopupGuild>(
+      "guild/guild.xml", [](UIPopupGuild& popup) { popup.OpenWithValues(GuildPopupView::kRaidTab); });
+  const engine::ui::Layout layout("list", hall.GetNode());
+  engine::Node& row = *layout.Find("Raid Log Rows").Children().back();
+  const engine::ui::Layout cells("row", row);
+  const engine::ui::Box name = cells.Find("Name").GetComponent<engine::ui::UiRect>()->ShownBox();
+  const engine::ui::Box swords = cells.Find("Swords").GetComponent<engine::ui::UiRect>()->ShownBox();
+  EXPECT_GT(name.width, 0);
+  EXPECT_LE(name.x + name.width, swords.x);
+}
+
 }  // namespace
 }  // namespace lumenfort

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/format.h"
 #include "engine/ui/label.h"
 #include "rules/models/character_instance_model.h"
 #include "screens/characters/growth_cache.h"
@@ -13,8 +12,8 @@ void ShowHeroStats(const GrowthCache& cache, const CharacterInstanceModel& hero,
                    engine::ui::Label& power, const std::array<engine::Handle<engine::ui::Label>, 10>& stats) {
   const BalanceTables& tables = *cache.tables;
   level.text = std::to_string(hero.CharacterLevel());
-  power.text = Grouped(hero.GetCurrentPowerWithBuffs(cache.adventureGroupLevel * 2, 0, cache.temples,
-                                                     cache.templeBuffValues, tables));
+  power.text = std::to_string(hero.GetCurrentPowerWithBuffs(cache.adventureGroupLevel * 2, 0, cache.temples,
+                                                            cache.templeBuffValues, tables));
   const std::array<int, 10> values = {
       hero.CurrentHP(tables),   hero.CurrentHPRE(tables), hero.CurrentPATK(tables), hero.CurrentPDEF(tables),
       hero.CurrentMATK(tables), hero.CurrentMDEF(tables), hero.CurrentHIT(tables),  hero.CurrentFLEE(tables),

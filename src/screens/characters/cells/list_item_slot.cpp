@@ -11,6 +11,7 @@ namespace lumenfort {
 void ListItemSlot::Bind(const engine::ui::Layout& layout) {
   face_.Bind(layout);
   deployInfoText_ = layout.Get<engine::ui::Label>("Deploy Type");
+  rowPlate_ = layout.Root().GetComponent<engine::ui::Image>();
   nonEmpty_ = &layout.Find("Filled");
   empty_ = &layout.Find("Empty");
   layout.Root().GetComponent<engine::ui::Button>()->onClick.AddListener(
@@ -36,6 +37,7 @@ void ListItemSlot::Fill(const std::string& id, int level, int rank, int star, bo
 void ListItemSlot::UpdateEntity(const std::string& id, int level, int deployType, int rank, int star,
                                 bool isEmpty, SlotType slotType) {
   Fill(id, level, rank, star, isEmpty, slotType);
+  if (rowPlate_) rowPlate_->SetEnabled(true);
   if (isEmpty) {
     deployInfoText_->text.clear();
     deployInfoText_->GetNode().SetActive(false);
@@ -49,6 +51,7 @@ void ListItemSlot::UpdateEntity(const std::string& id, int level, int rank, int 
   Fill(id, level, rank, star, isEmpty, slotType);
   deployInfoText_->text.clear();
   deployInfoText_->GetNode().SetActive(false);
+  if (rowPlate_) rowPlate_->SetEnabled(false);
 }
 
 void ListItemSlot::OnCharaterButtonClicked() {
@@ -61,6 +64,9 @@ bool ListItemSlot::IsEmpty() const {
 }
 std::string ListItemSlot::DeployText() const {
   return deployInfoText_->text;
+}
+bool ListItemSlot::ShowsRowPlate() const {
+  return rowPlate_ && rowPlate_->IsEnabled();
 }
 
 }  // namespace lumenfort

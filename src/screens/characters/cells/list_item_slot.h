@@ -19,7 +19,7 @@ class ListItemSlot : public engine::Component {
   // The player's own team, with the hero's row.
   void UpdateEntity(const std::string& id, int level, int deployType, int rank, int star, bool isEmpty,
                     SlotType slotType);
-  // A team that is only shown: no row.
+  // A team that is only shown: no row, and no plate above the cell where the row would stand.
   void UpdateEntity(const std::string& id, int level, int rank, int star, bool isEmpty, SlotType slotType);
   void OnCharaterButtonClicked();
 
@@ -27,12 +27,15 @@ class ListItemSlot : public engine::Component {
   const CharacterFace& Face() const { return face_; }
   bool IsEmpty() const;
   std::string DeployText() const;
+  bool ShowsRowPlate() const;
 
  private:
   void Fill(const std::string& id, int level, int rank, int star, bool isEmpty, SlotType slotType);
 
   CharacterFace face_;
   engine::Handle<engine::ui::Label> deployInfoText_;
+  // The button's own picture, which shows above the face as the plate of the hero's row.
+  engine::Handle<engine::ui::Image> rowPlate_;
   engine::Handle<engine::Node> nonEmpty_;
   engine::Handle<engine::Node> empty_;
   std::string currentCharacterId_;

@@ -88,7 +88,7 @@ void SkillTab::Refresh(const BalanceTables& tables, const CharacterInstanceModel
     row.ShowSkill(tables, skill.id, skill.level);
     if (skill.level < maxLevel) {
       const int price = tables.GetLevelUpInfo(skill.level + 1).S;
-      row.RequiresGold->text = Grouped(price);
+      row.RequiresGold->text = std::to_string(price);
       row.SkillUpgradeButton->interactable = skill.level < hero.CharacterLevel() && gold >= price;
     } else {
       row.RequiresGold->text = std::string(kNoPrice);

@@ -77,7 +77,7 @@ bool StarTab::Refresh(const BalanceTables& tables, const CharacterInstanceModel&
   }
   targetCharacterName_->text = ShellText(LanguageDataType::ENTITY, hero.CharacterId + "_name");
   targetCharacterFace_->picture = "Faces/face_" + hero.CharacterId;
-  onwedGold_->text = Grouped(gold);
+  onwedGold_->text = std::to_string(gold);
   if (star >= kMaxStar) {
     memoryPieceInfo_->text = std::string(kNone);
     requireGold_->text = std::string(kNone);
@@ -91,7 +91,7 @@ bool StarTab::Refresh(const BalanceTables& tables, const CharacterInstanceModel&
   memoryPieceInfo_->text = Format("{0}/{1}", owned, row.MP);
   memoryPieceInfoSlider_->SetValueWithoutNotify(
       row.MP > 0 ? std::clamp(static_cast<float>(owned) / static_cast<float>(row.MP), 0.0f, 1.0f) : 1.0f);
-  requireGold_->text = Grouped(row.GP);
+  requireGold_->text = std::to_string(row.GP);
   const StarHint hint = StarHintFor(owned, subStar, row, gold);
   starUpInfoText_->GetNode().SetActive(true);
   starUpInfoText_->text = Format(ShellText(LanguageDataType::UI, hint.key), hint.pieces, hint.percent);

@@ -117,6 +117,8 @@ void UIPopupCharacterInfo::Bind(const engine::ui::Layout& layout) {
   for (int tab = 0; tab < kTabCount; ++tab) {
     const std::string name = Format("Tab Buttons/Tab {0}", tab);
     tabButtons_[tab] = layout.Get<engine::ui::Button>(name);
+    // The current tab, which a tap would not change, stands pressed rather than greyed out.
+    tabButtons_[tab]->disabledPicture = tabButtons_[tab]->pressedPicture;
     tabButtons_[tab]->onClick.AddListener([this, tab] { OnTabButtonClicked(tab); });
     tabReddots_[tab] = &layout.Find(name + "/Red Dot");
     basicInfoList_[tab] = &layout.Find(Format("Tab Panel {0}", tab));

@@ -106,7 +106,7 @@ void UIPopupItemUpgradeInfo::Refresh() {
       controller->ShowToast(
           Format(ShellText(LanguageDataType::UI, "message_info_next_item_upgrade"), *offer->rankNeeded),
           true);
-  upgradePriceText_->text = Grouped(offer->price);
+  upgradePriceText_->text = std::to_string(offer->price);
   upgradeButton_->interactable = offer->canUpgrade;
 }
 

@@ -39,6 +39,8 @@ void UIPopupCharacterList::Bind(const engine::ui::Layout& layout) {
   scroll_ = layout.Get<engine::ui::ScrollView>("Character Scroll");
   for (std::size_t filter = 0; filter < kFilterButtons.size(); ++filter) {
     filterButtons_[filter] = layout.Get<engine::ui::Button>(std::string(kFilterButtons[filter]));
+    // The chosen filter, which a tap would not change, stands pressed rather than greyed out.
+    filterButtons_[filter]->disabledPicture = filterButtons_[filter]->pressedPicture;
     const int position = kFilterPositions[filter];
     filterButtons_[filter]->onClick.AddListener([this, position] { SetPosition(position); });
   }

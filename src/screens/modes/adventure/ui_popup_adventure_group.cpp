@@ -33,6 +33,8 @@ constexpr std::array<engine::Color, 2> kBuffValueTextColorList{
     {{0xB4, 0xBA, 0xE0, 0xFF}, {0x63, 0xD6, 0x8F, 0xFF}}};
 // Row pictures: entry 0 for an owned character, entry 1 for one not owned.
 constexpr std::array<std::string_view, 2> kBackgroundSpriteList{"ui/cell_back", "ui/inset"};
+// A character not owned yet shows a dimmed portrait.
+constexpr engine::Color kNotOwnedTint{0x8C, 0x8C, 0x9C, 0xFF};
 
 }  // namespace
 
@@ -67,7 +69,7 @@ void ListItemCharacterMaster::UpdateEntity(const std::string& id, int level, int
       MasteryProgressOf(cache.balance ? *cache.balance : none, cache.setting ? cache.setting->MaxLevel : 0,
                         level, rank, isOwned);
   backgroundImage_->picture = std::string(kBackgroundSpriteList[isOwned ? 0 : 1]);
-  thumbnailImage_->wash = isOwned ? 0.f : 0.6f;
+  thumbnailImage_->tint = isOwned ? engine::kWhite : kNotOwnedTint;
   expText_->text = Format("{0}/{1}", mastery.progress, mastery.goal);
   expSlider_->SetValueWithoutNotify(
       mastery.goal > 0 ? std::clamp(static_cast<float>(mastery.progress) / mastery.goal, 0.f, 1.f) : 1.f);

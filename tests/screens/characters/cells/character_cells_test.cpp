@@ -119,8 +119,10 @@ TEST_F(CharacterCellsTest, OnlyAFilledPlaceOfAnEditedTeamTakesItsHeroOut) {
   place.UpdateEntity("character_008", 40, 7, 4, false, SlotType::NONE);
   place.OnCharaterButtonClicked();
   EXPECT_EQ(place.DeployText(), "") << "a team that is only shown has no rows";
+  EXPECT_FALSE(place.ShowsRowPlate()) << "nor a blank plate where the row would stand";
   EXPECT_EQ(place.Face().ShownStars(), 4);
   place.UpdateEntity("character_008", 40, 1, 7, 2, false, SlotType::DUNGEON);
+  EXPECT_TRUE(place.ShowsRowPlate());
   EXPECT_EQ(place.Face().ShownStars(), 2) << "stars of the last hero are hidden first";
   place.OnCharaterButtonClicked();
   EXPECT_EQ(menu_.calls, (std::vector<std::string>{"remove character_008"}));

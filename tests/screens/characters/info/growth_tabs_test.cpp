@@ -137,5 +137,12 @@ TEST_F(GrowthTabsTest, TheStarTabSpacesAOneStarHerosSubStarsAndStopsAtFive) {
   EXPECT_TRUE(Shown(info, "Tab Panel 3/Stars/Star List/Star 5"));
 }
 
+TEST_F(GrowthTabsTest, TheStarTabWritesTheGoldOwnedAsAPlainNumber) {
+  inventory.Gold = 1234567;
+  auto& info = Info();
+  info.OnTabButtonClicked(UIPopupCharacterInfo::kStarTab);
+  EXPECT_EQ(world.FindNode("Onwed Gold")->GetComponent<engine::ui::Label>()->text, "1234567");
+}
+
 }  // namespace
 }  // namespace lumenfort

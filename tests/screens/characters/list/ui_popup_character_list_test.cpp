@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/shell_fixture.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_loader.h"
 #include "rules/balance_sheets.h"
 #include "screens/characters/cells/list_item_character.h"
 #include "screens/characters/list/roster.h"
@@ -128,6 +131,22 @@ TEST_F(CharacterListTest, HideDuringTheOpeningStillClosesTheRosterAndItsDimming)
   EXPECT_TRUE(list.Close());
   Seconds(0.5f);
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(CharacterListTest, TheChosenFilterStandsPressedNotGreyedOut) {
+  auto& list = Build<UIPopupCharacterList>("characters/character_list.xml", "Character List Popup");
+  list.links = {.cache = [this] { return Cache(); }};
+  list.Open();
+  list.OnRareButtonClicked();
+  Frames(1);
+  const engine::ui::Layout layout("list", list.GetNode());
+  const auto look = [&](std::string_view name) {
+    return layout.Find(name).GetComponent<engine::ui::Image>()->picture;
+  };
+  const auto& rear = layout.Get<engine::ui::Button>("Rear Button");
+  EXPECT_FALSE(rear.interactable) << "the chosen filter takes no tap";
+  EXPECT_EQ(look("Rear Button"), rear.pressedPicture);
+  EXPECT_EQ(look("All Button"), rear.normalPicture);
 }
 
 }  // namespace

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "base/clock.h"
+#include "base/installation.h"
+#include "base/random.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_loader.h"
+#include "engine/ui/theme.h"
 #include "screens/modes/adventure/adventure_rules.h"
+#include "screens/modes/adventure/ui_popup_adventure_group.h"
 
 namespace lumenfort {
 namespace {
@@ -53,6 +61,33 @@ TEST(AdventureRulesTest, ALevelPastThePicturesKeepsTheLast) {
   EXPECT_EQ(RankPictureIndex(0, 5), 0);
   EXPECT_EQ(RankPictureIndex(4, 5), 4);
   EXPECT_EQ(RankPictureIndex(12, 5), 4);
+}
+
+// How bright a mastery row draws its portrait: its tint, plus the picture laid over itself again by a wash.
+TEST(AdventureRowTest, AHeroNotOwnedYetHasADimmerPortraitThanAnOwnedOne) {
+  ManualClock clock;
+  Random random{1};
+  engine::World world{clock, random};
+  const engine::ui::Theme theme = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
+  engine::ui::LayoutLoader loader{world, theme, AssetFolder() / "layouts",
+                                  [](std::string_view key) { return std::string(key); }};
+  engine::Node& holder = world.CreateNode("Row");
+  loader.Load("modes/adventure_master_row.xml", holder);
+  engine::Node& root = *holder.Children().front();
+  const engine::ui::Layout layout("modes/adventure_master_row.xml", root);
+  auto& row = root.AddComponent<ListItemCharacterMaster>();
+  row.Bind(layout);
+  const engine::ui::Image& portrait = layout.Get<engine::ui::Image>("Portrait/Thumbnail");
+  const auto gain = [&] {
+    return (portrait.tint.r + portrait.tint.g + portrait.tint.b) / 765.f * (1 + portrait.wash);
+  };
+
+  row.UpdateEntity("character_003", 20, 2, true, false);
+  const float owned = gain();
+  row.UpdateEntity("character_003", 0, 0, false, false);
+  EXPECT_LT(gain(), owned);
+  row.UpdateEntity("character_003", 20, 2, true, false);
+  EXPECT_EQ(gain(), owned) << "owned again, the portrait comes back whole";
 }
 
 }  // namespace
