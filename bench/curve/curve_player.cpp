@@ -43,7 +43,7 @@
 #include "net/gateway/token_shop_requests.h"
 #include "outgame/arena_actions.h"
 #include "outgame/dungeon_actions.h"
-#include "outgame/guild_actions.h"
+#include "outgame/guild_battle_actions.h"
 #include "outgame/mine_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/team_editor.h"
@@ -865,7 +865,7 @@ void CurvePlayer::PlayGuild() {
     });
     Gateway().user->GuildRaidSlotInfo = {heroes[0]->CharacterId, heroes[1]->CharacterId,
                                          heroes[2]->CharacterId, heroes[3]->CharacterId};
-    const Fight raid = FightBattle([] { Controller().Guild().GuildRaidStart(); });
+    const Fight raid = FightBattle([] { Controller().GuildBattles().GuildRaidStart(); });
     if (verbose_)
       fmt::print(stderr, "day {}: guild raid {}\n", day_, raid == Fight::kRefused ? "refused" : "fought");
     if (raid == Fight::kRefused || !Await([](Reply ok, Reply failed) {
@@ -888,7 +888,7 @@ void CurvePlayer::PlayGuild() {
       });
     if (!inGuild() || Gateway().guild->ArenaOpponentList.empty()) return;
     Gateway().user->ArenaGuildSlotInfo = Gateway().user->DungeonSlotInfo;
-    const Fight fight = FightBattle([] { Controller().Guild().GuildArenaStart(0); });
+    const Fight fight = FightBattle([] { Controller().GuildBattles().GuildArenaStart(0); });
     if (verbose_)
       fmt::print(stderr, "day {}: guild battle {}\n", day_, fight == Fight::kRefused ? "refused" : "fought");
     if (fight == Fight::kRefused) return;

@@ -13,6 +13,7 @@
 #include "outgame/dungeon_actions.h"
 #include "outgame/growth_actions.h"
 #include "outgame/guild_actions.h"
+#include "outgame/guild_battle_actions.h"
 #include "outgame/login_flow.h"
 #include "outgame/mine_actions.h"
 #include "outgame/offer_actions.h"
@@ -40,6 +41,7 @@ OutgameController::OutgameController(OutgameServices services)
       rewards_(std::make_unique<RewardActions>(*this)),
       growth_(std::make_unique<GrowthActions>(*this)),
       guild_(std::make_unique<GuildActions>(*this)),
+      guildBattles_(std::make_unique<GuildBattleActions>(*this)),
       ads_(std::make_unique<AdActions>(*this)),
       arena_(std::make_unique<ArenaActions>(*this)),
       mine_(std::make_unique<MineActions>(*this)) {

@@ -18,6 +18,7 @@ class BattleTrip;
 class DungeonActions;
 class GrowthActions;
 class GuildActions;
+class GuildBattleActions;
 class LoginFlow;
 class MineActions;
 class OfferActions;
@@ -61,6 +62,7 @@ class OutgameController : public MenuController {
   RewardActions& Rewards() { return *rewards_; }
   GrowthActions& Growth() { return *growth_; }
   GuildActions& Guild() { return *guild_; }
+  GuildBattleActions& GuildBattles() { return *guildBattles_; }
   AdActions& Ads() { return *ads_; }
   ArenaActions& Arena() { return *arena_; }
   MineActions& Mine() { return *mine_; }
@@ -102,6 +104,7 @@ class OutgameController : public MenuController {
   std::unique_ptr<RewardActions> rewards_;
   std::unique_ptr<GrowthActions> growth_;
   std::unique_ptr<GuildActions> guild_;
+  std::unique_ptr<GuildBattleActions> guildBattles_;
   std::unique_ptr<AdActions> ads_;
   std::unique_ptr<ArenaActions> arena_;
   std::unique_ptr<MineActions> mine_;

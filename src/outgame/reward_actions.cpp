@@ -13,7 +13,7 @@
 #include "net/gateway/server_network_manager.h"
 #include "outgame/arena_actions.h"
 #include "outgame/dungeon_actions.h"
-#include "outgame/guild_actions.h"
+#include "outgame/guild_battle_actions.h"
 #include "outgame/outgame_controller.h"
 
 namespace lumenfort {
@@ -88,12 +88,12 @@ int RecentDungeon(OutgameController& root, bool isHard) {
 }
 
 // The guild quests need a guild; without one they say so.
-void GuideToGuild(OutgameController& root, void (GuildActions::*show)()) {
+void GuideToGuild(OutgameController& root, void (GuildBattleActions::*show)()) {
   if (!IsInGuild(root.Gateway())) {
     root.Shell().Alert("message_do_not_have_guild");
     return;
   }
-  (root.Guild().*show)();
+  (root.GuildBattles().*show)();
 }
 
 void GuideToSpecialDungeon(OutgameController& root, int dungeonIndex) {
@@ -126,8 +126,10 @@ constexpr QuestGuide kQuestGuides[] = {
      [](OutgameController& root) {
        root.Arena().ShowArenaPopup(ArenaActions::kStartingRating, ArenaActions::kStartingRating, 0);
      }},
-    {"quest_006", [](OutgameController& root) { GuideToGuild(root, &GuildActions::ShowGuildPopupBattle); }},
-    {"quest_007", [](OutgameController& root) { GuideToGuild(root, &GuildActions::ShowGuildPopupRaid); }},
+    {"quest_006",
+     [](OutgameController& root) { GuideToGuild(root, &GuildBattleActions::ShowGuildPopupBattle); }},
+    {"quest_007",
+     [](OutgameController& root) { GuideToGuild(root, &GuildBattleActions::ShowGuildPopupRaid); }},
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "outgame/guild_actions.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "net/gateway/guild_requests.h"
+#include "outgame/guild_battle_actions.h"
 #include "outgame/outgame_fixture.h"
 #include "rules/models/setting_model.h"
 #include "rules/models/user_model.h"
@@ -77,7 +79,8 @@ class FakeGuild final : public FakePopup<GuildPopupView> {
   void OpenWithValues(int tab) override {
     Record(fmt::format("guild.Open {}", tab));
     this->skipAnimation = true;
-    UIPopup::Open();
+    // The tab is the record; the fake's own plain "guild.Open" would only repeat it.
+    UIPopup::Open();  // NOLINT(bugprone-parent-virtual-call)
   }
   void OnTabButtonClicked(int tab) override { Record(fmt::format("guild.Tab {}", tab)); }
   void RefreshMyGuildInfo() override { Record("guild.MyGuild"); }
@@ -115,6 +118,7 @@ class GuildActionsTest : public OutgameTest {
     ForgetSent();
   }
   GuildActions& Guild() { return controller->Guild(); }
+  GuildBattleActions& Battles() { return controller->GuildBattles(); }
   GuildModel& CachedGuild() { return *gateway_->guild; }
   void ListOpponent() {
     CachedGuild().ArenaOpponentList.clear();
@@ -130,17 +134,23 @@ TEST_F(GuildActionsTest, RefusesOnTheClientWhatTheCacheAlreadyRulesOut) {
   gateway_->inventory->Gold = 10;
   struct Case {
     const char* name;
-    std::function<void(GuildActions&)> act;
+    std::function<void(OutgameController&)> act;
     std::vector<std::string> alerts;
   };
   const Case cases[] = {
-      {"the same privacy", [](GuildActions& g) { g.GuildPrviateSet(true); }, {}},
-      {"the master leaving", [](GuildActions& g) { g.LeaveGuild(); }, {"message_guild_quit_failed_master"}},
-      {"more gold than held", [](GuildActions& g) { g.GuildDonate(11); }, {"message_not_enough_gold"}},
-      {"an opponent no longer listed", [](GuildActions& g) { g.GuildArenaStart(0); }, {"message_etc"}},
+      {"the same privacy", [](OutgameController& r) { r.Guild().GuildPrviateSet(true); }, {}},
+      {"the master leaving",
+       [](OutgameController& r) { r.Guild().LeaveGuild(); },
+       {"message_guild_quit_failed_master"}},
+      {"more gold than held",
+       [](OutgameController& r) { r.Guild().GuildDonate(11); },
+       {"message_not_enough_gold"}},
+      {"an opponent no longer listed",
+       [](OutgameController& r) { r.GuildBattles().GuildArenaStart(0); },
+       {"message_etc"}},
   };
   for (const Case& c : cases) {
-    c.act(Guild());
+    c.act(*controller);
     EXPECT_FALSE(Covered()) << c.name;
     EXPECT_EQ(Alerts(), c.alerts) << c.name;
     EXPECT_THAT(SentNames(), IsEmpty()) << c.name;
@@ -153,7 +163,7 @@ TEST_F(GuildActionsTest, AnOpponentSearchThatFindsNobodyEmptiesTheRowsAndUncover
   ListOpponent();
   guild->OpenWithValues(GuildPopupView::kBattleTab);
   calls.clear();
-  Guild().RefreshGuildArenaOpponent();
+  Battles().RefreshGuildArenaOpponent();
   Settle();
   EXPECT_TRUE(CachedGuild().ArenaOpponentList.empty());
   EXPECT_THAT(calls, Contains("guild.Opponents"));
@@ -167,7 +177,7 @@ TEST_F(GuildActionsTest, AFailedOpponentFetchAfterOpeningOnlyRedrawsTheBattleTab
   CachedGuild().ArenaOpponentList.clear();
   CannedScript("guildArenaRefresh", R"({"guildScore": 0, "dailyLimitLeft": 3})");
   faults_.FailNext("leaderboard/around");
-  Guild().ShowGuildPopupBattle();
+  Battles().ShowGuildPopupBattle();
   Settle();
   EXPECT_TRUE(CachedGuild().ArenaOpponentList.empty());
   EXPECT_THAT(calls, Contains("guild.Open 2"));
@@ -187,7 +197,7 @@ TEST_F(GuildActionsTest, FoundingAGuildReloadsTheOwnGuildTab) {
 
 TEST_F(GuildActionsTest, AFailedEndReportBringsTheMenuBackWithAnAlert) {
   CannedScript("guildArenaEnd", R"({"error": true})");
-  Guild().GuildArenaEnd(1200);
+  Battles().GuildArenaEnd(1200);
   Settle();
   EXPECT_THAT(Screens(), ElementsAre("home.HideMainMenu all", "home.ShowMainMenu"));
   EXPECT_EQ(Alerts(), std::vector<std::string>{"message_etc"});
@@ -203,12 +213,12 @@ TEST_F(GuildActionsTest, AFailedStartPutsBackTheStoredTeamButTheDailyLimitKeepsI
     if (hero->CharacterId != stored.Slot1) picked = hero->CharacterId;
   ASSERT_FALSE(picked.empty());
   user.ArenaGuildSlotInfo.Slot1 = picked;
-  Guild().OnGuildArenaStartFailure("exceeded_daily_limit");
+  Battles().OnGuildArenaStartFailure("exceeded_daily_limit");
   Settle();
   EXPECT_EQ(user.ArenaGuildSlotInfo.Slot1, picked);
   for (UIPopupAlert* alert : world_.FindComponents<UIPopupAlert>()) alert->Close();
   world_.RunFrame(0.5f);
-  Guild().OnGuildArenaStartFailure("unknown");
+  Battles().OnGuildArenaStartFailure("unknown");
   Settle();
   EXPECT_EQ(user.ArenaGuildSlotInfo.ToJson(), stored.ToJson());
   EXPECT_EQ(Alerts().size(), 1U);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "backend/title/title.h"
 #include "core/managers/balance_info_manager.h"
 #include "core/managers/inter_scene_manager.h"
@@ -223,7 +225,7 @@ class OutgameTest : public GatewayTest {
                              .social = social_,
                              .gameServices = gameServices_,
                              .backPressed = [this] { return std::exchange(backKey, false); },
-                             .quit = [this] { Record("quit"); }};
+                             .quit = [] { Record("quit"); }};
     controller = &w.CreateNode("Outgame Controller").AddComponent<OutgameController>(std::move(services));
     OutgameViews& views = controller->views;
     views.home = &w.CreateNode("Home").AddComponent<FakeHome>();

@@ -1,7 +1,6 @@
 #include "battle/stage/ingame_controller.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
@@ -10,6 +9,7 @@
 #include "battle/combat/fighter_setup.h"
 #include "battle/stage/camera_controller.h"
 #include "battle/stage/effect_controller.h"
+#include "battle/stage/mode_settings.h"
 #include "battle/stage/prop_view.h"
 #include "battle/stage/spawn_controller.h"
 #include "core/managers/balance_info_manager.h"
@@ -36,9 +36,6 @@ constexpr std::string_view kSpeedKey = "speed_type";
 constexpr std::string_view kAutoKey = "auto_skill";
 constexpr std::string_view kDummyRecord = "Dummy Data/dummy_data";
 constexpr std::string_view kBuffHeal = "BuffHeal";
-// The raid boss's tiers from which each wave is shortened once, then twice.
-constexpr int kRaidFirstShortTier = 11;
-constexpr int kRaidSecondShortTier = 16;
 
 // A popup of the shell on its layer. A closed popup's node is inactive, so the usual look-up over active
 // components would never find one that is waiting to be opened.
@@ -122,16 +119,6 @@ void IngameController::OnStarted() {
   Hud().ShowLoadingPageImmediate();
   InitBattle();
   UpdateQuest();
-}
-
-std::optional<std::string_view> DailyQuestOf(const BattleModel& battle) {
-  if (battle.IsMineBattle || battle.IsTowerBattle || battle.IsChampionArena) return std::nullopt;
-  if (battle.IsGuildRaid) return "quest_007";
-  if (battle.IsGuildArena) return "quest_006";
-  if (battle.IsArena) return "quest_005";
-  if (battle.IsSpecial && battle.DungeonIndex == 2) return "quest_004";
-  if (battle.IsSpecial && battle.DungeonIndex == 1) return "quest_003";
-  return battle.IsHard ? "quest_002" : "quest_001";
 }
 
 void IngameController::UpdateQuest() const {
@@ -231,14 +218,8 @@ void IngameController::OnFixedStep() {
 }
 
 void IngameController::LoadWaveMap() {
-  std::string mapId = battleData_.ConvertedDungeonId();
-  if (!mapId.empty()) mapId[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(mapId[0])));
-  int variation = 1;
-  if (!battleData_.IsTowerBattle) {
-    const int row = ((std::max(battleData_.FloorIndex, 1) - 1) % 6);
-    variation = kMapBackgroundSequence[row][std::clamp(currentWave_ - 1, 0, 2)];
-  }
-  if (SceneChangeManager* scenes = SceneChangeManager::Instance()) scenes->LoadMap(mapId, variation);
+  const WaveMap map = WaveMapOf(battleData_, currentWave_);
+  if (SceneChangeManager* scenes = SceneChangeManager::Instance()) scenes->LoadMap(map.id, map.variation);
 }
 
 std::string IngameController::Announcement() const {
@@ -250,17 +231,6 @@ std::string IngameController::Announcement() const {
       battleData_.IsMineBattle || battleData_.IsTowerBattle)
     return text("ready");
   return "第 " + std::to_string(currentWave_) + " " + text("wave_big");
-}
-
-int IngameController::WaveSeconds() const {
-  if (battleData_.IsGuildRaid) {
-    const int tier = facts_.guildRaidBossTier;
-    const int cuts = tier >= kRaidSecondShortTier ? 2 : tier >= kRaidFirstShortTier ? 1 : 0;
-    return kGuildRaidSeconds - cuts * facts_.guildRaidTimeDecrement;
-  }
-  if (battleData_.IsGuildArena) return kGuildArenaSeconds;
-  if (battleData_.IsTowerBattle) return kTowerSeconds;
-  return Battlefield::kWaveSeconds;
 }
 
 void IngameController::DestroyEnemies() {
@@ -334,7 +304,7 @@ engine::Routine IngameController::BattleLogicCoroutine() {
   DestroyEnemies();
   SpawnEnemies();
 
-  field_->leftTime = WaveSeconds();
+  field_->leftTime = WaveSeconds(battleData_, facts_);
   timeCountdownCoroutine_ = StartRoutine(TimeCountdownCoroutine());
   StartRoutine(HideLoadingPageCoroutine());
   allyPosition_->SetPosition({-kMarchAnchor, 0, 0});
@@ -519,88 +489,6 @@ engine::Routine IngameController::QuitCoroutine(bool isForceQuit) {
     scenes->LoadInGame(true, false);
   } else {
     scenes->LoadOutGame(false, false);
-  }
-}
-
-// --- The stage the rules play on ---
-
-float IngameController::RunSeconds(const Fighter& user, const Fighter* target, const Prop* targetProp) {
-  CharacterAnimation* animation = AnimationOf(user);
-  engine::Node* goal = target ? NodeOf(*target) : targetProp ? NodeOf(*targetProp) : nullptr;
-  if (animation == nullptr || goal == nullptr) return 0;
-  if (pendingMeleeUser_ == &user) {
-    animation->PlaySkillAnimation(pendingMeleeSlot_, user.Action.GetSkillFireDelay(pendingMeleeSlot_), goal,
-                                  user.Action.GetSkillJumping(pendingMeleeSlot_));
-    pendingMeleeUser_ = nullptr;
-  }
-  return animation->RunSeconds(*goal);
-}
-
-float IngameController::ClipSeconds(const Fighter& user, int animationIndex) {
-  CharacterAnimation* animation = AnimationOf(user);
-  if (animation == nullptr || animationIndex < 0 ||
-      animationIndex >= static_cast<int>(animation->SkillAnimationNameList.size()))
-    return 0;
-  return animation->ClipLength(animation->SkillAnimationNameList[animationIndex]);
-}
-
-void IngameController::OnSkillStarted(const Fighter& user, int slot) {
-  CharacterAnimation* animation = AnimationOf(user);
-  if (animation == nullptr) return;
-  if (user.Action.GetSkillUseMelee(slot) && user.Action.GetSkillTargetCount(slot) == 1) {
-    // The run target comes with the question of how long the run takes.
-    pendingMeleeUser_ = &user;
-    pendingMeleeSlot_ = slot;
-  }
-  animation->PlaySkillAnimation(slot, user.Action.GetSkillFireDelay(slot), nullptr, false);
-}
-
-void IngameController::OnSkillAimed(const Fighter& user, int slot, const Aim& aim) {
-  EffectController* effects = EffectController::Instance();
-  if (effects == nullptr) return;
-  if (aim.receiver) {
-    effects->ShowEffect(user, *aim.receiver, slot);
-  } else if (aim.prop) {
-    effects->ShowEffect(user, *aim.prop, slot);
-  } else {
-    effects->ShowEffect(user, aim.fighters, aim.props, slot);
-  }
-}
-
-void IngameController::OnSkillUsed(const Fighter& user, int slot) {
-  Hud().OnSkillUsed(user, slot);
-}
-
-void IngameController::OnNumber(const Fighter& at, int amount, NumberKind kind) {
-  CharacterAnimation* animation = AnimationOf(at);
-  if (animation) Hud().AddNumber(animation->TopPosition(), amount, kind);
-}
-
-void IngameController::OnNumber(const Prop& at, int amount, NumberKind kind) {
-  PropView* view = ViewOf(at);
-  if (view) Hud().AddNumber(view->TopPosition(), amount, kind);
-}
-
-void IngameController::OnFlinch(const Fighter& receiver) {
-  if (CharacterAnimation* animation = AnimationOf(receiver)) animation->PlayHitAnimation();
-}
-
-void IngameController::OnPropHit(const Prop& prop) {
-  if (PropView* view = ViewOf(prop)) view->OnHit();
-}
-
-void IngameController::OnShake() {
-  if (CameraController* camera = CameraController::Instance()) camera->ShakeCam();
-}
-
-void IngameController::OnGroupAdvanced(bool allySide, int fallenIndex) {
-  const int index = std::clamp(fallenIndex, 0, 4);
-  if (allySide) {
-    allyPosition_->SetPosition({kForwardPosition[index], 0, 0});
-  } else {
-    const float forward =
-        battleData_.IsGuildArena ? kForwardPositionForGuildArena[index] : kForwardPosition[index];
-    enemyPosition_->SetPosition({-forward, 0, 0});
   }
 }
 

@@ -35,13 +35,7 @@ class IngameController : public BattleController, public CombatStage {
   static constexpr float kForwardPositionForGuildArena[] = {-4.5f, -2.1f, -1.5f, 1.1f, 1.1f};
   static constexpr float kMarchAnchor = 10;
   static constexpr float kNextWaveAnchor = 18;
-  static constexpr int kGuildRaidSeconds = 60;
-  static constexpr int kGuildArenaSeconds = 60;
-  static constexpr int kTowerSeconds = 60;
   static constexpr int kClosingBlow = 999999;
-  // Which map variation each wave shows, by floor.
-  static constexpr int kMapBackgroundSequence[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3},
-                                                       {2, 3, 1}, {3, 2, 1}, {3, 1, 2}};
 
   explicit IngameController(BattleSceneKit kit);
   ~IngameController() override;
@@ -87,7 +81,7 @@ class IngameController : public BattleController, public CombatStage {
   void ShowToast(std::string_view text, bool isImportant) override;
   void ShowTutorial(int tutorialIndex) override;
 
-  // --- CombatStage ---
+  // --- CombatStage: the stage the rules play on (ingame_stage.cpp) ---
   float RunSeconds(const Fighter& user, const Fighter* target, const Prop* targetProp) override;
   float ClipSeconds(const Fighter& user, int animationIndex) override;
   void OnSkillStarted(const Fighter& user, int slot) override;
@@ -113,7 +107,6 @@ class IngameController : public BattleController, public CombatStage {
   void UpdateQuest() const;
   void LoadWaveMap();
   std::string Announcement() const;
-  int WaveSeconds() const;
   void SpawnEnemies();
   void DestroyEnemies();
   void Adopt(const std::vector<engine::Node*>& fighterNodes);
@@ -150,8 +143,5 @@ class IngameController : public BattleController, public CombatStage {
   WaveEnd waveEnd_ = WaveEnd::None;
   engine::RoutineHandle timeCountdownCoroutine_;
 };
-
-// The daily quest a battle of this record counts towards; none for mine, tower and champion arena.
-std::optional<std::string_view> DailyQuestOf(const BattleModel& battle);
 
 }  // namespace lumenfort

@@ -2,7 +2,7 @@
 
 #include "outgame/arena_actions.h"
 #include "outgame/dungeon_actions.h"
-#include "outgame/guild_actions.h"
+#include "outgame/guild_battle_actions.h"
 #include "outgame/mine_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/team_editor.h"
@@ -41,11 +41,11 @@ void OutgameCharacterMenu::ShowCharacterDeployForArena(const DeployTarget& targe
 }
 
 void OutgameCharacterMenu::GuildArenaStart(int opponentIndex) {
-  WithController([&](OutgameController& root) { root.Guild().GuildArenaStart(opponentIndex); });
+  WithController([&](OutgameController& root) { root.GuildBattles().GuildArenaStart(opponentIndex); });
 }
 
 void OutgameCharacterMenu::GuildRaidStart() {
-  WithController([](OutgameController& root) { root.Guild().GuildRaidStart(); });
+  WithController([](OutgameController& root) { root.GuildBattles().GuildRaidStart(); });
 }
 
 void OutgameCharacterMenu::SetMineTeam(int teamNumber) {

@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
-#include "outgame/guild_actions.h"
+#include "outgame/guild_battle_actions.h"
 #include "screens/guild/guild_rows.h"
 #include "screens/guild/guild_rules.h"
 #include "screens/guild/ui_popup_guild.h"

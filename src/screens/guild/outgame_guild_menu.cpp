@@ -6,6 +6,7 @@
 #include "net/gateway/server_network_manager.h"
 #include "outgame/arena_actions.h"
 #include "outgame/guild_actions.h"
+#include "outgame/guild_battle_actions.h"
 #include "outgame/outgame_controller.h"
 #include "outgame/second_ticker.h"
 #include "outgame/team_editor.h"
@@ -23,6 +24,12 @@ GuildActions* Actions() {
 template <typename Call>
 void WithGuild(Call call) {
   if (GuildActions* guild = Actions()) call(*guild);
+}
+
+// Runs `call` on the controller's guild battle actions when there are any.
+template <typename Call>
+void WithGuildBattles(Call call) {
+  WithController([&](OutgameController& root) { call(root.GuildBattles()); });
 }
 
 }  // namespace
@@ -124,11 +131,11 @@ void OutgameGuildMenu::RefreshGuildMessage(Action onSuccess) {
 }
 
 void OutgameGuildMenu::RefreshGuildArena(Action onComplete) {
-  WithGuild([&](GuildActions& guild) { guild.RefreshGuildArena(std::move(onComplete)); });
+  WithGuildBattles([&](GuildBattleActions& guild) { guild.RefreshGuildArena(std::move(onComplete)); });
 }
 
 void OutgameGuildMenu::InitForGuildArena(Action onSuccess) {
-  WithGuild([&](GuildActions& guild) {
+  WithGuildBattles([&](GuildBattleActions& guild) {
     guild.InitForGuildArena(
         [onSuccess = std::move(onSuccess)](const GuildBattleReward&) {
           if (onSuccess) onSuccess();
@@ -138,19 +145,19 @@ void OutgameGuildMenu::InitForGuildArena(Action onSuccess) {
 }
 
 void OutgameGuildMenu::RefreshGuildArenaOpponent() {
-  WithGuild([](GuildActions& guild) { guild.RefreshGuildArenaOpponent(); });
+  WithGuildBattles([](GuildBattleActions& guild) { guild.RefreshGuildArenaOpponent(); });
 }
 
 void OutgameGuildMenu::GetGuildRaidData(Action onSuccess) {
-  WithGuild([&](GuildActions& guild) { guild.GetGuildRaidData(std::move(onSuccess)); });
+  WithGuildBattles([&](GuildBattleActions& guild) { guild.GetGuildRaidData(std::move(onSuccess)); });
 }
 
 void OutgameGuildMenu::RequestRaidReward() {
-  WithGuild([](GuildActions& guild) { guild.RequestRaidReward(); });
+  WithGuildBattles([](GuildBattleActions& guild) { guild.RequestRaidReward(); });
 }
 
 void OutgameGuildMenu::ShowAskBossUpgrade() {
-  WithGuild([](GuildActions& guild) { guild.ShowAskBossUpgrade(); });
+  WithGuildBattles([](GuildBattleActions& guild) { guild.ShowAskBossUpgrade(); });
 }
 
 void OutgameGuildMenu::ShowHallOfFamePopup2() {
