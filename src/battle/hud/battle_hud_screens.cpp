@@ -12,9 +12,11 @@
 #include "battle/hud/ui_view_floating_hud.h"
 #include "battle/hud/ui_view_loading_hud.h"
 #include "battle/hud/ui_view_popup_hud.h"
+#include "battle/stage/mode_settings.h"
 #include "core/managers/scene_controllers.h"
 #include "core/ui/popup_stack.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/shell_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -207,7 +209,8 @@ void AddBattleHudScreens(ScreenRegistry& registry) {
     // The wave's start: no skill has been used yet, and the announcement has faded in.
     SampleBattle& sample = StartBattle(stage, Sample::Dungeon, 4);
     BattleHudViews hud = ShowFight(stage, sample, false);
-    hud.fixed.ShowAnnounce(hud::AnnouncementText(sample.battle, 2));
+    hud.fixed.ShowAnnounce(AnnouncementText(
+        sample.battle, 2, [](std::string_view key) { return ShellText(LanguageDataType::VANTORIC, key); }));
     hud.fixed.announceGroup->alpha = 1;
   });
   registry.Add("Battle HUD Raid", [](const ScreenStage& stage) {

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "battle/combat/skill_influence.h"
-#include "core/ui/shell_services.h"
 #include "rules/battle/battle_model.h"
 
 namespace lumenfort::hud {
@@ -28,10 +27,6 @@ std::string_view BuffName(BuffType type) {
   for (const auto& [kind, name] : kBuffNames)
     if (kind == type) return name;
   return {};
-}
-
-std::string Vantoric(std::string_view key) {
-  return ShellText(LanguageDataType::VANTORIC, key);
 }
 
 }  // namespace
@@ -56,14 +51,6 @@ bool IsNormalDungeon(const BattleModel& battle) {
 
 bool AutoRetryLeaves(const BattleModel& battle) {
   return !(battle.IsHard || battle.IsSpecial || IsAutoOnly(battle) || battle.IsGuildRaid);
-}
-
-std::string AnnouncementText(const BattleModel& battle, int wave) {
-  if (battle.IsChampionArena) return Vantoric("battle") + " " + std::to_string(battle.BattleNumber);
-  if (battle.IsArena || battle.IsGuildArena || battle.IsGuildRaid || battle.IsMineBattle ||
-      battle.IsTowerBattle)
-    return Vantoric("ready");
-  return "第 " + std::to_string(wave) + " " + Vantoric("wave_big");
 }
 
 std::string AppliedBuffText(const std::vector<SkillInfluence>& influences) {

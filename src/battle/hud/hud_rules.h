@@ -32,8 +32,6 @@ bool IsNormalDungeon(const BattleModel& battle);
 // The result page leaves by itself when auto-retry is on, except in these modes.
 bool AutoRetryLeaves(const BattleModel& battle);
 
-// What the announcement reads at the start of a wave.
-std::string AnnouncementText(const BattleModel& battle, int wave);
 // One line per kind of buff on a fighter, summed, the kind met last on top: "物理防御 - 10".
 std::string AppliedBuffText(const std::vector<SkillInfluence>& influences);
 // The words of every line that text may hold, gained and lost, each with a number: "物理防御 + 0".

@@ -13,6 +13,7 @@
 #include "battle/hud/list_item_buff.h"
 #include "battle/hud/list_item_skill.h"
 #include "battle/hud/list_item_skill_information.h"
+#include "battle/stage/mode_settings.h"
 #include "core/managers/option_manager.h"
 #include "core/managers/scene_controllers.h"
 #include "core/ui/shell_services.h"
@@ -226,7 +227,7 @@ void UIViewFixedHUD::ReadyTexts(engine::ui::TextPrimer& primer,
   std::vector<std::string> announcements;
   for (int wave = 1; wave <= kWaveCount; ++wave) {
     waves.push_back(WaveInfo(wave));
-    announcements.push_back(hud::AnnouncementText(battle, wave));
+    announcements.push_back(AnnouncementText(battle, wave, Vantoric));
   }
   if (waveInfoText) primer.Add(*waveInfoText, std::move(waves));
   if (leftTimeText) primer.Add(*leftTimeText, {ClockText(0)});

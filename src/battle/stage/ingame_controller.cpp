@@ -223,14 +223,9 @@ void IngameController::LoadWaveMap() {
 }
 
 std::string IngameController::Announcement() const {
-  auto text = [this](std::string_view key) {
+  return AnnouncementText(battleData_, currentWave_, [this](std::string_view key) {
     return kit_.vantoricText ? kit_.vantoricText(key) : std::string(key);
-  };
-  if (battleData_.IsChampionArena) return text("battle") + " " + std::to_string(battleData_.BattleNumber);
-  if (battleData_.IsArena || battleData_.IsGuildArena || battleData_.IsGuildRaid ||
-      battleData_.IsMineBattle || battleData_.IsTowerBattle)
-    return text("ready");
-  return "第 " + std::to_string(currentWave_) + " " + text("wave_big");
+  });
 }
 
 void IngameController::DestroyEnemies() {

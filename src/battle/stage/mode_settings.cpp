@@ -46,4 +46,13 @@ std::optional<std::string_view> DailyQuestOf(const BattleModel& battle) {
   return battle.IsHard ? "quest_002" : "quest_001";
 }
 
+std::string AnnouncementText(const BattleModel& battle, int wave,
+                             const std::function<std::string(std::string_view key)>& vantoric) {
+  if (battle.IsChampionArena) return vantoric("battle") + " " + std::to_string(battle.BattleNumber);
+  if (battle.IsArena || battle.IsGuildArena || battle.IsGuildRaid || battle.IsMineBattle ||
+      battle.IsTowerBattle)
+    return vantoric("ready");
+  return "第 " + std::to_string(wave) + " " + vantoric("wave_big");
+}
+
 }  // namespace lumenfort

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ WaveMap WaveMapOf(const BattleModel& battle, int wave);
 
 // The seconds of each wave's clock; the raid's waves are shortened at the higher boss tiers.
 int WaveSeconds(const BattleModel& battle, const BattleFacts& facts);
+
+// What the announcement at the start of wave `wave` (from 1) reads, in the words `vantoric` gives for its
+// text keys: the bout in the champion arena, "ready" in the one-wave modes, the wave in the dungeons.
+std::string AnnouncementText(const BattleModel& battle, int wave,
+                             const std::function<std::string(std::string_view key)>& vantoric);
 
 // The daily quest a battle of this record counts towards; none for mine, tower and champion arena.
 std::optional<std::string_view> DailyQuestOf(const BattleModel& battle);

@@ -35,6 +35,27 @@ TEST(DailyQuestOfTest, EachModeCountsTowardsItsQuest) {
   }
 }
 
+// The announcement names the bout of a champion match, readies the one-wave modes and counts a dungeon's
+// waves, in the words given for its keys.
+TEST(AnnouncementTextTest, EachModeAnnouncesItsWaveInTheWordsGiven) {
+  const auto words = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+  const struct {
+    BattleModel battle;
+    int wave;
+    const char* text;
+  } cases[] = {
+      {{.IsChampionArena = true, .BattleNumber = 3}, 1, "<battle> 3"},
+      {{.IsArena = true}, 1, "<ready>"},
+      {{.IsGuildArena = true}, 1, "<ready>"},
+      {{.IsGuildRaid = true}, 1, "<ready>"},
+      {{.IsMineBattle = true}, 1, "<ready>"},
+      {{.IsTowerBattle = true}, 1, "<ready>"},
+      {{.DungeonIndex = 2, .IsHard = true}, 2, "第 2 <wave_big>"},
+      {{.DungeonIndex = 1}, 3, "第 3 <wave_big>"},
+  };
+  for (const auto& [battle, wave, text] : cases) EXPECT_EQ(AnnouncementText(battle, wave, words), text);
+}
+
 TEST(WaveSecondsTest, TheRaidsClockShortensFromTheHigherBossTiers) {
   struct Case {
     BattleModel battle;
