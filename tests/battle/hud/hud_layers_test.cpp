@@ -105,6 +105,18 @@ TEST_F(HudLayersTest, AChampionBoutScoreGoesOnToTheNextBout) {
 class FloatingHudTest : public HudTest {
  protected:
   UIViewFloatingHUD& Floating() { return hud->floating; }
+
+  // Lays the HUD out as the battle builds its canvases for a screen of this shape.
+  void LayOutFor(engine::ui::Vec2 screen) {
+    const engine::ui::LayoutPass layout([](const engine::ui::Label&, float) { return engine::ui::Vec2{}; });
+    int drawIndex = 0;
+    for (std::string_view canvas : {hud_canvases::kFixed, hud_canvases::kFloating, hud_canvases::kNumbers}) {
+      engine::Node& node = *world.FindNode(canvas);
+      node.GetComponent<engine::ui::Canvas>()->scaler.match =
+          screen.x / screen.y >= AspectRatioModifier::kMatchHeightRatio ? 1 : 0;
+      layout.LayOutCanvas(node, screen, drawIndex);
+    }
+  }
 };
 
 TEST_F(FloatingHudTest, APoolOfTwentyFiveNumbers) {
@@ -217,15 +229,7 @@ TEST_F(FloatingHudTest, NumbersStruckHighInTheViewStandWhollyUnderThePiecesOfThe
   buff.Find("Buff Text")->GetComponent<engine::ui::Label>()->text = "12";
   for (const engine::ui::Vec2 screen : {engine::ui::Vec2{1920, 1080}, {2400, 1080}, {1440, 1080}}) {
     SCOPED_TRACE(screen.x);
-    const engine::ui::LayoutPass layout([](const engine::ui::Label&, float) { return engine::ui::Vec2{}; });
-    int drawIndex = 0;
-    // As the battle builds its canvases for a screen of this shape.
-    for (std::string_view canvas : {hud_canvases::kFixed, hud_canvases::kFloating, hud_canvases::kNumbers}) {
-      engine::Node& node = *world.FindNode(canvas);
-      node.GetComponent<engine::ui::Canvas>()->scaler.match =
-          screen.x / screen.y >= AspectRatioModifier::kMatchHeightRatio ? 1 : 0;
-      layout.LayOutCanvas(node, screen, drawIndex);
-    }
+    LayOutFor(screen);
     const float unitsPerPixel = UnitsPerPixelOf(Floating().listOfDamage[0]->GetNode());
     for (const Number& number : numbers)
       Floating().AddDamageAt(number.damage, false, false,
@@ -345,14 +349,7 @@ TEST_F(FloatingHudTest, TheRaidsDamagePanelStandsUnderTheTopOfTheScreen) {
   Floating().enemyProp = boss;
   for (const engine::ui::Vec2 screen : {engine::ui::Vec2{1920, 1080}, {2400, 1080}}) {
     SCOPED_TRACE(screen.x);
-    const engine::ui::LayoutPass layout([](const engine::ui::Label&, float) { return engine::ui::Vec2{}; });
-    int drawIndex = 0;
-    for (std::string_view canvas : {hud_canvases::kFixed, hud_canvases::kFloating, hud_canvases::kNumbers}) {
-      engine::Node& node = *world.FindNode(canvas);
-      node.GetComponent<engine::ui::Canvas>()->scaler.match =
-          screen.x / screen.y >= AspectRatioModifier::kMatchHeightRatio ? 1 : 0;
-      layout.LayOutCanvas(node, screen, drawIndex);
-    }
+    LayOutFor(screen);
     boss->ReceiveDamage(100);
     Frames(1);
     FloatingHUDItemPropDamage& panel = *Floating().propDamage;
