@@ -62,6 +62,39 @@ TEST_P(MenuScreensTest, EveryScreenShowsWhole) {
   }
 }
 
+// The words of a column of like buttons read at one size, the font's own: none shrinks to fit its box
+// while its siblings do not.
+TEST_P(MenuScreensTest, WordsOfTheSideButtonsAndTheDungeonTabsKeepTheirFontSize) {
+  const struct {
+    const char* screen;
+    const char* column;
+  } columns[] = {{"Home", "Left Bar"}, {"Dungeon World Map", "Mode Tabs"}};
+  const ScreenRegistry registry = MenuScreens();
+  ScreenDrawing drawing(kScreenShapes[0].pixels);
+  for (const auto& [screen, column] : columns) {
+    const ScreenEntry* entry = registry.Find(screen);
+    ASSERT_NE(entry, nullptr) << screen;
+    ScreenStageRig rig(GetParam(), kScreenShapes[0].pixels, drawing.renderer, drawing.textures, drawing.text);
+    rig.Open(*entry);
+    const engine::Node* buttons = rig.World().FindNode(column);
+    ASSERT_NE(buttons, nullptr) << column;
+    int words = 0;
+    for (const engine::Node* button : buttons->Children()) {
+      if (!button->IsActiveSelf()) continue;
+      for (const engine::Node* child : button->Children()) {
+        const auto* label = child->GetComponent<engine::ui::Label>();
+        const auto* rect = child->GetComponent<engine::ui::UiRect>();
+        if (!child->IsActiveSelf() || !label || !rect || label->text.empty()) continue;
+        const engine::TextStyle style = label->StyleFor(1, 1);
+        EXPECT_EQ(drawing.text.Layout(label->text, style, rect->Size().x, rect->Size().y).size, style.size)
+            << screen << ": " << label->text;
+        ++words;
+      }
+    }
+    EXPECT_GE(words, 4) << column;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MenuScreensTest, ::testing::ValuesIn(kScreenLanguages),
                          [](const auto& info) { return info.param; });
 
