@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/ui/screen_stage.h"
@@ -92,6 +94,50 @@ TEST_P(MenuScreensTest, WordsOfTheSideButtonsAndTheDungeonTabsKeepTheirFontSize)
       }
     }
     EXPECT_GE(words, 4) << column;
+  }
+}
+
+// The right end of what a node shows: its own box and those of its shown texts and buttons.
+float RightOfContent(const engine::Node& node) {
+  float right = -INFINITY;
+  if (!node.IsActiveSelf()) return right;
+  const auto* rect = node.GetComponent<engine::ui::UiRect>();
+  const auto* label = node.GetComponent<engine::ui::Label>();
+  if (rect && ((label && !label->text.empty()) || node.GetComponent<engine::ui::Button>()))
+    right = rect->ShownBox().Max().x;
+  for (const engine::Node* child : node.Children()) right = std::max(right, RightOfContent(*child));
+  return right;
+}
+
+// On a wide screen the rows of a list are as wide as the list, and what they show reaches to their right
+// end, as on a screen of the usual shape.
+TEST(MenuScreenRows, RowsOfAListSpanItsWidthOnEveryShape) {
+  const struct {
+    const char* screen;
+    const char* list;
+  } lists[] = {{"Arena", "Opponents"}, {"Guild Ranking", "Ranking Rows"}};
+  const ScreenRegistry registry = MenuScreens();
+  for (const ScreenShape& shape : kScreenShapes) {
+    ScreenDrawing drawing(shape.pixels);
+    for (const auto& [screen, list] : lists) {
+      SCOPED_TRACE(std::string(screen) + " " + shape.name);
+      const ScreenEntry* entry = registry.Find(screen);
+      ASSERT_NE(entry, nullptr);
+      ScreenStageRig rig("en", shape.pixels, drawing.renderer, drawing.textures, drawing.text);
+      rig.Open(*entry);
+      const engine::Node* rows = rig.World().FindNode(list);
+      ASSERT_NE(rows, nullptr);
+      const engine::ui::Box span = rows->GetComponent<engine::ui::UiRect>()->ShownBox();
+      int shown = 0;
+      for (const engine::Node* row : rows->Children()) {
+        if (!row->IsActiveSelf()) continue;
+        const engine::ui::Box box = row->GetComponent<engine::ui::UiRect>()->ShownBox();
+        EXPECT_NEAR(box.width, span.width, 1) << row->Name();
+        EXPECT_GT(RightOfContent(*row), box.Max().x - 48) << row->Name();
+        ++shown;
+      }
+      EXPECT_GE(shown, 3);
+    }
   }
 }
 
