@@ -8,6 +8,7 @@
 
 #include "backend/calls/calls.h"
 #include "backend/errors.h"
+#include "backend/scripts/arena_rules.h"
 #include "base/json.h"
 
 namespace lumenfort::backend {
@@ -142,8 +143,10 @@ int Leaderboards::CountAbove(const std::string& name, std::int64_t value) {
   return static_cast<int>(above);
 }
 
-int Leaderboards::Position(const std::string& name, const std::string& playerId) {
-  const std::optional<std::int64_t> value = Value(name, playerId);
+int Leaderboards::Position(const std::string& name, const std::string& playerId,
+                           std::optional<std::int64_t> standIn) {
+  std::optional<std::int64_t> value = Value(name, playerId);
+  if (!value) value = standIn;
   if (!value) return Count(name);
   SQLite::Statement ties(connection_,
                          "SELECT COUNT(*) FROM statistics WHERE name = ? AND value = ? AND player_id < ?");
@@ -191,9 +194,10 @@ std::vector<LeaderboardEntry> Leaderboards::Top(const std::string& name, int sta
 }
 
 std::vector<LeaderboardEntry> Leaderboards::Around(const std::string& name, const std::string& playerId,
-                                                   int count) {
+                                                   int count, std::optional<std::int64_t> standIn) {
   if (count <= 0) return {};
-  const std::optional<std::int64_t> value = Value(name, playerId);
+  std::optional<std::int64_t> value = Value(name, playerId);
+  if (!value) value = standIn;
   std::vector<LeaderboardEntry> above;
   std::vector<LeaderboardEntry> below;
   LeaderboardEntry self{.playerId = playerId, .value = value.value_or(0)};
@@ -205,7 +209,7 @@ std::vector<LeaderboardEntry> Leaderboards::Around(const std::string& name, cons
   if (value) {
     above = Neighbours(connection_, name, *value, playerId, count - 1, true);
     below = Neighbours(connection_, name, *value, playerId, count - 1, false);
-    self.position = Position(name, playerId);
+    self.position = Position(name, playerId, standIn);
   } else {
     // Below every value, and after every player at 0 too.
     above = Neighbours(connection_, name, INT64_MIN, "", count - 1, true);
@@ -240,7 +244,7 @@ Json LeaderboardCall(CallContext& call) {
 Json LeaderboardAroundCall(CallContext& call) {
   const std::string name = StatisticName(call.body);
   const auto count = static_cast<int>(call.body.Integer("count", 1, kMaxBoardRows));
-  return EntriesJson(Leaderboards(call.connection).Around(name, call.playerId, count));
+  return EntriesJson(Leaderboards(call.connection).Around(name, call.playerId, count, StandInValue(name)));
 }
 
 }  // namespace lumenfort::backend

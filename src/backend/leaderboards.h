@@ -38,13 +38,16 @@ class Leaderboards {
   void Remove(const std::string& name, const std::string& playerId);
   // How many players stand on the board.
   int Count(const std::string& name);
-  // The player's place; without a value, the place after the last.
-  int Position(const std::string& name, const std::string& playerId);
+  // The player's place; without a value, where `standIn` would stand, or else the place after the last.
+  int Position(const std::string& name, const std::string& playerId,
+               std::optional<std::int64_t> standIn = std::nullopt);
 
   std::vector<LeaderboardEntry> Top(const std::string& name, int start, int count);
   // Up to `count` rows with the player as near the middle as the board allows. A player without a value
-  // stands last, with 0, so that a newcomer still sees the board around where they will start.
-  std::vector<LeaderboardEntry> Around(const std::string& name, const std::string& playerId, int count);
+  // stands where `standIn` would, with it, or else last with 0, so that a newcomer still sees the board
+  // around where they will start.
+  std::vector<LeaderboardEntry> Around(const std::string& name, const std::string& playerId, int count,
+                                       std::optional<std::int64_t> standIn = std::nullopt);
 
   // Counts a board's buckets afresh, after its rows were written other than through SetValue.
   void Recount(const std::string& name);

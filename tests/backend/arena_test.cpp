@@ -236,6 +236,35 @@ TEST_F(Rated, AChampionBattleNeedsItsSeasonAndTheHouseStandsInForEveryone) {
   EXPECT_LT(record.back()["EloChange"], 0);
 }
 
+// A player who has not yet fought or set a champion defence reads the start rating, and the board shows
+// them at that rating and place too, among those who stand on it.
+TEST_F(Rated, AChampionNewcomerStandsOnTheBoardAtTheRatingTheyRead) {
+  const std::vector<std::string> four = {"character_001", "character_002", "character_003", "character_004"};
+  const Json team = {{"currentCharacterSlotInfo", TwelveOf(four)}, {"currentCharacterSlotSubStars", kTwelve}};
+  const std::string veteran = NewPlayer("veteran");
+  for (const std::string& token : {veteran, defender_}) Arena(token, "setChampionArenaDefenceTeam", team);
+  Json start = team;
+  start["opponentId"] = "0000000000000000";
+  const int season = Arena(veteran, "championArenaRefresh")["currentSeason"];
+  Arena(veteran, "championArenaStart", start);
+  ASSERT_GT(Arena(veteran, "championArenaEnd", {{"isWin", true}, {"season", season}})["myNewElo"], 1500);
+
+  const Json refreshed = Arena(attacker_, "championArenaRefresh");
+  EXPECT_EQ(refreshed["eloRating"], 1500);
+  const Json board =
+      Call("/leaderboard/around", Json{{"statistic", "arena_champion"}, {"count", 3}}, attacker_).body;
+  const Json& entries = board["entries"];
+  ASSERT_EQ(entries.size(), 3u);
+  const std::string newcomerId = Call("/login", R"({"customId": "attacker"})").body["playerId"];
+  const auto self =
+      std::ranges::find_if(entries, [&](const Json& entry) { return entry["playerId"] == newcomerId; });
+  ASSERT_NE(self, entries.end()) << DumpJson(board);
+  EXPECT_EQ((*self)["value"], 1500) << DumpJson(board);
+  EXPECT_EQ((*self)["position"], refreshed["position"]);
+  EXPECT_GT(entries[0]["value"], 1500) << "the veteran who won stands above";
+  EXPECT_EQ(entries[2]["value"], 1500);
+}
+
 TEST_F(Rated, TheTowerOffersOnlyTheNextFloorAndPaysAWinOnce) {
   const auto start = [&](int floor) {
     return Arena(attacker_, "towerStart", {{"currentCharacterSlotInfo", kTeam}, {"floor", floor}});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/ui/screen_stage.h"
@@ -59,6 +61,83 @@ TEST_P(MenuScreensTest, EveryScreenShowsWhole) {
                                                                    GetParam() + "_" + shape.name + ".png"));
     };
     EXPECT_EQ(FaultsOfEveryScreen(registry, screenCase, picture), std::vector<std::string>{}) << shape.name;
+  }
+}
+
+// The words of a column of like buttons read at one size, the font's own: none shrinks to fit its box
+// while its siblings do not.
+TEST_P(MenuScreensTest, WordsOfTheSideButtonsAndTheDungeonTabsKeepTheirFontSize) {
+  const struct {
+    const char* screen;
+    const char* column;
+  } columns[] = {{"Home", "Left Bar"}, {"Dungeon World Map", "Mode Tabs"}};
+  const ScreenRegistry registry = MenuScreens();
+  ScreenDrawing drawing(kScreenShapes[0].pixels);
+  for (const auto& [screen, column] : columns) {
+    const ScreenEntry* entry = registry.Find(screen);
+    ASSERT_NE(entry, nullptr) << screen;
+    ScreenStageRig rig(GetParam(), kScreenShapes[0].pixels, drawing.renderer, drawing.textures, drawing.text);
+    rig.Open(*entry);
+    const engine::Node* buttons = rig.World().FindNode(column);
+    ASSERT_NE(buttons, nullptr) << column;
+    int words = 0;
+    for (const engine::Node* button : buttons->Children()) {
+      if (!button->IsActiveSelf()) continue;
+      for (const engine::Node* child : button->Children()) {
+        const auto* label = child->GetComponent<engine::ui::Label>();
+        const auto* rect = child->GetComponent<engine::ui::UiRect>();
+        if (!child->IsActiveSelf() || !label || !rect || label->text.empty()) continue;
+        const engine::TextStyle style = label->StyleFor(1, 1);
+        EXPECT_EQ(drawing.text.Layout(label->text, style, rect->Size().x, rect->Size().y).size, style.size)
+            << screen << ": " << label->text;
+        ++words;
+      }
+    }
+    EXPECT_GE(words, 4) << column;
+  }
+}
+
+// The right end of what a node shows: its own box and those of its shown texts and buttons.
+float RightOfContent(const engine::Node& node) {
+  float right = -INFINITY;
+  if (!node.IsActiveSelf()) return right;
+  const auto* rect = node.GetComponent<engine::ui::UiRect>();
+  const auto* label = node.GetComponent<engine::ui::Label>();
+  if (rect && ((label && !label->text.empty()) || node.GetComponent<engine::ui::Button>()))
+    right = rect->ShownBox().Max().x;
+  for (const engine::Node* child : node.Children()) right = std::max(right, RightOfContent(*child));
+  return right;
+}
+
+// On a wide screen the rows of a list are as wide as the list, and what they show reaches to their right
+// end, as on a screen of the usual shape.
+TEST(MenuScreenRows, RowsOfAListSpanItsWidthOnEveryShape) {
+  const struct {
+    const char* screen;
+    const char* list;
+  } lists[] = {{"Arena", "Opponents"}, {"Guild Ranking", "Ranking Rows"}};
+  const ScreenRegistry registry = MenuScreens();
+  for (const ScreenShape& shape : kScreenShapes) {
+    ScreenDrawing drawing(shape.pixels);
+    for (const auto& [screen, list] : lists) {
+      SCOPED_TRACE(std::string(screen) + " " + shape.name);
+      const ScreenEntry* entry = registry.Find(screen);
+      ASSERT_NE(entry, nullptr);
+      ScreenStageRig rig("en", shape.pixels, drawing.renderer, drawing.textures, drawing.text);
+      rig.Open(*entry);
+      const engine::Node* rows = rig.World().FindNode(list);
+      ASSERT_NE(rows, nullptr);
+      const engine::ui::Box span = rows->GetComponent<engine::ui::UiRect>()->ShownBox();
+      int shown = 0;
+      for (const engine::Node* row : rows->Children()) {
+        if (!row->IsActiveSelf()) continue;
+        const engine::ui::Box box = row->GetComponent<engine::ui::UiRect>()->ShownBox();
+        EXPECT_NEAR(box.width, span.width, 1) << row->Name();
+        EXPECT_GT(RightOfContent(*row), box.Max().x - 48) << row->Name();
+        ++shown;
+      }
+      EXPECT_GE(shown, 3);
+    }
   }
 }
 

@@ -32,6 +32,11 @@ std::vector<ItemInstance> OwnedHeroes(PlayerStore& player) {
 
 }  // namespace
 
+std::optional<std::int64_t> StandInValue(std::string_view board) {
+  if (board == kChampionBoard) return kStartRating;
+  return std::nullopt;
+}
+
 std::string ServerIdOf(PlayerStore& player) {
   for (const std::string& tag : player.Tags()) {
     if (tag.starts_with(kServerTag)) return tag.substr(kServerTag.size());

@@ -35,7 +35,7 @@ const std::string kStateKey = "champion_arena_state";
 const std::string kAttackKey = "character_slot_champion_arena";
 const std::string kDefenceKey = "character_slot_champion_arena_defence";
 const std::string kDefenceSubStarsKey = "champion_arena_defence_sub_stars";
-const std::string kBoard = "arena_champion";
+const std::string kBoard(kChampionBoard);
 const std::string kOriginKey = "champion_first_week";
 const std::string kSeasonKey = "champion_season";
 
@@ -231,7 +231,8 @@ Json ChampionArenaRefresh(ScriptCall& call) {
   Json answer = {
       {"currentSeason", season},
       {"dailyLimitLeft", std::max(0, kDailyBattles - state.used)},
-      {"position", boards.Position(kBoard, player.Id())},
+      // A player yet to stand on the board is placed where the rating they read would stand.
+      {"position", boards.Position(kBoard, player.Id(), state.rating)},
       {"eloRating", state.rating},
       {"recentEloChange", std::exchange(state.unreportedChange, 0)},
   };

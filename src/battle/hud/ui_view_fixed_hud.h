@@ -51,7 +51,7 @@ class UIViewFixedHUD : public engine::Component {
   std::array<engine::Handle<engine::ui::Button>, 3> buttonSpeedList;
   engine::Handle<engine::ui::Button> buttonAuto;
   engine::Handle<engine::ui::Label> autoText;
-  engine::Color disableButtonTintColor{180, 186, 224, 255};
+  engine::Color disableButtonTintColor{44, 62, 120, 255};
   engine::Handle<engine::ui::Label> leftTimeText;
   engine::Handle<engine::ui::Label> guildBuffAllyText;
   engine::Handle<engine::ui::Label> guildBuffEnemyText;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/texture_store.h"
 
@@ -47,6 +48,24 @@ void DrawShine(const DrawContext& context, const Rect& box, float offset, float 
   context.renderer.PopClip();
 }
 
+// Lays `washed` over the picture in the shape it was drawn: the picture is drawn again into a target of its
+// own, where adding white turns every colour white and keeps the opacity, and that shape is drawn in the
+// wash's colour. So a wash blends the picture towards the colour, and washes nothing outside it.
+template <typename DrawIn>
+void WashOver(Renderer& renderer, const Rect& box, Color washed, Color shape, const DrawIn& drawIn) {
+  const Size size{static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height))};
+  const Texture target = renderer.CreateTarget(size);
+  if (!target) return;
+  const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  renderer.PushTarget(target);
+  renderer.Clear(kClear);
+  drawIn(Rect{0, 0, box.width, box.height}, shape, Blend::kNormal);
+  renderer.FillRect(whole, kWhite, Blend::kAdditive);
+  renderer.PopTarget();
+  renderer.Draw(Sprite{target, {box.x, box.y, whole.width, whole.height}, whole, washed, Blend::kNormal});
+  renderer.Release(target);
+}
+
 }  // namespace
 
 void Image::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) {
@@ -56,20 +75,27 @@ void Image::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float
       texture ? texture : (picture.empty() ? Texture{} : context.textures.Get(picture, context.textureGroup));
   const Color colour = Faded(tint, alpha);
   const Blend blend = additive ? Blend::kAdditive : Blend::kNormal;
-  const auto drawWith = [&](Color with, Blend how) {
+  const auto drawIn = [&](const Rect& where, Color with, Blend how) {
     if (!picked) {
-      context.renderer.FillRect(fill ? FilledPart(box, *fill) : box, with, how);
+      context.renderer.FillRect(fill ? FilledPart(where, *fill) : where, with, how);
     } else if (HasBorder(border) && !fill) {
-      context.renderer.Draw(NineSlice{picked, box, border, context.pixelsPerUnit * scale.y / context.density,
-                                      with, how, drawCentre});
+      context.renderer.Draw(NineSlice{
+          picked, where, border, context.pixelsPerUnit * scale.y / context.density, with, how, drawCentre});
     } else if (fill) {
-      context.renderer.DrawFilled(Sprite{picked, box, {}, with, how}, *fill);
+      context.renderer.DrawFilled(Sprite{picked, where, {}, with, how}, *fill);
     } else {
-      context.renderer.Draw(Sprite{picked, box, {}, with, how});
+      context.renderer.Draw(Sprite{picked, where, {}, with, how});
     }
   };
-  drawWith(colour, blend);
-  if (wash > 0) drawWith(Faded(washColour, std::clamp(wash, 0.0f, 1.0f) * alpha), Blend::kAdditive);
+  drawIn(box, colour, blend);
+  if (wash > 0) {
+    const float strength = std::clamp(wash, 0.0f, 1.0f) * alpha;
+    if (picked) {
+      WashOver(context.renderer, box, Faded(washColour, strength), Color{255, 255, 255, tint.a}, drawIn);
+    } else {
+      drawIn(box, Faded(washColour, strength * tint.a / 255.0f), Blend::kNormal);
+    }
+  }
   if (shineStrength > 0 && shineOffset > -1 && shineOffset < 1)
     DrawShine(context, box, shineOffset, shineStrength, alpha);
 }

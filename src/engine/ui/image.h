@@ -10,7 +10,7 @@ namespace lumenfort::engine::ui {
 
 // A picture in a node's box: stretched, or as a nine-slice that keeps its border unstretched; tinted,
 // partly filled for bars and cool-downs, drawn additively for glows, swept by a shine and washed towards
-// a colour (a hit flash, a fade to white).
+// a colour (a hit flash, a fade to white or to a dimmer look), in its own shape.
 class Image : public Copyable<Image, Graphic> {
  public:
   std::string picture;  // resource path
@@ -22,7 +22,8 @@ class Image : public Copyable<Image, Graphic> {
   // A bright diagonal band that crosses the picture as the offset runs from -1 to 1; 0 strength shows none.
   float shineOffset = -1;
   float shineStrength = 0;
-  // How far the picture is washed towards `washColour`, 0 to 1.
+  // How far the picture is washed towards `washColour`, 0 to 1: a blend of the two, so that a wash to a
+  // darker colour darkens the picture and one to white pales it, up to the plain colour at 1.
   float wash = 0;
   Color washColour = kWhite;
   // A picture known to hide whatever lies behind it, when drawn whole and untinted, past a margin of the

@@ -138,8 +138,6 @@ void UIPopupInbox::Refresh() {
   rows_.clear();
   const std::vector<PostModel> empty;
   const std::vector<PostModel>& mail = cache.post ? cache.post->MailList : empty;
-  // A mailbox whose every mail has expired shows neither rows nor the empty text.
-  noItemText_->SetActive(mail.empty());
   const double now = links.menu ? links.menu->Now() : 0;
   for (const PostModel& post : mail) {
     if (MailSecondsLeft(post.ExpiredTime, now) < 1) continue;
@@ -152,6 +150,9 @@ void UIPopupInbox::Refresh() {
     node.SetActive(true);
     rows_.push_back(&row);
   }
+  // The server keeps expired mail until it is deleted, so a mailbox of nothing but expired mail lists no
+  // row and says it is empty, as an empty one does.
+  noItemText_->SetActive(rows_.empty());
 }
 
 bool UIPopupInbox::Close() {

@@ -64,7 +64,7 @@ class ListItemPost : public engine::Component {
 };
 
 // The mailbox: one row per mail that has at least a second left, in the order the server keeps them, and
-// a button that claims every attachment at once. An empty mailbox says so.
+// a button that claims every attachment at once. A mailbox with no mail to list says so.
 class UIPopupInbox : public UIPopup {
  public:
   RewardLinks links;

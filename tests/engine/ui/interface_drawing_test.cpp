@@ -78,8 +78,8 @@ TEST_F(InterfaceDrawingTest, ImagesFillWashAndShine) {
   const engine::Image shot = renderer.ReadPixels();
   EXPECT_EQ(Hex(shot.At(8, 8)), "#0000FFFF");
   EXPECT_EQ(Hex(shot.At(24, 8)), "#000000FF");
-  const Color edge = shot.At(2, 40);  // washed, away from the shine
-  EXPECT_NEAR(edge.r, 255, 2);
+  const Color edge = shot.At(2, 40);  // washed halfway to white, away from the shine
+  EXPECT_NEAR(edge.r, 228, 3);
   EXPECT_NEAR(edge.g, 128, 3);
   const Color shine = shot.At(40, 40);  // the band leans right as it rises; this is its centre
   EXPECT_GT(shine.g, edge.g + 60) << Hex(shine);
@@ -88,6 +88,39 @@ TEST_F(InterfaceDrawingTest, ImagesFillWashAndShine) {
   renderer.Clear(kBlack);
   ui.Draw(renderer);
   EXPECT_NEAR(renderer.ReadPixels().At(40, 40).g, 128, 3);
+}
+
+// A wash blends a picture towards its colour in the picture's own shape: towards a dark colour it dims
+// the picture, never brightens it, and what the picture leaves clear stays clear.
+TEST_F(InterfaceDrawingTest, AWashBlendsAPictureTowardsItsColourInItsShape) {
+  canvas.AddComponent<Canvas>().scaler = {{64, 64}, 0};
+  // A picture whose left half is orange and right half clear, over a blue ground.
+  engine::Image pixels(4, 4, kClear);
+  pixels.Fill(0, 0, 2, 4, Color{240, 160, 80, 255});
+  Fill("Ground", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, Color{0, 0, 200, 255});
+  Image& picture =
+      *Fill("Picture", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, kWhite).GetComponent<Image>();
+  picture.texture = renderer.CreateTexture(pixels);
+  const struct {
+    Color towards;
+    float wash;
+    Color seen;
+  } cases[] = {{Color{40, 40, 40, 255}, 0.5f, Color{140, 100, 60, 255}},
+               {kWhite, 0.5f, Color{248, 208, 168, 255}},
+               {Color{40, 40, 40, 255}, 1, Color{40, 40, 40, 255}}};
+  for (const auto& c : cases) {
+    picture.washColour = c.towards;
+    picture.wash = c.wash;
+    renderer.Clear(kBlack);
+    ui.Draw(renderer);
+    const engine::Image shot = renderer.ReadPixels();
+    const Color washed = shot.At(10, 32);
+    EXPECT_NEAR(washed.r, c.seen.r, 3) << Hex(washed) << " " << c.wash;
+    EXPECT_NEAR(washed.g, c.seen.g, 3) << Hex(washed) << " " << c.wash;
+    EXPECT_NEAR(washed.b, c.seen.b, 3) << Hex(washed) << " " << c.wash;
+    EXPECT_EQ(Hex(shot.At(54, 32)), "#0000C8FF") << "the clear half shows the ground";
+  }
+  renderer.Release(picture.texture);
 }
 
 // The pictures a scene's screens showed are let go with the scene; the game joins the two by this hook.

@@ -311,7 +311,14 @@ TEST_F(RivalsTest, ANewcomerFindsOpponentsAndRankingsInEveryMode) {
       },
       nullptr);
   ASSERT_TRUE(Pump([&] { return mine.has_value(); }));
-  EXPECT_EQ(*mine, std::make_pair(301, 0)) << "after the rivals of all three servers";
+  // Yet to fight, the newcomer stands among the rivals of all three servers at the rating and place that
+  // the champion arena shows them.
+  ASSERT_TRUE(Succeeds(
+      [&](auto ok, auto fail) { Champion().RefreshChampionArena([ok](const auto&) { ok(); }, fail); }));
+  const ChampionArenaModel& standing = gateway_->ChampionArena();
+  EXPECT_EQ(*mine, std::make_pair(standing.Position, standing.EloRating));
+  EXPECT_EQ(standing.EloRating, 1500);
+  EXPECT_LT(standing.Position, 301);
   EXPECT_TRUE(Succeeds([&](auto ok, auto fail) { rankings.GetGuildArenaRankingLeaderboardList(ok, fail); }));
   ASSERT_FALSE(boards.GuildArenaRankingList.empty()) << "the rivals' guilds stand on the guild board";
   EXPECT_EQ(boards.GuildArenaRankingList.front().Position, 1);

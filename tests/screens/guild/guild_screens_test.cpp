@@ -112,11 +112,12 @@ TEST_F(GuildScreensTest, TheRaidShowsThePreviewItsBossUses) {
   EXPECT_FALSE(guild.IsShown("Boss Preview"));
 }
 
-// How bright the chest is drawn: its tint, plus the picture laid over itself again by a wash.
+// How bright the chest is drawn: its tint, blended by a wash towards the wash's colour.
 float ChestGain(engine::World& world) {
+  const auto level = [](engine::Color c) { return (c.r + c.g + c.b) / (3 * 255.f); };
   for (const engine::ui::Image* image : world.FindComponents<engine::ui::Image>())
     if (image->GetNode().Name() == "Chest Icon")
-      return (image->tint.r + image->tint.g + image->tint.b) / (3 * 255.f) * (1 + image->wash);
+      return level(image->tint) + (level(image->washColour) - level(image->tint)) * image->wash;
   ADD_FAILURE() << "no chest";
   return 0;
 }

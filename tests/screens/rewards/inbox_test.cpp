@@ -76,16 +76,23 @@ TEST_F(InboxTest, MailUnderASecondIsLeftOutAndExpiryTurnsClaimIntoDelete) {
   EXPECT_EQ(menu_.calls, std::vector<std::string>{"delete 1"});
 }
 
-TEST_F(InboxTest, AMailboxOfExpiredMailShowsNeitherRowsNorTheEmptyText) {
+TEST_F(InboxTest, TheEmptyTextShowsWheneverNoMailIsListed) {
   UIPopupInbox& inbox = Build<UIPopupInbox>("rewards/inbox.xml");
   inbox.Open();
   Step(0.25f);
   EXPECT_TRUE(inbox.ShowsEmptyText());
 
-  post_.MailList = {{.Id = 4, .Message = "late", .ExpiredTime = 10}};
+  post_.MailList = {{.Id = 4, .Message = "late", .ExpiredTime = 10},
+                    {.Id = 5, .Message = "kept", .ExpiredTime = 9000}};
+  inbox.Refresh();
+  ASSERT_EQ(inbox.Rows().size(), 1u);
+  EXPECT_FALSE(inbox.ShowsEmptyText());
+
+  // The claimed mail is gone and the expired one stays behind on the server.
+  post_.MailList.pop_back();
   inbox.Refresh();
   EXPECT_TRUE(inbox.Rows().empty());
-  EXPECT_FALSE(inbox.ShowsEmptyText());
+  EXPECT_TRUE(inbox.ShowsEmptyText());
 }
 
 TEST_F(InboxTest, SupplyBoxOffersGoldFirstThenFeathersEachPlainOrByAd) {

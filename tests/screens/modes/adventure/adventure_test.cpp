@@ -63,7 +63,7 @@ TEST(AdventureRulesTest, ALevelPastThePicturesKeepsTheLast) {
   EXPECT_EQ(RankPictureIndex(12, 5), 4);
 }
 
-// How bright a mastery row draws its portrait: its tint, plus the picture laid over itself again by a wash.
+// How bright a mastery row draws its portrait: its tint, blended by a wash towards the wash's colour.
 TEST(AdventureRowTest, AHeroNotOwnedYetHasADimmerPortraitThanAnOwnedOne) {
   ManualClock clock;
   Random random{1};
@@ -79,7 +79,8 @@ TEST(AdventureRowTest, AHeroNotOwnedYetHasADimmerPortraitThanAnOwnedOne) {
   row.Bind(layout);
   const engine::ui::Image& portrait = layout.Get<engine::ui::Image>("Portrait/Thumbnail");
   const auto gain = [&] {
-    return (portrait.tint.r + portrait.tint.g + portrait.tint.b) / 765.f * (1 + portrait.wash);
+    const auto level = [](engine::Color c) { return (c.r + c.g + c.b) / 765.f; };
+    return level(portrait.tint) + (level(portrait.washColour) - level(portrait.tint)) * portrait.wash;
   };
 
   row.UpdateEntity("character_003", 20, 2, true, false);
