@@ -87,8 +87,9 @@ Point EdgePoint(float angle) {
 }
 
 // One axis of a nine-slice: where its pieces start and end on the screen and on the picture. Edges that
-// would overlap shrink together, so that a small box still shows both sides. An axis whose middle stretches
-// the picture no more than its edges do maps it straight across in one piece, as a plain picture would.
+// would overlap shrink together, so that a small box still shows both sides. An axis whose pieces all draw
+// the picture at one scale (its middle stretched no more than its edges, or edges that shrank evenly over
+// a picture that is all edge) maps it straight across in one piece, as a plain picture would.
 struct SliceAxis {
   std::array<float, 4> at{};
   std::array<float, 4> uv{};
@@ -104,10 +105,17 @@ struct SliceAxis {
       far *= shrink;
     }
     const float middle = picture - before - after;
-    constexpr float kSameScale = 1e-4f;
-    if (keepsCentre && near == before * scale && far == after * scale && middle > 0 &&
-        std::abs((length - near - far) / middle - scale) <= kSameScale * scale)
-      return SliceAxis{{start, start + length}, {0, 1}, 2};
+    // A centre left out can't be joined to the edges, unless there is none along this axis.
+    if ((keepsCentre || middle <= 0) && length > 0 && picture > 0) {
+      constexpr float kSameScale = 1e-4f;
+      const float whole = length / picture;
+      // Each piece at the whole axis's scale; one with none of the picture shows none of the screen.
+      const auto atWholeScale = [&](float shown, float part) {
+        return std::abs(shown - part * whole) <= kSameScale * length;
+      };
+      if (atWholeScale(near, before) && atWholeScale(length - near - far, middle) && atWholeScale(far, after))
+        return SliceAxis{{start, start + length}, {0, 1}, 2};
+    }
     return SliceAxis{{start, start + near, start + length - far, start + length},
                      {0, before / picture, 1 - after / picture, 1},
                      4};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -56,10 +57,12 @@ class Component : public Tracked {
   virtual void OnEnabled() {}
   virtual void OnSceneLoaded(const Scene&) {}
   virtual void OnStarted() {}
-  virtual void OnFixedStep() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
-  virtual void OnEndOfFrame() {}
+  // The frame's hooks. One that a component leaves as it is marks itself unused at its first call, and the
+  // world calls it no more for that component.
+  virtual void OnFixedStep() { unusedHooks_ |= kFixedStepHook; }
+  virtual void OnUpdate() { unusedHooks_ |= kUpdateHook; }
+  virtual void OnLateUpdate() { unusedHooks_ |= kLateUpdateHook; }
+  virtual void OnEndOfFrame() { unusedHooks_ |= kEndOfFrameHook; }
   virtual void OnDisabled() {}
   virtual void OnDestroyed() {}
 
@@ -67,7 +70,16 @@ class Component : public Tracked {
   friend class Node;
   friend class World;
 
+  // The hooks that the world runs on every frame, as bits.
+  enum FrameHook : std::uint8_t {
+    kFixedStepHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kEndOfFrameHook = 8,
+  };
+
   Node* node_ = nullptr;
+  std::uint8_t unusedHooks_ = 0;
   bool isEnabled_ = true;
   bool isCreated_ = false;
   bool isLive_ = false;

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <variant>
@@ -313,19 +314,19 @@ void World::RunFrame(float realSecondsElapsed, const InputEvents& input) {
   while (time_.delta > 0 && nextFixedTime_ <= time_.time) {
     ++time_.fixedStepCount;
     FlushStarts();
-    ForEachLive([](Component& component) { component.OnFixedStep(); });
+    RunFrameHook(Component::kFixedStepHook, &Component::OnFixedStep);
     routines_.ResumeFixedStep();
     nextFixedTime_ += kFixedStepSeconds;
   }
   FlushStarts();
-  ForEachLive([](Component& component) { component.OnUpdate(); });
+  RunFrameHook(Component::kUpdateHook, &Component::OnUpdate);
   routines_.ResumeFrame();
   if (poseHandler_) poseHandler_();
   FlushStarts();
-  ForEachLive([](Component& component) { component.OnLateUpdate(); });
+  RunFrameHook(Component::kLateUpdateHook, &Component::OnLateUpdate);
   FlushStarts();
   if (drawHandler_) drawHandler_();
-  ForEachLive([](Component& component) { component.OnEndOfFrame(); });
+  RunFrameHook(Component::kEndOfFrameHook, &Component::OnEndOfFrame);
   routines_.ResumeEndOfFrame();
   DestroyPending();
   ChangeScenes();
@@ -341,6 +342,28 @@ void World::ForEachLive(const std::function<void(Component&)>& call, bool onlySt
   liveCount_ = live.size();
   for (Component* component : live)
     if (component->IsAlive() && component->isLive_) call(*component);
+}
+
+void World::RunFrameHook(std::uint8_t hook, void (Component::*call)()) {
+  HookUsers& users = hookUsers_[std::countr_zero(hook)];
+  if (users.version != treeVersion_) {
+    users.components.clear();
+    for (Component* component : ActiveComponents())
+      if (!(component->unusedHooks_ & hook)) users.components.push_back(component);
+    users.version = treeVersion_;
+  }
+  std::vector<Component*> live;
+  live.reserve(users.components.size());
+  for (Component* component : users.components)
+    if (component->isLive_ && component->isStarted_) live.push_back(component);
+  bool foundUnused = false;
+  for (Component* component : live) {
+    if (!component->IsAlive() || !component->isLive_) continue;
+    (component->*call)();
+    foundUnused = foundUnused || (component->unusedHooks_ & hook) != 0;
+  }
+  // Those that turned out not to use the hook are left out from the next frame on.
+  if (foundUnused) users.version = ~std::uint64_t{0};
 }
 
 // --- Life of nodes and components ---

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <functional>
 #include <map>
@@ -165,6 +166,8 @@ class World {
   Scene& TargetScene();
   // Calls the live components, in tree order, that were live when the call began.
   void ForEachLive(const std::function<void(Component&)>& call, bool onlyStarted = true);
+  // Calls one frame hook of the live, started components that use it, as ForEachLive does.
+  void RunFrameHook(std::uint8_t hook, void (Component::*call)());
   // Every component of an active node, in tree order, as of now.
   const std::vector<Component*>& ActiveComponents() const;
   // Whatever changes which nodes are active, their order or their components calls this.
@@ -213,6 +216,12 @@ class World {
   std::uint64_t treeVersion_ = 0;
   mutable std::uint64_t activeVersion_ = ~std::uint64_t{0};
   mutable std::vector<Component*> activeComponents_;
+  // For each frame hook, the active components not known to leave it unused, as of `version`.
+  struct HookUsers {
+    std::uint64_t version = ~std::uint64_t{0};
+    std::vector<Component*> components;
+  };
+  std::array<HookUsers, 4> hookUsers_;
   mutable std::unordered_map<std::type_index, FoundOfType> found_;
 
   std::function<void(const InputEvents&)> inputHandler_;

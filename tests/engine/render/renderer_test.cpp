@@ -83,24 +83,30 @@ TEST_F(RendererTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
 // the same as the picture drawn plainly, in fewer corners.
 TEST_F(RendererTest, NineSliceDrawsAnUnstretchedAxisInOnePiece) {
   const Texture texture = renderer.CreateTexture(NineSliceImage());
+  constexpr Insets kEdges{4, 4, 4, 4};
+  constexpr Insets kAllEdgeDown{4, 6, 4, 6};  // no middle down the picture
   const struct {
     Rect destination;
+    Insets border;
     bool drawCentre;
     int corners;
   } kCases[] = {
-      {{2, 2, 24, 24}, true, 4},    // twice the picture's size in both directions, as its edges are
-      {{2, 2, 60, 24}, true, 8},    // stretched across only
-      {{2, 2, 24, 40}, true, 8},    // stretched down only
-      {{2, 2, 60, 40}, true, 16},   // stretched both ways
-      {{2, 2, 24, 24}, false, 16},  // hollow: the centre is left out
+      {{2, 2, 24, 24}, kEdges, true, 4},    // twice the picture's size in both directions, as its edges are
+      {{2, 2, 60, 24}, kEdges, true, 8},    // stretched across only
+      {{2, 2, 24, 40}, kEdges, true, 8},    // stretched down only
+      {{2, 2, 60, 40}, kEdges, true, 16},   // stretched both ways
+      {{2, 2, 24, 24}, kEdges, false, 16},  // hollow: the centre is left out
+      {{2, 2, 60, 6}, kAllEdgeDown, true, 8},   // thinner than its edges, which shrink evenly down
+      {{2, 2, 24, 6}, kAllEdgeDown, false, 8},  // hollow: down, there is no centre to leave out
+      {{2, 2, 24, 30}, kAllEdgeDown, true, 8},  // taller than its edges: the line between them stretches
   };
-  for (const auto& [destination, drawCentre, corners] : kCases) {
+  for (const auto& [destination, border, drawCentre, corners] : kCases) {
     renderer.Clear(kBlack);
     renderer.Flush();
     renderer.ResetStats();
     renderer.Draw(NineSlice{.texture = texture,
                             .destination = destination,
-                            .border = {4, 4, 4, 4},
+                            .border = border,
                             .borderScale = 2,
                             .drawCentre = drawCentre});
     renderer.Flush();
