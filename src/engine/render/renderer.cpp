@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_batches.h"
@@ -282,28 +283,42 @@ struct RendererState {
       SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
     }
 
-    // The picture with its edge pixels repeated once around it.
-    constexpr int kBorder = TexturePages::kBorder;
-    const int boxWidth = width + 2 * kBorder;
-    const int boxHeight = height + 2 * kBorder;
-    std::vector<std::uint8_t> box(static_cast<std::size_t>(boxWidth) * boxHeight * 4);
-    for (int y = 0; y < boxHeight; ++y) {
-      const std::uint8_t* row =
-          rgba + static_cast<std::ptrdiff_t>(std::clamp(y - kBorder, 0, height - 1)) * pitch;
-      std::uint8_t* out = box.data() + static_cast<std::size_t>(y) * boxWidth * 4;
-      std::memcpy(out + kBorder * 4, row, static_cast<std::size_t>(width) * 4);
-      std::memcpy(out, row, 4);
-      std::memcpy(out + static_cast<std::ptrdiff_t>(boxWidth - 1) * 4,
-                  row + static_cast<std::ptrdiff_t>(width - 1) * 4, 4);
-    }
     if (batches.Pending(page)) Flush();
-    const SDL_Rect boxArea{place->spanX, place->y - kBorder, boxWidth, boxHeight};
-    SDL_UpdateTexture(page, &boxArea, box.data(), boxWidth * 4);
+    WriteBoxed(page, *place, rgba, pitch);
 
     const std::uint32_t index = NewSlot();
     slots[index].texture = page;
     slots[index].place = *place;
     return Texture{index, slots[index].generation, width, height};
+  }
+
+  // Writes a picture into its box on a page with its edge pixels repeated once around it, so that it samples
+  // at its edges as it would alone. The picture goes up from its own rows as they are, and only the edges
+  // are copied: a copy of the whole box would take fresh memory the size of the picture, page by page.
+  static void WriteBoxed(SDL_Texture* page, const PagePlace& place, const std::uint8_t* rgba, int pitch) {
+    static_assert(TexturePages::kBorder == 1, "the edges are written one pixel wide");
+    const int width = place.width;
+    const int height = place.height;
+    const SDL_Rect inside{place.x, place.y, width, height};
+    SDL_UpdateTexture(page, &inside, rgba, pitch);
+    const auto pixel = [&](int x, int y) {
+      return rgba + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x) * 4;
+    };
+    // The rows above and below, corners included; then the columns left and right.
+    std::vector<std::uint8_t> edge(static_cast<std::size_t>(std::max(width + 2, height)) * 4);
+    for (const auto& [row, y] : {std::pair{0, place.y - 1}, std::pair{height - 1, place.y + height}}) {
+      std::memcpy(edge.data(), pixel(0, row), 4);
+      std::memcpy(edge.data() + 4, pixel(0, row), static_cast<std::size_t>(width) * 4);
+      std::memcpy(edge.data() + static_cast<std::ptrdiff_t>(width + 1) * 4, pixel(width - 1, row), 4);
+      const SDL_Rect area{place.x - 1, y, width + 2, 1};
+      SDL_UpdateTexture(page, &area, edge.data(), (width + 2) * 4);
+    }
+    for (const auto& [column, x] : {std::pair{0, place.x - 1}, std::pair{width - 1, place.x + width}}) {
+      for (int y = 0; y < height; ++y)
+        std::memcpy(edge.data() + static_cast<std::ptrdiff_t>(y) * 4, pixel(column, y), 4);
+      const SDL_Rect area{x, place.y, 1, height};
+      SDL_UpdateTexture(page, &area, edge.data(), 4);
+    }
   }
 
   // Gives a shared picture's box back to its page, and the page back to the device once it holds none.

@@ -136,6 +136,16 @@ void ReadyTexts(const DrawContext& context, Node& node, float alpha, const std::
     ReadyTexts(context, node.Child(child), alpha, under);
 }
 
+// Renders the texts of a canvas that the next draw shows, before anything of the frame is drawn: they go on
+// the pages of the canvas's pictures, so that a screen's labels go to the device with the frames and panels
+// behind them. Those rendered while the frame is drawn stay on textures of their own.
+void ReadyTextsOnPages(const DrawContext& context, Node& canvas) {
+  if (!context.text) return;
+  context.text->RenderOnPagesFor(std::string(context.textureGroup));
+  ReadyTexts(context, canvas, 1, std::nullopt);
+  context.text->RenderOnPagesFor({});
+}
+
 Canvas* CanvasAbove(const Node& node) {
   for (const Node* at = &node; at; at = at->Parent())
     if (Canvas* canvas = at->GetComponent<Canvas>()) return canvas;
@@ -409,7 +419,7 @@ void Interface::Prepare(Renderer& renderer) {
     CollectPictures(canvas->GetNode(), pictures);
     const DrawContext context = ContextFor(renderer, *canvas);
     services_.textures->Load(pictures, TextureGroup(*canvas),
-                             [&] { ReadyTexts(context, canvas->GetNode(), 1, std::nullopt); });
+                             [&] { ReadyTextsOnPages(context, canvas->GetNode()); });
   }
 }
 

@@ -150,6 +150,9 @@ UIPopupCharacterInfo& OpenInfo(const ScreenStage& stage, const char* hero, int t
 }  // namespace
 
 void AddCharacterScreens(ScreenRegistry& registry) {
+  // The sample player, balance tables and all, is made with the registry, as the game holds its player's
+  // state before any of these screens opens: opening one builds the screen alone.
+  Save();
   registry.Add("Character Info", [](const ScreenStage& stage) {
     OpenInfo(stage, kSampleHero, UIPopupCharacterInfo::kGearTab);
   });

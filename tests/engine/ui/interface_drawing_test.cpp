@@ -240,6 +240,48 @@ TEST_F(InterfaceDrawingTest, PreparingANewPictureRendersTheTextsThatShow) {
   EXPECT_EQ(text.CacheHits(), hits + 1);
 }
 
+// Texts rendered while a scene's new picture is read share its page, so a card and its words go to the
+// device in one call; they are let go with the scene.
+TEST_F(InterfaceDrawingTest, TextsRenderedAheadOfTheFirstFrameGoWithTheirPicturesInOneCall) {
+  TemporaryFolder folder;
+  ASSERT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / "card.png"));
+  TextureStore store{renderer, JoinUnder(folder.Path())};
+  Text text{renderer, FindSystemFonts()};
+  Interface shown{world, {.textures = &store, .text = &text}};
+  world.SetSceneUnloadedHook([&](const std::string& scene) {
+    store.ReleaseGroup(scene);
+    text.ReleaseGroup(scene);
+  });
+  world.RegisterScene("Menu", [](World& w) {
+    Node& menu = w.CreateNode("Menu Canvas");
+    menu.AddComponent<Canvas>().scaler = {{64, 32}, 0};
+    Node& card = w.CreateNode("Card", &menu);
+    card.AddComponent<UiRect>(LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+    card.AddComponent<Image>().picture = "card";
+    for (const auto& [words, x] : {std::pair{"Ash", 0.2f}, {"Brook", 0.5f}, {"Cinder", 0.8f}}) {
+      Node& name = w.CreateNode(words, &card);
+      name.AddComponent<UiRect>(LayoutRect{{x, 0.5f}, {x, 0.5f}, {0.5f, 0.5f}, {}, {18, 8}});
+      Label& label = name.AddComponent<Label>();
+      label.text = words;
+      label.font.size = 6;
+      label.wrap = false;
+    }
+  });
+  world.RegisterScene("Battle", [](World&) {});
+  world.LoadScene("Menu");
+  world.RunFrame(0);
+  renderer.ResetStats();
+  shown.Prepare(renderer);
+  EXPECT_EQ(text.CachedLineCount(), 3);
+  shown.Draw(renderer);
+  renderer.Flush();
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+  EXPECT_EQ(text.CachedLineCount(), 3);
+  world.LoadScene("Battle");
+  world.RunFrame(0);
+  EXPECT_EQ(text.CachedLineCount(), 0);
+}
+
 // A label's coming texts are rendered with the first text it draws, once, and then show without rendering.
 // Texts primed for a hidden label, never laid out, are rendered as it will show them: shown later, at the
 // scale they were primed for, they render nothing new.
