@@ -447,15 +447,17 @@ void Interface::Draw(Renderer& renderer) {
             alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
           ShareTextSize(context, node);
           const UiRect* rect = node.GetComponent<UiRect>();
+          // Drawing changes no node, so the tree is walked where it stands.
           if (rect && !OutOfSight(context.ToScreen(rect->ShownBox()), clip)) {
-            for (Component* component : node.Components())
-              if (auto* graphic = ComponentCast<Graphic>(component); graphic && graphic->IsLive())
+            for (int index = 0; index < node.ComponentCount(); ++index)
+              if (auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(index));
+                  graphic && graphic->IsLive())
                 graphic->Draw(context, rect->ShownBox(), rect->ToCanvas().scale, alpha);
           }
           const bool clips = rect && LiveComponent<ScrollView>(node);
           if (clips) renderer.PushClip(context.ToScreen(rect->ShownBox()));
           const std::optional<Rect> under = ClipUnder(context, node, rect, clip);
-          for (Node* child : node.Children()) visit(*child, alpha, under);
+          for (int child = 0; child < node.ChildCount(); ++child) visit(node.Child(child), alpha, under);
           if (clips) renderer.PopClip();
           if (InputField* field = Focused(); field && &field->GetNode() == &node)
             DrawCaret(renderer, *field, canvas->ScaleFactor());
