@@ -32,10 +32,6 @@ GuildBattleReward RewardOf(int position, int score, int token, int gem) {
   return {.position = position, .score = score, .token = token, .gem = gem};
 }
 
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
-
 }  // namespace
 
 GuildActions::GuildActions(OutgameController& root) : views(root.views.guildPopups), root_(root) {}

@@ -31,10 +31,6 @@ GuildBattleReward RewardOf(int position, int score, int token, int gem) {
   return {.position = position, .score = score, .token = token, .gem = gem};
 }
 
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
-
 }  // namespace
 
 std::optional<RaidRewardPair> ShownRaidReward(RaidRewardPair full, RaidRewardPair half,
