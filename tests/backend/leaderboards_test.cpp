@@ -1,4 +1,5 @@
 // The boards as the game reads them: the top from any place, and the slice around the player.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "backend/backend_fixture.h"
