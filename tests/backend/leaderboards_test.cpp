@@ -118,6 +118,7 @@ TEST(BoardCounts, AgreeWithASortOfTheWholeBoard) {
     }
   }
   std::vector<std::pair<std::int64_t, std::string>> sorted;
+  sorted.reserve(values.size());
   for (const auto& [id, value] : values) sorted.emplace_back(-value, id);
   std::ranges::sort(sorted);
 

@@ -129,8 +129,9 @@ TEST_F(ProgressJourney, DungeonsAreClearedAndSkippedAndPayWhatTheCacheShows) {
   EXPECT_EQ(start(2, true, 1), "needs_three_stars") << "the refusal's reason reaches the caller";
 
   // The day's hard entries come back from the backend.
-  ASSERT_TRUE(
-      Await([&](Reply<> ok, Reply<> fail) { gateway_->Dungeon().GetDungeonHardDailyLimit(ok, fail); }));
+  ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
+    gateway_->Dungeon().GetDungeonHardDailyLimit(std::move(ok), std::move(fail));
+  }));
   EXPECT_FALSE(gateway_->DungeonHardDailyLimitAndUseList().DailyLimitAndUseCountList.empty());
 }
 
