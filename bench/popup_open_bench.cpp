@@ -80,6 +80,7 @@ void FigurePopupOpen(benchmark::State& state) {
       const std::vector<engine::Node*> before = canvas->Children();
       const std::set<engine::Node*> kept(before.begin(), before.end());
       std::vector<std::pair<engine::Handle<engine::Node>, bool>> shown;
+      shown.reserve(before.size());
       for (engine::Node* child : before)
         shown.emplace_back(engine::Handle<engine::Node>(child), child->IsActiveSelf());
       for (int frame = 0; frame < kLookFrames; ++frame) game.Driver().Step();

@@ -28,7 +28,6 @@
 namespace lumenfort::backend {
 namespace {
 
-constexpr int kHeroes = 4;
 constexpr int kPlayers = 1000;  // signed-in players whose calls are timed, one call each
 constexpr int kGuildSize = 12;
 constexpr int kChatLines = 20;

@@ -221,7 +221,7 @@ void CurvePlayer::ClosePopups() {
 }
 
 void CurvePlayer::ReloadInventory() {
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().Stock().GetInventory(
         false, [ok] { ok(); }, [failed] { failed(); });
   });
@@ -231,14 +231,14 @@ void CurvePlayer::Start() {
   game_->Play(kFirstSteps);
   BackendClient& client = game_->GetGame().Client();
   const auto progress = [&](int step) {
-    Await([&](Reply ok, Reply failed) {
+    Await([&](const Reply& ok, const Reply& failed) {
       client.UpdatePlayerData(
           {{"tutorial_progress", std::to_string(step)}}, [ok] { ok(); },
           [failed](const BackendFailure&) { failed(); });
     });
   };
   for (int step = 2; step <= kTutorialRewardStep; ++step) progress(step);
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().Rewards().OneTimeReward(
         std::string(kTutorialReward), [ok] { ok(); }, [failed] { failed(); });
   });
@@ -295,7 +295,7 @@ void CurvePlayer::PlaySitting(int sitting) {
   UnlockHeroes();
   // The supply box gives feathers every few hours.
   if (Gateway().SupplyBoxLeftSecond() == 0)
-    Await([](Reply ok, Reply failed) {
+    Await([](const Reply& ok, const Reply& failed) {
       Gateway().Adventure().RequestSupplyBox(
           false, false, true, [ok](const int&) { ok(); }, [failed] { failed(); });
     });
@@ -313,31 +313,31 @@ void CurvePlayer::PlaySitting(int sitting) {
   Farm();
   if (sitting == 0) ShopWithTokens();
   // What the battles finished is claimed before the day moves on.
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().Daily().RequestDailyQuestRewardAll([ok](const auto&) { ok(); }, [failed] { failed(); });
   });
 }
 
 void CurvePlayer::CollectTheDay() {
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().Daily().RequestDailyReward(
         false, [ok](const bool&, const DailyRewardModel&) { ok(); }, [failed] { failed(); });
   });
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().Mail().GetUserMailList([ok] { ok(); }, [failed] { failed(); });
   });
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().Mail().RequestAttachedItemAll([ok](const bool&, const PostRewardListModel&) { ok(); },
                                             [failed] { failed(); });
   });
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().Daily().GetDailyQuestProgress([ok] { ok(); }, [failed] { failed(); });
   });
 }
 
 void CurvePlayer::Summon() {
   for (int ticket = Gateway().inventory->GachaTicket.Count; ticket > 0; --ticket)
-    if (!Await([](Reply ok, Reply failed) {
+    if (!Await([](const Reply& ok, const Reply& failed) {
           Gateway().Summon().Gacha(
               std::string(kOneSummon), [ok](const GachaResultListModel&, const bool&) { ok(); },
               [failed] { failed(); });
@@ -345,7 +345,7 @@ void CurvePlayer::Summon() {
       break;
   while (Gateway().inventory->Gem >= kTenSummonGems) {
     const long long before = Gateway().inventory->Gem;
-    if (!Await([](Reply ok, Reply failed) {
+    if (!Await([](const Reply& ok, const Reply& failed) {
           Gateway().Summon().Gacha(
               std::string(kTenSummons), [ok](const GachaResultListModel&, const bool&) { ok(); },
               [failed] { failed(); });
@@ -364,7 +364,7 @@ void CurvePlayer::RaiseHeroes() {
       const CharacterPtr hero = Owned(heroId);
       if (!hero) break;
       const int before = hero->CharacterLevel() * 1'000'000 + hero->CharacterExp();
-      const bool fed = Await([&](Reply ok, Reply failed) {
+      const bool fed = Await([&](const Reply& ok, const Reply& failed) {
         Gateway().Growth().AutoUsePotion(
             heroId, [ok](const bool&) { ok(); }, [failed] { failed(); });
       });
@@ -378,7 +378,7 @@ void CurvePlayer::RaiseHeroes() {
       const InventoryModel& inventory = *Gateway().inventory;
       if (OwnedMemoryPieces(inventory.OwnedMemoryPieceInfo, heroId) < row.MP || inventory.Gold < row.GP)
         break;
-      if (!Await([&](Reply ok, Reply failed) {
+      if (!Await([&](const Reply& ok, const Reply& failed) {
             Gateway().Growth().UpgradeStar(
                 heroId, [ok] { ok(); }, [failed] { failed(); });
           }))
@@ -390,7 +390,7 @@ void CurvePlayer::RaiseHeroes() {
   NoteHungryHeroes();
   // Skills take the gold that the gear and the potions left.
   for (const std::string& heroId : TeamIds())
-    Await([&](Reply ok, Reply failed) {
+    Await([&](const Reply& ok, const Reply& failed) {
       Gateway().Growth().AutoUpgradeSkill(
           heroId, [ok] { ok(); }, [failed] { failed(); });
     });
@@ -412,7 +412,7 @@ void CurvePlayer::BuyPotions() {
       return inventory.Gold >= offer.gold + kGoldReserve;
     });
     if (bundle == kPotionBundles.end()) break;
-    if (!Await([&](Reply ok, Reply failed) {
+    if (!Await([&](const Reply& ok, const Reply& failed) {
           Gateway().Purchase().PurchaseNonInAppProduct(
               std::string(bundle->itemId), GoodsPriceType::GOLD, bundle->gold,
               [ok](const std::string&) { ok(); }, [failed] { failed(); });
@@ -420,7 +420,7 @@ void CurvePlayer::BuyPotions() {
       break;
     fed = false;
     for (const std::string& heroId : TeamIds())
-      fed = Await([&](Reply ok, Reply failed) {
+      fed = Await([&](const Reply& ok, const Reply& failed) {
               Gateway().Growth().AutoUsePotion(
                   heroId, [ok](const bool&) { ok(); }, [failed] { failed(); });
             }) ||
@@ -470,7 +470,7 @@ void CurvePlayer::RaiseGear(const std::string& heroId) {
       }
       if (!affordable) continue;
       const std::string itemId = gears[slot].substr(std::string_view("gear_").size());
-      if (Await([&](Reply ok, Reply failed) {
+      if (Await([&](const Reply& ok, const Reply& failed) {
             Gateway().Growth().UpgradeGear(
                 heroId, kSlots[slot], itemId, next, [ok] { ok(); }, [failed] { failed(); });
           }))
@@ -745,17 +745,17 @@ void CurvePlayer::NoteStuck(const std::string& what) {
 void CurvePlayer::PlayArena() {
   UserModel& user = *Gateway().user;
   user.ArenaDefenceSlotInfo = user.DungeonSlotInfo;
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().ArenaBattles().SetArenaDefenceSlotCharacters([ok] { ok(); }, [failed] { failed(); });
   });
-  if (!Await([](Reply ok, Reply failed) {
+  if (!Await([](const Reply& ok, const Reply& failed) {
         Gateway().ArenaBattles().RefreshArena([ok](const auto&) { ok(); }, [failed] { failed(); });
       }))
     return;
   const ArenaModel& arena = Gateway().arena;
   if (arena.DailyLimitLeft <= 0 || arena.CooldownLeft > 0) return;
   if (arena.ArenaOpponentList.empty())
-    Await([](Reply ok, Reply failed) {
+    Await([](const Reply& ok, const Reply& failed) {
       Gateway().ArenaBattles().GetArenaOppponentList([ok](const int&) { ok(); }, [failed] { failed(); });
     });
   if (Gateway().arena.ArenaOpponentList.empty()) return;
@@ -785,16 +785,16 @@ void CurvePlayer::PlayChampionArena() {
       &teams.Slot7, &teams.Slot8, &teams.Slot9, &teams.Slot10, &teams.Slot11, &teams.Slot12};
   for (std::size_t place = 0; place < places.size(); ++place) *places[place] = heroes[place]->CharacterId;
   user.ArenaChampionDefenceSlotInfo = teams;
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().ChampionBattles().SetChampionArenaDefenceSlotCharacters([ok] { ok(); }, [failed] { failed(); });
   });
-  if (!Await([](Reply ok, Reply failed) {
+  if (!Await([](const Reply& ok, const Reply& failed) {
         Gateway().ChampionBattles().RefreshChampionArena([ok](const auto&) { ok(); }, [failed] { failed(); });
       }))
     return;
   if (Gateway().championArena.DailyLimitLeft <= 0) return;
   if (Gateway().championArena.ArenaOpponentList.empty())
-    AwaitOpponents(Gateway().championArena.ArenaOpponentList, [](Reply answered) {
+    AwaitOpponents(Gateway().championArena.ArenaOpponentList, [](const Reply& answered) {
       Gateway().ChampionBattles().GetChampionArenaOppponentList([answered](const int&) { answered(); },
                                                                 [answered] { answered(); });
     });
@@ -814,14 +814,14 @@ void CurvePlayer::PlayChampionArena() {
 void CurvePlayer::PlayGuild() {
   const auto inGuild = [] { return Gateway().guild && !Gateway().guild->GuildId.empty(); };
   if (!inGuild()) {
-    Await([](Reply ok, Reply failed) {
+    Await([](const Reply& ok, const Reply& failed) {
       Gateway().Guilds().GetGuildRecommendation([ok] { ok(); }, [failed] { failed(); });
     });
     if (!Gateway().guild) return;
     const std::vector<RecommendationGuildModel> offered = Gateway().guild->RecommendGuildInfo.GuildList;
     for (const RecommendationGuildModel& row : offered) {
       if (row.IsPrivate) continue;
-      if (Await([&](Reply ok, Reply failed) {
+      if (Await([&](const Reply& ok, const Reply& failed) {
             Gateway().Guilds().GuildJoin(
                 row.GuildId, [ok] { ok(); }, [failed](const std::string&) { failed(); });
           }))
@@ -829,24 +829,24 @@ void CurvePlayer::PlayGuild() {
     }
     if (!inGuild()) return;
   }
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().Guilds().GetGuildData([ok](int, int, int, int) { ok(); }, [failed] { failed(); });
   });
   if (!inGuild()) return;
   const std::vector<GuildMemberModel> members = Gateway().guild->GuildMemberData.GuildMemberList;
   for (const GuildMemberModel& member : members) {
     if (member.Id == Gateway().user->BackendId || Gateway().guild->DailyLimitLikeLeft <= 0) continue;
-    if (!Await([&](Reply ok, Reply failed) {
+    if (!Await([&](const Reply& ok, const Reply& failed) {
           Gateway().Guilds().GuildSendLikeToMember(
               member.Id, [ok] { ok(); }, [failed] { failed(); });
         }))
       break;
   }
 
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().GuildRaid().GetGuildRaidData([ok] { ok(); }, [failed] { failed(); });
   });
-  Await([](Reply ok, Reply failed) {
+  Await([](const Reply& ok, const Reply& failed) {
     Gateway().GuildRaid().GuildRaidReceiveReward([ok](int, int, int, int, int, int) { ok(); },
                                                  [failed] { failed(); });
   });
@@ -868,21 +868,21 @@ void CurvePlayer::PlayGuild() {
     const Fight raid = FightBattle([] { Controller().GuildBattles().GuildRaidStart(); });
     if (verbose_)
       fmt::print(stderr, "day {}: guild raid {}\n", day_, raid == Fight::kRefused ? "refused" : "fought");
-    if (raid == Fight::kRefused || !Await([](Reply ok, Reply failed) {
+    if (raid == Fight::kRefused || !Await([](const Reply& ok, const Reply& failed) {
           Gateway().GuildRaid().GetGuildRaidData([ok] { ok(); }, [failed] { failed(); });
         }))
       break;
   }
 
   for (int battle = 0; battle < kGuildBattlesPerDay; ++battle) {
-    if (!Await([](Reply ok, Reply failed) {
+    if (!Await([](const Reply& ok, const Reply& failed) {
           Gateway().GuildBattles().RefreshGuildArena([ok](int, int, int, int) { ok(); },
                                                      [failed] { failed(); });
         }))
       return;
     if (!inGuild() || Gateway().guild->DailyLimitLeft <= 0) return;
     if (Gateway().guild->ArenaOpponentList.empty())
-      AwaitOpponents(Gateway().guild->ArenaOpponentList, [](Reply answered) {
+      AwaitOpponents(Gateway().guild->ArenaOpponentList, [](const Reply& answered) {
         Gateway().GuildBattles().GetGuildArenaOpponentList([answered](const int&) { answered(); },
                                                            [answered] { answered(); });
       });
@@ -898,7 +898,7 @@ void CurvePlayer::PlayGuild() {
 // Each open mine team digs: one whose time is over comes back with its gems, an empty one is sent down
 // with the strongest heroes that no other team holds, and one that digs tries to climb a floor.
 void CurvePlayer::PlayMine() {
-  if (!Await([](Reply ok, Reply failed) {
+  if (!Await([](const Reply& ok, const Reply& failed) {
         Gateway().Mine().RefreshMine(
             true, [ok] { ok(); }, [failed] { failed(); });
       }))
@@ -912,11 +912,11 @@ void CurvePlayer::MineTeam(int teamNumber) {
   };
   if (mine().IsLocked) return;
   if (mine().IsDeployed && mine().IsCompleted) {
-    Await([teamNumber](Reply ok, Reply failed) {
+    Await([teamNumber](const Reply& ok, const Reply& failed) {
       Gateway().Mine().RetreatMineTeam(
           teamNumber, [ok] { ok(); }, [failed] { failed(); });
     });
-    Await([](Reply ok, Reply failed) {
+    Await([](const Reply& ok, const Reply& failed) {
       Gateway().Mine().RefreshMine(
           true, [ok] { ok(); }, [failed] { failed(); });
     });
@@ -944,11 +944,11 @@ void CurvePlayer::MineTeam(int teamNumber) {
     });
     CharacterSlotModel& slots = *teams[static_cast<std::size_t>(teamNumber - 1)];
     slots = {heroes[0]->CharacterId, heroes[1]->CharacterId, heroes[2]->CharacterId, heroes[3]->CharacterId};
-    Await([teamNumber](Reply ok, Reply failed) {
+    Await([teamNumber](const Reply& ok, const Reply& failed) {
       Gateway().Mine().SetMineTeam(
           teamNumber, [ok] { ok(); }, [failed] { failed(); });
     });
-    Await([](Reply ok, Reply failed) {
+    Await([](const Reply& ok, const Reply& failed) {
       Gateway().Mine().RefreshMine(
           true, [ok] { ok(); }, [failed] { failed(); });
     });
@@ -956,7 +956,7 @@ void CurvePlayer::MineTeam(int teamNumber) {
   }
   if (mine().IsCompleted || mine().Floor < 1 || mine().Floor >= std::ssize(Gateway().mineList)) return;
   // A floor higher: without a fight when there is room, else against the first team found there.
-  if (!Await([teamNumber](Reply ok, Reply failed) {
+  if (!Await([teamNumber](const Reply& ok, const Reply& failed) {
         Gateway().Mine().GetMineOpponentList(
             teamNumber, [ok](const int&) { ok(); }, [failed] { failed(); });
       }))
@@ -964,7 +964,7 @@ void CurvePlayer::MineTeam(int teamNumber) {
   if (mine().Floor >= std::ssize(Gateway().MineFloorList)) return;
   const MineFloorModel& above = Gateway().MineFloorList[static_cast<std::size_t>(mine().Floor)];
   if (ClimbsWithoutBattle(above, mine())) {
-    Await([teamNumber](Reply ok, Reply failed) {
+    Await([teamNumber](const Reply& ok, const Reply& failed) {
       Gateway().Mine().AdvanceMineWithNoBattle(
           teamNumber, [ok] { ok(); }, [failed] { failed(); });
     });
@@ -986,7 +986,7 @@ void CurvePlayer::MineTeam(int teamNumber) {
 void CurvePlayer::ShopWithTokens() {
   for (const std::string_view shop : kTokenShops) {
     const std::string tokenId(shop);
-    if (!Await([&](Reply ok, Reply failed) {
+    if (!Await([&](const Reply& ok, const Reply& failed) {
           if (tokenId == "Gacha")
             Gateway().TokenShop().GetGachaTokenShopItemList([ok] { ok(); }, [failed] { failed(); });
           else
@@ -1007,7 +1007,7 @@ void CurvePlayer::ShopWithTokens() {
       if (item.Used || item.Price <= 0 || tokens < item.Price) continue;
       // The summon shop prices one memory piece and sells as many as the tokens pay for.
       const int amount = tokenId == "Gacha" ? tokens / item.Price : 1;
-      Await([&](Reply ok, Reply failed) {
+      Await([&](const Reply& ok, const Reply& failed) {
         Gateway().TokenShop().PurchaseTokenShopItem(
             tokenId, item.Id, amount, [ok] { ok(); }, [failed] { failed(); });
       });
@@ -1024,7 +1024,7 @@ void CurvePlayer::UnlockHeroes() {
     if (!growth || growth->StartStar() >= kMaxStar ||
         piece.Count < Balance().GetStarUpInfo(growth->StartStar() + 1).MP)
       continue;
-    Await([&](Reply ok, Reply failed) {
+    Await([&](const Reply& ok, const Reply& failed) {
       Gateway().Growth().UnlockCharacter(
           piece.Id, [ok] { ok(); }, [failed] { failed(); });
     });

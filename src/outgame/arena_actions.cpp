@@ -42,10 +42,6 @@ void Open(const engine::Handle<UIPopup>& popup) {
   Redraw(popup, [](UIPopup& shown) { shown.Open(); });
 }
 
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
-
 // A one-button alert whose text is already written.
 void Tell(const std::string& text) {
   if (const UIManager* ui = UIManager::Instance()) ui->ShowAlert(text);

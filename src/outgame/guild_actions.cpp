@@ -28,14 +28,6 @@ void Open(const engine::Handle<UIPopup>& popup) {
   Redraw(popup, [](UIPopup& shown) { shown.Open(); });
 }
 
-GuildBattleReward RewardOf(int position, int score, int token, int gem) {
-  return {.position = position, .score = score, .token = token, .gem = gem};
-}
-
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
-
 }  // namespace
 
 GuildActions::GuildActions(OutgameController& root) : views(root.views.guildPopups), root_(root) {}
@@ -205,7 +197,7 @@ void GuildActions::GetGuildData(RewardAction onSuccess) {
         root_.Gateway().Guilds().GetGuildData(std::move(ok), std::move(failed));
       },
       [this, onSuccess = std::move(onSuccess)](int position, int score, int token, int gem) {
-        const GuildBattleReward reward = RewardOf(position, score, token, gem);
+        const GuildBattleReward reward = GuildBattleRewardOf(position, score, token, gem);
         if (onSuccess) onSuccess(reward);
         if (!reward.IsEmpty()) ShowGuildRewardPopup(reward);
       },

@@ -27,14 +27,6 @@ constexpr float kEndReportHoldSeconds = 1.0f;
 constexpr int kFirstHarderTier = 10;
 constexpr int kSecondHarderTier = 15;
 
-GuildBattleReward RewardOf(int position, int score, int token, int gem) {
-  return {.position = position, .score = score, .token = token, .gem = gem};
-}
-
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
-
 }  // namespace
 
 std::optional<RaidRewardPair> ShownRaidReward(RaidRewardPair full, RaidRewardPair half,
@@ -88,7 +80,7 @@ void GuildBattleActions::InitForGuildArena(RewardAction onSuccess, Action onFail
       },
       [this, onSuccess = std::move(onSuccess)](int position, int score, int token, int gem) {
         const bool noOpponents = root_.Gateway().guild->ArenaOpponentList.empty();
-        const GuildBattleReward reward = RewardOf(position, score, token, gem);
+        const GuildBattleReward reward = GuildBattleRewardOf(position, score, token, gem);
         if (onSuccess) onSuccess(reward);
         if (noOpponents) FetchOpponents({});
         if (!reward.IsEmpty()) root_.Guild().ShowGuildRewardPopup(reward);
@@ -124,7 +116,7 @@ void GuildBattleActions::RefreshGuildArena(Action onComplete) {
       },
       [this, onComplete = std::move(onComplete)](int position, int score, int token, int gem) {
         Redraw(views_.guild, [](GuildPopupView& guild) { guild.RefreshGuildBattle(); });
-        const GuildBattleReward reward = RewardOf(position, score, token, gem);
+        const GuildBattleReward reward = GuildBattleRewardOf(position, score, token, gem);
         if (!reward.IsEmpty()) root_.Guild().ShowGuildRewardPopup(reward);
         if (onComplete) onComplete();
       },

@@ -44,10 +44,6 @@ constexpr RewardName kQuestRewardNames[] = {
     {"arena_token", "button_tab_arena_token"},
 };
 
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
-
 void AlertText(const std::string& text) {
   if (const UIManager* ui = UIManager::Instance()) ui->ShowAlert(text);
 }

@@ -40,7 +40,7 @@ class GameTest : public ::testing::Test {
 
   GameTest() = default;
 
-  GameSetup Setup() const {
+  GameSetup HeadlessSetup() const {
     GameSetup setup{.headless = true, .seed = 5};
     setup.options.dataDir = folder.Path();
     setup.options.windowWidth = 1280;
@@ -68,7 +68,7 @@ class GameTest : public ::testing::Test {
 
   TemporaryFolder folder;
   std::ostringstream out;
-  drive::Driver driver{Setup(), out};
+  drive::Driver driver{HeadlessSetup(), out};
   engine::ui::Theme theme = engine::ui::Theme::Load(AssetFolder() / "layouts/theme.xml");
   engine::ui::LayoutLoader loader{driver.GetGame().World(), theme, AssetFolder() / "layouts",
                                   [](std::string_view key) { return std::string(key); }};

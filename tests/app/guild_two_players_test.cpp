@@ -13,8 +13,6 @@
 
 #include "app/game_fixture.h"
 
-extern char** environ;
-
 namespace lumenfort {
 namespace {
 

@@ -41,8 +41,8 @@ class Rated : public BackendTest {
     defenderId_ = Call("/login", R"({"customId": "defender"})").body["playerId"];
   }
 
-  Json Arena(const std::string& token, const std::string& script, Json args = nullptr) {
-    return Script(token, script, std::move(args));
+  Json Arena(const std::string& token, const std::string& script, const Json& args = nullptr) {
+    return Script(token, script, args);
   }
   Json Start(const std::string& opponent) {
     return Arena(attacker_, "arenaStart",

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -278,6 +279,11 @@ const std::map<std::string, std::vector<std::string>> kScripts = {
       R"({"isAds": "no", "isGold": true, "isFeather": false})"}},
 };
 
+// The body of a call to the script of that name with the arguments' JSON text.
+std::string ScriptBody(const std::string& name, const std::string& args) {
+  return fmt::format(R"({{"name": "{}", "args": {}}})", name, args);
+}
+
 bool IsRefused(const Answer& answer) {
   if (answer.status != 200) return answer.body.contains("error");
   return answer.body.contains("result") && answer.body["result"].value("error", false);
@@ -301,8 +307,7 @@ TEST_F(BadArguments, AreRefusedAndChangeNothing) {
   }
   for (const auto& [name, arguments] : kScripts) {
     for (const std::string& args : arguments) {
-      const std::string body = R"({"name": ")" + name + R"(", "args": )" + args + "}";
-      EXPECT_TRUE(IsRefused(Call("/script", body, token))) << name << " " << args;
+      EXPECT_TRUE(IsRefused(Call("/script", ScriptBody(name, args), token))) << name << " " << args;
     }
   }
   EXPECT_EQ(StoredState(), before);
@@ -334,8 +339,7 @@ TEST_F(BadArgumentsOnTheBuiltTitle, AreRefusedAndChangeNothing) {
   for (const std::string& name : families) {
     ASSERT_TRUE(kScripts.contains(name)) << name;
     for (const std::string& args : kScripts.at(name)) {
-      const std::string body = R"({"name": ")" + name + R"(", "args": )" + args + "}";
-      EXPECT_TRUE(IsRefused(Call("/script", body, token_))) << name << " " << args;
+      EXPECT_TRUE(IsRefused(Call("/script", ScriptBody(name, args), token_))) << name << " " << args;
     }
   }
   EXPECT_EQ(StoredState(), before);

@@ -1,4 +1,5 @@
 // The boards as the game reads them: the top from any place, and the slice around the player.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "backend/backend_fixture.h"
@@ -117,6 +118,7 @@ TEST(BoardCounts, AgreeWithASortOfTheWholeBoard) {
     }
   }
   std::vector<std::pair<std::int64_t, std::string>> sorted;
+  sorted.reserve(values.size());
   for (const auto& [id, value] : values) sorted.emplace_back(-value, id);
   std::ranges::sort(sorted);
 

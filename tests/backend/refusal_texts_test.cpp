@@ -3,6 +3,7 @@
 // language; a reason that only the other scripts of the same files send is named as such below.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>

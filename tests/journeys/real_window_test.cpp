@@ -1,5 +1,6 @@
 // The game in a real window on a virtual X display, moved by xdotool as a player's mouse and keyboard
 // would move it: clicks, the wheel, typing and a resize. Skipped where Xvfb or xdotool is missing.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,8 +28,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/theme.h"
 #include "support/temporary_folder.h"
-
-extern char** environ;
 
 namespace lumenfort {
 namespace {

@@ -20,7 +20,6 @@ namespace lumenfort {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 // Hands out answers, as the game's frames do, until `done` holds or a few seconds have passed.
 template <typename Done>

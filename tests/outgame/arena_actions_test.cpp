@@ -18,8 +18,7 @@ class FakeChampion final : public FakePopup<ChampionArenaView> {
  public:
   void OpenWithValues() override {
     Record("champion.Open");
-    skipAnimation = true;
-    UIPopup::Open();
+    OpenUnrecorded();
   }
   void RefreshOpponentList() override { Record("champion.Opponents"); }
   void RefreshChampionArenaInformation() override { Record("champion.Information"); }
@@ -44,8 +43,7 @@ class FakeDeploy final : public FakePopup<DeployView> {
   DeployTarget target;
   void OpenWithValues(const DeployTarget& opened, std::function<void()>) override {
     target = opened;
-    skipAnimation = true;
-    UIPopup::Open();
+    OpenUnrecorded();
   }
   const DeployTarget& Target() const override { return target; }
   void OnBattleStartButtonClicked() override { Record(fmt::format("deploy.Start {}", target.floorIndex)); }

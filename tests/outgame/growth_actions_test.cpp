@@ -43,8 +43,7 @@ class FakeGear final : public FakePopup<ItemUpgradeInfoView> {
   void OpenWithValues(const std::string& hero, const std::string& item, ItemSlotType slot,
                       int next) override {
     Record(fmt::format("gear.Open {} {} {} {}", hero, item, static_cast<int>(slot), next));
-    this->skipAnimation = true;
-    UIPopup::Open();
+    OpenUnrecorded();
   }
   bool Close() override {
     Record("gear.Close");

@@ -78,9 +78,7 @@ class FakeGuild final : public FakePopup<GuildPopupView> {
   void RefreshGuildRaidLeftTimteInformation() override {}
   void OpenWithValues(int tab) override {
     Record(fmt::format("guild.Open {}", tab));
-    this->skipAnimation = true;
-    // The tab is the record; the fake's own plain "guild.Open" would only repeat it.
-    UIPopup::Open();  // NOLINT(bugprone-parent-virtual-call)
+    OpenUnrecorded();
   }
   void OnTabButtonClicked(int tab) override { Record(fmt::format("guild.Tab {}", tab)); }
   void RefreshMyGuildInfo() override { Record("guild.MyGuild"); }

@@ -231,7 +231,7 @@ TEST_F(OfferActionsTest, AWatchedAdPaysTheFreeGemsAndTheThanksReloadsThem) {
       .exec("INSERT INTO currencies SELECT player_id, 'AD', 1 FROM accounts WHERE true");
   const std::int64_t storedBefore = StoredInventory().currencies["GE"];
   std::string shownEvent;
-  Offers().showAd = [&](const std::string& event, std::function<void(bool)> finished) {
+  Offers().showAd = [&](const std::string& event, const std::function<void(bool)>& finished) {
     shownEvent = event;
     EXPECT_TRUE(Covered());
     finished(true);
@@ -256,7 +256,9 @@ TEST_F(OfferActionsTest, AnAdNotWatchedToTheEndPaysNothing) {
   for (const bool withAds : {false, true}) {
     SCOPED_TRACE(withAds);
     if (withAds)
-      Offers().showAd = [](const std::string&, std::function<void(bool)> finished) { finished(false); };
+      Offers().showAd = [](const std::string&, const std::function<void(bool)>& finished) {
+        finished(false);
+      };
     Offers().ShowFreeCoinAds();
     EXPECT_THAT(Alerts(), ElementsAre("message_no_ad_avail"));
     EXPECT_FALSE(Covered());

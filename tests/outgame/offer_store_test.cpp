@@ -17,7 +17,7 @@ constexpr const char* kPackage = "bundle_package_first_purchase";
 class AnsweredStore final : public Store {
  public:
   explicit AnsweredStore(BackendClient& client)
-      : store_(client, [this](const std::string&, std::function<void(bool)> answer) {
+      : store_(client, [this](const std::string&, const std::function<void(bool)>& answer) {
           ++questions;
           answer(isAccepted);
         }) {}

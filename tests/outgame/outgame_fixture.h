@@ -44,10 +44,16 @@ class FakePopup : public Base {
   std::string name;
   void Open() override {
     Record(name + ".Open");
+    OpenUnrecorded();
+  }
+  void Refresh() override { Record(name + ".Refresh"); }
+
+ protected:
+  // Opens at once, for a fake whose own record of the opening says more than the plain one.
+  void OpenUnrecorded() {
     this->skipAnimation = true;
     UIPopup::Open();
   }
-  void Refresh() override { Record(name + ".Refresh"); }
 };
 
 class FakeHome final : public HomeView {
@@ -110,8 +116,7 @@ class FakeArena final : public FakePopup<ArenaView> {
  public:
   void OpenWithValues() override {
     Record("arena.Open");
-    skipAnimation = true;
-    UIPopup::Open();
+    OpenUnrecorded();
   }
   void RefreshOpponentList() override { Record("arena.Opponents"); }
   void RefreshArenaInformation() override { Record("arena.Information"); }
@@ -129,8 +134,7 @@ class FakeMineDetail final : public FakePopup<MineDetailView> {
   void OpenWithValues(int team) override {
     teamNumber = team;
     Record(fmt::format("mineDetail.Open {}", team));
-    this->skipAnimation = true;
-    UIPopup::Open();
+    OpenUnrecorded();
   }
   void RefreshOpponentList() override { Record("mineDetail.RefreshOpponentList"); }
   void RefreshMineCooldownInformation() override {}

@@ -108,7 +108,7 @@ TEST_F(RewardActionsTest, ASupplyBoxAdNotWatchedToTheEndTakesTheCoverAwayWithOne
   DismissAlerts();
 
   std::string shownEvent;
-  Rewards().showAd = [&](const std::string& event, std::function<void(bool)> finished) {
+  Rewards().showAd = [&](const std::string& event, const std::function<void(bool)>& finished) {
     shownEvent = event;
     finished(false);
   };

@@ -7,9 +7,6 @@
 namespace lumenfort {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-
 class TeamEditorTest : public OutgameTest {
  protected:
   void SetUp() override {

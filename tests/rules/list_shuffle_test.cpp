@@ -35,7 +35,7 @@ TEST(Shuffle, MakesEveryOrderAboutEquallyLikely) {
   }
   ASSERT_EQ(seen.size(), 6u);
   for (const auto& [order, count] : seen) {
-    EXPECT_NEAR(count, kDraws / 6, kDraws / 30) << order;
+    EXPECT_NEAR(count, kDraws / 6.0, kDraws / 30.0) << order;
   }
 }
 

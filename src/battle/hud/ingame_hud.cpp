@@ -58,6 +58,7 @@ void IngameHud::Init(const std::vector<FighterPtr>& allies, std::string_view dun
 void IngameHud::ReadyTexts(const std::vector<std::string>& skillIds) {
   BattleHudViews& views = Built();
   std::vector<std::string> names;
+  names.reserve(skillIds.size());
   for (const std::string& id : skillIds) names.push_back(ShellText(LanguageDataType::ENTITY, id));
   views.fixed.ReadyTexts(views.primer, names);
   views.floating.ReadyTexts(views.primer);

@@ -41,9 +41,6 @@ constexpr int kWaveCount = 3;
 std::string Vantoric(std::string_view key) {
   return ShellText(LanguageDataType::VANTORIC, key);
 }
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
 
 std::string WaveInfo(int wave) {
   return Vantoric("wave_small") + " " + std::to_string(wave) + "/" + std::to_string(kWaveCount);

@@ -18,14 +18,6 @@
 
 namespace lumenfort {
 
-namespace {
-
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
-
-}  // namespace
-
 void UIViewPopupHUD::Bind(const engine::ui::Layout& layout) {
   resultPopup = &layout.Find("Result Page");
   resultGroup = resultPopup->GetComponent<engine::ui::GroupOpacity>();

@@ -34,6 +34,10 @@ std::string ShellTag(LanguageDataType table, std::string_view key) {
   return texts ? texts->GetTextData(table, key, true) : std::string();
 }
 
+std::string UiText(std::string_view key) {
+  return ShellText(LanguageDataType::UI, key);
+}
+
 std::string ShellLanguage() {
   OptionManager* options = OptionManager::Instance();
   return options ? std::string(LanguageName(options->Language())) : std::string();

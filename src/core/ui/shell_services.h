@@ -42,6 +42,8 @@ void SetShell(ShellServices services);
 // manager is not there.
 std::string ShellText(LanguageDataType table, std::string_view key);
 std::string ShellTag(LanguageDataType table, std::string_view key);
+// The text of the key in the interface's own table, the one most widgets read.
+std::string UiText(std::string_view key);
 // The interface language's code: "en", "ko", "ja", "zh_chs", "zh_cht".
 std::string ShellLanguage();
 void ShellPlaySound(std::string_view sound);

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own name for its font, declared here to keep its header out of ours.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 // A font file, read for the fonts opened from it through a small cache of its blocks. The glyphs of a font
 // are read from the file as they are first drawn, a few small pieces each, which buffered reading would

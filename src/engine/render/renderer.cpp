@@ -424,9 +424,10 @@ void Renderer::Draw(const NineSlice& nineSlice) {
         indices[count++] = index;
     }
   }
-  state_->Add(texture, nineSlice.blend,
-              std::span(grid).first(static_cast<std::size_t>(across.stops * down.stops)),
-              std::span(indices).first(count));
+  state_->Add(
+      texture, nineSlice.blend,
+      std::span(grid).first(static_cast<std::size_t>(across.stops) * static_cast<std::size_t>(down.stops)),
+      std::span(indices).first(count));
 }
 
 void Renderer::DrawFilled(const Sprite& sprite, Fill fill) {

@@ -12,7 +12,8 @@
 #include "engine/render/geometry.h"
 #include "engine/render/texture.h"
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own name for its font, declared here to keep its header out of ours.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 struct SDL_Surface;
 
 // Lines of text rendered once and kept, so that drawing the same label again costs a quad, and the pictures

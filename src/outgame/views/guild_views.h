@@ -20,6 +20,11 @@ struct GuildBattleReward {
   bool IsEmpty() const { return token == 0 && gem == 0; }
 };
 
+// The record of the four values in the order the server's answer hands them.
+inline GuildBattleReward GuildBattleRewardOf(int position, int score, int token, int gem) {
+  return {.position = position, .score = score, .token = token, .gem = gem};
+}
+
 // The guild screen with its four tabs, as the controller redraws it after each answer.
 class GuildPopupView : public GuildView {
  public:

@@ -47,10 +47,6 @@ constexpr std::string_view kGraphics = "Contents/Contents/Graphics Tab/";
 constexpr engine::Color kSelectedTab{0xFF, 0xD6, 0x6B, 0xFF};
 constexpr engine::Color kUnselectedTab{0xFF, 0xFF, 0xFF, 0xFF};
 
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
-
 std::string Path(std::string_view tab, std::string_view rest) {
   return std::string(tab) + std::string(rest);
 }

@@ -1,6 +1,7 @@
 #include "app/drive/driver.h"
 
 #include <SQLiteCpp/Database.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -158,7 +159,7 @@ TEST_F(GameTest, TheSameSeedGivesTheSameIdsAndARestartDrawsNewOnes) {
   };
   const std::string first = signIn(driver, "player");
   TemporaryFolder otherFolder;
-  GameSetup other = Setup();
+  GameSetup other = HeadlessSetup();
   other.options.dataDir = otherFolder.Path();
   std::ostringstream otherOut;
   drive::Driver again(other, otherOut);

@@ -19,7 +19,7 @@ class GuildBattle : public ProgressTest {
     const Json team = {
         {"currentCharacterSlotInfo", R"({"Slot1":"character_001","Slot2":"","Slot3":"","Slot4":""})"},
         {"currentCharacterSlotSubStars", "[0,0,0,0]"}};
-    const Json started = Script(token, "guildArenaStart", team);
+    Json started = Script(token, "guildArenaStart", team);
     if (started.value("error", false)) return started;
     const std::int64_t season = Script(token, "guildArenaRefresh")["currentSeason"];
     return Script(token, "guildArenaEnd", {{"damage", damage}, {"season", season}});

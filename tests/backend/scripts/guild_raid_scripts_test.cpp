@@ -19,7 +19,7 @@ class GuildRaid : public ProgressTest {
     return {{"currentCharacterSlotInfo", DumpJson(slots)}, {"currentCharacterSlotSubStars", "[0,0,0,0]"}};
   }
   Json Fight(const std::string& token, const std::vector<std::string>& heroes, std::int64_t damage) {
-    const Json started = Script(token, "guildRaidStart", Team(heroes));
+    Json started = Script(token, "guildRaidStart", Team(heroes));
     if (started.value("error", false)) return started;
     const std::int64_t season = Script(token, "guildRaidRefresh")["currentSeason"];
     return Script(token, "guildRaidEnd", {{"damage", damage}, {"season", season}});

@@ -15,7 +15,7 @@ using ::testing::MatchesRegex;
 
 // The ids that a new world hands out first: three accounts, an item of the first and a name tail.
 std::vector<std::string> FirstIds(const std::filesystem::path& file, PublicIds ids) {
-  Database world(file, std::move(ids));
+  Database world(file, ids);
   std::vector<std::string> made;
   world.Transact([&] {
     Accounts accounts(world.Connection());

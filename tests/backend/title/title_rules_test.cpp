@@ -1,9 +1,11 @@
 // The title that the build makes holds every rule, and each kind of rule catches a table broken on purpose.
 #include "backend/title/title_rules.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
 #include "base/files.h"
 #include "base/installation.h"
@@ -22,7 +24,7 @@ const Title& BuiltTitle() {
 
 // Sets the value at `pointer` inside the JSON text of one title data key.
 std::function<void(Title&)> Set(std::string key, std::string pointer, Json value) {
-  return [=](Title& title) {
+  return [key = std::move(key), pointer = std::move(pointer), value = std::move(value)](Title& title) {
     Json text = ParseJson(title.data.at(key));
     text[Json::json_pointer(pointer)] = value;
     title.data[key] = DumpJson(text);
@@ -31,7 +33,7 @@ std::function<void(Title&)> Set(std::string key, std::string pointer, Json value
 
 // Removes the element or member at `pointer` inside the JSON text of one title data key.
 std::function<void(Title&)> Erase(std::string key, std::string pointer) {
-  return [=](Title& title) {
+  return [key = std::move(key), pointer = std::move(pointer)](Title& title) {
     Json text = ParseJson(title.data.at(key));
     const Json::json_pointer at(pointer);
     Json& parent = text[at.parent_pointer()];
@@ -44,7 +46,7 @@ std::function<void(Title&)> Erase(std::string key, std::string pointer) {
 }
 
 std::function<void(Title&)> EditItem(std::string id, std::function<void(CatalogEntry&)> edit) {
-  return [=](Title& title) {
+  return [id = std::move(id), edit = std::move(edit)](Title& title) {
     for (CatalogEntry& entry : title.catalog)
       if (entry.itemId == id) edit(entry);
   };

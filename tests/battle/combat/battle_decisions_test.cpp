@@ -12,8 +12,9 @@ namespace {
 using testing::MakeTestFighter;
 using testing::Skill;
 
-std::vector<FighterPtr> Team(bool ally, int count, std::vector<SkillInfoModel> skills = {}) {
+std::vector<FighterPtr> Team(bool ally, int count, const std::vector<SkillInfoModel>& skills = {}) {
   std::vector<FighterPtr> team;
+  team.reserve(count);
   for (int slot = 0; slot < count; ++slot) team.push_back(MakeTestFighter(ally, slot, {.patk = 10}, skills));
   return team;
 }

@@ -12,7 +12,6 @@ namespace {
 
 using testing::MakeTestFighter;
 using testing::Skill;
-using testing::Stats;
 
 // Writes down, with the step it happened on, when skills go off and what lands.
 class LogStage : public FixedStage {

@@ -17,7 +17,6 @@ namespace {
 using testing::MakeTestFighter;
 using testing::RecordingStage;
 using testing::Skill;
-using testing::Stats;
 
 // The first two draws of this seed are neither a miss at the lowest odds (1 in 501) nor a critical hit
 // for a user without critical rating.
@@ -293,7 +292,7 @@ TEST(SkillEffects, MissesAtTheOddsOfEvasionOverAccuracy) {
   constexpr int kTries = 6000;
   int misses = 0;
   for (int i = 0; i < kTries; ++i) misses += ApplySkillEffect(*user, 0, *receiver, context).landed ? 0 : 1;
-  EXPECT_NEAR(misses, kTries / 6, kTries / 60);
+  EXPECT_NEAR(misses, kTries / 6.0, kTries / 60.0);
   for (int i = 0; i < 100; ++i) EXPECT_TRUE(ApplySkillEffect(*user, 1, *receiver, context).landed);
   SkillInfoModel unknown = Skill("Smite");
   FighterPtr odd = MakeTestFighter(true, 0, {.patk = 10}, {unknown});

@@ -44,6 +44,7 @@ class FixedHudTest : public HudTest {
   }
   std::vector<FighterPtr> Team(int size) {
     std::vector<FighterPtr> team;
+    team.reserve(size);
     for (int i = 0; i < size; ++i) team.push_back(Hero("character_00" + std::to_string(i + 1), i));
     return team;
   }

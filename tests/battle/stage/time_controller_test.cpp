@@ -16,7 +16,7 @@ TEST(TimeControllerTest, HeldKeysSlowDownSpeedUpAndReset) {
   Random random{1};
   engine::World world{clock, random};
   world.CreateNode("Time").AddComponent<TimeController>();
-  auto frames = [&](int count, engine::InputEvents first = {}) {
+  auto frames = [&](int count, const engine::InputEvents& first = {}) {
     world.RunFrame(kFrame, first);
     for (int i = 1; i < count; ++i) world.RunFrame(kFrame);
   };

@@ -45,6 +45,7 @@ std::shared_ptr<const Rig> ArmRig() {
 
 std::vector<std::string> Names(const std::vector<RigEvent>& events) {
   std::vector<std::string> names;
+  names.reserve(events.size());
   for (const RigEvent& event : events) names.push_back(event.name);
   return names;
 }

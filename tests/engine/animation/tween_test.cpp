@@ -1,6 +1,6 @@
 #include "engine/animation/tween.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/world_fixture.h"
 

@@ -286,6 +286,7 @@ TEST_F(RendererTest, SmallPicturesShareOneCallAndDrawAsTheyWouldAlone) {
   const Texture alone = renderer.CreateTexture(ramp);
   // Neighbours on the page on every side that would bleed into the picture if it sampled past its box.
   std::vector<Texture> neighbours;
+  neighbours.reserve(4);
   for (int index = 0; index < 3; ++index) neighbours.push_back(Picture(renderer, Image(12, 9, kWhite)));
   const Texture shared = Picture(renderer, ramp);
   neighbours.push_back(Picture(renderer, Image(12, 9, kWhite)));

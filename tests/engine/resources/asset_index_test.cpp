@@ -1,6 +1,6 @@
 #include "engine/resources/asset_index.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "base/files.h"
 #include "support/temporary_folder.h"

@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
 
 #include "engine/time/routine.h"
 #include "engine/world_fixture.h"
@@ -43,7 +45,7 @@ TEST_F(FrameTest, TheTimeScaleChangesTheNumberOfFixedStepsNotTheirLength) {
     World world(clock, random);
     auto& counter = world.CreateNode("Counter").AddComponent<StepCounter>();
     world.SetTimeScale(test.scale);
-    const int frames = static_cast<int>(test.realSeconds / test.frameSeconds + 0.5f);
+    const int frames = static_cast<int>(std::lround(test.realSeconds / test.frameSeconds));
     for (int i = 0; i < frames; ++i) world.RunFrame(test.frameSeconds);
     EXPECT_EQ(counter.steps, test.steps) << "scale " << test.scale << " over " << test.realSeconds << " s";
     EXPECT_EQ(counter.updates, frames);

@@ -1,6 +1,6 @@
 #include "engine/time/routine.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <limits>
 #include <vector>

@@ -1,7 +1,10 @@
 // How the hero growth requests bring the cached inventory up to date: mirrored where the change stays with
 // one hero, read again where it reaches further. The scripts' answers are canned; the inventory reads
 // come from the embedded backend.
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "base/json.h"
 #include "net/gateway/gateway_fixture.h"
@@ -79,7 +82,8 @@ TEST_F(GrowthTest, AGearLevelIsMirroredUnlessItCompletesTheSumOfSix) {
   for (const auto& [id, count] : costs) Hold(id, 100);
   Inventory().Gold = 1'000'000;
   ASSERT_TRUE(Run([&](Reply<> ok, Reply<> fail) {
-    gateway_->Growth().UpgradeGear(hero_->CharacterId, ItemSlotType::Helmet, gearId, 1, ok, fail);
+    gateway_->Growth().UpgradeGear(hero_->CharacterId, ItemSlotType::Helmet, gearId, 1, std::move(ok),
+                                   std::move(fail));
   }));
   EXPECT_EQ(Reloads(), 0);
   EXPECT_EQ(hero_->SlotInfo.ToJson(), (SlotInfoModel{.Slot4 = 1}).ToJson());
@@ -132,7 +136,8 @@ TEST_F(GrowthTest, SkillLevelsCostTheGoldOfEachNewLevel) {
     Inventory().Gold = 1'000'000;
     ForgetSent();
     ASSERT_TRUE(Run([&](Reply<> ok, Reply<> fail) {
-      gateway_->Growth().UpgradeSkill(hero_->CharacterId, test.skillNumber, 3, ok, fail);
+      gateway_->Growth().UpgradeSkill(hero_->CharacterId, test.skillNumber, 3, std::move(ok),
+                                      std::move(fail));
     }));
     const int cost =
         Tables().GetLevelUpInfo(5).S + Tables().GetLevelUpInfo(6).S + Tables().GetLevelUpInfo(7).S;
@@ -142,7 +147,7 @@ TEST_F(GrowthTest, SkillLevelsCostTheGoldOfEachNewLevel) {
     EXPECT_EQ(SentArguments("upgradeSkill").at("skillSlotId"), test.sentKey);
   }
   ASSERT_TRUE(Run([&](Reply<> ok, Reply<> fail) {
-    gateway_->Growth().UpgradeSkill(hero_->CharacterId, 1, 0, ok, fail);
+    gateway_->Growth().UpgradeSkill(hero_->CharacterId, 1, 0, std::move(ok), std::move(fail));
   }));
   EXPECT_EQ(hero_->Skill1Level(), 4) << "no levels, no change";
 }
@@ -155,8 +160,9 @@ TEST_F(GrowthTest, AStarTakesThePiecesAndGoldOfTheStarReachedAndRecountsTheSubSt
   Inventory().OwnedMemoryPieceInfo.MemoryPieceList = {
       {.Id = hero_->CharacterId, .Count = row.MP + quarterOfNext}};
   Inventory().Gold = row.GP + 7;
-  ASSERT_TRUE(
-      Run([&](Reply<> ok, Reply<> fail) { gateway_->Growth().UpgradeStar(hero_->CharacterId, ok, fail); }));
+  ASSERT_TRUE(Run([&](Reply<> ok, Reply<> fail) {
+    gateway_->Growth().UpgradeStar(hero_->CharacterId, std::move(ok), std::move(fail));
+  }));
   EXPECT_EQ(hero_->CharacterStar(), 4);
   EXPECT_EQ(Inventory().OwnedMemoryPieceInfo.MemoryPieceList[0].Count, quarterOfNext);
   EXPECT_EQ(Inventory().Gold, 7);
@@ -207,16 +213,22 @@ TEST_F(GrowthTest, RequestsThatReachFurtherAnswerAfterTheReloadAndFailWithIt) {
   CannedScript("autoUsePotion", "{}");
   const std::string id = hero_->CharacterId;
   const std::vector<std::pair<std::string, std::function<void(Reply<>, Reply<>)>>> requests = {
-      {"unlock", [&](Reply<> ok, Reply<> fail) { gateway_->Growth().UnlockCharacter(id, ok, fail); }},
-      {"skills", [&](Reply<> ok, Reply<> fail) { gateway_->Growth().AutoUpgradeSkill(id, ok, fail); }},
+      {"unlock",
+       [&](Reply<> ok, Reply<> fail) {
+         gateway_->Growth().UnlockCharacter(id, std::move(ok), std::move(fail));
+       }},
+      {"skills",
+       [&](Reply<> ok, Reply<> fail) {
+         gateway_->Growth().AutoUpgradeSkill(id, std::move(ok), std::move(fail));
+       }},
       {"potions", [&](Reply<> ok, Reply<> fail) {
          gateway_->Growth().AutoUsePotion(
              id,
-             [ok](bool didGetExp) {
+             [ok = std::move(ok)](bool didGetExp) {
                EXPECT_FALSE(didGetExp) << "absent means false";
                ok();
              },
-             fail);
+             std::move(fail));
        }}};
   for (const auto& [name, request] : requests) {
     ForgetSent();
@@ -229,7 +241,8 @@ TEST_F(GrowthTest, RequestsThatReachFurtherAnswerAfterTheReloadAndFailWithIt) {
   CannedScript("upgradeStar", R"({"error": true})");
   const int star = hero_->CharacterStar();
   const int gold = Inventory().Gold;
-  EXPECT_FALSE(Run([&](Reply<> ok, Reply<> fail) { gateway_->Growth().UpgradeStar(id, ok, fail); }));
+  EXPECT_FALSE(Run(
+      [&](Reply<> ok, Reply<> fail) { gateway_->Growth().UpgradeStar(id, std::move(ok), std::move(fail)); }));
   EXPECT_EQ(hero_->CharacterStar(), star);
   EXPECT_EQ(Inventory().Gold, gold);
 }

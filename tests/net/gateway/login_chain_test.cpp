@@ -1,5 +1,6 @@
 // The login chain and the inventory reload through the real gateway and the embedded backend.
 #include <SQLiteCpp/Database.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -121,9 +122,10 @@ TEST_F(GatewayTest, StoredDataThatDoesNotReadFailsTheLoginOnceAsANetworkFault) {
     Drain();
     {
       SQLite::Database raw((folder_.Path() / "world.db").string(), SQLite::OPEN_READWRITE);
-      raw.exec("INSERT INTO " + table + " SELECT player_id, '" + key +
-               "', '{not read' FROM accounts WHERE true ON CONFLICT(player_id, key) DO UPDATE SET value = "
-               "excluded.value");
+      raw.exec(
+          fmt::format("INSERT INTO {} SELECT player_id, '{}', '{{not read' FROM accounts WHERE true "
+                      "ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value",
+                      table, key));
     }
     MakeGateway();
     std::vector<std::string> failures;
@@ -137,7 +139,7 @@ TEST_F(GatewayTest, StoredDataThatDoesNotReadFailsTheLoginOnceAsANetworkFault) {
     EXPECT_FALSE(gateway_->IsLoggedIn()) << key;
     {
       SQLite::Database raw((folder_.Path() / "world.db").string(), SQLite::OPEN_READWRITE);
-      raw.exec("DELETE FROM " + table + " WHERE key = '" + key + "'");
+      raw.exec(fmt::format("DELETE FROM {} WHERE key = '{}'", table, key));
     }
   }
   EXPECT_EQ(Login(), "") << "once the values read again";

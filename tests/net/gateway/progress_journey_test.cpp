@@ -1,6 +1,7 @@
 // A new player's progress through the real gateway and the embedded backend: dungeons cleared and skipped,
 // a hero raised in every way, heroes unlocked and summoned. Wherever the gateway mirrored a change itself,
 // reading the whole inventory again must find exactly what it already shows.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <SQLiteCpp/Database.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/json.h"
 #include "net/gateway/dungeon_requests.h"
@@ -66,7 +68,9 @@ class ProgressJourney : public GatewayTest {
     return outcome.value_or(false);
   }
   bool Reload() {
-    return Await([&](Reply<> ok, Reply<> fail) { gateway_->Stock().GetInventory(false, ok, fail); });
+    return Await([&](Reply<> ok, Reply<> fail) {
+      gateway_->Stock().GetInventory(false, std::move(ok), std::move(fail));
+    });
   }
   // After a mirrored request: the backend holds exactly what the cache shows.
   void ExpectMirrored(const std::string& step) {
@@ -97,11 +101,11 @@ TEST_F(ProgressJourney, DungeonsAreClearedAndSkippedAndPayWhatTheCacheShows) {
   ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
     gateway_->Dungeon().ReportDungeonEnd(
         1, 1, false, true, false, 3,
-        [&, ok](int, int gold, int, const IngredientListModel&, const MemoryPieceListModel&) {
+        [&, ok = std::move(ok)](int, int gold, int, const IngredientListModel&, const MemoryPieceListModel&) {
           paidGold = gold;
           ok();
         },
-        fail);
+        std::move(fail));
   }));
   EXPECT_EQ(*paidGold, gateway_->DungeonRewardList().front().Gold);
   EXPECT_EQ(gateway_->Inventory()->Gold, gold + *paidGold);
@@ -114,19 +118,20 @@ TEST_F(ProgressJourney, DungeonsAreClearedAndSkippedAndPayWhatTheCacheShows) {
   ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
     gateway_->Dungeon().ReportDungeonEndSkipped(
         1, 1, 2, false, false,
-        [&, ok](int, int, int, int, int, int, const DungeonSkipRewardListModel& list) {
+        [&, ok = std::move(ok)](int, int, int, int, int, int, const DungeonSkipRewardListModel& list) {
           runs = list.DungeonClearRewardList.size();
           ok();
         },
-        fail);
+        std::move(fail));
   }));
   EXPECT_EQ(runs, 2u);
   EXPECT_EQ(gateway_->Inventory()->SkipTicket.Count, tickets - 2);
   EXPECT_EQ(start(2, true, 1), "needs_three_stars") << "the refusal's reason reaches the caller";
 
   // The day's hard entries come back from the backend.
-  ASSERT_TRUE(
-      Await([&](Reply<> ok, Reply<> fail) { gateway_->Dungeon().GetDungeonHardDailyLimit(ok, fail); }));
+  ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
+    gateway_->Dungeon().GetDungeonHardDailyLimit(std::move(ok), std::move(fail));
+  }));
   EXPECT_FALSE(gateway_->DungeonHardDailyLimitAndUseList().DailyLimitAndUseCountList.empty());
 }
 
@@ -161,8 +166,8 @@ TEST_F(ProgressJourney, AHeroIsRaisedInEveryWayAndTheBackendAgreesWithEachMirror
   // Five gear levels are mirrored; the sixth completes rank 1, which the backend reports.
   for (std::size_t place = 0; place < gears.size(); ++place) {
     ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
-      gateway_->Growth().UpgradeGear(heroId, static_cast<ItemSlotType>(place), gears[place].substr(5), 1, ok,
-                                     fail);
+      gateway_->Growth().UpgradeGear(heroId, static_cast<ItemSlotType>(place), gears[place].substr(5), 1,
+                                     std::move(ok), std::move(fail));
     })) << place;
     const int power = Hero(heroId)->CurrentPower(Tables());
     ExpectMirrored("gear " + std::to_string(place));
@@ -177,7 +182,8 @@ TEST_F(ProgressJourney, AHeroIsRaisedInEveryWayAndTheBackendAgreesWithEachMirror
   const auto usePotions = [&](int count) {
     return Await([&](Reply<> ok, Reply<> fail) {
       gateway_->Growth().UsePotion(
-          heroId, ExpPotionType::SMALL, count, [ok](bool didGetExp) { didGetExp ? ok() : void(); }, fail);
+          heroId, ExpPotionType::SMALL, count,
+          [ok = std::move(ok)](bool didGetExp) { didGetExp ? ok() : void(); }, std::move(fail));
     });
   };
   const auto toNext = [&] {
@@ -194,19 +200,23 @@ TEST_F(ProgressJourney, AHeroIsRaisedInEveryWayAndTheBackendAgreesWithEachMirror
   EXPECT_EQ(Hero(heroId)->CharacterLevel(), reached);
   ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
     gateway_->Growth().AutoUsePotion(
-        heroId, [ok](bool) { ok(); }, fail);
+        heroId, [ok = std::move(ok)](bool) { ok(); }, std::move(fail));
   }));
   EXPECT_GT(Hero(heroId)->CharacterLevel(), reached);
 
-  ASSERT_TRUE(
-      Await([&](Reply<> ok, Reply<> fail) { gateway_->Growth().UpgradeSkill(heroId, 1, 1, ok, fail); }));
+  ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
+    gateway_->Growth().UpgradeSkill(heroId, 1, 1, std::move(ok), std::move(fail));
+  }));
   ExpectMirrored("skill");
   EXPECT_EQ(Hero(heroId)->Skill1Level(), 2);
-  ASSERT_TRUE(
-      Await([&](Reply<> ok, Reply<> fail) { gateway_->Growth().AutoUpgradeSkill(heroId, ok, fail); }));
+  ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
+    gateway_->Growth().AutoUpgradeSkill(heroId, std::move(ok), std::move(fail));
+  }));
   EXPECT_GT(Hero(heroId)->Skill2Level(), 1);
 
-  ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) { gateway_->Growth().UpgradeStar(heroId, ok, fail); }));
+  ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
+    gateway_->Growth().UpgradeStar(heroId, std::move(ok), std::move(fail));
+  }));
   ExpectMirrored("star");
   EXPECT_EQ(Hero(heroId)->CharacterStar(), star + 1);
 }
@@ -227,8 +237,9 @@ TEST_F(ProgressJourney, HeroesComeFromMemoryPiecesAndFromSummonsWithTokensForRep
   SetReadOnly("owned_memory_piece_list", MemoryPieceListModel{{{.Id = lockedId, .Count = needed}}}.ToJson());
   SetCurrency("GE", 20'000);
   ASSERT_TRUE(Reload());
-  ASSERT_TRUE(
-      Await([&](Reply<> ok, Reply<> fail) { gateway_->Growth().UnlockCharacter(lockedId, ok, fail); }));
+  ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
+    gateway_->Growth().UnlockCharacter(lockedId, std::move(ok), std::move(fail));
+  }));
   ASSERT_NE(Hero(lockedId), nullptr);
 
   int tokens = 0;
@@ -240,11 +251,11 @@ TEST_F(ProgressJourney, HeroesComeFromMemoryPiecesAndFromSummonsWithTokensForRep
     ASSERT_TRUE(Await([&](Reply<> ok, Reply<> fail) {
       gateway_->Summon().Gacha(
           gachaId,
-          [&, ok](const GachaResultListModel& result, bool) {
+          [&, ok = std::move(ok)](const GachaResultListModel& result, bool) {
             draw = result.GachaResultList;
             ok();
           },
-          fail);
+          std::move(fail));
     })) << gachaId;
     ASSERT_EQ(draw.size(), gachaId.ends_with("10") ? 10u : 1u);
     std::size_t newHeroes = 0;

@@ -17,8 +17,6 @@
 namespace lumenfort {
 namespace {
 
-using ::testing::ElementsAre;
-
 // Answers every request at once with what the test has put in.
 class CannedTransport final : public Transport {
  public:

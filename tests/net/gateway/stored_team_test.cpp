@@ -1,4 +1,5 @@
 // Reading another player's stored team, and the sub-stars that travel with the player's own.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/json.h"

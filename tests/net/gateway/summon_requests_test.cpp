@@ -12,12 +12,14 @@ namespace {
 
 std::vector<GachaResultModel> Draw(const std::vector<std::pair<std::string, int>>& heroesAndTokens) {
   std::vector<GachaResultModel> draw;
+  draw.reserve(heroesAndTokens.size());
   for (const auto& [hero, token] : heroesAndTokens) draw.push_back({.CharacterId = hero, .Token = token});
   return draw;
 }
 
 std::vector<std::string> Heroes(const std::vector<GachaResultModel>& draw) {
   std::vector<std::string> heroes;
+  heroes.reserve(draw.size());
   for (const GachaResultModel& result : draw)
     heroes.push_back(result.CharacterId + ":" + std::to_string(result.Token));
   return heroes;

@@ -50,7 +50,7 @@ BalanceTables GrowthTables() {
   return sheets.Load();
 }
 
-CharacterInstanceModel Character(std::string id, GrowthInfoModel growth, SlotInfoModel slots = {}) {
+CharacterInstanceModel Character(const std::string& id, GrowthInfoModel growth, SlotInfoModel slots = {}) {
   return CharacterInstanceModel("character_" + id, growth, slots, {});
 }
 

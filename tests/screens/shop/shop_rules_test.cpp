@@ -46,6 +46,7 @@ TEST(ShopRulesTest, NormalPackagesAreListedSortedAndEnabledByTheirFamily) {
 
   const std::vector<ListedPackage> listed = ListedNormalPackages(catalog, inventory, windows);
   std::vector<std::string> order;
+  order.reserve(listed.size());
   for (const ListedPackage& entry : listed) order.push_back(entry.package->Id);
   EXPECT_EQ(order,
             (std::vector<std::string>{"bundle_package_first_purchase", "bundle_package_first_purchase_2",

@@ -34,9 +34,6 @@ struct SummonAd {
 constexpr SummonAd kSummonAds[] = {{"NormalSummon", "NormalSummon Ad", "summon_ad_normal"},
                                    {"HighSummon", "HighSummon Ad", "summon_ad_high"}};
 
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
 std::string EntityText(const std::string& key) {
   return ShellText(LanguageDataType::ENTITY, key);
 }

@@ -12,12 +12,6 @@
 
 namespace lumenfort {
 
-namespace {
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
-}  // namespace
-
 void UIPopupSummonLevelInfo::Bind(const engine::ui::Layout& layout) {
   HideEmptyButtonLabels(layout.Root());
   titleText_ = layout.Get<engine::ui::Label>("Level Title");

@@ -12,10 +12,6 @@ constexpr int kDaysPerWeek = 7;
 // 1970-01-01 was a Thursday.
 constexpr int kEpochWeekday = 4;
 
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
-
 }  // namespace
 
 std::int64_t SecondsToSeasonEnd(std::int64_t nowUtcSeconds, int resetDay) {

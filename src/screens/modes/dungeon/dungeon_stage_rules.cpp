@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/clock.h"
 #include "base/format.h"
 #include "screens/modes/dungeon/dungeon_texts.h"
 
@@ -10,7 +11,6 @@ namespace lumenfort {
 namespace {
 constexpr int kThreeStars = 3;
 constexpr long long kHoursPerDay = 24;
-constexpr long long kSecondsPerDay = 86400;
 constexpr long long kSecondsPerHourLong = 3600;
 constexpr long long kSecondsPerMinuteLong = 60;
 }  // namespace

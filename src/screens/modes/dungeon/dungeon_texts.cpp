@@ -11,9 +11,6 @@ namespace {
 constexpr int kHoursPerDay = 24;
 }  // namespace
 
-std::string UiText(std::string_view key) {
-  return ShellText(LanguageDataType::UI, key);
-}
 std::string EntityText(std::string_view key) {
   return ShellText(LanguageDataType::ENTITY, key);
 }

@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/ui/shell_services.h"
+
 namespace lumenfort {
 
-// The texts of the dungeon and tower screens, by table.
-std::string UiText(std::string_view key);
+// The texts of the dungeon and tower screens, by table; the interface's own table is the shell's `UiText`.
 std::string EntityText(std::string_view key);
 std::string VantoricText(std::string_view key);
 

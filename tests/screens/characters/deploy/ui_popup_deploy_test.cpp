@@ -1,6 +1,7 @@
 #include "screens/characters/deploy/ui_popup_deploy.h"
 #include "screens/characters/deploy/ui_popup_deploy_arena.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/ui/shell_fixture.h"

@@ -19,6 +19,7 @@ namespace {
 
 std::vector<int> Indices(const std::vector<ServerRowInfo>& rows) {
   std::vector<int> indices;
+  indices.reserve(rows.size());
   for (const ServerRowInfo& row : rows) indices.push_back(row.index);
   return indices;
 }

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/ui/shell_fixture.h"
@@ -94,7 +95,8 @@ class ArenaScreenTest : public ShellTest {
         ->GetCurrentPowerWithBuffs(adventureGroupBuff, 0, nullptr, {}, tables);
   }
   // An opponent whose team names these heroes; 0 leaves the place absent.
-  LeaderboardParticipantModel Opponent(std::string name, std::vector<int> heroes, int groupLevel = 4) const {
+  LeaderboardParticipantModel Opponent(std::string name, const std::vector<int>& heroes,
+                                       int groupLevel = 4) const {
     LeaderboardParticipantModel opponent{
         .NickName = std::move(name), .AdventureGroupLevel = groupLevel, .Position = 7, .ScoreValue = 1620};
     for (const int number : heroes)

@@ -14,6 +14,7 @@ namespace {
 
 std::vector<std::string> Ids(const std::vector<SkipRewardCell>& cells) {
   std::vector<std::string> ids;
+  ids.reserve(cells.size());
   for (const SkipRewardCell& cell : cells) ids.push_back(cell.id);
   return ids;
 }
