@@ -44,6 +44,7 @@ struct Transform {
   }
   // Applies `inner` first, then this.
   Transform Then(const Transform& inner) const { return {scale * inner.scale, Apply(inner.offset)}; }
+  friend bool operator==(const Transform&, const Transform&) = default;
 };
 
 }  // namespace lumenfort::engine::ui

@@ -11,7 +11,8 @@
 
 namespace lumenfort::engine::ui {
 
-// Sizes that depend on widths (wrapped text in a group that sets widths) settle in a second round.
+// Sizes that depend on widths (wrapped text in a group that sets widths) settle in a second round. A
+// round that changes nothing has settled already: another would change nothing either.
 constexpr int kRounds = 2;
 
 struct LayoutPass::Place {
@@ -106,34 +107,39 @@ void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
     const Vec2 span = parent.box.Size() * (rect->rect.anchorMax - rect->rect.anchorMin);
     if (fit->width != Fit::kNone) {
       const ItemSize asked = AskedOf(node, box.Size());
-      rect->rect.sizeDelta.x = fitted(fit->width, asked.minimum.x, asked.preferred.x) - span.x;
+      Set(rect->rect.sizeDelta.x, fitted(fit->width, asked.minimum.x, asked.preferred.x) - span.x);
       box = ResolvedIn(node, parent.box);
     }
     if (fit->height != Fit::kNone) {
       const ItemSize asked = AskedOf(node, box.Size());
-      rect->rect.sizeDelta.y = fitted(fit->height, asked.minimum.y, asked.preferred.y) - span.y;
+      Set(rect->rect.sizeDelta.y, fitted(fit->height, asked.minimum.y, asked.preferred.y) - span.y);
       box = ResolvedIn(node, parent.box);
     }
   }
   const Place place{box, Scaled(node, box, parent.toCanvas)};
   if (rect) {
-    rect->box_ = box;
-    rect->toCanvas_ = place.toCanvas;
-    rect->drawIndex_ = drawIndex++;
+    Set(rect->box_, box);
+    Set(rect->toCanvas_, place.toCanvas);
+    Set(rect->drawIndex_, drawIndex++);
   }
 
-  std::vector<Node*> placed;
-  for (int index = 0; index < node.ChildCount(); ++index)
-    if (TakesPart(node.Child(index))) placed.push_back(&node.Child(index));
-  std::vector<Box> boxes;
-  if (const StackGroup* stack = Live<StackGroup>(node)) {
-    boxes = Arrange(stack->layout, box.Size(), ChildrenAsked(node, stack->layout, box.Size()));
-  } else if (const GridGroup* grid = Live<GridGroup>(node)) {
-    boxes = Arrange(grid->layout, box.Size(), static_cast<int>(placed.size()));
+  const StackGroup* stack = Live<StackGroup>(node);
+  const GridGroup* grid = stack ? nullptr : Live<GridGroup>(node);
+  if (stack || grid) {
+    std::vector<Node*> placed;
+    for (int index = 0; index < node.ChildCount(); ++index)
+      if (TakesPart(node.Child(index))) placed.push_back(&node.Child(index));
+    const std::vector<Box> boxes =
+        stack ? Arrange(stack->layout, box.Size(), ChildrenAsked(node, stack->layout, box.Size()))
+              : Arrange(grid->layout, box.Size(), static_cast<int>(placed.size()));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      if (UiRect* childRect = placed[i]->GetComponent<UiRect>()) {
+        LayoutRect settled = childRect->rect;
+        ui::Place(settled, boxes[i], box.Size());
+        Set(childRect->rect, settled);
+      }
+    }
   }
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    if (UiRect* childRect = placed[i]->GetComponent<UiRect>())
-      ui::Place(childRect->rect, boxes[i], box.Size());
 
   for (int index = 0; index < node.ChildCount(); ++index) LayOut(node.Child(index), place, drawIndex);
 }
@@ -147,8 +153,10 @@ void LayoutPass::LayOutCanvas(Node& canvasNode, Vec2 pixels, int& drawIndex) con
   const int first = drawIndex;
   for (int round = 0; round < kRounds; ++round) {
     drawIndex = first;
+    changed_ = false;
     for (int index = 0; index < canvasNode.ChildCount(); ++index)
       LayOut(canvasNode.Child(index), screen, drawIndex);
+    if (!changed_) break;
   }
 }
 
@@ -174,7 +182,9 @@ void LayoutPass::LayOutNow(Node& node) const {
   const int first = own ? own->DrawIndex() : 0;
   for (int round = 0; round < kRounds; ++round) {
     int drawIndex = first;
+    changed_ = false;
     LayOut(node, parent, drawIndex);
+    if (!changed_) break;
   }
 }
 

@@ -39,7 +39,16 @@ class LayoutPass {
   ItemSize AskedOf(Node& node, Vec2 size) const;
   std::vector<ItemSize> ChildrenAsked(Node& node, const StackLayout& layout, Vec2 size) const;
 
+  // Writes `value` into `slot`, noting whether the round changed anything.
+  template <typename T>
+  void Set(T& slot, const T& value) const {
+    if (slot == value) return;
+    slot = value;
+    changed_ = true;
+  }
+
   MeasureText measure_;
+  mutable bool changed_ = false;  // whether the round so far has moved or resized anything
 };
 
 }  // namespace lumenfort::engine::ui
