@@ -274,8 +274,8 @@ void AddGuildScreens(ScreenRegistry& registry) {
                                               {"Guild My Guild", GuildPopupView::kMyGuildTab},
                                               {"Guild Battle", GuildPopupView::kBattleTab},
                                               {"Guild Raid", GuildPopupView::kRaidTab}};
-  for (const auto& [name, tab] : tabs)
-    registry.Add(name, [tab](const ScreenStage& stage) {
+  for (const auto& [name, opened] : tabs)
+    registry.Add(name, [tab = opened](const ScreenStage& stage) {
       Build<UIPopupGuild>(stage, "guild/guild.xml", "Guild Popup").OpenWithValues(tab);
     });
   registry.Add("Guild Create", [](const ScreenStage& stage) {

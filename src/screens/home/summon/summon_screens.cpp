@@ -159,9 +159,9 @@ void AddSummonScreens(ScreenRegistry& registry) {
   AddGacha(registry, "Special Gacha", "Special Gacha Popup", kSpecialGacha);
   AddGachaResult(registry, "Gacha Result Cut In", false);
   AddGachaResult(registry, "Gacha Result", true);
-  for (const auto& [name, level] :
+  for (const auto& [name, shown] :
        {std::pair{"Summon Level Info", 4}, std::pair{"Summon Level Info Top", 10}}) {
-    registry.Add(name, [level](const ScreenStage& stage) {
+    registry.Add(name, [level = shown](const ScreenStage& stage) {
       UIPopupSummonLevelInfo& popup = BuildScreen<UIPopupSummonLevelInfo>(
           stage.loader, "summon/summon_level_info.xml", "Summon Level Info Popup", stage.popupCanvas);
       popup.links = SampleLinks();
