@@ -170,7 +170,7 @@ void RewardActions::RequestAttachedItem(int mailId) {
         RefreshPopup(root_.views.inbox);
         RefreshHome(root_);
       },
-      std::string(kMailGetFail));
+      ClaimFailed());
 }
 
 void RewardActions::RequestAttachedItemAll() {
@@ -191,7 +191,16 @@ void RewardActions::RequestAttachedItemAll() {
         RefreshPopup(root_.views.inbox);
         RefreshHome(root_);
       },
-      std::string(kMailGetFail));
+      ClaimFailed());
+}
+
+// A claim can fail after its answer came, when a reload that follows it fails: the mirrored amounts are then
+// in the cache already, so the wallet is redrawn before the failure is told.
+std::function<void()> RewardActions::ClaimFailed() {
+  return [this] {
+    RefreshHome(root_);
+    root_.Shell().Alert(kMailGetFail);
+  };
 }
 
 void RewardActions::RequestDeleteMail(int mailId) {

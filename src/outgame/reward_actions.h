@@ -62,6 +62,7 @@ class RewardActions {
   void RequestSupplyBoxReward(bool isAds, bool isGold, bool isFeather);
 
  private:
+  std::function<void()> ClaimFailed();
   void QuestRewarded(const std::string& itemId, int itemCount);
   void SendSupplyBox(bool isAds, bool isGold, bool isFeather);
 

@@ -265,6 +265,33 @@ TEST_F(Rated, AChampionNewcomerStandsOnTheBoardAtTheRatingTheyRead) {
   EXPECT_EQ(entries[2]["value"], 1500);
 }
 
+// The same holds in the arena: a newcomer without a defence reads the start rating, and the board around
+// them puts them there, between a winner above and a loser below, at the place the arena's panel shows.
+TEST_F(Rated, AnArenaNewcomerStandsOnTheBoardAtTheRatingTheyRead) {
+  const Json defence = {{"currentCharacterSlotInfo", kTeam}, {"currentCharacterSlotSubStars", kSubStars}};
+  const std::string veteran = NewPlayer("veteran");
+  for (const std::string& token : {veteran, defender_}) Arena(token, "setArenaDefenceTeam", defence);
+  Arena(veteran, "arenaStart",
+        {{"currentCharacterSlotInfo", kTeam},
+         {"opponentId", defenderId_},
+         {"currentCharacterSlotSubStars", kSubStars}});
+  ASSERT_GT(Arena(veteran, "arenaEnd", {{"isWin", true}})["myNewElo"], 1500);
+
+  const Json refreshed = Arena(attacker_, "arenaRefresh");
+  EXPECT_EQ(refreshed["eloRating"], 1500);
+  EXPECT_EQ(refreshed["position"], 1);
+  EXPECT_EQ(refreshed["rewardRate"], 0) << "no tokens before a defence stands on the board";
+  const Json board =
+      Call("/leaderboard/around", Json{{"statistic", "arena_default"}, {"count", 3}}, attacker_).body;
+  const std::string newcomerId = Call("/login", R"({"customId": "attacker"})").body["playerId"];
+  ASSERT_EQ(board["entries"].size(), 3u) << DumpJson(board);
+  const Json& self = board["entries"][1];
+  EXPECT_EQ(self["playerId"], newcomerId) << DumpJson(board);
+  EXPECT_EQ(self["value"], 1500);
+  EXPECT_EQ(self["position"], refreshed["position"]);
+  EXPECT_EQ(board["entries"][2]["playerId"], defenderId_) << "the beaten defender stands below";
+}
+
 TEST_F(Rated, TheTowerOffersOnlyTheNextFloorAndPaysAWinOnce) {
   const auto start = [&](int floor) {
     return Arena(attacker_, "towerStart", {{"currentCharacterSlotInfo", kTeam}, {"floor", floor}});

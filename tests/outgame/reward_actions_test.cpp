@@ -86,6 +86,28 @@ TEST_F(RewardActionsTest, TakingAllMailSaysWhatCameOrWhyNothingDid) {
   }
 }
 
+// A claim's gems are in the cache once its answer is read; when the mailbox reload after it fails, the home
+// screen's wallet is still redrawn before the failure is told, for a single claim and for taking all.
+TEST_F(RewardActionsTest, AClaimWhoseMailboxReloadFailsStillShowsItsGems) {
+  CannedScript("requestAttachedItem", R"({"itemId": "gem", "count": 300})");
+  CannedScript("requestAttachedItemAll",
+               R"({"receiveItemList": "{\"ItemList\":[{\"ItemId\":\"gem\",\"Count\":300}]}"})");
+  const std::function<void()> claims[] = {[&] { Rewards().RequestAttachedItem(7); },
+                                          [&] { Rewards().RequestAttachedItemAll(); }};
+  for (const auto& claim : claims) {
+    const int before = gateway_->inventory->Gem;
+    faults_.FailNext("read-only-data");
+    calls.clear();
+    claim();
+    ASSERT_TRUE(Pump([&] { return !Alerts().empty(); }));
+    EXPECT_EQ(gateway_->inventory->Gem, before + 300);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{"message_mail_get_fail"});
+    EXPECT_THAT(Screens(), ElementsAre("home.Refresh"));
+    EXPECT_FALSE(Covered());
+    DismissAlerts();
+  }
+}
+
 TEST_F(RewardActionsTest, OnlyTheTwoGrowthPackagesAreClaimedEachUnderItsOwnScript) {
   Rewards().RequestGrowthSupportPackageReward(3, 5);
   EXPECT_FALSE(Covered());

@@ -38,7 +38,7 @@ constexpr std::string_view kTutorialReward = "tutorial_gem";
 // The guest has verified as an adult, so that no play-time notice stands between start and home.
 constexpr int kAdultAge = sdk::AntiAddictManager::kAdultAbove + 13;
 // Bumped whenever the way a save is made changes, so that the cache makes it again.
-constexpr int kMakerVersion = 13;
+constexpr int kMakerVersion = 14;
 // Sets the world's ids apart from its chance, which draws from the same seed.
 constexpr std::uint64_t kIdStream = 0x1D5EED;
 

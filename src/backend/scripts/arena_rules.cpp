@@ -33,7 +33,9 @@ std::vector<ItemInstance> OwnedHeroes(PlayerStore& player) {
 }  // namespace
 
 std::optional<std::int64_t> StandInValue(std::string_view board) {
-  if (board == kChampionBoard) return kStartRating;
+  const bool isArena = board.starts_with(kArenaBoard) &&
+                       (board.size() == kArenaBoard.size() || board[kArenaBoard.size()] == '_');
+  if (isArena || board == kChampionBoard) return kStartRating;
   return std::nullopt;
 }
 

@@ -21,11 +21,13 @@ inline constexpr std::int64_t kSecondsPerHour = 3'600;
 inline constexpr int kTeamPlaces = 4;
 inline constexpr int kChampionPlaces = 12;
 
+// The board of the arena, one per server (see ScopedStatistic).
+inline constexpr std::string_view kArenaBoard = "arena_default";
 // The board of the champion arena, across every server.
 inline constexpr std::string_view kChampionBoard = "arena_champion";
 
-// The value at which a player who has none yet is shown on a board: a newcomer to the champion arena stands
-// at the start rating that their rating reads, not below everyone.
+// The value at which a player who has none yet is shown on a board: a newcomer to either arena stands at the
+// start rating that their rating reads, not below everyone.
 std::optional<std::int64_t> StandInValue(std::string_view board);
 
 // The player's virtual server: "" for the first, else its two digits.

@@ -30,7 +30,7 @@ const std::string kAttackKey = "character_slot_arena";
 const std::string kDefenceKey = "character_slot_arena_defence";
 const std::string kDefenceSubStarsKey = "arena_defence_sub_stars";
 const std::string kTokenKey = "token_Arena";
-const std::string kBoard = "arena_default";
+const std::string kBoard(kArenaBoard);
 
 // Arena tokens per hour by the player's place on the board (from 0): the first row whose place is beyond.
 constexpr std::array<std::pair<int, int>, 5> kTokenRates = {
@@ -163,7 +163,8 @@ Json ArenaRefresh(ScriptCall& call) {
 
   Leaderboards boards(player.Connection());
   const bool isOnBoard = boards.Value(Board(player), player.Id()).has_value();
-  const int position = boards.Position(Board(player), player.Id());
+  // A player yet to stand on the board is placed where the rating they read would stand.
+  const int position = boards.Position(Board(player), player.Id(), state.rating);
   const int rate = TokenRate(position, isOnBoard);
   const std::int64_t hour = call.now / kSecondsPerHour;
   const std::int64_t hours = state.tokenHour == 0 ? 0 : std::min(hour - state.tokenHour, kMostTokenHours);
