@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/text.h"
+#include "support/temporary_folder.h"
 
 namespace lumenfort::engine {
 namespace {
@@ -17,13 +18,13 @@ namespace {
 class FontFileTest : public testing::Test {
  protected:
   static constexpr Sint64 kLength = 129 * 4096 + 123;
-  std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "font_file_test.bin";
+  TemporaryFolder folder;  // of this run alone, so that runs side by side don't share the file
+  std::filesystem::path path = folder.Path() / "font_file_test.bin";
 
   void SetUp() override {
     std::ofstream out(path, std::ios::binary);
     for (Sint64 at = 0; at < kLength; ++at) out.put(static_cast<char>(ByteAt(at)));
   }
-  void TearDown() override { std::filesystem::remove(path); }
   static std::uint8_t ByteAt(Sint64 at) { return static_cast<std::uint8_t>((at * 7 + at / 251) & 0xFF); }
 };
 
@@ -58,7 +59,7 @@ TEST_F(FontFileTest, OpensTheSystemFontAndNothingFromAMissingFile) {
   EXPECT_EQ(TTF_SizeUTF8(font, "Lumenfort 城堡", &width, nullptr), 0);
   EXPECT_GT(width, 0);
   TTF_CloseFont(font);
-  FontFile missing((std::filesystem::path(testing::TempDir()) / "no_such_font.ttc").string());
+  FontFile missing((folder.Path() / "no_such_font.ttc").string());
   EXPECT_EQ(missing.Open(24, 0), nullptr);
   EXPECT_EQ(FontFile(path.string()).Open(24, 0), nullptr);
   TTF_Quit();
