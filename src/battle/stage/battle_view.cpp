@@ -37,7 +37,9 @@ constexpr std::string_view kVignette = "effects/vignette";
 // The field's pictures besides the status marks': its effects and the special objects' figures.
 constexpr std::string_view kFieldPictures[] = {
     kGlow, kArc, kStreak, kRing, kShard, kCrystal, kVignette, "effects/ship", "effects/skeleton"};
-constexpr engine::Color kShadow{10, 8, 30, 130};
+constexpr engine::Color kShadow{20, 16, 48, 200};
+// How tall a shadow lies on the ground for its width.
+constexpr float kShadowFlatness = 0.3f;
 constexpr engine::Color kDarkness{12, 10, 32, 255};
 // The dim pool of light that the field keeps while the map is hidden, so that a skill plays on a stage.
 constexpr engine::Color kDarkStage{86, 70, 170, 150};
@@ -272,10 +274,20 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
                        .blend = blend,
                        .mirrorX = mirror});
   };
+  // A fighter's shadow: a soft dark ellipse on the ground under it, laid over the ground as the figures are
+  // laid over it, so that fighters and their shadows go to the device together.
+  auto shadowAt = [&](engine::Vec3 at, float units) {
+    const engine::Point centre = WorldToScreen(at, screen);
+    const float width = units * PixelsPerUnit(at.z, screen);
+    const float height = width * kShadowFlatness;
+    renderer.Draw(engine::Sprite{.texture = glow,
+                                 .destination = {centre.x - width / 2, centre.y - height / 2, width, height},
+                                 .tint = kShadow});
+  };
   auto drawFigure = [&](const engine::RigFigure& figure, engine::Vec3 at, float scale, float overlay,
                         float flash) {
     // The shadow stays on the ground while the figure leaps.
-    glowAt({at.x, 0.05f, at.z}, 2.2f * scale, kShadow);
+    shadowAt({at.x, 0.0f, at.z}, 2.0f * scale);
     const engine::Texture skin = textures.Get(figure.Skin(), group);
     const float unit = PixelsPerUnit(at.z, screen) * scale / kRigUnitsPerWorld;
     const engine::Point feet = WorldToScreen(at, screen);

@@ -177,6 +177,43 @@ TEST_F(BattleViewTest, EveryMapHasItsLayersAtTheirWidths) {
   EXPECT_THAT(textures.Missing(), ::testing::IsEmpty());
 }
 
+// Each fighter darkens the ground beside its feet with its shadow: the same moment drawn without a fighter
+// is brighter there.
+TEST_F(BattleViewTest, FightersCastShadowsOnTheGround) {
+  handOver->BattleData = BattleModel{.DungeonIndex = 1, .FloorIndex = 1, .IsArena = true};
+  handOver->BattleData.CharacterList = {Team({"character_001", "character_006"}, 40, 5)};
+  handOver->BattleData.BuildEnemyLists(Team({"character_005", "character_013"}, 5, 1));
+  int checked = 0;
+  onFrame = [&](int frame) {
+    if (frame != 90) return;
+    const BattleView* view = world.FindComponent<BattleView>();
+    const engine::Size screen{1280, 720};
+    const engine::Image with = Shot("shadows_on");
+    for (CharacterAnimation* fighter : world.FindComponents<CharacterAnimation>()) {
+      SCOPED_TRACE(fighter->GetNode().Name());
+      const engine::Vec3 feet = fighter->GetNode().Position();
+      const float unit = view->PixelsPerUnit(feet.z, screen) * fighter->Scale;
+      const engine::Point ground = view->WorldToScreen(feet, screen);
+      fighter->GetNode().SetActive(false);
+      const engine::Image without = Shot("shadows_off");
+      fighter->GetNode().SetActive(true);
+      // Beside the feet, on both sides, where the figure itself does not stand.
+      int darker = 0;
+      for (float side : {-0.55f, 0.55f}) {
+        const int x = static_cast<int>(ground.x + side * unit);
+        const int y = static_cast<int>(ground.y) + 2;
+        const engine::Color a = with.At(x, y);
+        const engine::Color b = without.At(x, y);
+        darker += (a.r + a.g + a.b) * 10 < (b.r + b.g + b.b) * 9;
+      }
+      EXPECT_GE(darker, 1);
+      ++checked;
+    }
+  };
+  RunToMenu(5);
+  EXPECT_EQ(checked, 4);
+}
+
 // With post effects off in the options the battle is drawn without its vignette: the corners of the same
 // moment come out brighter.
 TEST_F(BattleViewTest, PostEffectsOffLeaveTheVignetteOut) {
