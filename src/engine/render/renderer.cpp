@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/draw_batches.h"
+#include "engine/render/sprite_geometry.h"
 #include "engine/render/texture_pages.h"
 
 namespace lumenfort::engine {
@@ -50,83 +50,6 @@ SDL_Vertex DeviceVertex(const Vertex& vertex, const PagePlace& place) {
   moved.tex_coord.y = (static_cast<float>(place.y) + vertex.v * static_cast<float>(place.height)) / pageSize;
   return moved;
 }
-
-// Maps points of the unit square onto a sprite's box and its texture coordinates, mirrored as asked.
-class SpriteMapping {
- public:
-  explicit SpriteMapping(const Sprite& sprite) : sprite_(sprite) {
-    const Rect source = sprite.source.Empty() ? Rect{0, 0, static_cast<float>(sprite.texture.width),
-                                                     static_cast<float>(sprite.texture.height)}
-                                              : sprite.source;
-    const float width = std::max(sprite.texture.width, 1);
-    const float height = std::max(sprite.texture.height, 1);
-    u0_ = source.x / width;
-    u1_ = source.Right() / width;
-    v0_ = source.y / height;
-    v1_ = source.Bottom() / height;
-    if (sprite.mirrorX) std::swap(u0_, u1_);
-    if (sprite.mirrorY) std::swap(v0_, v1_);
-  }
-
-  Vertex At(float s, float t) const {
-    const Rect& box = sprite_.destination;
-    return Vertex{Point{box.x + s * box.width, box.y + t * box.height}, sprite_.tint, u0_ + s * (u1_ - u0_),
-                  v0_ + t * (v1_ - v0_)};
-  }
-
- private:
-  const Sprite& sprite_;
-  float u0_ = 0, u1_ = 1, v0_ = 0, v1_ = 1;
-};
-
-// The point where a ray from the centre of the unit square, `angle` clockwise from straight up, leaves it.
-Point EdgePoint(float angle) {
-  const float dx = std::sin(angle);
-  const float dy = -std::cos(angle);
-  const float scale = 0.5f / std::max(std::abs(dx), std::abs(dy));
-  return Point{0.5f + dx * scale, 0.5f + dy * scale};
-}
-
-// One axis of a nine-slice: where its pieces start and end on the screen and on the picture. Edges that
-// would overlap shrink together, so that a small box still shows both sides. An axis whose pieces all draw
-// the picture at one scale (its middle stretched no more than its edges, or edges that shrank evenly over
-// a picture that is all edge) maps it straight across in one piece, as a plain picture would.
-struct SliceAxis {
-  std::array<float, 4> at{};
-  std::array<float, 4> uv{};
-  int stops = 0;
-
-  static SliceAxis Of(float start, float length, float before, float after, float picture, float scale,
-                      bool keepsCentre) {
-    float near = before * scale;
-    float far = after * scale;
-    if (near + far > length && near + far > 0) {
-      const float shrink = length / (near + far);
-      near *= shrink;
-      far *= shrink;
-    }
-    const float middle = picture - before - after;
-    // A centre left out can't be joined to the edges, unless there is none along this axis.
-    if ((keepsCentre || middle <= 0) && length > 0 && picture > 0) {
-      constexpr float kSameScale = 1e-4f;
-      const float whole = length / picture;
-      // Each piece at the whole axis's scale; one with none of the picture shows none of the screen.
-      const auto atWholeScale = [&](float shown, float part) {
-        return std::abs(shown - part * whole) <= kSameScale * length;
-      };
-      if (atWholeScale(near, before) && atWholeScale(length - near - far, middle) && atWholeScale(far, after))
-        return SliceAxis{{start, start + length}, {0, 1}, 2};
-    }
-    return SliceAxis{{start, start + near, start + length - far, start + length},
-                     {0, before / picture, 1 - after / picture, 1},
-                     4};
-  }
-  // Whether the piece from stop `index` covers any of the screen.
-  bool Shows(int index) const { return at[index + 1] > at[index]; }
-};
-
-constexpr float kTurn = 2 * std::numbers::pi_v<float>;
-constexpr std::array<float, 4> kCornerAngles = {kTurn / 8, 3 * kTurn / 8, 5 * kTurn / 8, 7 * kTurn / 8};
 
 }  // namespace
 
