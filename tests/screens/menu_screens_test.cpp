@@ -64,13 +64,24 @@ TEST_P(MenuScreensTest, EveryScreenShowsWhole) {
   }
 }
 
+// The shown labels under a node, at any depth.
+void ShownLabels(const engine::Node& node, std::vector<const engine::Node*>& labels) {
+  for (const engine::Node* child : node.Children()) {
+    if (!child->IsActiveSelf()) continue;
+    const auto* label = child->GetComponent<engine::ui::Label>();
+    if (label && !label->text.empty() && child->GetComponent<engine::ui::UiRect>()) labels.push_back(child);
+    ShownLabels(*child, labels);
+  }
+}
+
 // The words of a column of like buttons read at one size, the font's own: none shrinks to fit its box
-// while its siblings do not.
+// while its siblings do not, nor the name on the lock over a tab not yet open.
 TEST_P(MenuScreensTest, WordsOfTheSideButtonsAndTheDungeonTabsKeepTheirFontSize) {
   const struct {
     const char* screen;
     const char* column;
-  } columns[] = {{"Home", "Left Bar"}, {"Dungeon World Map", "Mode Tabs"}};
+  } columns[] = {
+      {"Home", "Left Bar"}, {"Dungeon World Map", "Mode Tabs"}, {"Dungeon World Map Locked", "Mode Tabs"}};
   const ScreenRegistry registry = MenuScreens();
   ScreenDrawing drawing(kScreenShapes[0].pixels);
   for (const auto& [screen, column] : columns) {
@@ -81,17 +92,15 @@ TEST_P(MenuScreensTest, WordsOfTheSideButtonsAndTheDungeonTabsKeepTheirFontSize)
     const engine::Node* buttons = rig.World().FindNode(column);
     ASSERT_NE(buttons, nullptr) << column;
     int words = 0;
-    for (const engine::Node* button : buttons->Children()) {
-      if (!button->IsActiveSelf()) continue;
-      for (const engine::Node* child : button->Children()) {
-        const auto* label = child->GetComponent<engine::ui::Label>();
-        const auto* rect = child->GetComponent<engine::ui::UiRect>();
-        if (!child->IsActiveSelf() || !label || !rect || label->text.empty()) continue;
-        const engine::TextStyle style = label->StyleFor(1, 1);
-        EXPECT_EQ(drawing.text.Layout(label->text, style, rect->Size().x, rect->Size().y).size, style.size)
-            << screen << ": " << label->text;
-        ++words;
-      }
+    std::vector<const engine::Node*> labels;
+    ShownLabels(*buttons, labels);
+    for (const engine::Node* node : labels) {
+      const auto* label = node->GetComponent<engine::ui::Label>();
+      const auto* rect = node->GetComponent<engine::ui::UiRect>();
+      const engine::TextStyle style = label->StyleFor(1, 1);
+      EXPECT_EQ(drawing.text.Layout(label->text, style, rect->Size().x, rect->Size().y).size, style.size)
+          << screen << ": " << label->text;
+      ++words;
     }
     EXPECT_GE(words, 4) << column;
   }
