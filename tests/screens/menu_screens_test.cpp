@@ -106,6 +106,35 @@ TEST_P(MenuScreensTest, WordsOfTheSideButtonsAndTheDungeonTabsKeepTheirFontSize)
   }
 }
 
+// The marks that a hero's growth tabs wear when something waits behind them stay in view beside the close
+// button in the popup's corner, on every shape of screen.
+TEST(MenuScreenMarks, TheCloseButtonLeavesTheMarksOfTheHerosTabsInView) {
+  const ScreenRegistry registry = MenuScreens();
+  const ScreenEntry* entry = registry.Find("Character Info");
+  ASSERT_NE(entry, nullptr);
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    ScreenDrawing drawing(shape.pixels);
+    ScreenStageRig rig("en", shape.pixels, drawing.renderer, drawing.textures, drawing.text);
+    rig.Open(*entry);
+    engine::Node* tabs = rig.World().FindNode("Tab Buttons");
+    ASSERT_NE(tabs, nullptr);
+    std::vector<engine::Node*> marks;
+    for (engine::Node* tab : tabs->Children())
+      if (engine::Node* mark = tab->Find("Red Dot")) marks.push_back(mark);
+    ASSERT_EQ(marks.size(), 4u);
+    for (engine::Node* mark : marks) mark->SetActive(true);
+    rig.LayOut();
+    const engine::ui::Box close =
+        rig.World().FindNode("Close Button")->GetComponent<engine::ui::UiRect>()->ShownBox();
+    for (const engine::Node* mark : marks) {
+      const engine::ui::Box box = mark->GetComponent<engine::ui::UiRect>()->ShownBox();
+      EXPECT_TRUE(box.Max().x <= close.x || box.Max().y <= close.y || box.y >= close.Max().y)
+          << mark->Parent()->Name();
+    }
+  }
+}
+
 // The right end of what a node shows: its own box and those of its shown texts and buttons.
 float RightOfContent(const engine::Node& node) {
   float right = -INFINITY;
