@@ -135,6 +135,33 @@ TEST(MenuScreenMarks, TheCloseButtonLeavesTheMarksOfTheHerosTabsInView) {
   }
 }
 
+// The champion arena's twelve defence places stand at under half their size, where the word of an empty
+// place would be a smudge: an empty place says so by its look alone, while a held one still gives its level.
+TEST(MenuScreenWords, AnEmptyChampionDefencePlaceShowsNoWord) {
+  const ScreenRegistry registry = MenuScreens();
+  const ScreenEntry* entry = registry.Find("Champion Arena");
+  ASSERT_NE(entry, nullptr);
+  ScreenDrawing drawing(kScreenShapes[0].pixels);
+  ScreenStageRig rig("en", kScreenShapes[0].pixels, drawing.renderer, drawing.textures, drawing.text);
+  rig.Open(*entry);
+  int empty = 0;
+  for (int place = 1; place <= 12; ++place) {
+    const engine::Node* cell = rig.World().FindNode("Defence Slot " + std::to_string(place));
+    ASSERT_NE(cell, nullptr);
+    std::vector<const engine::Node*> labels;
+    ShownLabels(*cell, labels);
+    const engine::Node* socket = cell->Find("Empty");
+    ASSERT_NE(socket, nullptr);
+    if (socket->IsActiveSelf()) {
+      ++empty;
+      EXPECT_THAT(labels, ::testing::IsEmpty()) << "place " << place;
+    } else {
+      EXPECT_EQ(labels.size(), 1u) << "place " << place;
+    }
+  }
+  EXPECT_EQ(empty, 1);
+}
+
 // The right end of what a node shows: its own box and those of its shown texts and buttons.
 float RightOfContent(const engine::Node& node) {
   float right = -INFINITY;
