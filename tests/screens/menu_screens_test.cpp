@@ -162,6 +162,35 @@ TEST(MenuScreenWords, AnEmptyChampionDefencePlaceShowsNoWord) {
   EXPECT_EQ(empty, 1);
 }
 
+// The daily reset of the hard dungeons reads on a plate of its own, not on the painted land, which at the
+// widest shape puts its compass there; the normal dungeons have no entries to reset and show neither.
+TEST(MenuScreenWords, TheHardMapsResetTimeStandsOnItsPlate) {
+  const ScreenRegistry registry = MenuScreens();
+  for (const ScreenShape& shape : kScreenShapes) {
+    ScreenDrawing drawing(shape.pixels);
+    for (const char* screen : {"Dungeon World Map Hard", "Dungeon World Map"}) {
+      SCOPED_TRACE(std::string(screen) + " " + shape.name);
+      const ScreenEntry* entry = registry.Find(screen);
+      ASSERT_NE(entry, nullptr);
+      ScreenStageRig rig("en", shape.pixels, drawing.renderer, drawing.textures, drawing.text);
+      rig.Open(*entry);
+      // A node switched off is not found.
+      const engine::Node* plate = rig.World().FindNode("Reset Plate");
+      const engine::Node* words = rig.World().FindNode("Reset Info");
+      if (!std::string_view(screen).ends_with("Hard")) {
+        EXPECT_TRUE(plate == nullptr || !plate->ActiveInHierarchy());
+        continue;
+      }
+      ASSERT_TRUE(plate && words);
+      EXPECT_FALSE(words->GetComponent<engine::ui::Label>()->text.empty());
+      const engine::ui::Box box = plate->GetComponent<engine::ui::UiRect>()->ShownBox();
+      const engine::ui::Box text = words->GetComponent<engine::ui::UiRect>()->ShownBox();
+      EXPECT_TRUE(text.x >= box.x && text.Max().x <= box.Max().x && text.y >= box.y &&
+                  text.Max().y <= box.Max().y);
+    }
+  }
+}
+
 // The right end of what a node shows: its own box and those of its shown texts and buttons.
 float RightOfContent(const engine::Node& node) {
   float right = -INFINITY;
