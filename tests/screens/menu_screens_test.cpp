@@ -64,6 +64,24 @@ TEST_P(MenuScreensTest, EveryScreenShowsWhole) {
   }
 }
 
+// Lines that a player reads on the way to a fight read at their font's own size, in every language.
+TEST_P(MenuScreensTest, TheArenasHourlyTokensReadAtFullSize) {
+  const ScreenRegistry registry = MenuScreens();
+  const ScreenEntry* entry = registry.Find("Arena");
+  ASSERT_NE(entry, nullptr);
+  ScreenDrawing drawing(kScreenShapes[0].pixels);
+  ScreenStageRig rig(GetParam(), kScreenShapes[0].pixels, drawing.renderer, drawing.textures, drawing.text);
+  rig.Open(*entry);
+  const engine::Node* node = rig.World().FindNode("Reward Per Hour");
+  ASSERT_NE(node, nullptr);
+  const auto* label = node->GetComponent<engine::ui::Label>();
+  const auto* rect = node->GetComponent<engine::ui::UiRect>();
+  ASSERT_FALSE(label->text.empty());
+  const engine::TextStyle style = label->StyleFor(1, 1);
+  EXPECT_EQ(drawing.text.Layout(label->text, style, rect->Size().x, rect->Size().y).size, style.size)
+      << label->text;
+}
+
 // The shown labels under a node, at any depth.
 void ShownLabels(const engine::Node& node, std::vector<const engine::Node*>& labels) {
   for (const engine::Node* child : node.Children()) {
