@@ -137,6 +137,9 @@ void ArenaActions::InitForArena(ArenaLoaded onSuccess, Action onFailure) {
 }
 
 void ArenaActions::ShowArenaEarnings(const ArenaRequests::Refreshed& refreshed) {
+  // The gems are the player's once the answer is in: the top bar shows them under the popups that tell of
+  // them, not only after those close.
+  if (refreshed.receivedGems != 0) Redraw(root_.views.home, [](HomeView& home) { home.Refresh(); });
   if (refreshed.receivedTokens != 0) Tell(Format(UiText(kTokensReceivedKey), refreshed.receivedTokens));
   if (refreshed.recentWins != 0 || refreshed.recentLoses != 0)
     Redraw(root_.views.arenaDefenseResult, [&](ArenaDefenseResultView& result) {

@@ -310,6 +310,8 @@ void GuildActions::ShowGuildNoticeEditPopup(const std::string& currentNotice) {
 }
 
 void GuildActions::ShowGuildRewardPopup(const GuildBattleReward& reward) {
+  // Last week's gems are already the player's: the top bar shows them under the popup that tells of them.
+  Redraw(root_.views.home, [](HomeView& home) { home.Refresh(); });
   Redraw(views.reward, [&](GuildRewardView& popup) { popup.OpenWithValues(reward); });
 }
 

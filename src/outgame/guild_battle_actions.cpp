@@ -225,6 +225,8 @@ void GuildBattleActions::RequestRaidReward() {
       },
       [this](int gold, int token, int halfGold, int halfToken, int quarterGold, int quarterToken) {
         Redraw(views_.guild, [](GuildPopupView& guild) { guild.RefreshGuildRaid(); });
+        // The chests' gold is the player's once the answer is in, shown in the top bar under the popup.
+        Redraw(root_.views.home, [](HomeView& home) { home.Refresh(); });
         const std::optional<RaidRewardPair> shown =
             ShownRaidReward({gold, token}, {halfGold, halfToken}, {quarterGold, quarterToken});
         if (shown)

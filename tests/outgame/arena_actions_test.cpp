@@ -28,6 +28,7 @@ class FakeDefenseResult final : public FakePopup<ArenaDefenseResultView> {
  public:
   void OpenWithValues(int gems, int wins, int addedWins, int loses, int addedLoses) override {
     Record(fmt::format("defense.Open {} {} {} {} {}", gems, wins, addedWins, loses, addedLoses));
+    OpenUnrecorded();
   }
 };
 
@@ -161,6 +162,33 @@ TEST_F(ArenaActionsTest, APaidResetRetriesTheFightUnlessDefenceResultsCameWithIt
   Settle();
   EXPECT_THAT(calls, Contains("defense.Open 40 7 2 3 1"));
   EXPECT_THAT(calls, Not(Contains("deploy.Start 2")));
+}
+
+// Gems won by the defence are the player's as the answer comes: the home screen is redrawn with them while
+// the popup that tells of them is still open, on opening the arena as on collecting the tokens.
+TEST_F(ArenaActionsTest, GemsWonByTheDefenceShowOnTheHomeScreenBeforeTheirPopupCloses) {
+  const int gems = gateway_->inventory->Gem;
+  for (const auto& load : std::vector<std::function<void()>>{
+           [this] { Arena().ShowArenaPopup(1500, 1500, 0); }, [this] { Arena().RefreshArena(); }}) {
+    calls.clear();
+    CannedScript("arenaRefresh",
+                 R"({"win": 7, "recentWin": 2, "lose": 3, "recentLose": 1, "receivedGem": 40})");
+    load();
+    Settle();
+    EXPECT_THAT(calls, Contains("defense.Open 40 7 2 3 1"));
+    EXPECT_THAT(calls, Contains("home.Refresh"));
+    ASSERT_TRUE(controller->views.arenaDefenseResult->IsOpen());
+    controller->views.arenaDefenseResult->Close();
+    CloseAlerts();
+  }
+  EXPECT_EQ(gateway_->inventory->Gem, gems + 80);
+  // Results without gems leave the home screen as it is.
+  calls.clear();
+  CannedScript("arenaRefresh", R"({"win": 7, "recentWin": 0, "lose": 4, "recentLose": 1, "receivedGem": 0})");
+  Arena().RefreshArena();
+  Settle();
+  EXPECT_THAT(calls, Contains("defense.Open 0 7 0 4 1"));
+  EXPECT_THAT(calls, Not(Contains("home.Refresh")));
 }
 
 // The picks are in the cache before the save is sent; a failed save puts back what the backend holds.

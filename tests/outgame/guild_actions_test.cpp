@@ -96,6 +96,14 @@ class FakeReward final : public FakePopup<GuildRewardView> {
   }
 };
 
+class FakeRaidReward final : public FakePopup<GuildRaidRewardView> {
+ public:
+  void OpenWithValues(int gold, int token) override {
+    Record(fmt::format("raidReward.Open gold {} token {}", gold, token));
+    OpenUnrecorded();
+  }
+};
+
 // The guild actions over the real gateway and backend, with the guild screens as fakes.
 class GuildActionsTest : public OutgameTest {
  protected:
@@ -112,6 +120,7 @@ class GuildActionsTest : public OutgameTest {
     GuildViews& views = controller->Guild().views;
     views.guild = guild = &Popup<FakeGuild>("guild");
     views.reward = &Popup<FakeReward>("reward");
+    views.raidReward = &Popup<FakeRaidReward>("raidReward");
     calls.clear();
     ForgetSent();
   }
@@ -229,7 +238,7 @@ TEST_F(GuildActionsTest, TheWeeklyRewardOpensScoreFirstAndOnlyWhenSomethingWasCr
   };
   const Case cases[] = {
       {R"("lastWeekPosition": 2, "lastWeekScore": 900, "lastWeekRewardToken": 30, "lastWeekRewardGem": 50})",
-       {"got position 3 score 900", "reward.Open score 900 position 3 gem 50 token 30"}},
+       {"got position 3 score 900", "home.Refresh", "reward.Open score 900 position 3 gem 50 token 30"}},
       {R"("lastWeekPosition": 2, "lastWeekScore": 900, "lastWeekRewardToken": 0, "lastWeekRewardGem": 0})",
        {"got position 3 score 900"}},
   };
@@ -244,6 +253,21 @@ TEST_F(GuildActionsTest, TheWeeklyRewardOpensScoreFirstAndOnlyWhenSomethingWasCr
     Settle();
     EXPECT_EQ(Screens(), c.screens) << c.answer;
   }
+}
+
+// Every waiting chest is taken at once; its gold is in the top bar before the popup that names the first
+// chest has closed.
+TEST_F(GuildActionsTest, TheRaidChestsGoldShowsOnTheHomeScreenUnderItsPopup) {
+  const int gold = gateway_->inventory->Gold;
+  CannedScript(
+      "guildRaidReceiveRewards",
+      R"({"lastBossRewardQuarterGold": 300, "lastBossRewardQuarterToken": 4, "lastBossRewardGold": 900})");
+  Battles().RequestRaidReward();
+  Settle();
+  EXPECT_EQ(gateway_->inventory->Gold, gold + 1200);
+  EXPECT_EQ(Screens(),
+            (std::vector<std::string>{"guild.Raid", "home.Refresh", "raidReward.Open gold 300 token 4"}));
+  EXPECT_TRUE(Guild().views.raidReward->IsOpen());
 }
 
 }  // namespace

@@ -64,13 +64,42 @@ TEST_P(MenuScreensTest, EveryScreenShowsWhole) {
   }
 }
 
+// Lines that a player reads on the way to a fight read at their font's own size, in every language.
+TEST_P(MenuScreensTest, TheArenasHourlyTokensReadAtFullSize) {
+  const ScreenRegistry registry = MenuScreens();
+  const ScreenEntry* entry = registry.Find("Arena");
+  ASSERT_NE(entry, nullptr);
+  ScreenDrawing drawing(kScreenShapes[0].pixels);
+  ScreenStageRig rig(GetParam(), kScreenShapes[0].pixels, drawing.renderer, drawing.textures, drawing.text);
+  rig.Open(*entry);
+  const engine::Node* node = rig.World().FindNode("Reward Per Hour");
+  ASSERT_NE(node, nullptr);
+  const auto* label = node->GetComponent<engine::ui::Label>();
+  const auto* rect = node->GetComponent<engine::ui::UiRect>();
+  ASSERT_FALSE(label->text.empty());
+  const engine::TextStyle style = label->StyleFor(1, 1);
+  EXPECT_EQ(drawing.text.Layout(label->text, style, rect->Size().x, rect->Size().y).size, style.size)
+      << label->text;
+}
+
+// The shown labels under a node, at any depth.
+void ShownLabels(const engine::Node& node, std::vector<const engine::Node*>& labels) {
+  for (const engine::Node* child : node.Children()) {
+    if (!child->IsActiveSelf()) continue;
+    const auto* label = child->GetComponent<engine::ui::Label>();
+    if (label && !label->text.empty() && child->GetComponent<engine::ui::UiRect>()) labels.push_back(child);
+    ShownLabels(*child, labels);
+  }
+}
+
 // The words of a column of like buttons read at one size, the font's own: none shrinks to fit its box
-// while its siblings do not.
+// while its siblings do not, nor the name on the lock over a tab not yet open.
 TEST_P(MenuScreensTest, WordsOfTheSideButtonsAndTheDungeonTabsKeepTheirFontSize) {
   const struct {
     const char* screen;
     const char* column;
-  } columns[] = {{"Home", "Left Bar"}, {"Dungeon World Map", "Mode Tabs"}};
+  } columns[] = {
+      {"Home", "Left Bar"}, {"Dungeon World Map", "Mode Tabs"}, {"Dungeon World Map Locked", "Mode Tabs"}};
   const ScreenRegistry registry = MenuScreens();
   ScreenDrawing drawing(kScreenShapes[0].pixels);
   for (const auto& [screen, column] : columns) {
@@ -81,19 +110,102 @@ TEST_P(MenuScreensTest, WordsOfTheSideButtonsAndTheDungeonTabsKeepTheirFontSize)
     const engine::Node* buttons = rig.World().FindNode(column);
     ASSERT_NE(buttons, nullptr) << column;
     int words = 0;
-    for (const engine::Node* button : buttons->Children()) {
-      if (!button->IsActiveSelf()) continue;
-      for (const engine::Node* child : button->Children()) {
-        const auto* label = child->GetComponent<engine::ui::Label>();
-        const auto* rect = child->GetComponent<engine::ui::UiRect>();
-        if (!child->IsActiveSelf() || !label || !rect || label->text.empty()) continue;
-        const engine::TextStyle style = label->StyleFor(1, 1);
-        EXPECT_EQ(drawing.text.Layout(label->text, style, rect->Size().x, rect->Size().y).size, style.size)
-            << screen << ": " << label->text;
-        ++words;
-      }
+    std::vector<const engine::Node*> labels;
+    ShownLabels(*buttons, labels);
+    for (const engine::Node* node : labels) {
+      const auto* label = node->GetComponent<engine::ui::Label>();
+      const auto* rect = node->GetComponent<engine::ui::UiRect>();
+      const engine::TextStyle style = label->StyleFor(1, 1);
+      EXPECT_EQ(drawing.text.Layout(label->text, style, rect->Size().x, rect->Size().y).size, style.size)
+          << screen << ": " << label->text;
+      ++words;
     }
     EXPECT_GE(words, 4) << column;
+  }
+}
+
+// The marks that a hero's growth tabs wear when something waits behind them stay in view beside the close
+// button in the popup's corner, on every shape of screen.
+TEST(MenuScreenMarks, TheCloseButtonLeavesTheMarksOfTheHerosTabsInView) {
+  const ScreenRegistry registry = MenuScreens();
+  const ScreenEntry* entry = registry.Find("Character Info");
+  ASSERT_NE(entry, nullptr);
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    ScreenDrawing drawing(shape.pixels);
+    ScreenStageRig rig("en", shape.pixels, drawing.renderer, drawing.textures, drawing.text);
+    rig.Open(*entry);
+    engine::Node* tabs = rig.World().FindNode("Tab Buttons");
+    ASSERT_NE(tabs, nullptr);
+    std::vector<engine::Node*> marks;
+    for (engine::Node* tab : tabs->Children())
+      if (engine::Node* mark = tab->Find("Red Dot")) marks.push_back(mark);
+    ASSERT_EQ(marks.size(), 4u);
+    for (engine::Node* mark : marks) mark->SetActive(true);
+    rig.LayOut();
+    const engine::ui::Box close =
+        rig.World().FindNode("Close Button")->GetComponent<engine::ui::UiRect>()->ShownBox();
+    for (const engine::Node* mark : marks) {
+      const engine::ui::Box box = mark->GetComponent<engine::ui::UiRect>()->ShownBox();
+      EXPECT_TRUE(box.Max().x <= close.x || box.Max().y <= close.y || box.y >= close.Max().y)
+          << mark->Parent()->Name();
+    }
+  }
+}
+
+// The champion arena's twelve defence places stand at under half their size, where the word of an empty
+// place would be a smudge: an empty place says so by its look alone, while a held one still gives its level.
+TEST(MenuScreenWords, AnEmptyChampionDefencePlaceShowsNoWord) {
+  const ScreenRegistry registry = MenuScreens();
+  const ScreenEntry* entry = registry.Find("Champion Arena");
+  ASSERT_NE(entry, nullptr);
+  ScreenDrawing drawing(kScreenShapes[0].pixels);
+  ScreenStageRig rig("en", kScreenShapes[0].pixels, drawing.renderer, drawing.textures, drawing.text);
+  rig.Open(*entry);
+  int empty = 0;
+  for (int place = 1; place <= 12; ++place) {
+    const engine::Node* cell = rig.World().FindNode("Defence Slot " + std::to_string(place));
+    ASSERT_NE(cell, nullptr);
+    std::vector<const engine::Node*> labels;
+    ShownLabels(*cell, labels);
+    const engine::Node* socket = cell->Find("Empty");
+    ASSERT_NE(socket, nullptr);
+    if (socket->IsActiveSelf()) {
+      ++empty;
+      EXPECT_THAT(labels, ::testing::IsEmpty()) << "place " << place;
+    } else {
+      EXPECT_EQ(labels.size(), 1u) << "place " << place;
+    }
+  }
+  EXPECT_EQ(empty, 1);
+}
+
+// The daily reset of the hard dungeons reads on a plate of its own, not on the painted land, which at the
+// widest shape puts its compass there; the normal dungeons have no entries to reset and show neither.
+TEST(MenuScreenWords, TheHardMapsResetTimeStandsOnItsPlate) {
+  const ScreenRegistry registry = MenuScreens();
+  for (const ScreenShape& shape : kScreenShapes) {
+    ScreenDrawing drawing(shape.pixels);
+    for (const char* screen : {"Dungeon World Map Hard", "Dungeon World Map"}) {
+      SCOPED_TRACE(std::string(screen) + " " + shape.name);
+      const ScreenEntry* entry = registry.Find(screen);
+      ASSERT_NE(entry, nullptr);
+      ScreenStageRig rig("en", shape.pixels, drawing.renderer, drawing.textures, drawing.text);
+      rig.Open(*entry);
+      // A node switched off is not found.
+      const engine::Node* plate = rig.World().FindNode("Reset Plate");
+      const engine::Node* words = rig.World().FindNode("Reset Info");
+      if (!std::string_view(screen).ends_with("Hard")) {
+        EXPECT_TRUE(plate == nullptr || !plate->ActiveInHierarchy());
+        continue;
+      }
+      ASSERT_TRUE(plate && words);
+      EXPECT_FALSE(words->GetComponent<engine::ui::Label>()->text.empty());
+      const engine::ui::Box box = plate->GetComponent<engine::ui::UiRect>()->ShownBox();
+      const engine::ui::Box text = words->GetComponent<engine::ui::UiRect>()->ShownBox();
+      EXPECT_TRUE(text.x >= box.x && text.Max().x <= box.Max().x && text.y >= box.y &&
+                  text.Max().y <= box.Max().y);
+    }
   }
 }
 

@@ -134,6 +134,8 @@ class ScreenStageRig {
 
   const std::vector<std::string>& Faults() const { return faults_; }
   const engine::Image& Shot() const { return shot_; }
+  // Lays the screen out again, after a test has changed what it shows.
+  void LayOut() { ui_.LayOut(); }
   engine::World& World() { return world_; }
 
  private:

@@ -48,6 +48,9 @@ void UIPopupChampionArena::Bind(const engine::ui::Layout& layout) {
     engine::Node& node = layout.Find("Defence Slot " + std::to_string(i + 1));
     auto& cell = node.AddComponent<ListItemSlot>();
     cell.Bind(engine::ui::Layout(std::string(kSlotFile), node));
+    // Twelve places share the panel at under half their size, where the word of an empty place could not
+    // be read: its dim socket alone says the place is empty.
+    if (engine::Node* word = node.Find("Empty/Empty Word")) word->SetActive(false);
     defenceTeamList_[i] = &cell;
   }
   for (std::size_t i = 0; i < opponentList_.size(); ++i) {

@@ -211,6 +211,22 @@ void AddDungeonScreens(ScreenRegistry& registry) {
     BuildPopup<UIPopupDungeonWorldMap>(stage, "modes/dungeon_world_map.xml", "Dungeon World Map Popup")
         .OpenWithValues(3, false, false);
   });
+  registry.Add("Dungeon World Map Locked", [](const ScreenStage& stage) {
+    // A player below the level of the hard and the special dungeons, on the first few floors.
+    static SampleSave save = [] {
+      SampleSave early;
+      early.user.Level = 4;
+      early.user.DungeonNormalClearInfo.ClearInfoList = {{DungeonClearId(1, 1), 3},
+                                                         {DungeonClearId(1, 2), 2}};
+      early.user.DungeonHardClearInfo.ClearInfoList.clear();
+      return early;
+    }();
+    static SampleMenu menu;
+    UIPopupDungeonWorldMap& map = BuildScreen<UIPopupDungeonWorldMap>(
+        stage.loader, "modes/dungeon_world_map.xml", "Dungeon World Map Popup", stage.popupCanvas);
+    map.links = {.menu = &menu, .cache = [] { return save.Cache(); }};
+    map.OpenWithValues(1, false, false);
+  });
   registry.Add("Dungeon World Map Hard", [](const ScreenStage& stage) {
     BuildPopup<UIPopupDungeonWorldMap>(stage, "modes/dungeon_world_map.xml", "Dungeon World Map Popup")
         .OpenWithValues(1, true, false);

@@ -108,6 +108,7 @@ void UIPopupDungeonWorldMap::Bind(const engine::ui::Layout& layout) {
   specialLibraryLockPanel_ = &layout.Find("Special Library Lock");
   specialBanditsLockPanel_ = &layout.Find("Special Bandits Lock");
   resetInfoText_ = layout.Get<engine::ui::Label>("Reset Info");
+  resetPlate_ = &layout.Find("Reset Plate");
   tintsForMode_ = kTintsForMode;
   const auto click = [&](std::string_view name, std::function<void()> action) {
     layout.Get<engine::ui::Button>(name).onClick.AddListener(std::move(action));
@@ -149,7 +150,7 @@ void UIPopupDungeonWorldMap::Refresh() {
   specialBanditsLockPanel_->SetActive(user.Level < kSpecialMapLevel);
 
   const bool showsReset = isHard || isSpecial;
-  resetInfoText_->GetNode().SetActive(showsReset);
+  resetPlate_->SetActive(showsReset);
   resetInfoText_->text = showsReset ? Format(UiText("time_daily_reset"),
                                              DailyResetTime(links.menu ? links.menu->UtcOffsetSeconds() : 0))
                                     : std::string();

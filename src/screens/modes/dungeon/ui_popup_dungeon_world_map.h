@@ -82,6 +82,7 @@ class UIPopupDungeonWorldMap : public DungeonMapView {
   engine::Handle<engine::Node> specialLibraryLockPanel_;
   engine::Handle<engine::Node> specialBanditsLockPanel_;
   engine::Handle<engine::ui::Label> resetInfoText_;
+  engine::Handle<engine::Node> resetPlate_;
   std::vector<engine::Color> tintsForMode_;
   std::vector<engine::Handle<ListItemDungeonFloor>> rows_;
 };

@@ -5,6 +5,7 @@
 #include "core/ui/screen_stage.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 
 namespace lumenfort {
 namespace {
@@ -57,6 +58,7 @@ class GachaPopupTest : public ::testing::Test {
                                     return SummonCache{.user = &user_,
                                                        .inventory = &inventory_,
                                                        .catalog = &catalog_,
+                                                       .setting = &setting_,
                                                        .benefits = &benefits_,
                                                        .pickupCharacterExchagePrice = 300};
                                   }};
@@ -76,6 +78,7 @@ class GachaPopupTest : public ::testing::Test {
   UserModel user_;
   InventoryModel inventory_;
   CatalogModel catalog_;
+  SettingModel setting_;
   SummonLevelBenefitModel benefits_;
 };
 
@@ -100,6 +103,26 @@ TEST_F(GachaPopupTest, ThePickupSummonShowsTheUndiscountedTenPriceAndSendsNoLeve
   EXPECT_EQ(Text(popup, "Ten Button/Original Price"), "3000");
   EXPECT_EQ(Text(popup, "Summon Level/Exp Text"), "50/100");
   EXPECT_TRUE(menu_.events.empty());
+}
+
+// With the pickup hero already held, its points, the word that it is held and the claimed button each keep
+// a place of their own in the panel.
+TEST_F(GachaPopupTest, AHeldPickupHeroIsSaidSoBetweenItsPointsAndTheClaimedButton) {
+  setting_.PickUpGachaCharacterId = "character_010";
+  inventory_.GachaPoint = 610;
+  inventory_.PurchasedCharacterList.push_back(std::make_shared<CharacterInstanceModel>("character_010"));
+  Open(kNormalGacha);
+  const auto box = [&](std::string_view name) {
+    const engine::Node* node = rig_.World().FindNode(name);
+    EXPECT_TRUE(node && node->ActiveInHierarchy()) << name;
+    return node ? node->GetComponent<engine::ui::UiRect>()->ShownBox() : engine::ui::Box{};
+  };
+  const engine::ui::Box points = box("Point Slider");
+  const engine::ui::Box held = box("Already Gain Text");
+  const engine::ui::Box claimed = box("Gained Button");
+  // The canvas runs upwards: the points stand above the word, the word above the button.
+  EXPECT_LE(held.Max().y, points.y);
+  EXPECT_LE(claimed.Max().y, held.y);
 }
 
 }  // namespace
