@@ -77,7 +77,8 @@ class TextureStore {
   // Where a picture is read from, and its size; the file is empty when there is none.
   Reading Prepare(std::string_view resourcePath) const;
   // Puts a picture that was read on the device and keeps it in the group; false when it has no pixels.
-  bool Adopt(Reading& reading, std::string_view group);
+  // The picture's pixels go to `unfilled` where it was made for them, and it is let go otherwise.
+  bool Adopt(Reading& reading, std::string_view group, Texture unfilled);
   Size screen_;
   std::unique_ptr<Ahead> ahead_;  // made on the first read ahead
 };
