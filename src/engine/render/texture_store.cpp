@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <fstream>
 #include <list>
 #include <mutex>
@@ -429,9 +430,19 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
           wake.notify_one();
         }
       });
+    // What there is to do meanwhile runs beside this thread's work on the device, and ends before the load.
+    std::exception_ptr failed;
+    std::jthread aside;
+    if (meanwhile)
+      aside = std::jthread([&] {
+        try {
+          meanwhile();
+        } catch (...) {
+          failed = std::current_exception();
+        }
+      });
     for (const std::size_t index : unread)
       unfilled[index] = renderer_.CreateUnfilledPicture(readings[index].pixels);
-    if (meanwhile) meanwhile();
     for (std::size_t adopted = 0; adopted < readings.size(); ++adopted) {
       std::size_t index = 0;
       {
@@ -441,6 +452,8 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
       }
       found[index] = Adopt(readings[index], group, unfilled[index]);
     }
+    if (aside.joinable()) aside.join();
+    if (failed) std::rethrow_exception(failed);
   }
   for (std::size_t index = 0; index < readings.size(); ++index)
     if (!found[index]) NoteMissing(readings[index].resourcePath);

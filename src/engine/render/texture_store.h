@@ -38,8 +38,9 @@ class TextureStore {
   // Loads those of the pictures that are not loaded yet, reading their files side by side, as Get would
   // one by one: a screen that shows many new pictures waits for the slowest of them, not for all in turn.
   void Load(std::span<const std::string_view> resourcePaths, std::string_view group);
-  // As Load, running `meanwhile` on this thread while the files are read (when there are any to read), so
-  // that a first frame can make its other parts ready instead of waiting.
+  // As Load, running `meanwhile` on a thread of its own while the files are read and this thread puts them
+  // on the device (when there are any to read), so that a first frame can make its other parts ready
+  // instead of waiting. It must touch neither the store nor the renderer, and has ended when Load returns.
   void Load(std::span<const std::string_view> resourcePaths, std::string_view group,
             const std::function<void()>& meanwhile);
   // The pixels of the screen that pictures loaded from now on are shown on; a picture twice its size or

@@ -424,8 +424,11 @@ void Interface::Prepare(Renderer& renderer) {
     std::vector<std::string_view> pictures;
     CollectPictures(canvas->GetNode(), pictures);
     const DrawContext context = ContextFor(renderer, *canvas);
+    // The texts are readied beside this thread, while it puts the pictures on the device, and follow them.
+    if (services_.text) services_.text->HoldReadied();
     services_.textures->Load(pictures, TextureGroup(*canvas),
                              [&] { ReadyTextsOnPages(context, canvas->GetNode()); });
+    if (services_.text) services_.text->PutHeldOnDevice();
   }
 }
 

@@ -190,10 +190,7 @@ TEST_F(TextureStoreTest, PicturesLoadedTogetherAreKeptAsEachAlone) {
 
 TEST_F(TextureStoreTest, WorkGivenForTheReadingRunsOnlyWhileThereIsAFileToRead) {
   int runs = 0;
-  const auto meanwhile = [&] {
-    ++runs;
-    EXPECT_FALSE(store.IsLoaded("frame"));
-  };
+  const auto meanwhile = [&] { ++runs; };
   for (const std::vector<std::string_view>& asked :
        {std::vector<std::string_view>{"frame"}, {"frame", "Currency/gold", "nowhere"}}) {
     SCOPED_TRACE(asked.size());
