@@ -32,6 +32,7 @@
 #include "screens/home/home_screens.h"
 #include "screens/home/summon/summon_screens.h"
 #include "screens/modes/dungeon/dungeon_screens.h"
+#include "screens/sample_balance.h"
 #include "screens/shop/shop_screens.h"
 
 namespace lumenfort::bench {
@@ -70,6 +71,9 @@ void FigurePopupOpen(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame game(saves::SaveKind::kEndgame);
     game.ReachHome();
+    // The sample balance tables that some screens are built with stand for those the game reads as it
+    // signs in: read before the home screen shows, as those are, rather than by the first screen to use them.
+    SampleBalance();
     engine::World& world = game.GetGame().World();
     // The game's own loader, which gives the screens the look of the game as the scenes build them.
     const engine::ui::LayoutLoader& loader = game.GetGame().Layouts();

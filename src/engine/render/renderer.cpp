@@ -436,6 +436,21 @@ Texture Renderer::CreatePicture(const std::uint8_t* rgba, Size size, int pitch) 
   return state_->Adopt(texture);
 }
 
+Texture Renderer::CreateUnfilledPicture(Size size) {
+  if (size.width <= 0 || size.height <= 0 ||
+      TexturePages::Shares(size.width, size.height, state_->largePages))
+    return Texture{};
+  return state_->Adopt(SDL_CreateTexture(state_->device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         size.width, size.height));
+}
+
+bool Renderer::FillPicture(Texture texture, const std::uint8_t* rgba, int pitch) {
+  SDL_Texture* device = state_->Find(texture);
+  if (!device || state_->slots[texture.slot].place.page >= 0) return false;
+  if (state_->batches.Pending(device)) state_->Flush();
+  return SDL_UpdateTexture(device, nullptr, rgba, pitch) == 0;
+}
+
 Texture Renderer::CreateTarget(Size size) {
   if (size.width <= 0 || size.height <= 0) return Texture{};
   return state_->Adopt(SDL_CreateTexture(state_->device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,

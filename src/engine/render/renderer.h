@@ -109,6 +109,11 @@ class Renderer {
   // ones share a device texture with others, so that drawing several in turn still takes one call; each is
   // drawn exactly as it would be alone.
   Texture CreatePicture(const std::uint8_t* rgba, Size size, int pitch);
+  // A picture of `size` made now and given its pixels later, for one too large to share a device texture
+  // (empty for one that would share): making it takes time in proportion to its size, which a caller can
+  // spend while the pixels are still being read. False when the pixels cannot be given to that texture.
+  Texture CreateUnfilledPicture(Size size);
+  bool FillPicture(Texture texture, const std::uint8_t* rgba, int pitch);
   // While on, pictures made go on large pages of their own, and larger pictures share them too: for a scene
   // that draws many pictures at once, made when it loads and let go with it, so that they go in few calls.
   void SetLargePages(bool large);

@@ -496,6 +496,14 @@ void Text::RenderOnPagesFor(std::string group) {
   state_->rendered.RenderOnPagesFor(std::move(group));
 }
 
+void Text::HoldReadied() {
+  state_->rendered.Hold();
+}
+
+void Text::PutHeldOnDevice() {
+  state_->rendered.PutHeldOnDevice();
+}
+
 void Text::ReleaseGroup(std::string_view group) {
   state_->rendered.ReleaseGroup(group);
 }

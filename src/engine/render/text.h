@@ -111,6 +111,11 @@ class Text {
   // texture of its own again, as lines rendered while a frame is drawn must be.
   void RenderOnPagesFor(std::string group);
   void ReleaseGroup(std::string_view group);
+  // Lines readied from now on are kept as pixels, and nothing of the renderer is touched, until
+  // PutHeldOnDevice (on the renderer's thread) gives them to it: a screen's texts can then be readied on
+  // another thread while the renderer's takes its pictures. Nothing is drawn meanwhile.
+  void HoldReadied();
+  void PutHeldOnDevice();
 
   // The characters of the text that the font has no glyph for, each once, in order of first use.
   std::u32string MissingGlyphs(std::string_view text, bool bold = false) const;

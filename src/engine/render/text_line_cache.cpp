@@ -24,8 +24,8 @@ constexpr std::string_view kDigits = "0123456789";
 // A text rendered while a frame is drawn goes on a device texture of its own: on a page, it would change one
 // that the frame already draws from, and the device would first finish what it was given. Texts rendered
 // ahead, before the frames that show them, may share the pages of the pictures drawn beside them.
-Texture RenderedLines::OnDevice(SDL_Surface* surface) const {
-  if (pageGroup_.empty())
+Texture RenderedLines::OnDevice(SDL_Surface* surface, bool onPages) const {
+  if (!onPages)
     return renderer_.Adopt(
         SDL_CreateTextureFromSurface(static_cast<SDL_Renderer*>(renderer_.Device()), surface));
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -46,10 +46,10 @@ const CachedLine& RenderedLines::Line(std::string key, const std::string& text, 
       found->second.lastUse = uses_;
       return found->second;
     }
-    renderer_.Release(found->second.texture);
+    Let(found->second.texture);
     lines_.erase(found);
   }
-  if (lines_.size() >= kMostCachedLines) Evict();
+  if (!holding_ && lines_.size() >= kMostCachedLines) Evict();
   CachedLine cached;
   const auto render = [&](TTF_Font* font) {
     return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -75,20 +75,25 @@ const CachedLine& RenderedLines::Line(std::string key, const std::string& text, 
   } else if (fill) {
     cached.fill = Rect{0, 0, static_cast<float>(fill->w), static_cast<float>(fill->h)};
   }
-  if (both) {
+  const bool held = holding_ && both;
+  if (held) {
+    held_.emplace_back(key, both);
+    if (both == fill) fill = nullptr;
+  } else if (both) {
     cached.texture = OnDevice(both);
     if (both != fill) SDL_FreeSurface(both);
   }
   if (fill) SDL_FreeSurface(fill);
   if (outlined) SDL_FreeSurface(outlined);
-  if (!cached.texture) cached = CachedLine{};
-  if (cached.texture) cached.group = pageGroup_;
+  if (!cached.texture && !held) cached = CachedLine{};
+  if (cached.texture || held) cached.group = pageGroup_;
   cached.ascent = TTF_FontAscent(font(0));
   cached.lastUse = uses_;
   return lines_[std::move(key)] = cached;
 }
 
 const DigitStrip& RenderedLines::Digits(const DigitKey& key, int outline, const FontOf& font) {
+  if (holding_) return noDigits_;
   if (const auto found = digitStrips_.find(key); found != digitStrips_.end()) {
     if (!MovesToPages(found->second.group)) return found->second;
     renderer_.Release(found->second.texture);
@@ -139,6 +144,28 @@ const DigitStrip& RenderedLines::Digits(const DigitKey& key, int outline, const 
   return digitStrips_[key] = strip;
 }
 
+void RenderedLines::PutHeldOnDevice() {
+  holding_ = false;
+  for (auto& [key, surface] : held_) {
+    if (const auto line = lines_.find(key); line != lines_.end()) {
+      line->second.texture = OnDevice(surface, !line->second.group.empty());
+      if (!line->second.texture) lines_.erase(line);
+    }
+    SDL_FreeSurface(surface);
+  }
+  held_.clear();
+  for (const Texture texture : heldReleases_) renderer_.Release(texture);
+  heldReleases_.clear();
+  if (lines_.size() >= kMostCachedLines) Evict();
+}
+
+void RenderedLines::Let(Texture texture) {
+  if (holding_)
+    heldReleases_.push_back(texture);
+  else
+    renderer_.Release(texture);
+}
+
 void RenderedLines::Evict() {
   std::vector<std::uint64_t> ages;
   for (const auto& [key, line] : lines_) ages.push_back(line.lastUse);
@@ -173,6 +200,10 @@ int RenderedLines::Count() const {
 }
 
 void RenderedLines::Clear() {
+  for (auto& [key, surface] : held_) SDL_FreeSurface(surface);
+  held_.clear();
+  for (const Texture texture : heldReleases_) renderer_.Release(texture);
+  heldReleases_.clear();
   for (auto& [key, line] : lines_) renderer_.Release(line.texture);
   for (auto& [key, strip] : digitStrips_) renderer_.Release(strip.texture);
   lines_.clear();

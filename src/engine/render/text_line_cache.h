@@ -8,6 +8,8 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/geometry.h"
 #include "engine/render/texture.h"
@@ -66,6 +68,11 @@ class RenderedLines {
   // now, and are let go with `group`; an empty group renders each on a texture of its own again.
   void RenderOnPagesFor(std::string group) { pageGroup_ = std::move(group); }
   void ReleaseGroup(std::string_view group);
+  // Lines rendered from now on are kept as pixels, and nothing is asked of the renderer, until
+  // PutHeldOnDevice gives them to it: lines can then be rendered on another thread than the renderer's,
+  // while it has other work. Digits are left to be rendered when they are drawn.
+  void Hold() { holding_ = true; }
+  void PutHeldOnDevice();
 
   // Lines kept; and how many asks found their line already rendered.
   int Count() const;
@@ -80,11 +87,19 @@ class RenderedLines {
   std::unordered_map<std::string, CachedLine> lines_;
   std::map<DigitKey, DigitStrip> digitStrips_;
   // A rendered surface on the device, on a page while a group is named.
-  Texture OnDevice(SDL_Surface* surface) const;
+  Texture OnDevice(SDL_Surface* surface) const { return OnDevice(surface, !pageGroup_.empty()); }
+  Texture OnDevice(SDL_Surface* surface, bool onPages) const;
+  // Lets a texture go now, or once the held lines are put on the device.
+  void Let(Texture texture);
   // Whether a line or digits kept for `group` are rendered again for the pages of the group named now.
   bool MovesToPages(const std::string& group) const { return !pageGroup_.empty() && group.empty(); }
 
   std::string pageGroup_;
+  // The pixels of lines rendered while held, by key, and the textures to let go after them.
+  bool holding_ = false;
+  std::vector<std::pair<std::string, SDL_Surface*>> held_;
+  std::vector<Texture> heldReleases_;
+  DigitStrip noDigits_;
   std::uint64_t uses_ = 0;
   int hits_ = 0;
 };

@@ -73,9 +73,13 @@ std::optional<PagePlace> TexturePages::PlaceOn(int page, int boxWidth, int boxHe
                    .height = boxHeight - 2 * kBorder};
 }
 
-std::optional<PagePlace> TexturePages::Place(int width, int height, bool large) {
+bool TexturePages::Shares(int width, int height, bool large) {
   const int most = large ? kMostLargeSide : kMostSharedSide;
-  if (width <= 0 || height <= 0 || width > most || height > most) return std::nullopt;
+  return width > 0 && height > 0 && width <= most && height <= most;
+}
+
+std::optional<PagePlace> TexturePages::Place(int width, int height, bool large) {
+  if (!Shares(width, height, large)) return std::nullopt;
   const int size = large ? kLargePageSize : kPageSize;
   const auto fits = [&](int page) { return IsLive(page) && pages_[page].size == size; };
   const int boxWidth = width + 2 * kBorder;

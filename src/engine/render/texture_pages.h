@@ -38,6 +38,8 @@ class TexturePages {
   // A place for a picture of `width` by `height`, on a page (a large one when asked) that may be new, or
   // nothing when the picture is too large to share a page of that kind.
   std::optional<PagePlace> Place(int width, int height, bool large = false);
+  // Whether a picture of that size goes on a page of that kind, when one can be had.
+  static bool Shares(int width, int height, bool large);
   // Gives a place back; true when its page now holds nothing, and is gone.
   bool Free(const PagePlace& place);
 

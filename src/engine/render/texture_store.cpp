@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <fstream>
 #include <list>
 #include <mutex>
@@ -16,6 +18,7 @@
 
 #include "base/log.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_pages.h"
 
 namespace lumenfort::engine {
 namespace {
@@ -81,6 +84,33 @@ std::size_t ReadBytes(Size size, int halvings) {
          static_cast<std::size_t>(size.height >> halvings);
 }
 
+// The pixels of a PNG file at four bytes each, as the device takes them, decoded straight into place: an
+// opaque picture gains its alpha as its rows are read, instead of being converted whole after. Null when
+// the file cannot be read so.
+SDL_Surface* ReadRgba(const std::filesystem::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return nullptr;
+  // Sixteen bits a channel would be taken for linear light and made lighter: left to the general reader.
+  if (image.format & PNG_FORMAT_FLAG_LINEAR) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(image.width), static_cast<int>(image.height), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  // Frees what the reading holds, whether it ends well or not.
+  if (!png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
 // Four bytes to a pixel, as the device takes them; null when the pixels cannot be converted.
 SDL_Surface* AsRgba(SDL_Surface* surface) {
   if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
@@ -109,6 +139,7 @@ struct TextureStore::Reading {
   std::filesystem::path file;  // empty when there is none
   int halvings = 0;
   Size size;              // the picture's own, which its texture keeps
+  Size pixels;            // once read, when known before
   std::size_t bytes = 0;  // of the pixels once read
   SDL_Surface* surface = nullptr;
 
@@ -118,8 +149,11 @@ struct TextureStore::Reading {
   // takes them.
   void Read() {
     if (!NeedsReading()) return;
-    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
-    surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
+    surface = ReadRgba(file);
+    if (!surface) {
+      SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
+      surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
+    }
     if (!surface) return;
     if (size.width == 0) size = {surface->w, surface->h};
     for (; halvings > 0; --halvings) {
@@ -298,6 +332,7 @@ TextureStore::Reading TextureStore::Prepare(std::string_view resourcePath) const
   if (!size) return reading;
   reading.size = *size;
   reading.halvings = Halvings(*size, screen_);
+  reading.pixels = {size->width >> reading.halvings, size->height >> reading.halvings};
   reading.bytes = ReadBytes(*size, reading.halvings);
   if (reading.halvings == 0) return reading;
   const std::optional<std::filesystem::path> half =
@@ -363,15 +398,22 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
     (readings[index].NeedsReading() ? unread : read).push_back(index);
   const unsigned threads = std::min<unsigned>({static_cast<unsigned>(unread.size()), kMostReadingThreads,
                                                std::max(1u, std::thread::hardware_concurrency())});
+  // The device textures of the large pictures still to read, made while they are read: each takes time
+  // in proportion to its size, as the device clears it, and only its pixels are left to give it after.
+  std::vector<Texture> unfilled(readings.size());
+  const bool unfilledAny = std::ranges::any_of(unread, [&](std::size_t index) {
+    const Size pixels = readings[index].pixels;
+    return pixels.width > 0 && !TexturePages::Shares(pixels.width, pixels.height, false);
+  });
   // With something to do meanwhile, even a single file is read on a thread of its own; a load that only
   // looks again for pictures that are not there, or takes all of them read ahead, has nothing to wait for.
   const bool reads = !unread.empty();
   std::vector<bool> found(readings.size(), false);
-  if (threads <= 1 && !(meanwhile && reads)) {
-    for (const std::size_t index : read) found[index] = Adopt(readings[index], group);
+  if (threads <= 1 && !(meanwhile && reads) && !unfilledAny) {
+    for (const std::size_t index : read) found[index] = Adopt(readings[index], group, {});
     for (const std::size_t index : unread) {
       readings[index].Read();
-      found[index] = Adopt(readings[index], group);
+      found[index] = Adopt(readings[index], group, {});
     }
   } else {
     // Each picture goes on the device as soon as it is read, while the larger ones are still being read.
@@ -388,7 +430,19 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
           wake.notify_one();
         }
       });
-    if (meanwhile) meanwhile();
+    // What there is to do meanwhile runs beside this thread's work on the device, and ends before the load.
+    std::exception_ptr failed;
+    std::jthread aside;
+    if (meanwhile)
+      aside = std::jthread([&] {
+        try {
+          meanwhile();
+        } catch (...) {
+          failed = std::current_exception();
+        }
+      });
+    for (const std::size_t index : unread)
+      unfilled[index] = renderer_.CreateUnfilledPicture(readings[index].pixels);
     for (std::size_t adopted = 0; adopted < readings.size(); ++adopted) {
       std::size_t index = 0;
       {
@@ -396,21 +450,29 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
         wake.wait(lock, [&] { return adopted < read.size(); });
         index = read[adopted];
       }
-      found[index] = Adopt(readings[index], group);
+      found[index] = Adopt(readings[index], group, unfilled[index]);
     }
+    if (aside.joinable()) aside.join();
+    if (failed) std::rethrow_exception(failed);
   }
   for (std::size_t index = 0; index < readings.size(); ++index)
     if (!found[index]) NoteMissing(readings[index].resourcePath);
 }
 
-bool TextureStore::Adopt(Reading& reading, std::string_view group) {
+bool TextureStore::Adopt(Reading& reading, std::string_view group, Texture unfilled) {
   Texture texture;
   if (reading.surface) {
-    texture = renderer_.CreatePicture(static_cast<const std::uint8_t*>(reading.surface->pixels),
-                                      Size{reading.surface->w, reading.surface->h}, reading.surface->pitch);
+    const auto* pixels = static_cast<const std::uint8_t*>(reading.surface->pixels);
+    const Size size{reading.surface->w, reading.surface->h};
+    if (unfilled && Size{unfilled.width, unfilled.height} == size &&
+        renderer_.FillPicture(unfilled, pixels, reading.surface->pitch))
+      texture = std::exchange(unfilled, Texture{});
+    else
+      texture = renderer_.CreatePicture(pixels, size, reading.surface->pitch);
     SDL_FreeSurface(reading.surface);
     reading.surface = nullptr;
   }
+  if (unfilled) renderer_.Release(unfilled);
   if (!texture) return false;
   texture.width = reading.size.width;
   texture.height = reading.size.height;

@@ -38,8 +38,9 @@ class TextureStore {
   // Loads those of the pictures that are not loaded yet, reading their files side by side, as Get would
   // one by one: a screen that shows many new pictures waits for the slowest of them, not for all in turn.
   void Load(std::span<const std::string_view> resourcePaths, std::string_view group);
-  // As Load, running `meanwhile` on this thread while the files are read (when there are any to read), so
-  // that a first frame can make its other parts ready instead of waiting.
+  // As Load, running `meanwhile` on a thread of its own while the files are read and this thread puts them
+  // on the device (when there are any to read), so that a first frame can make its other parts ready
+  // instead of waiting. It must touch neither the store nor the renderer, and has ended when Load returns.
   void Load(std::span<const std::string_view> resourcePaths, std::string_view group,
             const std::function<void()>& meanwhile);
   // The pixels of the screen that pictures loaded from now on are shown on; a picture twice its size or
@@ -77,7 +78,8 @@ class TextureStore {
   // Where a picture is read from, and its size; the file is empty when there is none.
   Reading Prepare(std::string_view resourcePath) const;
   // Puts a picture that was read on the device and keeps it in the group; false when it has no pixels.
-  bool Adopt(Reading& reading, std::string_view group);
+  // The picture's pixels go to `unfilled` where it was made for them, and it is let go otherwise.
+  bool Adopt(Reading& reading, std::string_view group, Texture unfilled);
   Size screen_;
   std::unique_ptr<Ahead> ahead_;  // made on the first read ahead
 };

@@ -51,6 +51,10 @@ class Graphic : public Component {
   // need not be drawn again; none for a graphic that cannot tell, which is drawn every frame.
   virtual std::optional<std::uint64_t> StillKey() const { return std::nullopt; }
 
+  // The picture that a graphic other than an image draws from, so that its screen reads it with the rest
+  // of its pictures before the first frame; empty for none.
+  virtual std::string_view Picture() const { return {}; }
+
  protected:
   Graphic() = default;
   Graphic(const Graphic&) = default;

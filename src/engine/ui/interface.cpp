@@ -30,7 +30,8 @@ constexpr float kRoughLineHeight = 1.3f;
 constexpr float kCaretWidth = 3;
 constexpr double kCaretBlinkSeconds = 0.5;
 
-// The pictures that the images under `node` are about to draw, the first time they are asked for.
+// The pictures that the images and other graphics under `node` are about to draw, the first time they are
+// asked for.
 void CollectPictures(const Node& node, std::vector<std::string_view>& pictures) {
   if (!node.IsActiveSelf()) return;
   if (const UiRect* rect = node.GetComponent<UiRect>()) {
@@ -39,6 +40,11 @@ void CollectPictures(const Node& node, std::vector<std::string_view>& pictures) 
                                                          !image->picture.empty() && shown.width > 0 &&
                                                          shown.height > 0)
       pictures.emplace_back(image->picture);
+    for (int index = 0; index < node.ComponentCount() && shown.width > 0 && shown.height > 0; ++index)
+      if (const auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(index));
+          graphic && graphic->IsLive())
+        if (const std::string_view picture = graphic->Picture(); !picture.empty())
+          pictures.push_back(picture);
   }
   for (int child = 0; child < node.ChildCount(); ++child) CollectPictures(node.Child(child), pictures);
 }
@@ -418,8 +424,11 @@ void Interface::Prepare(Renderer& renderer) {
     std::vector<std::string_view> pictures;
     CollectPictures(canvas->GetNode(), pictures);
     const DrawContext context = ContextFor(renderer, *canvas);
+    // The texts are readied beside this thread, while it puts the pictures on the device, and follow them.
+    if (services_.text) services_.text->HoldReadied();
     services_.textures->Load(pictures, TextureGroup(*canvas),
                              [&] { ReadyTextsOnPages(context, canvas->GetNode()); });
+    if (services_.text) services_.text->PutHeldOnDevice();
   }
 }
 

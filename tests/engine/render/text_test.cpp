@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/headless_test_window.h"
 
 namespace lumenfort::engine {
@@ -240,6 +242,41 @@ TEST_F(TextTest, ReadyRendersTheLinesADrawThenTakesAndDrawsNothing) {
   text.Draw("Lanterns light the fort", style, box);
   EXPECT_EQ(text.CachedLineCount(), lines);
   EXPECT_EQ(text.CacheHits(), hits + lines);
+}
+
+// Lines readied while held, on another thread, ask nothing of the renderer until they are put on the
+// device, on the pages of their group or alone; a draw then takes them as any readied line and shows the
+// same pixels.
+TEST_F(TextTest, LinesReadiedWhileHeldReachTheDeviceOnlyWhenPut) {
+  const TextStyle style{.size = 20, .outline = 2, .pixelScale = 2};
+  const Rect box{2, 2, 60, 60};
+  const auto shown = [&] {
+    renderer.Clear(kBlack);
+    text.Draw("Lanterns light the fort", style, box);
+    return renderer.ReadPixels().rgba;
+  };
+  const std::vector<std::uint8_t> expected = shown();
+  for (const std::string group : {"", "home"}) {
+    SCOPED_TRACE(group);
+    text.ClearCache();
+    const int live = renderer.LiveTextureCount();
+    text.HoldReadied();
+    std::thread([&] {
+      text.RenderOnPagesFor(group);
+      text.Ready("Lanterns light the fort", style, box);
+      text.RenderOnPagesFor({});
+    }).join();
+    const int lines = text.CachedLineCount();
+    EXPECT_GT(lines, 1);
+    EXPECT_EQ(renderer.LiveTextureCount(), live);
+    text.PutHeldOnDevice();
+    EXPECT_GT(renderer.LiveTextureCount(), live);
+    const int hits = text.CacheHits();
+    EXPECT_EQ(shown(), expected);
+    EXPECT_EQ(text.CachedLineCount(), lines);
+    EXPECT_EQ(text.CacheHits(), hits + lines);
+    text.ReleaseGroup("home");
+  }
 }
 
 // Plain and outlined text of both weights at many sizes (as fitting to boxes asks) keeps one face for each

@@ -1,6 +1,7 @@
 #include "engine/render/texture_store.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <chrono>
 #include <fstream>
@@ -116,6 +117,63 @@ TEST_F(TextureStoreTest, AHalfSizeCopyStandsInForAPictureFarLargerThanTheScreen)
   EXPECT_EQ(shown(store.Get("backdrops/sky", "home")), full);
 }
 
+// Colours of a picture two pixels wide drawn over the whole screen, at its left and right.
+std::pair<Color, Color> Shown(Renderer& renderer, const Texture& texture, int side) {
+  renderer.Clear(kClear);
+  renderer.Draw(
+      Sprite{.texture = texture, .destination = {0, 0, static_cast<float>(side), static_cast<float>(side)}});
+  const Image shown = renderer.ReadPixels();
+  return {shown.At(side / 8, side / 2), shown.At(side - side / 8, side / 2)};
+}
+
+// Files without a colour for each channel show as they would with one: opaque pictures opaque, grey ones
+// grey.
+TEST_F(TextureStoreTest, PicturesOfEveryKindOfPixelShowTheirOwnColours) {
+  struct Case {
+    const char* name;
+    png_uint_32 format;
+    std::vector<std::uint8_t> pixels;
+    Color left;
+    Color right;
+  };
+  const Case cases[] = {
+      {"opaque", PNG_FORMAT_RGB, {200, 10, 30, 0, 120, 250}, {200, 10, 30, 255}, {0, 120, 250, 255}},
+      {"grey", PNG_FORMAT_GA, {90, 255, 250, 255}, {90, 90, 90, 255}, {250, 250, 250, 255}},
+      {"clear", PNG_FORMAT_RGBA, {255, 0, 0, 255, 0, 0, 255, 0}, {255, 0, 0, 255}, kClear},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 2;
+    image.height = 1;
+    image.format = each.format;
+    const std::filesystem::path file = folder.Path() / (std::string(each.name) + ".png");
+    ASSERT_TRUE(png_image_write_to_file(&image, file.c_str(), 0, each.pixels.data(), 0, nullptr));
+    const auto [left, right] = Shown(renderer, store.Get(each.name, "home"), kSide);
+    EXPECT_EQ(left, each.left) << Hex(left);
+    EXPECT_EQ(right, each.right) << Hex(right);
+  }
+}
+
+// A picture too large to share a device texture shows as any other when it is loaded with others, and one
+// whose file breaks off after its size leaves no texture behind.
+TEST_F(TextureStoreTest, LargePicturesLoadedTogetherShowOrLeaveNothing) {
+  const Color blue{0, 0, 255, 255};
+  ASSERT_TRUE(SavePng(Image(300, 300, blue), folder.Path() / "wide.png"));
+  ASSERT_TRUE(SavePng(Image(300, 300, kWhite), folder.Path() / "torn.png"));
+  std::filesystem::resize_file(folder.Path() / "torn.png", 60);
+  const int live = renderer.LiveTextureCount();
+  const std::vector<std::string_view> asked = {"wide", "torn", "frame"};
+  store.Load(asked, "home");
+  const Texture wide = store.Get("wide", "home");
+  EXPECT_EQ(wide.width, 300);
+  EXPECT_EQ(Shown(renderer, wide, kSide), std::pair(blue, blue));
+  EXPECT_EQ(store.Missing(), (std::vector<std::string>{"torn"}));
+  store.ReleaseAll();
+  EXPECT_EQ(renderer.LiveTextureCount(), live);
+}
+
 // Many pictures at once load as each would alone: once each, the unreadable and missing ones listed in the
 // order asked, and those already loaded joining the group.
 TEST_F(TextureStoreTest, PicturesLoadedTogetherAreKeptAsEachAlone) {
@@ -132,10 +190,7 @@ TEST_F(TextureStoreTest, PicturesLoadedTogetherAreKeptAsEachAlone) {
 
 TEST_F(TextureStoreTest, WorkGivenForTheReadingRunsOnlyWhileThereIsAFileToRead) {
   int runs = 0;
-  const auto meanwhile = [&] {
-    ++runs;
-    EXPECT_FALSE(store.IsLoaded("frame"));
-  };
+  const auto meanwhile = [&] { ++runs; };
   for (const std::vector<std::string_view>& asked :
        {std::vector<std::string_view>{"frame"}, {"frame", "Currency/gold", "nowhere"}}) {
     SCOPED_TRACE(asked.size());

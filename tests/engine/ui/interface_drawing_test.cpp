@@ -148,12 +148,22 @@ TEST_F(InterfaceDrawingTest, AScenesPicturesAreLetGoWithIt) {
   EXPECT_FALSE(store.IsLoaded("badge"));
 }
 
+// A graphic that draws from a picture of its own, as a hero's figure draws from their skin.
+struct Figure : Graphic {
+  std::string skin;
+  void Draw(const DrawContext& context, const Box&, Vec2, float) override {
+    context.textures.Get(skin, context.textureGroup);
+  }
+  std::string_view Picture() const override { return skin; }
+};
+
 // Every canvas's new pictures are on the device before the frame draws anything, the lower canvas's
 // included: a picture put on a texture the frame already draws from would make the device finish first.
+// Graphics other than images are asked for theirs.
 TEST_F(InterfaceDrawingTest, PreparingLoadsThePicturesOfEveryCanvasBeforeAnyIsDrawn) {
   TemporaryFolder folder;
-  ASSERT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / "back.png"));
-  ASSERT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / "badge.png"));
+  for (const char* picture : {"back", "badge", "skin"})
+    ASSERT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / (std::string(picture) + ".png")));
   TextureStore store{renderer, JoinUnder(folder.Path())};
   Interface shown{world, {.textures = &store}};
   for (const auto& [name, order, picture] : {std::tuple{"Lower", 0, "back"}, {"Upper", 1, "badge"}}) {
@@ -164,16 +174,17 @@ TEST_F(InterfaceDrawingTest, PreparingLoadsThePicturesOfEveryCanvasBeforeAnyIsDr
     Node& image = world.CreateNode("Image", &layer);
     image.AddComponent<UiRect>(LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
     image.AddComponent<Image>().picture = picture;
+    if (std::string_view(picture) == "badge") image.AddComponent<Figure>().skin = "skin";
   }
   renderer.ResetStats();
   shown.Prepare(renderer);
-  EXPECT_TRUE(store.IsLoaded("back"));
-  EXPECT_TRUE(store.IsLoaded("badge"));
+  for (const char* picture : {"back", "badge", "skin"}) EXPECT_TRUE(store.IsLoaded(picture)) << picture;
   EXPECT_EQ(renderer.Stats().drawCalls, 0);
   shown.Draw(renderer);
   renderer.Flush();
   EXPECT_GT(renderer.Stats().drawCalls, 0);
-  EXPECT_EQ(store.LoadedCount(), 2);
+  EXPECT_EQ(store.LoadedCount(), 3);
+  EXPECT_TRUE(store.Missing().empty());
 }
 
 // Rows of a scroll view scrolled far out of it send nothing to the device; what they hold is still drawn

@@ -68,6 +68,10 @@ std::optional<std::uint64_t> RigPreview::StillKey() const {
   return std::hash<std::string>{}(figure_->Skin()) ^ (figure_->IsMirrored() ? 1 : 2);
 }
 
+std::string_view RigPreview::Picture() const {
+  return figure_ ? std::string_view(figure_->Skin()) : std::string_view();
+}
+
 void RigPreview::Draw(const engine::ui::DrawContext& context, const engine::ui::Box& shown, engine::ui::Vec2,
                       float alpha) {
   if (!figure_) return;

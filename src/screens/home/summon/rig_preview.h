@@ -28,6 +28,7 @@ class RigPreview : public engine::ui::Graphic {
   void Draw(const engine::ui::DrawContext& context, const engine::ui::Box& shown, engine::ui::Vec2 scale,
             float alpha) override;
   std::optional<std::uint64_t> StillKey() const override;
+  std::string_view Picture() const override;
 
  protected:
   void OnUpdate() override;
