@@ -51,7 +51,7 @@ void FindTopPieces(engine::Node& node, std::vector<engine::Node*>& found) {
     found.push_back(&node);
     return;
   }
-  for (engine::Node* child : node.Children()) FindTopPieces(*child, found);
+  for (int index = 0; index < node.ChildCount(); ++index) FindTopPieces(node.Child(index), found);
 }
 
 bool ShowsSomething(const engine::ui::Graphic& graphic) {
@@ -60,27 +60,6 @@ bool ShowsSomething(const engine::ui::Graphic& graphic) {
   if (const auto* image = dynamic_cast<const engine::ui::Image*>(&graphic))
     return !image->picture.empty() || image->texture;
   return true;
-}
-
-// How far down from the top of the canvas a number centred at `x` and `width` wide must stay, to stand
-// clear of every piece of the fixed HUD's top that shows above it. Canvas units.
-float TopClearance(const engine::World& world, float x, float width) {
-  engine::Node* fixed = world.FindNode(hud_canvases::kFixed);
-  const auto* canvas = fixed ? fixed->GetComponent<engine::ui::Canvas>() : nullptr;
-  if (!canvas) return 0;
-  std::vector<engine::Node*> pieces;
-  FindTopPieces(*fixed, pieces);
-  float clearance = 0;
-  for (const engine::Node* piece : pieces) {
-    for (const engine::ui::Graphic* graphic : piece->GetComponentsInChildren<engine::ui::Graphic>()) {
-      const auto* rect = graphic->GetNode().GetComponent<engine::ui::UiRect>();
-      if (!rect || !ShowsSomething(*graphic)) continue;
-      const engine::ui::Box box = rect->ShownBox();
-      if (box.width > 0 && x + width / 2 > box.x && x - width / 2 < box.x + box.width)
-        clearance = std::max(clearance, canvas->Size().y - box.y + kRoomUnderTop);
-    }
-  }
-  return clearance;
 }
 
 // Where a number's bottom stands once it has risen `step` from `y`: never so high that any of it reaches into
@@ -93,6 +72,35 @@ float RisenNumberY(float y, float step, float canvasHeight, float clearance, flo
 }
 
 }  // namespace
+
+void TopPieces::Find(const engine::World& world) {
+  world_ = &world;
+  version_ = world.TreeVersion();
+  graphics_.clear();
+  engine::Node* fixed = world.FindNode(hud_canvases::kFixed);
+  canvas_ = fixed ? fixed->GetComponent<engine::ui::Canvas>() : nullptr;
+  if (!canvas_) return;
+  std::vector<engine::Node*> pieces;
+  FindTopPieces(*fixed, pieces);
+  for (const engine::Node* piece : pieces)
+    for (const engine::ui::Graphic* graphic : piece->GetComponentsInChildren<engine::ui::Graphic>())
+      if (graphic->GetNode().GetComponent<engine::ui::UiRect>()) graphics_.emplace_back(graphic);
+}
+
+float TopPieces::Clearance(const engine::World& world, float x, float width) {
+  if (world_ != &world || version_ != world.TreeVersion()) Find(world);
+  const engine::ui::Canvas* canvas = canvas_.Get();
+  if (!canvas) return 0;
+  float clearance = 0;
+  for (const engine::Handle<const engine::ui::Graphic>& handle : graphics_) {
+    const engine::ui::Graphic* graphic = handle.Get();
+    if (!graphic || !ShowsSomething(*graphic)) continue;
+    const engine::ui::Box box = graphic->GetNode().GetComponent<engine::ui::UiRect>()->ShownBox();
+    if (box.width > 0 && x + width / 2 > box.x && x - width / 2 < box.x + box.width)
+      clearance = std::max(clearance, canvas->Size().y - box.y + kRoomUnderTop);
+  }
+  return clearance;
+}
 
 float UnitsPerPixelOf(const engine::Node& node) {
   for (const engine::Node* at = &node; at; at = at->Parent())
@@ -179,10 +187,10 @@ void FloatingHUDItemDamage::SetText(engine::ui::Vec2 startPosition, int damage, 
   risen_ = 0;
 }
 
-float FloatingHUDItemDamage::ClearanceAbove() const {
+float FloatingHUDItemDamage::ClearanceAbove() {
   if (!rect || !text) return 0;
   const float width = static_cast<float>(text->text.size()) * kCharacterWidth * size_;
-  return TopClearance(GetWorld(), rect->rect.anchoredPosition.x, width);
+  return topPieces_->Clearance(GetWorld(), rect->rect.anchoredPosition.x, width);
 }
 
 void FloatingHUDItemDamage::HideItem() {
@@ -296,9 +304,10 @@ void FloatingHUDItemPropDamage::OnLateUpdate() {
   // otherwise cover it, leaving room there for the numbers that rise out of the boss to stand above it.
   const float height = rect->rect.sizeDelta.y;
   float& y = rect->rect.anchoredPosition.y;
-  y = RisenNumberY(y, 0, CanvasHeightOf(GetNode()),
-                   TopClearance(GetWorld(), x + width * (0.5f - rect->rect.pivot.x), width) + kNumberRow,
-                   height * (1 - rect->rect.pivot.y));
+  y = RisenNumberY(
+      y, 0, CanvasHeightOf(GetNode()),
+      topPieces_->Clearance(GetWorld(), x + width * (0.5f - rect->rect.pivot.x), width) + kNumberRow,
+      height * (1 - rect->rect.pivot.y));
 }
 
 }  // namespace lumenfort

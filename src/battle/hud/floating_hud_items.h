@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/combat/combat_types.h"
 #include "engine/render/color.h"
@@ -9,7 +11,13 @@
 #include "engine/scene/handle.h"
 #include "engine/ui/geometry.h"
 
+namespace lumenfort::engine {
+class World;
+}
+
 namespace lumenfort::engine::ui {
+class Canvas;
+class Graphic;
 class Image;
 class Label;
 class Layout;
@@ -21,6 +29,24 @@ class UiRect;
 namespace lumenfort {
 
 class BattleHudHost;
+
+// The pieces along the top of the fixed HUD that no number may cover, shared by the numbers of one HUD,
+// which each ask how far down they must stay. They are found again only once the world's tree of nodes has
+// changed; what each piece shows, and where, is read at every ask.
+class TopPieces {
+ public:
+  // How far down from the top of the canvas a number centred at `x` and `width` wide must stay, to stand
+  // clear of every piece that shows above it. Canvas units.
+  float Clearance(const engine::World& world, float x, float width);
+
+ private:
+  void Find(const engine::World& world);
+
+  const engine::World* world_ = nullptr;
+  std::uint64_t version_ = 0;
+  engine::Handle<const engine::ui::Canvas> canvas_;
+  std::vector<engine::Handle<const engine::ui::Graphic>> graphics_;
+};
 
 // Something on the floating layer that stands over a fighter or a prop: it eases towards the point above
 // the head of what it follows, every frame, in canvas units from the bottom-left corner.
@@ -75,6 +101,8 @@ class FloatingHUDItemDamage : public engine::Component {
   engine::Color criticalColor{255, 122, 46, 255};
 
   void Bind(const engine::ui::Layout& layout);
+  // The pieces it stands clear of, shared with the other numbers of its HUD; without them it finds its own.
+  void ShareTopPieces(TopPieces* pieces) { topPieces_ = pieces; }
   // Hands the texts that it may show to `primer`, to be rendered before they show.
   void ReadyTexts(engine::ui::TextPrimer& primer) const;
   void SetText(engine::ui::Vec2 startPosition, int damage, bool isHeal, bool isAdditional, bool isFlowing,
@@ -87,8 +115,10 @@ class FloatingHUDItemDamage : public engine::Component {
 
  private:
   // How far down from the top the number must stay, clear of the pieces of the fixed HUD above it.
-  float ClearanceAbove() const;
+  float ClearanceAbove();
 
+  TopPieces ownTopPieces_;
+  TopPieces* topPieces_ = &ownTopPieces_;
   bool isVisible_ = false;
   bool isFlowing_ = false;
   float size_ = 1;
@@ -134,12 +164,18 @@ class FloatingHUDItemPropDamage : public FloatingHUDItem {
   engine::Handle<engine::ui::Label> damageText;
 
   void Bind(const engine::ui::Layout& layout);
+  // As a number's.
+  void ShareTopPieces(TopPieces* pieces) { topPieces_ = pieces; }
   // Hands the texts that it may show to `primer`, to be rendered before they show.
   void ReadyTexts(engine::ui::TextPrimer& primer) const;
   void SetText(int damage);
 
  protected:
   void OnLateUpdate() override;
+
+ private:
+  TopPieces ownTopPieces_;
+  TopPieces* topPieces_ = &ownTopPieces_;
 };
 
 }  // namespace lumenfort

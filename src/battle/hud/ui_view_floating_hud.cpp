@@ -30,6 +30,7 @@ void UIViewFloatingHUD::Build(const engine::ui::LayoutLoader& loader, BattleHudH
     const engine::ui::Layout layout = loader.Load(hud_files::kDamageNumber, numbers);
     auto& number = layout.Root().AddComponent<FloatingHUDItemDamage>();
     number.Bind(layout);
+    number.ShareTopPieces(&topPieces_);
     number.HideItem();
     listOfDamage.push_back(&number);
   }
@@ -37,6 +38,7 @@ void UIViewFloatingHUD::Build(const engine::ui::LayoutLoader& loader, BattleHudH
   const engine::ui::Layout layout = loader.Load(hud_files::kPropDamage, GetNode());
   propDamage = &layout.Root().AddComponent<FloatingHUDItemPropDamage>();
   propDamage->Bind(layout);
+  propDamage->ShareTopPieces(&topPieces_);
   propDamage->SetHost(host);
   propDamage->titleText->text = ShellText(LanguageDataType::UI, "guild_battle_damage");
   propDamage->SetText(0);

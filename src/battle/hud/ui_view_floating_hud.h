@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/combat/combat_types.h"
+#include "battle/hud/floating_hud_items.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/geometry.h"
@@ -17,10 +18,6 @@ class TextPrimer;
 namespace lumenfort {
 
 class BattleHudHost;
-class FloatingHUDItemDamage;
-class FloatingHUDItemHP;
-class FloatingHUDItemPropDamage;
-class FloatingHUDItemSP;
 
 // The layer of the battle screen that stands over the world: an HP and a skill-point bar over every
 // fighter, the numbers that pop out of hits, and in guild battles the running total of the damage dealt
@@ -76,6 +73,7 @@ class UIViewFloatingHUD : public engine::Component {
 
   const engine::ui::LayoutLoader* loader_ = nullptr;
   BattleHudHost* host_ = nullptr;
+  TopPieces topPieces_;
 };
 
 }  // namespace lumenfort

@@ -102,6 +102,33 @@ bool RigFigure::SetSlotAttachment(std::string_view slot, std::string_view attach
   return true;
 }
 
+const RigBoneTrack* RigFigure::TrackOf(int bone) const {
+  // The last of the clip's tracks for the bone holds, as in the whole pose.
+  const RigBoneTrack* found = nullptr;
+  if (clip_)
+    for (const RigBoneTrack& track : clip_->bones)
+      if (track.bone == bone) found = &track;
+  return found;
+}
+
+RigAffine RigFigure::LocalTransform(int index, const RigBoneTrack* track) const {
+  const RigBone& bone = rig_->bones[index];
+  std::array<float, 1> turn{0};
+  std::array<float, 2> shift{0, 0};
+  std::array<float, 2> stretch{1, 1};
+  if (track) {
+    turn = Sample(track->rotate, time_, turn);
+    shift = Sample(track->translate, time_, shift);
+    stretch = Sample(track->scale, time_, stretch);
+  }
+  return RigAffine::Local(bone.x + shift[0], bone.y + shift[1], bone.rotation + turn[0],
+                          bone.scaleX * stretch[0], bone.scaleY * stretch[1]);
+}
+
+RigAffine RigFigure::Mirror() const {
+  return RigAffine{.a = isMirrored_ ? -1.f : 1.f};
+}
+
 std::vector<RigAffine> RigFigure::BoneTransforms() const {
   std::vector<RigAffine> world;
   world.reserve(rig_->bones.size());
@@ -109,20 +136,10 @@ std::vector<RigAffine> RigFigure::BoneTransforms() const {
   if (clip_) {
     for (const RigBoneTrack& track : clip_->bones) tracks[track.bone] = &track;
   }
-  const RigAffine mirror{.a = isMirrored_ ? -1.f : 1.f};
   for (std::size_t i = 0; i < rig_->bones.size(); ++i) {
-    const RigBone& bone = rig_->bones[i];
-    std::array<float, 1> turn{0};
-    std::array<float, 2> shift{0, 0};
-    std::array<float, 2> stretch{1, 1};
-    if (const RigBoneTrack* track = tracks[i]) {
-      turn = Sample(track->rotate, time_, turn);
-      shift = Sample(track->translate, time_, shift);
-      stretch = Sample(track->scale, time_, stretch);
-    }
-    const RigAffine local = RigAffine::Local(bone.x + shift[0], bone.y + shift[1], bone.rotation + turn[0],
-                                             bone.scaleX * stretch[0], bone.scaleY * stretch[1]);
-    world.push_back(bone.parent < 0 ? mirror.Then(local) : world[bone.parent].Then(local));
+    const RigAffine local = LocalTransform(static_cast<int>(i), tracks[i]);
+    const int parent = rig_->bones[i].parent;
+    world.push_back(parent < 0 ? Mirror().Then(local) : world[parent].Then(local));
   }
   return world;
 }
@@ -130,7 +147,12 @@ std::vector<RigAffine> RigFigure::BoneTransforms() const {
 std::optional<RigPoint> RigFigure::BoneWorldPosition(std::string_view bone) const {
   const std::optional<int> index = rig_->FindBone(bone);
   if (!index) return std::nullopt;
-  const RigAffine world = BoneTransforms()[*index];
+  // Only the bone's own line of parents, from the root down, composed as the whole pose composes them.
+  std::vector<int> line;
+  for (int at = *index; at >= 0; at = rig_->bones[at].parent) line.push_back(at);
+  RigAffine world = Mirror();
+  for (auto at = line.rbegin(); at != line.rend(); ++at)
+    world = world.Then(LocalTransform(*at, TrackOf(*at)));
   return RigPoint{world.tx, world.ty};
 }
 

@@ -79,6 +79,10 @@ class RigFigure {
 
  private:
   std::vector<RigAffine> BoneTransforms() const;
+  // The clip's track for a bone, if it keys one; its transform against its parent at the current time.
+  const RigBoneTrack* TrackOf(int bone) const;
+  RigAffine LocalTransform(int bone, const RigBoneTrack* track) const;
+  RigAffine Mirror() const;
 
   std::shared_ptr<const Rig> rig_;
   const RigClip* clip_ = nullptr;

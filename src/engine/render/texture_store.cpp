@@ -365,10 +365,22 @@ std::vector<std::string> TextureStore::UnreadAhead() const {
   return ahead_ ? ahead_->Wanted(true) : std::vector<std::string>{};
 }
 
+TextureStore::Entry* TextureStore::Find(std::string_view resourcePath) {
+  const auto found = index_.find(resourcePath);
+  return found == index_.end() ? nullptr : found->second;
+}
+
 Texture TextureStore::Get(std::string_view resourcePath, std::string_view group) {
-  Load(std::span(&resourcePath, 1), group);
-  const auto found = entries_.find(resourcePath);
-  return found == entries_.end() ? Texture{} : found->second.texture;
+  // Asked for every picture drawn, each frame: one that is loaded is found once.
+  Entry* entry = Find(resourcePath);
+  if (!entry) {
+    Load(std::span(&resourcePath, 1), group);
+    entry = Find(resourcePath);
+    if (!entry) return {};
+  } else if (!entry->groups.contains(group)) {
+    entry->groups.emplace(group);
+  }
+  return entry->texture;
 }
 
 void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::string_view group) {
@@ -379,8 +391,8 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
                         const std::function<void()>& meanwhile) {
   std::vector<Reading> readings;
   for (const std::string_view resourcePath : resourcePaths) {
-    if (auto found = entries_.find(resourcePath); found != entries_.end()) {
-      if (!found->second.groups.contains(group)) found->second.groups.emplace(group);
+    if (Entry* found = Find(resourcePath)) {
+      if (!found->groups.contains(group)) found->groups.emplace(group);
       continue;
     }
     if (std::ranges::any_of(readings,
@@ -476,7 +488,9 @@ bool TextureStore::Adopt(Reading& reading, std::string_view group, Texture unfil
   if (!texture) return false;
   texture.width = reading.size.width;
   texture.height = reading.size.height;
-  Entry& entry = entries_[std::string(reading.resourcePath)];
+  const auto [at, added] = entries_.try_emplace(std::string(reading.resourcePath));
+  if (added) index_.emplace(at->first, &at->second);
+  Entry& entry = at->second;
   entry.texture = texture;
   entry.groups.emplace(group);
   return true;
@@ -495,6 +509,7 @@ void TextureStore::ReleaseGroup(std::string_view group) {
     }
     if (entry->second.groups.empty()) {
       renderer_.Release(entry->second.texture);
+      index_.erase(entry->first);
       entry = entries_.erase(entry);
     } else {
       ++entry;
@@ -504,6 +519,7 @@ void TextureStore::ReleaseGroup(std::string_view group) {
 
 void TextureStore::ReleaseAll() {
   for (auto& [path, entry] : entries_) renderer_.Release(entry.texture);
+  index_.clear();
   entries_.clear();
 }
 

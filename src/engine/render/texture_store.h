@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/device/resolve_path.h"
@@ -73,6 +74,9 @@ class TextureStore {
   Renderer& renderer_;
   ResolvePath resolve_;
   std::map<std::string, Entry, std::less<>> entries_;
+  // The same entries by path, for the look-ups of every frame; the keys are views of those of entries_.
+  std::unordered_map<std::string_view, Entry*> index_;
+  Entry* Find(std::string_view resourcePath);
   std::vector<std::string> missing_;
   void NoteMissing(std::string_view resourcePath);
   // Where a picture is read from, and its size; the file is empty when there is none.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
@@ -69,6 +70,12 @@ class Component : public Tracked {
  private:
   friend class Node;
   friend class World;
+  template <typename T>
+  friend T* ComponentCast(Component* component);
+
+  // The number of the component's kind, the same on every thread; kNoKind until it is attached.
+  static constexpr std::uint32_t kNoKind = 0;
+  static std::uint32_t KindNumber(const std::type_info& kind);
 
   // The hooks that the world runs on every frame, as bits.
   enum FrameHook : std::uint8_t {
@@ -79,6 +86,7 @@ class Component : public Tracked {
   };
 
   Node* node_ = nullptr;
+  std::uint32_t kind_ = kNoKind;
   std::uint8_t unusedHooks_ = 0;
   bool isEnabled_ = true;
   bool isCreated_ = false;

@@ -192,6 +192,7 @@ void Node::Destroy() {
 
 void Node::Attach(std::unique_ptr<Component> component) {
   component->node_ = this;
+  component->kind_ = Component::KindNumber(typeid(*component));
   Component& attached = *component;
   components_.push_back(std::move(component));
   world_->TreeChanged();

@@ -129,6 +129,10 @@ class World {
   int TargetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
+  // Moves on whenever which nodes are active, their order or their components change, so that what was
+  // found in the tree can be kept until then.
+  std::uint64_t TreeVersion() const { return treeVersion_; }
+
   // Letter keys held down as this frame's input left them.
   bool IsKeyHeld(char key) const { return heldKeys_.test(static_cast<unsigned char>(key)); }
 

@@ -28,9 +28,12 @@ bool TakesPart(const Node& child) {
   return !(item && item->IsEnabled() && item->ignored);
 }
 
-Box ResolvedIn(const Node& node, const Box& parent) {
-  const UiRect* rect = node.GetComponent<UiRect>();
+Box ResolvedIn(const UiRect* rect, const Box& parent) {
   return rect ? Resolve(rect->rect, parent) : parent;
+}
+
+Box ResolvedIn(const Node& node, const Box& parent) {
+  return ResolvedIn(node.GetComponent<UiRect>(), parent);
 }
 
 void Override(float& value, float with) {
@@ -38,8 +41,7 @@ void Override(float& value, float with) {
 }
 
 // The scale about the node's pivot, on top of its parents' transform.
-Transform Scaled(const Node& node, const Box& box, const Transform& parent) {
-  const UiRect* rect = node.GetComponent<UiRect>();
+Transform Scaled(const Node& node, const UiRect* rect, const Box& box, const Transform& parent) {
   const Vec2 pivot = rect ? rect->rect.pivot : Vec2{0.5f, 0.5f};
   const Vec2 scale{node.LocalScale().x, node.LocalScale().y};
   const Vec2 at = box.Min() + box.Size() * pivot;
@@ -98,7 +100,7 @@ ItemSize LayoutPass::AskedOf(Node& node, Vec2 size) const {
 void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
   if (!node.IsActiveSelf()) return;
   UiRect* rect = node.GetComponent<UiRect>();
-  Box box = ResolvedIn(node, parent.box);
+  Box box = ResolvedIn(rect, parent.box);
   if (const ContentFit* fit = Live<ContentFit>(node); fit && rect) {
     // Width first, so that a height that follows the text's wrapping sees the final width.
     const auto fitted = [&](Fit how, float minimum, float preferred) {
@@ -108,15 +110,15 @@ void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
     if (fit->width != Fit::kNone) {
       const ItemSize asked = AskedOf(node, box.Size());
       Set(rect->rect.sizeDelta.x, fitted(fit->width, asked.minimum.x, asked.preferred.x) - span.x);
-      box = ResolvedIn(node, parent.box);
+      box = ResolvedIn(rect, parent.box);
     }
     if (fit->height != Fit::kNone) {
       const ItemSize asked = AskedOf(node, box.Size());
       Set(rect->rect.sizeDelta.y, fitted(fit->height, asked.minimum.y, asked.preferred.y) - span.y);
-      box = ResolvedIn(node, parent.box);
+      box = ResolvedIn(rect, parent.box);
     }
   }
-  const Place place{box, Scaled(node, box, parent.toCanvas)};
+  const Place place{box, Scaled(node, rect, box, parent.toCanvas)};
   if (rect) {
     Set(rect->box_, box);
     Set(rect->toCanvas_, place.toCanvas);

@@ -265,6 +265,36 @@ TEST_F(FloatingHudTest, NumbersStruckHighInTheViewStandWhollyUnderThePiecesOfThe
   }
 }
 
+// A piece that shows only once a number has begun to rise, as a raid boss's bar after the first blow, moves
+// the number that is still rising down under it.
+TEST_F(FloatingHudTest, ARisingNumberComesDownUnderAPieceShownAfterItPopped) {
+  Start();
+  const engine::ui::Vec2 screen{1920, 1080};
+  engine::Node& bossBar = *hud->fixed.bossBar;
+  const auto boxOf = [&](std::string_view piece) {
+    return bossBar.Find(piece)->GetComponent<engine::ui::UiRect>()->ShownBox();
+  };
+  // Where the bar stands once it shows.
+  bossBar.SetActive(true);
+  LayOutFor(screen);
+  const engine::ui::Box bar = boxOf("Boss HP");
+  bossBar.SetActive(false);
+  LayOutFor(screen);
+  const float unitsPerPixel = UnitsPerPixelOf(Floating().listOfDamage[0]->GetNode());
+  Floating().AddDamageAt(350, false, false,
+                         engine::ui::Vec2{(bar.x + bar.width / 2) / unitsPerPixel, screen.y - 20});
+  const FloatingHUDItemDamage& item = *Floating().listOfDamage[0];
+  const auto top = [&] {
+    return item.rect->rect.anchoredPosition.y + item.rect->rect.sizeDelta.y * item.GetNode().LocalScale().y;
+  };
+  Seconds(0.1f);
+  ASSERT_GT(top(), bar.y);
+  bossBar.SetActive(true);
+  LayOutFor(screen);
+  Seconds(0.1f);
+  EXPECT_LE(top(), bar.y);
+}
+
 TEST_F(FloatingHudTest, BarsMadeWithTheSceneStandOverTheirFighterOnASmallerScreen) {
   // The battle adds its bars in the frame that builds the HUD, before the canvas is first scaled.
   hud.emplace(BuildBattleHudViews(world, loader, *battle));

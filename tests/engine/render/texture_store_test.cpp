@@ -64,8 +64,10 @@ TEST_F(TextureStoreTest, AGroupReleasesWhatNoOtherGroupStillUses) {
   store.ReleaseGroup("battle");
   EXPECT_FALSE(renderer.IsLive(shared));
   EXPECT_EQ(store.LoadedCount(), 0);
-  // Asked for again, it loads again.
-  EXPECT_TRUE(store.Get("frame", "home"));
+  // Asked for again, it loads again, onto a texture of its own.
+  const Texture again = store.Get("frame", "home");
+  EXPECT_TRUE(again);
+  EXPECT_TRUE(renderer.IsLive(again));
 }
 
 // A picture of twice the screen or more is kept at less detail, keeps its own size, and lends no colour of
