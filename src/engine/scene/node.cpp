@@ -191,9 +191,9 @@ void Node::Destroy() {
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
-  component->node_ = this;
-  component->kind_ = Component::KindNumber(typeid(*component));
   Component& attached = *component;
+  attached.node_ = this;
+  attached.kind_ = Component::KindNumber(typeid(attached));
   components_.push_back(std::move(component));
   world_->TreeChanged();
   if (IsAlive()) world_->RefreshLife(attached);
