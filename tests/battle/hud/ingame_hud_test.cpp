@@ -125,22 +125,12 @@ TEST_F(IngameHudTest, TheBackKeyAsksOnlyOnceTheWaveIsUnderWay) {
   EXPECT_FALSE(controller->IsBattleEnded());
 }
 
-struct Shape {
-  const char* name;
-  float width;
-  float height;
-};
-constexpr Shape kShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"20x9", 2400, 1080}};
-
 // The real HUD over a real fight, filmed and laid out for a screen of another shape.
-class HudFramingTest : public IngameHudTest, public ::testing::WithParamInterface<Shape> {
+class HudFramingTest : public IngameHudTest, public ::testing::WithParamInterface<ScreenShape> {
  protected:
   HudFramingTest() {
-    BattleSceneKit kit;
-    kit.resourceText = [this](std::string_view path) { return Text(path); };
-    kit.preferences = preferences.get();
-    kit.facts = [this] { return facts; };
-    kit.aspect = [] { return GetParam().width / GetParam().height; };
+    BattleSceneKit kit = SceneKit();
+    kit.aspect = [] { return GetParam().Aspect(); };
     kit.sceneBase = [this](engine::World& w) {
       w.CreateNode("UI Manager").AddComponent<UIManager>();
       hud = &w.CreateNode("HUD").AddComponent<IngameHud>(loader, [] { return false; });
@@ -150,7 +140,8 @@ class HudFramingTest : public IngameHudTest, public ::testing::WithParamInterfac
 
   void LayOut() {
     const engine::ui::LayoutPass pass([](const engine::ui::Label&, float) { return engine::ui::Vec2{}; });
-    const engine::ui::Vec2 screen{GetParam().width, GetParam().height};
+    const engine::ui::Vec2 screen{static_cast<float>(GetParam().width),
+                                  static_cast<float>(GetParam().height)};
     int drawIndex = 0;
     for (std::string_view name : {hud_canvases::kFloating, hud_canvases::kFixed}) {
       engine::Node& canvas = *world.FindNode(name);
@@ -225,7 +216,7 @@ TEST_P(HudFramingTest, TheSkillPlatesCoverNoBarAndNoPieceOfTheTopHud) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEveryShape, HudFramingTest, ::testing::ValuesIn(kShapes),
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, HudFramingTest, ::testing::ValuesIn(kScreenShapes),
                          [](const auto& info) { return std::string("Screen") + info.param.name; });
 
 }  // namespace

@@ -28,22 +28,12 @@ constexpr float kHalfFigure = 1.2f;
 constexpr float kBossBlowSize = 4.8f;
 constexpr float kBlowSpread = 0.3f;
 
-struct Shape {
-  const char* name;
-  int width;
-  int height;
-};
-constexpr Shape kShapes[] = {{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"20:9", 2400, 1080}};
-
 // The battle filmed for screens of another shape.
-class BattleFramingTest : public StageTest, public ::testing::WithParamInterface<Shape> {
+class BattleFramingTest : public StageTest, public ::testing::WithParamInterface<ScreenShape> {
  protected:
   BattleFramingTest() {
-    BattleSceneKit kit;
-    kit.resourceText = [this](std::string_view path) { return Text(path); };
-    kit.preferences = preferences.get();
-    kit.facts = [this] { return facts; };
-    kit.aspect = [] { return static_cast<float>(GetParam().width) / static_cast<float>(GetParam().height); };
+    BattleSceneKit kit = SceneKit();
+    kit.aspect = [] { return GetParam().Aspect(); };
     kit.sceneBase = [this](engine::World& w) { w.CreateNode("HUD").AddComponent<RecordingHud>(log); };
     RegisterBattleScenes(world, kit);
     SetAuto(true);
@@ -194,11 +184,8 @@ TEST(BattleFormation, FixedSpotAreaEffectsBurstOverTheTeamTheyStrike) {
   EXPECT_GT(fixed, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEveryShape, BattleFramingTest, ::testing::ValuesIn(kShapes), [](const auto& info) {
-  std::string name = info.param.name;
-  name[name.find(':')] = 'x';
-  return "Screen" + name;
-});
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, BattleFramingTest, ::testing::ValuesIn(kScreenShapes),
+                         [](const auto& info) { return std::string("Screen") + info.param.name; });
 
 }  // namespace
 }  // namespace lumenfort::testing

@@ -62,6 +62,16 @@ class RecordingHud : public engine::Component, public BattleHud {
   HudLog& log_;
 };
 
+// The shapes of screen that a battle is framed and laid out for.
+struct ScreenShape {
+  const char* name;
+  int width;
+  int height;
+  float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
+};
+inline constexpr ScreenShape kScreenShapes[] = {
+    {"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"20x9", 2400, 1080}};
+
 // The battle scene on the built resources and balance tables, with the managers it reaches for, run
 // headless frame by frame at a fixed frame time.
 class StageTest : public ::testing::Test {
@@ -79,10 +89,7 @@ class StageTest : public ::testing::Test {
     balance = &managers.AddComponent<BalanceInfoManager>(services);
     world.KeepAcrossScenes(managers);
     if (!balance->Tables().IsLoaded()) balance->LoadDummy();
-    BattleSceneKit kit;
-    kit.resourceText = [this](std::string_view path) { return Text(path); };
-    kit.preferences = preferences.get();
-    kit.facts = [this] { return facts; };
+    BattleSceneKit kit = SceneKit();
     kit.vibrate = [this] { ++vibrations; };
     kit.sceneBase = [this](engine::World& w) {
       w.CreateNode("HUD").AddComponent<RecordingHud>(log);
@@ -90,6 +97,15 @@ class StageTest : public ::testing::Test {
     };
     RegisterBattleScenes(world, kit);
     world.RunFrame(kFrame);
+  }
+
+  // The battle scenes' kit on this fixture's resources, preferences and facts.
+  BattleSceneKit SceneKit() {
+    BattleSceneKit kit;
+    kit.resourceText = [this](std::string_view path) { return Text(path); };
+    kit.preferences = preferences.get();
+    kit.facts = [this] { return facts; };
+    return kit;
   }
 
   std::optional<std::string> Text(std::string_view path) const {

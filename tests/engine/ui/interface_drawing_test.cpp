@@ -1,3 +1,5 @@
+#include <initializer_list>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -31,6 +33,21 @@ class InterfaceDrawingTest : public HeadlessTest {
     node.AddComponent<Image>().tint = colour;
     return node;
   }
+};
+
+// An interface of its own with texts, over plain white pictures of these names in a folder of its own.
+struct ScreenWithTexts {
+  ScreenWithTexts(Renderer& renderer, World& world, std::initializer_list<const char*> pictures)
+      : store{renderer, JoinUnder(folder.Path())},
+        text{renderer, FindSystemFonts()},
+        shown{world, {.textures = &store, .text = &text}} {
+    for (const char* picture : pictures)
+      EXPECT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / (std::string(picture) + ".png")));
+  }
+  TemporaryFolder folder;
+  TextureStore store;
+  Text text;
+  Interface shown;
 };
 
 TEST_F(InterfaceDrawingTest, FadesGroupsClipsScrollViewsAndScalesToThePixels) {
@@ -218,11 +235,8 @@ TEST_F(InterfaceDrawingTest, WhatIsScrolledFarOutOfAViewIsNotDrawn) {
 // The texts of a screen whose pictures are still being read are rendered meanwhile, as the draw then shows
 // them; a text faded out entirely is left for when it shows.
 TEST_F(InterfaceDrawingTest, PreparingANewPictureRendersTheTextsThatShow) {
-  TemporaryFolder folder;
-  ASSERT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / "back.png"));
-  TextureStore store{renderer, JoinUnder(folder.Path())};
-  Text text{renderer, FindSystemFonts()};
-  Interface shown{world, {.textures = &store, .text = &text}};
+  ScreenWithTexts ready{renderer, world, {"back"}};
+  auto& [folder, store, text, shown] = ready;
   Node& layer = world.CreateNode("Layer");
   layer.AddComponent<Canvas>().scaler = {{32, 32}, 0};
   const LayoutRect whole{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}};
@@ -254,11 +268,8 @@ TEST_F(InterfaceDrawingTest, PreparingANewPictureRendersTheTextsThatShow) {
 // Texts rendered while a scene's new picture is read share its page, so a card and its words go to the
 // device in one call; they are let go with the scene.
 TEST_F(InterfaceDrawingTest, TextsRenderedAheadOfTheFirstFrameGoWithTheirPicturesInOneCall) {
-  TemporaryFolder folder;
-  ASSERT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / "card.png"));
-  TextureStore store{renderer, JoinUnder(folder.Path())};
-  Text text{renderer, FindSystemFonts()};
-  Interface shown{world, {.textures = &store, .text = &text}};
+  ScreenWithTexts ready{renderer, world, {"card"}};
+  auto& [folder, store, text, shown] = ready;
   world.SetSceneUnloadedHook([&](const std::string& scene) {
     store.ReleaseGroup(scene);
     text.ReleaseGroup(scene);
@@ -297,10 +308,8 @@ TEST_F(InterfaceDrawingTest, TextsRenderedAheadOfTheFirstFrameGoWithTheirPicture
 // Texts primed for a hidden label, never laid out, are rendered as it will show them: shown later, at the
 // scale they were primed for, they render nothing new.
 TEST_F(InterfaceDrawingTest, APrimedLabelShowsItsTextsWithoutRenderingThem) {
-  TemporaryFolder folder;
-  TextureStore store{renderer, JoinUnder(folder.Path())};
-  Text text{renderer, FindSystemFonts()};
-  Interface shown{world, {.textures = &store, .text = &text}};
+  ScreenWithTexts ready{renderer, world, {}};
+  auto& [folder, store, text, shown] = ready;
   Node& layer = world.CreateNode("Layer");
   layer.AddComponent<Canvas>().scaler = {{32, 32}, 0};
   Node& holder = world.CreateNode("Holder", &layer);
@@ -335,10 +344,8 @@ TEST_F(InterfaceDrawingTest, APrimedLabelShowsItsTextsWithoutRenderingThem) {
 
 // Buttons side by side read at one size: the largest that the longest of their shown texts fits at.
 TEST_F(InterfaceDrawingTest, TextsOfARowThatSharesItsSizeReadAtOneSize) {
-  TemporaryFolder folder;
-  TextureStore store{renderer, JoinUnder(folder.Path())};
-  Text text{renderer, FindSystemFonts()};
-  Interface shown{world, {.textures = &store, .text = &text}};
+  ScreenWithTexts ready{renderer, world, {}};
+  auto& [folder, store, text, shown] = ready;
   Node& layer = world.CreateNode("Layer");
   Canvas& screen = layer.AddComponent<Canvas>();
   screen.scaler = {{480, 480}, 0};
