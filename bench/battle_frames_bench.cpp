@@ -37,6 +37,7 @@ void FigureBattleFrames(benchmark::State& state) {
     state.counters["battle_fps.draw_calls_per_frame"] = stats.drawCalls / drawn;
     state.counters["battle_fps.vertices_per_frame"] = stats.vertices / drawn;
     state.counters["battle_fps.texture_switches_per_frame"] = stats.textureSwitches / drawn;
+    state.counters["battle_fps.slices_kept"] = stats.slicesKept;
   }
   state.counters["frame_cpu_p99_ms"] = Percentile(frameCpu, 0.99);
   state.counters["frame_cpu_p99_ms.median"] = Percentile(frameCpu, 0.5);

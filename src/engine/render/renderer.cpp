@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/render/draw_batches.h"
+#include "engine/render/slice_bakes.h"
 #include "engine/render/sprite_geometry.h"
 #include "engine/render/texture_pages.h"
 
@@ -24,6 +26,7 @@ struct TextureSlot {
   SDL_Texture* texture = nullptr;  // its page, when it has one
   std::uint32_t generation = 0;
   PagePlace place;
+  bool target = false;  // drawn into, so that its pixels may change
 };
 
 // One entry of the target stack: where drawing goes, and the clips pushed while it was current.
@@ -101,6 +104,10 @@ struct RendererState {
   TexturePages pages;
   std::vector<SDL_Texture*> pageTextures;  // by page; null for a page not in use
   bool largePages = false;                 // whether pictures made now go on large pages
+
+  SliceBakes bakes;
+  TextureSlot bakePage;      // where the nine-slices kept are drawn, made when the first is kept
+  bool bakesFailed = false;  // the device made no page for them: none is kept
 
   const TextureSlot* FindSlot(Texture texture) const {
     if (texture.slot == 0 || texture.slot >= slots.size()) return nullptr;
@@ -210,8 +217,7 @@ struct RendererState {
     WriteBoxed(page, *place, rgba, pitch);
 
     const std::uint32_t index = NewSlot();
-    slots[index].texture = page;
-    slots[index].place = *place;
+    slots[index] = TextureSlot{.texture = page, .generation = slots[index].generation, .place = *place};
     return Texture{index, slots[index].generation, width, height};
   }
 
@@ -253,12 +259,98 @@ struct RendererState {
     page = nullptr;
   }
 
+  // The key of a nine-slice drawn from `slot` whose box starts `offset` into its first pixel.
+  static SliceKey KeyOf(const NineSlice& nineSlice, Texture source, Point offset) {
+    const Rect& box = nineSlice.destination;
+    const Insets& border = nineSlice.border;
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    return SliceKey{{source.slot, source.generation, bits(border.left), bits(border.top), bits(border.right),
+                     bits(border.bottom), bits(nineSlice.borderScale), bits(box.width), bits(box.height),
+                     bits(offset.x), bits(offset.y), nineSlice.drawCentre ? 1u : 0u}};
+  }
+
+  // Draws a nine-slice as one quad from the page of those kept, when it was drawn alike in the frame
+  // before (keeping it now, if it is not kept yet): its pieces are drawn there as they would be here, at
+  // the same place within a pixel, and the quad lies on whole pixels, so each pixel shows what it would.
+  // False when it is to be drawn piece by piece.
+  bool DrawKept(const NineSlice& nineSlice, const TextureSlot& source) {
+    if (bakesFailed || source.target || DeadTarget()) return false;
+    const Rect& box = nineSlice.destination;
+    const Point origin{std::floor(box.x), std::floor(box.y)};
+    const Point offset{box.x - origin.x, box.y - origin.y};
+    const float width = std::ceil(offset.x + box.width);
+    const float height = std::ceil(offset.y + box.height);
+    if (!(width > 0 && height > 0 && width <= SliceBakes::kMostSide && height <= SliceBakes::kMostSide))
+      return false;
+    const SliceKey key = KeyOf(nineSlice, nineSlice.texture, offset);
+    const SliceBakes::Place* place = bakes.Find(key);
+    if (!place) {
+      if (!bakes.Seen(key)) return false;
+      place = Bake(nineSlice, source, key, offset, static_cast<int>(width), static_cast<int>(height));
+      if (!place) return false;
+    }
+    const float page = SliceBakes::kPageSize;
+    const float u0 = static_cast<float>(place->x) / page;
+    const float v0 = static_cast<float>(place->y) / page;
+    const float u1 = u0 + width / page;
+    const float v1 = v0 + height / page;
+    const Color tint = nineSlice.tint;
+    AddQuad(&bakePage, nineSlice.blend,
+            {Vertex{origin, tint, u0, v0}, Vertex{{origin.x + width, origin.y}, tint, u1, v0},
+             Vertex{{origin.x + width, origin.y + height}, tint, u1, v1},
+             Vertex{{origin.x, origin.y + height}, tint, u0, v1}});
+    return true;
+  }
+
+  // Draws a nine-slice's pieces onto the page of those kept, untinted and replacing what was there; null
+  // when it cannot be kept.
+  const SliceBakes::Place* Bake(const NineSlice& nineSlice, const TextureSlot& source, const SliceKey& key,
+                                Point offset, int width, int height) {
+    if (!bakePage.texture) {
+      bakePage.texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           SliceBakes::kPageSize, SliceBakes::kPageSize);
+      if (!bakePage.texture) {
+        bakesFailed = true;
+        return nullptr;
+      }
+      SDL_SetTextureScaleMode(bakePage.texture, SDL_ScaleModeLinear);
+      SDL_SetTextureBlendMode(bakePage.texture, SDL_BLENDMODE_BLEND);
+      bakes.Clear();
+    }
+    bool emptied = false;
+    const std::optional<SliceBakes::Place> place = bakes.Keep(key, width, height, emptied);
+    if (!place) return nullptr;
+    // What is drawn so far goes first, to where it was drawn, and may still show the page as it was.
+    Flush();
+    BeginDrawing();
+    SDL_SetRenderTarget(device, bakePage.texture);
+    SDL_RenderSetClipRect(device, nullptr);
+    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(device, 0, 0, 0, 0);
+    const SDL_Rect box{place->x - SliceBakes::kGap, place->y - SliceBakes::kGap, width + 2 * SliceBakes::kGap,
+                       height + 2 * SliceBakes::kGap};
+    SDL_RenderFillRect(device, emptied ? nullptr : &box);
+    const Rect at{static_cast<float>(place->x) + offset.x, static_cast<float>(place->y) + offset.y,
+                  nineSlice.destination.width, nineSlice.destination.height};
+    const SliceMesh mesh(nineSlice, at, kWhite);
+    std::vector<SDL_Vertex> corners;
+    for (const Vertex& corner : mesh.Corners())
+      corners.push_back(source.place.page >= 0 ? DeviceVertex(corner, source.place) : DeviceVertex(corner));
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(device, source.texture, corners.data(), static_cast<int>(corners.size()),
+                       mesh.Indices().data(), static_cast<int>(mesh.Indices().size()));
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(device, targets.back().target);
+    ApplyClip();
+    ++stats.slicesKept;
+    return bakes.Find(key);
+  }
+
   Texture Adopt(SDL_Texture* texture) {
     if (!texture) return Texture{};
     const std::uint32_t index = NewSlot();
     TextureSlot& slot = slots[index];
-    slot.texture = texture;
-    slot.place = PagePlace{};
+    slot = TextureSlot{.texture = texture, .generation = slot.generation};
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     int width = 0;
@@ -290,6 +382,7 @@ Renderer::~Renderer() {
   for (SDL_Texture* page : state_->pageTextures) {
     if (page) SDL_DestroyTexture(page);
   }
+  if (state_->bakePage.texture) SDL_DestroyTexture(state_->bakePage.texture);
   SDL_DestroyRenderer(state_->device);
 }
 
@@ -319,38 +412,9 @@ void Renderer::Draw(const Sprite& sprite) {
 
 void Renderer::Draw(const NineSlice& nineSlice) {
   const TextureSlot* texture = state_->FindSlot(nineSlice.texture);
-  if (!texture) return;
-  const Rect& box = nineSlice.destination;
-  const Insets& border = nineSlice.border;
-  const SliceAxis across =
-      SliceAxis::Of(box.x, box.width, border.left, border.right, static_cast<float>(nineSlice.texture.width),
-                    nineSlice.borderScale, nineSlice.drawCentre);
-  const SliceAxis down = SliceAxis::Of(box.y, box.height, border.top, border.bottom,
-                                       static_cast<float>(nineSlice.texture.height), nineSlice.borderScale,
-                                       nineSlice.drawCentre);
-  std::array<Vertex, 16> grid;
-  for (int row = 0; row < down.stops; ++row) {
-    for (int column = 0; column < across.stops; ++column) {
-      grid[row * across.stops + column] =
-          Vertex{{across.at[column], down.at[row]}, nineSlice.tint, across.uv[column], down.uv[row]};
-    }
-  }
-  std::array<int, 54> indices{};
-  std::size_t count = 0;
-  for (int row = 0; row + 1 < down.stops; ++row) {
-    for (int column = 0; column + 1 < across.stops; ++column) {
-      const bool centre = down.stops == 4 && across.stops == 4 && row == 1 && column == 1;
-      if ((centre && !nineSlice.drawCentre) || !across.Shows(column) || !down.Shows(row)) continue;
-      const int corner = row * across.stops + column;
-      for (const int index : {corner, corner + 1, corner + across.stops + 1, corner,
-                              corner + across.stops + 1, corner + across.stops})
-        indices[count++] = index;
-    }
-  }
-  state_->Add(
-      texture, nineSlice.blend,
-      std::span(grid).first(static_cast<std::size_t>(across.stops) * static_cast<std::size_t>(down.stops)),
-      std::span(indices).first(count));
+  if (!texture || state_->ClippedAway() || state_->DrawKept(nineSlice, *texture)) return;
+  const SliceMesh mesh(nineSlice, nineSlice.destination, nineSlice.tint);
+  state_->Add(texture, nineSlice.blend, mesh.Corners(), mesh.Indices());
 }
 
 void Renderer::DrawFilled(const Sprite& sprite, Fill fill) {
@@ -453,8 +517,10 @@ bool Renderer::FillPicture(Texture texture, const std::uint8_t* rgba, int pitch)
 
 Texture Renderer::CreateTarget(Size size) {
   if (size.width <= 0 || size.height <= 0) return Texture{};
-  return state_->Adopt(SDL_CreateTexture(state_->device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                         size.width, size.height));
+  const Texture target = state_->Adopt(SDL_CreateTexture(state_->device, SDL_PIXELFORMAT_ARGB8888,
+                                                         SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+  if (target) state_->slots[target.slot].target = true;
+  return target;
 }
 
 void Renderer::Release(Texture texture) {
@@ -473,7 +539,7 @@ void Renderer::Release(Texture texture) {
   }
   if (device == state_->lastTexture) state_->lastTexture = nullptr;
   SDL_DestroyTexture(device);
-  state_->slots[texture.slot].texture = nullptr;
+  slot = TextureSlot{.generation = slot.generation};
   state_->freeSlots.push_back(texture.slot);
 }
 
@@ -530,6 +596,7 @@ Image Renderer::ReadPixels() {
 void Renderer::Present() {
   state_->Flush();
   SDL_RenderPresent(state_->device);
+  state_->bakes.EndFrame();
   state_->PaceDevice();
 }
 
@@ -539,6 +606,10 @@ void Renderer::Flush() {
 
 void Renderer::SetLargePages(bool large) {
   state_->largePages = large;
+}
+
+bool Renderer::LargePages() const {
+  return state_->largePages;
 }
 
 void Renderer::SetFramesOverlap(bool overlap) {

@@ -75,6 +75,7 @@ struct DrawStats {
   int drawCalls = 0;
   int vertices = 0;
   int textureSwitches = 0;
+  int slicesKept = 0;  // nine-slices drawn onto the page of those kept
 };
 
 struct RendererState;
@@ -117,6 +118,7 @@ class Renderer {
   // While on, pictures made go on large pages of their own, and larger pictures share them too: for a scene
   // that draws many pictures at once, made when it loads and let go with it, so that they go in few calls.
   void SetLargePages(bool large);
+  bool LargePages() const;
   Texture CreateTarget(Size size);
   void Release(Texture texture);
   bool IsLive(Texture texture) const;

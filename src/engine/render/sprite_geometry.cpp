@@ -37,4 +37,31 @@ SliceAxis SliceAxis::Of(float start, float length, float before, float after, fl
                    4};
 }
 
+SliceMesh::SliceMesh(const NineSlice& nineSlice, const Rect& box, Color tint) {
+  const Insets& border = nineSlice.border;
+  const SliceAxis across =
+      SliceAxis::Of(box.x, box.width, border.left, border.right, static_cast<float>(nineSlice.texture.width),
+                    nineSlice.borderScale, nineSlice.drawCentre);
+  const SliceAxis down = SliceAxis::Of(box.y, box.height, border.top, border.bottom,
+                                       static_cast<float>(nineSlice.texture.height), nineSlice.borderScale,
+                                       nineSlice.drawCentre);
+  for (int row = 0; row < down.stops; ++row) {
+    for (int column = 0; column < across.stops; ++column) {
+      grid_[row * across.stops + column] =
+          Vertex{{across.at[column], down.at[row]}, tint, across.uv[column], down.uv[row]};
+    }
+  }
+  corners_ = static_cast<std::size_t>(across.stops) * static_cast<std::size_t>(down.stops);
+  for (int row = 0; row + 1 < down.stops; ++row) {
+    for (int column = 0; column + 1 < across.stops; ++column) {
+      const bool centre = down.stops == 4 && across.stops == 4 && row == 1 && column == 1;
+      if ((centre && !nineSlice.drawCentre) || !across.Shows(column) || !down.Shows(row)) continue;
+      const int corner = row * across.stops + column;
+      for (const int index : {corner, corner + 1, corner + across.stops + 1, corner,
+                              corner + across.stops + 1, corner + across.stops})
+        indices_[count_++] = index;
+    }
+  }
+}
+
 }  // namespace lumenfort::engine

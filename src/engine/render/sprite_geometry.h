@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <numbers>
+#include <span>
 #include <utility>
 
 #include "engine/render/renderer.h"
@@ -55,6 +57,22 @@ struct SliceAxis {
                       bool keepsCentre);
   // Whether the piece from stop `index` covers any of the screen.
   bool Shows(int index) const { return at[index + 1] > at[index]; }
+};
+
+// The pieces of a nine-slice drawn in `box` in `tint`: the corners of its grid, and the triangles of the
+// pieces that show.
+class SliceMesh {
+ public:
+  SliceMesh(const NineSlice& nineSlice, const Rect& box, Color tint);
+
+  std::span<const Vertex> Corners() const { return std::span(grid_).first(corners_); }
+  std::span<const int> Indices() const { return std::span(indices_).first(count_); }
+
+ private:
+  std::array<Vertex, 16> grid_;
+  std::size_t corners_ = 0;
+  std::array<int, 54> indices_{};
+  std::size_t count_ = 0;
 };
 
 inline constexpr float kTurn = 2 * std::numbers::pi_v<float>;

@@ -370,17 +370,31 @@ TextureStore::Entry* TextureStore::Find(std::string_view resourcePath) {
   return found == index_.end() ? nullptr : found->second;
 }
 
+TextureStore::Copy* TextureStore::Joined(Entry& entry, std::string_view group) const {
+  for (Copy& copy : entry.copies)
+    if (copy.groups.contains(group)) return &copy;
+  Copy* joined = &entry.copies.front();
+  if (renderer_.LargePages()) {
+    const auto large = std::ranges::find_if(entry.copies, &Copy::onLargePage);
+    if (large != entry.copies.end())
+      joined = &*large;
+    else if (TexturePages::Shares(joined->texture.width, joined->texture.height, true))
+      return nullptr;
+  }
+  joined->groups.emplace(group);
+  return joined;
+}
+
 Texture TextureStore::Get(std::string_view resourcePath, std::string_view group) {
   // Asked for every picture drawn, each frame: one that is loaded is found once.
   Entry* entry = Find(resourcePath);
-  if (!entry) {
+  const Copy* copy = entry ? Joined(*entry, group) : nullptr;
+  if (!copy) {
     Load(std::span(&resourcePath, 1), group);
     entry = Find(resourcePath);
-    if (!entry) return {};
-  } else if (!entry->groups.contains(group)) {
-    entry->groups.emplace(group);
+    copy = entry ? Joined(*entry, group) : nullptr;
   }
-  return entry->texture;
+  return copy ? copy->texture : Texture{};
 }
 
 void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::string_view group) {
@@ -391,10 +405,7 @@ void TextureStore::Load(std::span<const std::string_view> resourcePaths, std::st
                         const std::function<void()>& meanwhile) {
   std::vector<Reading> readings;
   for (const std::string_view resourcePath : resourcePaths) {
-    if (Entry* found = Find(resourcePath)) {
-      if (!found->groups.contains(group)) found->groups.emplace(group);
-      continue;
-    }
+    if (Entry* found = Find(resourcePath); found && Joined(*found, group)) continue;
     if (std::ranges::any_of(readings,
                             [&](const Reading& reading) { return reading.resourcePath == resourcePath; }))
       continue;
@@ -486,13 +497,14 @@ bool TextureStore::Adopt(Reading& reading, std::string_view group, Texture unfil
   }
   if (unfilled) renderer_.Release(unfilled);
   if (!texture) return false;
+  const bool onLargePage =
+      renderer_.LargePages() && TexturePages::Shares(texture.width, texture.height, true);
   texture.width = reading.size.width;
   texture.height = reading.size.height;
   const auto [at, added] = entries_.try_emplace(std::string(reading.resourcePath));
   if (added) index_.emplace(at->first, &at->second);
-  Entry& entry = at->second;
-  entry.texture = texture;
-  entry.groups.emplace(group);
+  Copy& copy = at->second.copies.emplace_back(Copy{.texture = texture, .onLargePage = onLargePage});
+  copy.groups.emplace(group);
   return true;
 }
 
@@ -504,11 +516,13 @@ void TextureStore::NoteMissing(std::string_view resourcePath) {
 
 void TextureStore::ReleaseGroup(std::string_view group) {
   for (auto entry = entries_.begin(); entry != entries_.end();) {
-    if (auto member = entry->second.groups.find(group); member != entry->second.groups.end()) {
-      entry->second.groups.erase(member);
-    }
-    if (entry->second.groups.empty()) {
-      renderer_.Release(entry->second.texture);
+    std::erase_if(entry->second.copies, [&](Copy& copy) {
+      if (const auto member = copy.groups.find(group); member != copy.groups.end()) copy.groups.erase(member);
+      if (!copy.groups.empty()) return false;
+      renderer_.Release(copy.texture);
+      return true;
+    });
+    if (entry->second.copies.empty()) {
       index_.erase(entry->first);
       entry = entries_.erase(entry);
     } else {
@@ -518,7 +532,8 @@ void TextureStore::ReleaseGroup(std::string_view group) {
 }
 
 void TextureStore::ReleaseAll() {
-  for (auto& [path, entry] : entries_) renderer_.Release(entry.texture);
+  for (auto& [path, entry] : entries_)
+    for (const Copy& copy : entry.copies) renderer_.Release(copy.texture);
   index_.clear();
   entries_.clear();
 }

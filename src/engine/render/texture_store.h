@@ -66,9 +66,17 @@ class TextureStore {
  private:
   struct Reading;
   class Ahead;
-  struct Entry {
+  // A picture on the device, and the groups that draw it.
+  struct Copy {
     Texture texture;
+    bool onLargePage = false;
     std::set<std::string, std::less<>> groups;
+  };
+  // The copies of one picture: one, and a second on a large page for the groups that load it while large
+  // pages are on, when the first is on a small one: a scene drawn from large pages then draws it with the
+  // rest of its pictures, in the same calls.
+  struct Entry {
+    std::vector<Copy> copies;
   };
 
   Renderer& renderer_;
@@ -77,6 +85,9 @@ class TextureStore {
   // The same entries by path, for the look-ups of every frame; the keys are views of those of entries_.
   std::unordered_map<std::string_view, Entry*> index_;
   Entry* Find(std::string_view resourcePath);
+  // The copy of a picture that `group` draws, the group joined to it if it was not: null when the group
+  // wants a copy on a large page that the picture does not have yet.
+  Copy* Joined(Entry& entry, std::string_view group) const;
   std::vector<std::string> missing_;
   void NoteMissing(std::string_view resourcePath);
   // Where a picture is read from, and its size; the file is empty when there is none.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/headless_test_window.h"
@@ -117,6 +119,80 @@ TEST_F(RendererTest, NineSliceDrawsAnUnstretchedAxisInOnePiece) {
     renderer.Draw(Sprite{texture, destination});
     EXPECT_EQ(sliced.rgba, renderer.ReadPixels().rgba);
   }
+}
+
+// A nine-slice drawn alike in two frames in a row is kept, and from then on goes in one quad that shows every
+// pixel as its pieces did: at any place within a pixel, tinted, hollow, over what lies under it, clipped.
+// One that moves, or that comes from a picture being drawn into, is drawn piece by piece each time.
+TEST_F(RendererTest, NineSlicesDrawnAlikeAreKeptAndShowTheSamePixels) {
+  const Texture texture = renderer.CreateTexture(NineSliceImage());
+  const struct {
+    const char* name;
+    NineSlice nineSlice;
+    bool clipped;
+  } kCases[] = {
+      {"whole pixels", {.texture = texture, .destination = {2, 2, 40, 30}, .border = {4, 4, 4, 4}}, false},
+      {"within pixels",
+       {.texture = texture,
+        .destination = {3.3f, 5.7f, 41.6f, 22.2f},
+        .border = {4, 4, 4, 4},
+        .borderScale = 1.5f},
+       false},
+      {"tinted and faded",
+       {.texture = texture,
+        .destination = {1.5f, 2.25f, 50, 20},
+        .border = {4, 4, 4, 4},
+        .tint = Faded(Color{200, 255, 120, 255}, 0.6f)},
+       false},
+      {"hollow and added",
+       {.texture = texture,
+        .destination = {6.8f, 4.1f, 30, 30},
+        .border = {4, 4, 4, 4},
+        .borderScale = 2,
+        .blend = Blend::kAdditive,
+        .drawCentre = false},
+       false},
+      {"clipped", {.texture = texture, .destination = {0.5f, 0.5f, 60, 60}, .border = {4, 4, 4, 4}}, true},
+  };
+  for (const auto& [name, nineSlice, clipped] : kCases) {
+    renderer.ResetStats();
+    std::vector<Image> frames;
+    for (int frame = 0; frame < 3; ++frame) {
+      renderer.Clear(kGrey);
+      renderer.FillRect(Rect{0, 20, 64, 10}, Faded(kBlue, 0.5f));
+      if (clipped) renderer.PushClip(Rect{10.5f, 12, 30, 20});
+      renderer.Draw(nineSlice);
+      if (clipped) renderer.PopClip();
+      frames.push_back(renderer.ReadPixels());
+      renderer.Present();
+    }
+    EXPECT_EQ(renderer.Stats().slicesKept, 1) << name;
+    for (int frame : {1, 2}) {
+      ASSERT_EQ(frames[frame].rgba.size(), frames[0].rgba.size());
+      int most = 0;
+      for (std::size_t at = 0; at < frames[0].rgba.size(); ++at)
+        most = std::max(most, std::abs(frames[frame].rgba[at] - frames[0].rgba[at]));
+      EXPECT_LE(most, 1) << name << ", frame " << frame;
+    }
+  }
+
+  // Kept, it goes in one quad; moved within a pixel, it is another and drawn in pieces.
+  renderer.ResetStats();
+  renderer.Draw(kCases[1].nineSlice);
+  renderer.Flush();
+  EXPECT_EQ(renderer.Stats().vertices, 4);
+  NineSlice moved = kCases[1].nineSlice;
+  for (int frame = 0; frame < 3; ++frame) {
+    moved.destination.x += 0.25f;
+    renderer.Draw(moved);
+    renderer.Present();
+  }
+  const Texture target = renderer.CreateTarget(Size{12, 12});
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer.Draw(NineSlice{.texture = target, .destination = {2, 2, 40, 30}, .border = {4, 4, 4, 4}});
+    renderer.Present();
+  }
+  EXPECT_EQ(renderer.Stats().slicesKept, 0);
 }
 
 TEST_F(RendererTest, ClipsNestAndPop) {

@@ -70,6 +70,37 @@ TEST_F(TextureStoreTest, AGroupReleasesWhatNoOtherGroupStillUses) {
   EXPECT_TRUE(renderer.IsLive(again));
 }
 
+// A scene that loads with large pages on draws its pictures from them, in few calls, even those that an
+// earlier group holds on a small page: it gets a copy of its own, which other such groups share, and each
+// copy goes when the last group that holds it is released.
+TEST_F(TextureStoreTest, GroupsLoadingOntoLargePagesShareACopyOfPicturesHeldOnSmallOnes) {
+  const Texture menu = store.Get("Currency/gold", "home");
+  const std::string_view paths[] = {"Currency/gold"};
+  renderer.SetLargePages(true);
+  store.Load(paths, "battle");
+  const Texture battle = store.Get("Currency/gold", "battle");
+  const int live = renderer.LiveTextureCount();
+  store.Load(paths, "arena");
+  store.Load(paths, "battle");
+  renderer.SetLargePages(false);
+  EXPECT_NE(battle, menu);
+  EXPECT_EQ(renderer.LiveTextureCount(), live);
+  EXPECT_EQ(store.Get("Currency/gold", "arena"), battle);
+  EXPECT_EQ(store.Get("Currency/gold", "shop"), menu);
+  EXPECT_EQ(store.Get("Currency/gold", "home"), menu);
+  EXPECT_EQ(store.LoadedCount(), 1);
+
+  store.ReleaseGroup("battle");
+  EXPECT_TRUE(renderer.IsLive(battle));
+  store.ReleaseGroup("arena");
+  EXPECT_FALSE(renderer.IsLive(battle));
+  EXPECT_TRUE(renderer.IsLive(menu));
+  store.ReleaseGroup("home");
+  store.ReleaseGroup("shop");
+  EXPECT_FALSE(renderer.IsLive(menu));
+  EXPECT_FALSE(store.IsLoaded("Currency/gold"));
+}
+
 // A picture of twice the screen or more is kept at less detail, keeps its own size, and lends no colour of
 // its clear pixels to the opaque ones beside them.
 TEST_F(TextureStoreTest, PicturesFarLargerThanTheScreenKeepTheirLookAtLessDetail) {

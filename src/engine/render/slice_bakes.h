@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+// Nine-slices that are drawn at the same place and size frame after frame (a panel, a frame round a
+// portrait, the back of a bar), kept drawn on a page of their own: each then goes to the device as one quad
+// instead of up to nine, and the software rasteriser's work for a frame goes with its triangles. A nine-slice
+// is kept once it is drawn alike in two frames in a row, so that one that moves or grows is drawn as it is.
+// This is bookkeeping only: the renderer draws the pieces onto the page and the kept quads from it.
+namespace lumenfort::engine {
+
+// What decides a kept nine-slice's pixels, as the bits of each number: the picture, its edges, its size and
+// where its box starts within a pixel. Where the box lies otherwise, and its tint, are the drawing's own.
+struct SliceKey {
+  std::array<std::uint32_t, 12> bits{};
+
+  friend bool operator==(const SliceKey&, const SliceKey&) = default;
+};
+
+struct SliceKeyHash {
+  std::size_t operator()(const SliceKey& key) const {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const std::uint32_t word : key.bits) hash = (hash ^ word) * 1099511628211ull;
+    return static_cast<std::size_t>(hash);
+  }
+};
+
+class SliceBakes {
+ public:
+  static constexpr int kPageSize = 1024;
+  // The largest side kept, so that one page holds many.
+  static constexpr int kMostSide = 384;
+  // Clear pixels around each kept box, so that none samples its neighbours.
+  static constexpr int kGap = 1;
+
+  // Where a kept nine-slice's box starts on the page, in pixels.
+  struct Place {
+    int x = 0;
+    int y = 0;
+  };
+
+  // The place of a kept nine-slice, or null.
+  const Place* Find(const SliceKey& key) const;
+  // Notes that a nine-slice not kept is drawn in this frame: true when it was drawn alike in the frame
+  // before, and is worth keeping.
+  bool Seen(const SliceKey& key);
+  // A place for a box of that many pixels, kept under `key`. When the page is full every kept nine-slice is
+  // let go first, and `emptied` says so: the page is then to be cleared. Nothing for a box too large to keep.
+  std::optional<Place> Keep(const SliceKey& key, int width, int height, bool& emptied);
+  // The frame has been shown: what was drawn in it becomes what was drawn in the frame before.
+  void EndFrame();
+  // Lets every kept nine-slice go, as when the page's pixels are lost.
+  void Clear();
+
+  int KeptCount() const { return static_cast<int>(kept_.size()); }
+
+ private:
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    int used = 0;  // pixels taken along it
+  };
+  std::optional<Place> PlaceBox(int width, int height);
+
+  std::unordered_map<SliceKey, Place, SliceKeyHash> kept_;
+  std::vector<SliceKey> seenBefore_;  // in the frame before, sorted for look-up
+  std::vector<SliceKey> seenNow_;
+  std::vector<Shelf> shelves_;
+  int heightUsed_ = 0;
+};
+
+}  // namespace lumenfort::engine

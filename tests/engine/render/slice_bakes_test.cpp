@@ -1,0 +1,50 @@
+#include "engine/render/slice_bakes.h"
+
+#include <gtest/gtest.h>
+
+namespace lumenfort::engine {
+namespace {
+
+SliceKey Key(std::uint32_t number) {
+  return SliceKey{{number}};
+}
+
+TEST(SliceBakesTest, ANineSliceIsWorthKeepingOnlyWhenDrawnInTheFrameBefore) {
+  SliceBakes bakes;
+  EXPECT_FALSE(bakes.Seen(Key(1)));
+  EXPECT_FALSE(bakes.Seen(Key(1)));  // twice in one frame is still one frame
+  bakes.EndFrame();
+  EXPECT_TRUE(bakes.Seen(Key(1)));
+  EXPECT_FALSE(bakes.Seen(Key(2)));
+  bakes.EndFrame();
+  bakes.EndFrame();  // a frame without it
+  EXPECT_FALSE(bakes.Seen(Key(2)));
+}
+
+TEST(SliceBakesTest, BoxesLieApartUntilThePageIsFullWhenAllAreLetGo) {
+  SliceBakes bakes;
+  bool emptied = true;
+  const auto first = bakes.Keep(Key(1), 100, 20, emptied);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(emptied);
+  const auto second = bakes.Keep(Key(2), 100, 10, emptied);
+  ASSERT_TRUE(second);
+  // Side by side on one shelf, with clear pixels between.
+  EXPECT_EQ(second->y, first->y);
+  EXPECT_GE(second->x, first->x + 100 + SliceBakes::kGap);
+  EXPECT_NE(bakes.Find(Key(2)), nullptr);
+
+  EXPECT_FALSE(bakes.Keep(Key(3), SliceBakes::kMostSide + 1, 10, emptied));
+  EXPECT_FALSE(bakes.Keep(Key(3), 10, 0, emptied));
+
+  // Boxes of the largest size fill the page, and the next lets every kept one go.
+  int kept = 0;
+  for (std::uint32_t number = 10; !emptied; ++number, ++kept)
+    ASSERT_TRUE(bakes.Keep(Key(number), SliceBakes::kMostSide, SliceBakes::kMostSide, emptied));
+  EXPECT_GT(kept, 2);
+  EXPECT_EQ(bakes.KeptCount(), 1);
+  EXPECT_EQ(bakes.Find(Key(1)), nullptr);
+}
+
+}  // namespace
+}  // namespace lumenfort::engine
