@@ -372,7 +372,7 @@ TextureStore::Entry* TextureStore::Find(std::string_view resourcePath) {
 
 TextureStore::Copy* TextureStore::Joined(Entry& entry, std::string_view group) const {
   for (Copy& copy : entry.copies)
-    if (copy.groups.contains(group)) return &copy;
+    if (copy.Holds(group)) return &copy;
   Copy* joined = &entry.copies.front();
   if (renderer_.LargePages()) {
     const auto large = std::ranges::find_if(entry.copies, &Copy::onLargePage);
@@ -381,7 +381,7 @@ TextureStore::Copy* TextureStore::Joined(Entry& entry, std::string_view group) c
     else if (TexturePages::Shares(joined->texture.width, joined->texture.height, true))
       return nullptr;
   }
-  joined->groups.emplace(group);
+  joined->Join(group);
   return joined;
 }
 
@@ -504,7 +504,7 @@ bool TextureStore::Adopt(Reading& reading, std::string_view group, Texture unfil
   const auto [at, added] = entries_.try_emplace(std::string(reading.resourcePath));
   if (added) index_.emplace(at->first, &at->second);
   Copy& copy = at->second.copies.emplace_back(Copy{.texture = texture, .onLargePage = onLargePage});
-  copy.groups.emplace(group);
+  copy.Join(group);
   return true;
 }
 
@@ -517,7 +517,7 @@ void TextureStore::NoteMissing(std::string_view resourcePath) {
 void TextureStore::ReleaseGroup(std::string_view group) {
   for (auto entry = entries_.begin(); entry != entries_.end();) {
     std::erase_if(entry->second.copies, [&](Copy& copy) {
-      if (const auto member = copy.groups.find(group); member != copy.groups.end()) copy.groups.erase(member);
+      std::erase(copy.groups, group);
       if (!copy.groups.empty()) return false;
       renderer_.Release(copy.texture);
       return true;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,11 +66,17 @@ class TextureStore {
  private:
   struct Reading;
   class Ahead;
-  // A picture on the device, and the groups that draw it.
+  // A picture on the device, and the groups that draw it: a few at most, looked through for every picture
+  // drawn.
   struct Copy {
     Texture texture;
     bool onLargePage = false;
-    std::set<std::string, std::less<>> groups;
+    std::vector<std::string> groups;
+
+    bool Holds(std::string_view group) const { return std::ranges::find(groups, group) != groups.end(); }
+    void Join(std::string_view group) {
+      if (!Holds(group)) groups.emplace_back(group);
+    }
   };
   // The copies of one picture: one, and a second on a large page for the groups that load it while large
   // pages are on, when the first is on a small one: a scene drawn from large pages then draws it with the
