@@ -1,6 +1,7 @@
 #include "battle/hud/floating_hud_items.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -134,12 +135,18 @@ std::optional<engine::ui::Vec2> FloatingHUDItem::Goal() const {
 }
 
 void FloatingHUDItem::PlaceAt(engine::ui::Vec2 point) {
-  if (engine::ui::UiRect* rect = RectOf(GetNode())) rect->rect.anchoredPosition = point;
+  engine::ui::UiRect* rect = RectOf(GetNode());
+  if (!rect) return;
+  placed_ = point;
+  const float unitsPerPixel = UnitsPerPixelOf(GetNode());
+  rect->rect.anchoredPosition = {std::round(point.x / unitsPerPixel) * unitsPerPixel,
+                                 std::round(point.y / unitsPerPixel) * unitsPerPixel};
 }
 
 engine::ui::Vec2 FloatingHUDItem::Position() const {
   const engine::ui::UiRect* rect = GetNode().GetComponent<engine::ui::UiRect>();
-  return rect ? rect->rect.anchoredPosition : engine::ui::Vec2{};
+  if (!rect) return {};
+  return placed_ ? *placed_ : rect->rect.anchoredPosition;
 }
 
 void FloatingHUDItem::OnLateUpdate() {

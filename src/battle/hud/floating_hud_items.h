@@ -64,6 +64,8 @@ class FloatingHUDItem : public engine::Component {
 
   // The point it heads for, or nothing while what it follows is off the stage.
   std::optional<engine::ui::Vec2> Goal() const;
+  // Where it is, as it eases: it is shown there rounded to whole pixels of the screen, so that it keeps its
+  // look from frame to frame as it creeps with a fighter's breath, and is drawn as it was.
   void PlaceAt(engine::ui::Vec2 point);
   engine::ui::Vec2 Position() const;
 
@@ -71,6 +73,9 @@ class FloatingHUDItem : public engine::Component {
   void OnLateUpdate() override;
 
   BattleHudHost* host_ = nullptr;
+
+ private:
+  std::optional<engine::ui::Vec2> placed_;  // where it was placed, before rounding
 };
 
 // Canvas units to one pixel of the screen for what lies under `node`, as its canvas is scaled now; the

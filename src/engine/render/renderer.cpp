@@ -269,10 +269,21 @@ struct RendererState {
                      bits(offset.x), bits(offset.y), nineSlice.drawCentre ? 1u : 0u}};
   }
 
-  // Draws a nine-slice as one quad from the page of those kept, when it was drawn alike in the frame
-  // before (keeping it now, if it is not kept yet): its pieces are drawn there as they would be here, at
-  // the same place within a pixel, and the quad lies on whole pixels, so each pixel shows what it would.
-  // False when it is to be drawn piece by piece.
+  // A nine-slice to keep once the frame is shown.
+  struct Keeping {
+    NineSlice nineSlice;
+    SliceKey key;
+    Point offset;
+    int width = 0;
+    int height = 0;
+  };
+  std::vector<Keeping> keeping;
+
+  // Draws a nine-slice as one quad from the page of those kept, once it is kept: its pieces are drawn there
+  // as they would be here, at the same place within a pixel, and the quad lies on whole pixels, so each
+  // pixel shows what it would. One drawn alike for long enough is kept once this frame is shown, as
+  // drawing onto the page in the midst of a frame would cost the device more than the pieces. False when it
+  // is to be drawn piece by piece.
   bool DrawKept(const NineSlice& nineSlice, const TextureSlot& source) {
     if (bakesFailed || source.target || DeadTarget()) return false;
     const Rect& box = nineSlice.destination;
@@ -285,9 +296,9 @@ struct RendererState {
     const SliceKey key = KeyOf(nineSlice, nineSlice.texture, offset);
     const SliceBakes::Place* place = bakes.Find(key);
     if (!place) {
-      if (!bakes.Seen(key)) return false;
-      place = Bake(nineSlice, source, key, offset, static_cast<int>(width), static_cast<int>(height));
-      if (!place) return false;
+      if (bakes.Seen(key))
+        keeping.push_back(Keeping{nineSlice, key, offset, static_cast<int>(width), static_cast<int>(height)});
+      return false;
     }
     const float page = SliceBakes::kPageSize;
     const float u0 = static_cast<float>(place->x) / page;
@@ -302,48 +313,56 @@ struct RendererState {
     return true;
   }
 
-  // Draws a nine-slice's pieces onto the page of those kept, untinted and replacing what was there; null
-  // when it cannot be kept.
-  const SliceBakes::Place* Bake(const NineSlice& nineSlice, const TextureSlot& source, const SliceKey& key,
-                                Point offset, int width, int height) {
+  // Draws the pieces of the nine-slices to keep onto their page, untinted and replacing what was there, all
+  // in one turn of the device to the page and back.
+  void KeepWaiting() {
+    if (keeping.empty()) return;
     if (!bakePage.texture) {
       bakePage.texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                            SliceBakes::kPageSize, SliceBakes::kPageSize);
       if (!bakePage.texture) {
         bakesFailed = true;
-        return nullptr;
+        keeping.clear();
+        return;
       }
       SDL_SetTextureScaleMode(bakePage.texture, SDL_ScaleModeLinear);
       SDL_SetTextureBlendMode(bakePage.texture, SDL_BLENDMODE_BLEND);
       bakes.Clear();
     }
-    bool emptied = false;
-    const std::optional<SliceBakes::Place> place = bakes.Keep(key, width, height, emptied);
-    if (!place) return nullptr;
-    // What is drawn so far goes first, to where it was drawn, and may still show the page as it was.
     Flush();
     BeginDrawing();
     SDL_SetRenderTarget(device, bakePage.texture);
     SDL_RenderSetClipRect(device, nullptr);
     SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(device, 0, 0, 0, 0);
-    const SDL_Rect box{place->x - SliceBakes::kGap, place->y - SliceBakes::kGap, width + 2 * SliceBakes::kGap,
-                       height + 2 * SliceBakes::kGap};
-    SDL_RenderFillRect(device, emptied ? nullptr : &box);
-    const Rect at{static_cast<float>(place->x) + offset.x, static_cast<float>(place->y) + offset.y,
-                  nineSlice.destination.width, nineSlice.destination.height};
-    const SliceMesh mesh(nineSlice, at, kWhite);
-    std::vector<SDL_Vertex> corners;
-    for (const Vertex& corner : mesh.Corners())
-      corners.push_back(source.place.page >= 0 ? DeviceVertex(corner, source.place) : DeviceVertex(corner));
-    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(device, source.texture, corners.data(), static_cast<int>(corners.size()),
-                       mesh.Indices().data(), static_cast<int>(mesh.Indices().size()));
-    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
+    for (const Keeping& waiting : keeping) {
+      const TextureSlot* source = FindSlot(waiting.nineSlice.texture);
+      if (!source || bakes.Find(waiting.key)) continue;
+      bool emptied = false;
+      const std::optional<SliceBakes::Place> place =
+          bakes.Keep(waiting.key, waiting.width, waiting.height, emptied);
+      if (!place) continue;
+      constexpr int kGap = SliceBakes::kGap;
+      const SDL_Rect box{place->x - kGap, place->y - kGap, waiting.width + 2 * kGap,
+                         waiting.height + 2 * kGap};
+      SDL_RenderFillRect(device, emptied ? nullptr : &box);
+      const Rect at{static_cast<float>(place->x) + waiting.offset.x,
+                    static_cast<float>(place->y) + waiting.offset.y, waiting.nineSlice.destination.width,
+                    waiting.nineSlice.destination.height};
+      const SliceMesh mesh(waiting.nineSlice, at, kWhite);
+      std::vector<SDL_Vertex> corners;
+      for (const Vertex& corner : mesh.Corners())
+        corners.push_back(source->place.page >= 0 ? DeviceVertex(corner, source->place)
+                                                  : DeviceVertex(corner));
+      SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_NONE);
+      SDL_RenderGeometry(device, source->texture, corners.data(), static_cast<int>(corners.size()),
+                         mesh.Indices().data(), static_cast<int>(mesh.Indices().size()));
+      SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_BLEND);
+      ++stats.slicesKept;
+    }
+    keeping.clear();
     SDL_SetRenderTarget(device, targets.back().target);
     ApplyClip();
-    ++stats.slicesKept;
-    return bakes.Find(key);
   }
 
   Texture Adopt(SDL_Texture* texture) {
@@ -596,8 +615,9 @@ Image Renderer::ReadPixels() {
 void Renderer::Present() {
   state_->Flush();
   SDL_RenderPresent(state_->device);
-  state_->bakes.EndFrame();
   state_->PaceDevice();
+  state_->KeepWaiting();
+  state_->bakes.EndFrame();
 }
 
 void Renderer::Flush() {

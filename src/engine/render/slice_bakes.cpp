@@ -10,8 +10,10 @@ const SliceBakes::Place* SliceBakes::Find(const SliceKey& key) const {
 }
 
 bool SliceBakes::Seen(const SliceKey& key) {
-  seenNow_.push_back(key);
-  return std::ranges::binary_search(seenBefore_, key.bits, {}, &SliceKey::bits);
+  const auto before = std::ranges::lower_bound(seenBefore_, key.bits, {}, &Sighting::Bits);
+  const int frames = (before != seenBefore_.end() && before->key == key ? before->frames : 0) + 1;
+  seenNow_.push_back(Sighting{key, frames});
+  return frames >= kFramesAlike;
 }
 
 std::optional<SliceBakes::Place> SliceBakes::Keep(const SliceKey& key, int width, int height, bool& emptied) {
@@ -47,7 +49,7 @@ std::optional<SliceBakes::Place> SliceBakes::PlaceBox(int width, int height) {
 }
 
 void SliceBakes::EndFrame() {
-  std::ranges::sort(seenNow_, {}, &SliceKey::bits);
+  std::ranges::sort(seenNow_, {}, &Sighting::Bits);
   std::swap(seenBefore_, seenNow_);
   seenNow_.clear();
 }

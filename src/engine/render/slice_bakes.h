@@ -11,7 +11,8 @@
 // Nine-slices that are drawn at the same place and size frame after frame (a panel, a frame round a
 // portrait, the back of a bar), kept drawn on a page of their own: each then goes to the device as one quad
 // instead of up to nine, and the software rasteriser's work for a frame goes with its triangles. A nine-slice
-// is kept once it is drawn alike in two frames in a row, so that one that moves or grows is drawn as it is.
+// is kept once it is drawn alike in several frames in a row, so that one that moves or grows is drawn as it
+// is.
 // This is bookkeeping only: the renderer draws the pieces onto the page and the kept quads from it.
 namespace lumenfort::engine {
 
@@ -38,6 +39,9 @@ class SliceBakes {
   static constexpr int kMostSide = 384;
   // Clear pixels around each kept box, so that none samples its neighbours.
   static constexpr int kGap = 1;
+  // Frames in a row that a nine-slice is drawn alike before it is kept: a bar that eases to a new length
+  // takes a few, and keeping each length would cost more than it saves.
+  static constexpr int kFramesAlike = 10;
 
   // Where a kept nine-slice's box starts on the page, in pixels.
   struct Place {
@@ -69,8 +73,15 @@ class SliceBakes {
   std::optional<Place> PlaceBox(int width, int height);
 
   std::unordered_map<SliceKey, Place, SliceKeyHash> kept_;
-  std::vector<SliceKey> seenBefore_;  // in the frame before, sorted for look-up
-  std::vector<SliceKey> seenNow_;
+  // A nine-slice not kept, and in how many frames in a row up to this one it has been drawn alike.
+  struct Sighting {
+    SliceKey key;
+    int frames = 0;
+
+    const std::array<std::uint32_t, 12>& Bits() const { return key.bits; }
+  };
+  std::vector<Sighting> seenBefore_;  // in the frame before, sorted for look-up
+  std::vector<Sighting> seenNow_;
   std::vector<Shelf> shelves_;
   int heightUsed_ = 0;
 };

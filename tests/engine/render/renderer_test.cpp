@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/headless_test_window.h"
+#include "engine/render/slice_bakes.h"
 
 namespace lumenfort::engine {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(RendererTest, NineSliceDrawsAnUnstretchedAxisInOnePiece) {
   }
 }
 
-// A nine-slice drawn alike in two frames in a row is kept, and from then on goes in one quad that shows every
+// A nine-slice drawn alike for frames in a row is kept, and from then on goes in one quad that shows every
 // pixel as its pieces did: at any place within a pixel, tinted, hollow, over what lies under it, clipped.
 // One that moves, or that comes from a picture being drawn into, is drawn piece by piece each time.
 TEST_F(RendererTest, NineSlicesDrawnAlikeAreKeptAndShowTheSamePixels) {
@@ -157,7 +158,7 @@ TEST_F(RendererTest, NineSlicesDrawnAlikeAreKeptAndShowTheSamePixels) {
   for (const auto& [name, nineSlice, clipped] : kCases) {
     renderer.ResetStats();
     std::vector<Image> frames;
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame <= SliceBakes::kFramesAlike; ++frame) {
       renderer.Clear(kGrey);
       renderer.FillRect(Rect{0, 20, 64, 10}, Faded(kBlue, 0.5f));
       if (clipped) renderer.PushClip(Rect{10.5f, 12, 30, 20});
@@ -167,7 +168,7 @@ TEST_F(RendererTest, NineSlicesDrawnAlikeAreKeptAndShowTheSamePixels) {
       renderer.Present();
     }
     EXPECT_EQ(renderer.Stats().slicesKept, 1) << name;
-    for (int frame : {1, 2}) {
+    for (const int frame : {SliceBakes::kFramesAlike - 1, SliceBakes::kFramesAlike}) {
       ASSERT_EQ(frames[frame].rgba.size(), frames[0].rgba.size());
       int most = 0;
       for (std::size_t at = 0; at < frames[0].rgba.size(); ++at)
@@ -182,13 +183,13 @@ TEST_F(RendererTest, NineSlicesDrawnAlikeAreKeptAndShowTheSamePixels) {
   renderer.Flush();
   EXPECT_EQ(renderer.Stats().vertices, 4);
   NineSlice moved = kCases[1].nineSlice;
-  for (int frame = 0; frame < 3; ++frame) {
+  for (int frame = 0; frame <= SliceBakes::kFramesAlike; ++frame) {
     moved.destination.x += 0.25f;
     renderer.Draw(moved);
     renderer.Present();
   }
   const Texture target = renderer.CreateTarget(Size{12, 12});
-  for (int frame = 0; frame < 3; ++frame) {
+  for (int frame = 0; frame <= SliceBakes::kFramesAlike; ++frame) {
     renderer.Draw(NineSlice{.texture = target, .destination = {2, 2, 40, 30}, .border = {4, 4, 4, 4}});
     renderer.Present();
   }

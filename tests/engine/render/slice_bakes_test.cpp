@@ -9,15 +9,21 @@ SliceKey Key(std::uint32_t number) {
   return SliceKey{{number}};
 }
 
-TEST(SliceBakesTest, ANineSliceIsWorthKeepingOnlyWhenDrawnInTheFrameBefore) {
+TEST(SliceBakesTest, ANineSliceIsWorthKeepingOnceDrawnAlikeInFramesInARow) {
   SliceBakes bakes;
+  // Drawn in every frame, twice in the first: worth keeping in the last of kFramesAlike, not before.
   EXPECT_FALSE(bakes.Seen(Key(1)));
-  EXPECT_FALSE(bakes.Seen(Key(1)));  // twice in one frame is still one frame
+  EXPECT_FALSE(bakes.Seen(Key(1)));
+  for (int frame = 2; frame <= SliceBakes::kFramesAlike; ++frame) {
+    bakes.EndFrame();
+    EXPECT_EQ(bakes.Seen(Key(1)), frame == SliceBakes::kFramesAlike) << frame;
+  }
+  // A frame without it starts the count again.
+  for (int frame = 1; frame < SliceBakes::kFramesAlike; ++frame) {
+    bakes.Seen(Key(2));
+    bakes.EndFrame();
+  }
   bakes.EndFrame();
-  EXPECT_TRUE(bakes.Seen(Key(1)));
-  EXPECT_FALSE(bakes.Seen(Key(2)));
-  bakes.EndFrame();
-  bakes.EndFrame();  // a frame without it
   EXPECT_FALSE(bakes.Seen(Key(2)));
 }
 
