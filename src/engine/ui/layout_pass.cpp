@@ -12,7 +12,8 @@
 namespace lumenfort::engine::ui {
 
 // Sizes that depend on widths (wrapped text in a group that sets widths) settle in a second round. A
-// round that changes nothing has settled already: another would change nothing either.
+// round that changes no layout rectangle has settled already: another would start from the same
+// rectangles and give every node the same box.
 constexpr int kRounds = 2;
 
 struct LayoutPass::Place {
@@ -120,9 +121,11 @@ void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
   }
   const Place place{box, Scaled(node, rect, box, parent.toCanvas)};
   if (rect) {
-    Set(rect->box_, box);
-    Set(rect->toCanvas_, place.toCanvas);
-    Set(rect->drawIndex_, drawIndex++);
+    // What the pass gives a node is read by no later step of it: only a layout rectangle that it moved or
+    // resized calls for another round.
+    rect->box_ = box;
+    rect->toCanvas_ = place.toCanvas;
+    rect->drawIndex_ = drawIndex++;
   }
 
   const StackGroup* stack = Live<StackGroup>(node);
