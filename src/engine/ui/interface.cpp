@@ -31,22 +31,28 @@ constexpr float kCaretWidth = 3;
 constexpr double kCaretBlinkSeconds = 0.5;
 
 // The pictures that the images and other graphics under `node` are about to draw, the first time they are
-// asked for.
-void CollectPictures(const Node& node, std::vector<std::string_view>& pictures) {
+// asked for. An image whose picture was loaded for `group` in an earlier frame is left out: the store keeps
+// it until the group is let go, with the scene that holds the image; should it be gone all the same, the
+// image's draw reads it again.
+void CollectPictures(const Node& node, std::string_view group, std::vector<std::string_view>& pictures,
+                     std::vector<Image*>& images) {
   if (!node.IsActiveSelf()) return;
   if (const UiRect* rect = node.GetComponent<UiRect>()) {
     const Box shown = rect->ShownBox();
-    if (const Image* image = node.GetComponent<Image>(); image && image->IsLive() && !image->texture &&
-                                                         !image->picture.empty() && shown.width > 0 &&
-                                                         shown.height > 0)
+    if (Image* image = node.GetComponent<Image>(); image && image->IsLive() && !image->texture &&
+                                                   !image->picture.empty() && shown.width > 0 &&
+                                                   shown.height > 0 && !image->IsLoadedFor(group)) {
       pictures.emplace_back(image->picture);
+      images.push_back(image);
+    }
     for (int index = 0; index < node.ComponentCount() && shown.width > 0 && shown.height > 0; ++index)
       if (const auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(index));
           graphic && graphic->IsLive())
         if (const std::string_view picture = graphic->Picture(); !picture.empty())
           pictures.push_back(picture);
   }
-  for (int child = 0; child < node.ChildCount(); ++child) CollectPictures(node.Child(child), pictures);
+  for (int child = 0; child < node.ChildCount(); ++child)
+    CollectPictures(node.Child(child), group, pictures, images);
 }
 
 // The pictures of a canvas belong to its scene and are let go with it.
@@ -420,15 +426,21 @@ void Interface::Prepare(Renderer& renderer) {
   LayOut();
   if (!services_.textures) return;
   // A screen's new pictures are read together, and its texts are rendered while they are read.
+  std::vector<std::string_view> pictures;
+  std::vector<Image*> images;
   for (Canvas* canvas : CanvasesInOrder()) {
-    std::vector<std::string_view> pictures;
-    CollectPictures(canvas->GetNode(), pictures);
+    pictures.clear();
+    images.clear();
+    const std::string_view group = TextureGroup(*canvas);
+    CollectPictures(canvas->GetNode(), group, pictures, images);
     const DrawContext context = ContextFor(renderer, *canvas);
     // The texts are readied beside this thread, while it puts the pictures on the device, and follow them.
     if (services_.text) services_.text->HoldReadied();
-    services_.textures->Load(pictures, TextureGroup(*canvas),
-                             [&] { ReadyTextsOnPages(context, canvas->GetNode()); });
+    services_.textures->Load(pictures, group, [&] { ReadyTextsOnPages(context, canvas->GetNode()); });
     if (services_.text) services_.text->PutHeldOnDevice();
+    // A picture that is missing stays unmarked, and is looked for again as before.
+    for (Image* image : images)
+      if (services_.textures->IsLoaded(image->picture)) image->MarkLoadedFor(group);
   }
 }
 
