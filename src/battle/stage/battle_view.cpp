@@ -292,9 +292,12 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
     const float unit = PixelsPerUnit(at.z, screen) * scale / kRigUnitsPerWorld;
     const engine::Point feet = WorldToScreen(at, screen);
     const std::uint8_t warm = static_cast<std::uint8_t>(255 - overlay * 60);
+    const std::vector<engine::RigQuad> quads = figure.Quads();
     std::vector<engine::Vertex> vertices;
     std::vector<int> indices;
-    for (const engine::RigQuad& quad : figure.Quads()) {
+    vertices.reserve(4 * quads.size());
+    indices.reserve(6 * quads.size());
+    for (const engine::RigQuad& quad : quads) {
       const float w = static_cast<float>(quad.region.width);
       const float h = static_cast<float>(quad.region.height);
       const engine::RigPoint corners[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
