@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <type_traits>
 
 #include "base/utf8.h"
 #include "engine/render/renderer.h"
@@ -114,8 +115,8 @@ void FittedLabels(Node& node, std::vector<std::pair<Label*, const UiRect*>>& lab
 }
 
 // Gives the labels under a SameTextSize node's children the largest size at which each of them fits.
-void ShareTextSize(const DrawContext& context, Node& node) {
-  if (!context.text || !LiveComponent<SameTextSize>(node)) return;
+void ShareTextSizeUnder(const DrawContext& context, Node& node) {
+  if (!context.text) return;
   std::vector<std::pair<Label*, const UiRect*>> labels;
   for (Node* child : node.Children()) FittedLabels(*child, labels);
   float shared = INFINITY;
@@ -130,6 +131,34 @@ void ShareTextSize(const DrawContext& context, Node& node) {
   }
   if (std::isfinite(shared))
     for (auto& [label, rect] : labels) label->sharedSize = shared;
+}
+
+void ShareTextSize(const DrawContext& context, Node& node) {
+  if (LiveComponent<SameTextSize>(node)) ShareTextSizeUnder(context, node);
+}
+
+// The components of a node that drawing it asks about, each the first of its kind, found in one look.
+struct DrawnParts {
+  const UiRect* rect = nullptr;
+  const GroupOpacity* group = nullptr;
+  const ScrollView* scrollView = nullptr;
+  const SameTextSize* sameTextSize = nullptr;
+};
+
+DrawnParts DrawnPartsOf(const Node& node) {
+  DrawnParts parts;
+  const auto first = [](auto*& slot, Component& component) {
+    if (!slot)
+      slot = ComponentCast<std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>>(&component);
+  };
+  for (int index = 0; index < node.ComponentCount(); ++index) {
+    Component& component = node.ComponentAt(index);
+    first(parts.rect, component);
+    first(parts.group, component);
+    first(parts.scrollView, component);
+    first(parts.sameTextSize, component);
+  }
+  return parts;
 }
 
 // Renders the texts of the labels under `node` that the next draw shows, as it will draw them.
@@ -461,29 +490,33 @@ void Interface::Draw(Renderer& renderer) {
   if (!services_.textures) return;
   for (Canvas* canvas : CanvasesInOrder()) {
     const DrawContext context = ContextFor(renderer, *canvas);
-    const std::function<void(Node&, float, const std::optional<Rect>&)> visit =
-        [&](Node& node, float alpha, const std::optional<Rect>& clip) {
-          if (!node.IsActiveSelf()) return;
-          if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
-            alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-          ShareTextSize(context, node);
-          const UiRect* rect = node.GetComponent<UiRect>();
-          // Drawing changes no node, so the tree is walked where it stands.
-          if (rect && !OutOfSight(context.ToScreen(rect->ShownBox()), clip)) {
-            for (int index = 0; index < node.ComponentCount(); ++index)
-              if (auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(index));
-                  graphic && graphic->IsLive())
-                graphic->Draw(context, rect->ShownBox(), rect->ToCanvas().scale, alpha);
-          }
-          const bool clips = rect && LiveComponent<ScrollView>(node);
-          if (clips) renderer.PushClip(context.ToScreen(rect->ShownBox()));
-          const std::optional<Rect> under = ClipUnder(context, node, rect, clip);
-          for (int child = 0; child < node.ChildCount(); ++child) visit(node.Child(child), alpha, under);
-          if (clips) renderer.PopClip();
-          if (InputField* field = Focused(); field && &field->GetNode() == &node)
-            DrawCaret(renderer, *field, canvas->ScaleFactor());
-        };
-    visit(canvas->GetNode(), 1, std::nullopt);
+    const InputField* field = Focused();
+    const Node* caretNode = field ? &field->GetNode() : nullptr;
+    // Drawing changes no node, so the tree is walked where it stands.
+    const auto visit = [&](const auto& self, Node& node, float alpha,
+                           const std::optional<Rect>& clip) -> void {
+      if (!node.IsActiveSelf()) return;
+      const DrawnParts parts = DrawnPartsOf(node);
+      if (parts.group && parts.group->IsEnabled()) alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
+      if (parts.sameTextSize && parts.sameTextSize->IsLive()) ShareTextSizeUnder(context, node);
+      const UiRect* rect = parts.rect;
+      if (rect && !OutOfSight(context.ToScreen(rect->ShownBox()), clip)) {
+        for (int index = 0; index < node.ComponentCount(); ++index)
+          if (auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(index)); graphic && graphic->IsLive())
+            graphic->Draw(context, rect->ShownBox(), rect->ToCanvas().scale, alpha);
+      }
+      const bool clips = rect && parts.scrollView && parts.scrollView->IsLive();
+      std::optional<Rect> under = clip;
+      if (clips) {
+        const Rect own = context.ToScreen(rect->ShownBox());
+        under = clip ? Intersection(own, *clip) : own;
+        renderer.PushClip(own);
+      }
+      for (int child = 0; child < node.ChildCount(); ++child) self(self, node.Child(child), alpha, under);
+      if (clips) renderer.PopClip();
+      if (&node == caretNode) DrawCaret(renderer, *field, canvas->ScaleFactor());
+    };
+    visit(visit, canvas->GetNode(), 1, std::nullopt);
   }
 }
 
