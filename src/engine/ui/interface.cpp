@@ -38,19 +38,32 @@ constexpr double kCaretBlinkSeconds = 0.5;
 void CollectPictures(const Node& node, std::string_view group, std::vector<std::string_view>& pictures,
                      std::vector<Image*>& images) {
   if (!node.IsActiveSelf()) return;
-  if (const UiRect* rect = node.GetComponent<UiRect>()) {
-    const Box shown = rect->ShownBox();
-    if (Image* image = node.GetComponent<Image>(); image && image->IsLive() && !image->texture &&
-                                                   !image->picture.empty() && shown.width > 0 &&
-                                                   shown.height > 0 && !image->IsLoadedFor(group)) {
-      pictures.emplace_back(image->picture);
-      images.push_back(image);
+  const UiRect* rect = nullptr;
+  Image* image = nullptr;
+  bool drawsPictures = false;  // a graphic other than an image that may name a picture
+  for (int index = 0; index < node.ComponentCount(); ++index) {
+    Component& component = node.ComponentAt(index);
+    if (!rect) rect = ComponentCast<UiRect>(&component);
+    if (Image* found = ComponentCast<Image>(&component)) {
+      if (!image) image = found;
+    } else if (ComponentCast<Graphic>(&component)) {
+      drawsPictures = true;
     }
-    for (int index = 0; index < node.ComponentCount() && shown.width > 0 && shown.height > 0; ++index)
-      if (const auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(index));
-          graphic && graphic->IsLive())
-        if (const std::string_view picture = graphic->Picture(); !picture.empty())
-          pictures.push_back(picture);
+  }
+  if (rect && (image || drawsPictures)) {
+    const Box shown = rect->ShownBox();
+    if (shown.width > 0 && shown.height > 0) {
+      if (image && image->IsLive() && !image->texture && !image->picture.empty() &&
+          !image->IsLoadedFor(group)) {
+        pictures.emplace_back(image->picture);
+        images.push_back(image);
+      }
+      for (int index = 0; drawsPictures && index < node.ComponentCount(); ++index)
+        if (const auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(index));
+            graphic && graphic->IsLive())
+          if (const std::string_view picture = graphic->Picture(); !picture.empty())
+            pictures.push_back(picture);
+    }
   }
   for (int child = 0; child < node.ChildCount(); ++child)
     CollectPictures(node.Child(child), group, pictures, images);
