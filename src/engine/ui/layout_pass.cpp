@@ -100,9 +100,23 @@ ItemSize LayoutPass::AskedOf(Node& node, Vec2 size) const {
 
 void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
   if (!node.IsActiveSelf()) return;
-  UiRect* rect = node.GetComponent<UiRect>();
+  // The components that lay the node out, each the first of its kind, found in one look.
+  UiRect* rect = nullptr;
+  const ContentFit* fit = nullptr;
+  const StackGroup* stack = nullptr;
+  const GridGroup* grid = nullptr;
+  for (int index = 0; index < node.ComponentCount(); ++index) {
+    Component* component = &node.ComponentAt(index);
+    if (!rect) rect = ComponentCast<UiRect>(component);
+    if (!fit) fit = ComponentCast<ContentFit>(component);
+    if (!stack) stack = ComponentCast<StackGroup>(component);
+    if (!grid) grid = ComponentCast<GridGroup>(component);
+  }
+  if (fit && !fit->IsEnabled()) fit = nullptr;
+  if (stack && !stack->IsEnabled()) stack = nullptr;
+  if (grid && (stack || !grid->IsEnabled())) grid = nullptr;
   Box box = ResolvedIn(rect, parent.box);
-  if (const ContentFit* fit = Live<ContentFit>(node); fit && rect) {
+  if (fit && rect) {
     // Width first, so that a height that follows the text's wrapping sees the final width.
     const auto fitted = [&](Fit how, float minimum, float preferred) {
       return how == Fit::kMinimum ? minimum : preferred;
@@ -128,8 +142,6 @@ void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
     rect->drawIndex_ = drawIndex++;
   }
 
-  const StackGroup* stack = Live<StackGroup>(node);
-  const GridGroup* grid = stack ? nullptr : Live<GridGroup>(node);
   if (stack || grid) {
     std::vector<Node*> placed;
     for (int index = 0; index < node.ChildCount(); ++index)
