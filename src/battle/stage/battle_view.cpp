@@ -158,16 +158,27 @@ struct Drawable {
 
 }  // namespace
 
-float BattleView::PixelsPerUnit(float depth, engine::Size screen) const {
+namespace {
+
+CameraController::View ViewNow() {
   const CameraController* camera = CameraController::Instance();
-  const CameraController::View view = camera ? camera->CurrentView() : CameraController::View{};
-  return static_cast<float>(screen.width) / view.widthUnits * (1 - depth * kDepthShrink);
+  return camera ? camera->CurrentView() : CameraController::View{};
+}
+
+float PixelsPerUnitIn(const CameraController::View& view, float depth, engine::Size screen) {
+  return static_cast<float>(screen.width) / view.widthUnits * (1 - depth * BattleView::kDepthShrink);
+}
+
+}  // namespace
+
+float BattleView::PixelsPerUnit(float depth, engine::Size screen) const {
+  return PixelsPerUnitIn(ViewNow(), depth, screen);
 }
 
 engine::Point BattleView::WorldToScreen(engine::Vec3 world, engine::Size screen) const {
-  const CameraController* camera = CameraController::Instance();
-  const CameraController::View view = camera ? camera->CurrentView() : CameraController::View{};
-  const float unit = PixelsPerUnit(world.z, screen);
+  // The camera's view, shake and all, is worked out once for the point.
+  const CameraController::View view = ViewNow();
+  const float unit = PixelsPerUnitIn(view, world.z, screen);
   const float ground = static_cast<float>(screen.height) * kGroundLine;
   return {static_cast<float>(screen.width) / 2 + (world.x - view.centreX) * unit,
           ground - (world.y + world.z * kDepthRise - (view.centreY - 2.6f)) * unit};
