@@ -158,16 +158,27 @@ struct Drawable {
 
 }  // namespace
 
-float BattleView::PixelsPerUnit(float depth, engine::Size screen) const {
+namespace {
+
+CameraController::View ViewNow() {
   const CameraController* camera = CameraController::Instance();
-  const CameraController::View view = camera ? camera->CurrentView() : CameraController::View{};
-  return static_cast<float>(screen.width) / view.widthUnits * (1 - depth * kDepthShrink);
+  return camera ? camera->CurrentView() : CameraController::View{};
+}
+
+float PixelsPerUnitIn(const CameraController::View& view, float depth, engine::Size screen) {
+  return static_cast<float>(screen.width) / view.widthUnits * (1 - depth * BattleView::kDepthShrink);
+}
+
+}  // namespace
+
+float BattleView::PixelsPerUnit(float depth, engine::Size screen) const {
+  return PixelsPerUnitIn(ViewNow(), depth, screen);
 }
 
 engine::Point BattleView::WorldToScreen(engine::Vec3 world, engine::Size screen) const {
-  const CameraController* camera = CameraController::Instance();
-  const CameraController::View view = camera ? camera->CurrentView() : CameraController::View{};
-  const float unit = PixelsPerUnit(world.z, screen);
+  // The camera's view, shake and all, is worked out once for the point.
+  const CameraController::View view = ViewNow();
+  const float unit = PixelsPerUnitIn(view, world.z, screen);
   const float ground = static_cast<float>(screen.height) * kGroundLine;
   return {static_cast<float>(screen.width) / 2 + (world.x - view.centreX) * unit,
           ground - (world.y + world.z * kDepthRise - (view.centreY - 2.6f)) * unit};
@@ -292,9 +303,12 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
     const float unit = PixelsPerUnit(at.z, screen) * scale / kRigUnitsPerWorld;
     const engine::Point feet = WorldToScreen(at, screen);
     const std::uint8_t warm = static_cast<std::uint8_t>(255 - overlay * 60);
+    const std::vector<engine::RigQuad> quads = figure.Quads();
     std::vector<engine::Vertex> vertices;
     std::vector<int> indices;
-    for (const engine::RigQuad& quad : figure.Quads()) {
+    vertices.reserve(4 * quads.size());
+    indices.reserve(6 * quads.size());
+    for (const engine::RigQuad& quad : quads) {
       const float w = static_cast<float>(quad.region.width);
       const float h = static_cast<float>(quad.region.height);
       const engine::RigPoint corners[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};

@@ -163,6 +163,7 @@ std::vector<RigQuad> RigFigure::Quads() const {
     for (const RigSlotTrack& track : clip_->slots) tracks[track.slot] = &track;
   }
   std::vector<RigQuad> quads;
+  quads.reserve(rig_->slots.size());
   for (std::size_t i = 0; i < rig_->slots.size(); ++i) {
     const RigSlot& slot = rig_->slots[i];
     int shown = attachments_[i];

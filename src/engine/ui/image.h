@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
@@ -35,6 +36,30 @@ class Image : public Copyable<Image, Graphic> {
   std::optional<Opaque> opaque;
 
   void Draw(const DrawContext& context, const Box& shown, Vec2 scale, float alpha) override;
+
+  // Whether `picture` was put in the texture store for this group since it last changed, so that the
+  // frames after its first need not ask the store again before they draw it. A copy starts unmarked.
+  bool IsLoadedFor(std::string_view group) const {
+    return loaded_.group == group && loaded_.picture == picture && !picture.empty();
+  }
+  void MarkLoadedFor(std::string_view group) {
+    loaded_.picture = picture;
+    loaded_.group = group;
+  }
+
+ private:
+  struct LoadedMark {
+    std::string picture;
+    std::string group;
+    LoadedMark() = default;
+    LoadedMark(const LoadedMark&) {}
+    LoadedMark& operator=(const LoadedMark&) {
+      picture.clear();
+      group.clear();
+      return *this;
+    }
+  };
+  LoadedMark loaded_;
 };
 
 }  // namespace lumenfort::engine::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <type_traits>
 
 #include "base/utf8.h"
 #include "engine/render/renderer.h"
@@ -31,22 +32,41 @@ constexpr float kCaretWidth = 3;
 constexpr double kCaretBlinkSeconds = 0.5;
 
 // The pictures that the images and other graphics under `node` are about to draw, the first time they are
-// asked for.
-void CollectPictures(const Node& node, std::vector<std::string_view>& pictures) {
+// asked for. An image whose picture was loaded for `group` in an earlier frame is left out: the store keeps
+// it until the group is let go, with the scene that holds the image; should it be gone all the same, the
+// image's draw reads it again.
+void CollectPictures(const Node& node, std::string_view group, std::vector<std::string_view>& pictures,
+                     std::vector<Image*>& images) {
   if (!node.IsActiveSelf()) return;
-  if (const UiRect* rect = node.GetComponent<UiRect>()) {
-    const Box shown = rect->ShownBox();
-    if (const Image* image = node.GetComponent<Image>(); image && image->IsLive() && !image->texture &&
-                                                         !image->picture.empty() && shown.width > 0 &&
-                                                         shown.height > 0)
-      pictures.emplace_back(image->picture);
-    for (int index = 0; index < node.ComponentCount() && shown.width > 0 && shown.height > 0; ++index)
-      if (const auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(index));
-          graphic && graphic->IsLive())
-        if (const std::string_view picture = graphic->Picture(); !picture.empty())
-          pictures.push_back(picture);
+  const UiRect* rect = nullptr;
+  Image* image = nullptr;
+  bool drawsPictures = false;  // a graphic other than an image that may name a picture
+  for (int index = 0; index < node.ComponentCount(); ++index) {
+    Component& component = node.ComponentAt(index);
+    if (!rect) rect = ComponentCast<UiRect>(&component);
+    if (Image* found = ComponentCast<Image>(&component)) {
+      if (!image) image = found;
+    } else if (ComponentCast<Graphic>(&component)) {
+      drawsPictures = true;
+    }
   }
-  for (int child = 0; child < node.ChildCount(); ++child) CollectPictures(node.Child(child), pictures);
+  if (rect && (image || drawsPictures)) {
+    const Box shown = rect->ShownBox();
+    if (shown.width > 0 && shown.height > 0) {
+      if (image && image->IsLive() && !image->texture && !image->picture.empty() &&
+          !image->IsLoadedFor(group)) {
+        pictures.emplace_back(image->picture);
+        images.push_back(image);
+      }
+      for (int index = 0; drawsPictures && index < node.ComponentCount(); ++index)
+        if (const auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(index));
+            graphic && graphic->IsLive())
+          if (const std::string_view picture = graphic->Picture(); !picture.empty())
+            pictures.push_back(picture);
+    }
+  }
+  for (int child = 0; child < node.ChildCount(); ++child)
+    CollectPictures(node.Child(child), group, pictures, images);
 }
 
 // The pictures of a canvas belong to its scene and are let go with it.
@@ -108,8 +128,8 @@ void FittedLabels(Node& node, std::vector<std::pair<Label*, const UiRect*>>& lab
 }
 
 // Gives the labels under a SameTextSize node's children the largest size at which each of them fits.
-void ShareTextSize(const DrawContext& context, Node& node) {
-  if (!context.text || !LiveComponent<SameTextSize>(node)) return;
+void ShareTextSizeUnder(const DrawContext& context, Node& node) {
+  if (!context.text) return;
   std::vector<std::pair<Label*, const UiRect*>> labels;
   for (Node* child : node.Children()) FittedLabels(*child, labels);
   float shared = INFINITY;
@@ -124,6 +144,34 @@ void ShareTextSize(const DrawContext& context, Node& node) {
   }
   if (std::isfinite(shared))
     for (auto& [label, rect] : labels) label->sharedSize = shared;
+}
+
+void ShareTextSize(const DrawContext& context, Node& node) {
+  if (LiveComponent<SameTextSize>(node)) ShareTextSizeUnder(context, node);
+}
+
+// The components of a node that drawing it asks about, each the first of its kind, found in one look.
+struct DrawnParts {
+  const UiRect* rect = nullptr;
+  const GroupOpacity* group = nullptr;
+  const ScrollView* scrollView = nullptr;
+  const SameTextSize* sameTextSize = nullptr;
+};
+
+DrawnParts DrawnPartsOf(const Node& node) {
+  DrawnParts parts;
+  const auto first = [](auto*& slot, Component& component) {
+    if (!slot)
+      slot = ComponentCast<std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>>(&component);
+  };
+  for (int index = 0; index < node.ComponentCount(); ++index) {
+    Component& component = node.ComponentAt(index);
+    first(parts.rect, component);
+    first(parts.group, component);
+    first(parts.scrollView, component);
+    first(parts.sameTextSize, component);
+  }
+  return parts;
 }
 
 // Renders the texts of the labels under `node` that the next draw shows, as it will draw them.
@@ -420,15 +468,21 @@ void Interface::Prepare(Renderer& renderer) {
   LayOut();
   if (!services_.textures) return;
   // A screen's new pictures are read together, and its texts are rendered while they are read.
+  std::vector<std::string_view> pictures;
+  std::vector<Image*> images;
   for (Canvas* canvas : CanvasesInOrder()) {
-    std::vector<std::string_view> pictures;
-    CollectPictures(canvas->GetNode(), pictures);
+    pictures.clear();
+    images.clear();
+    const std::string_view group = TextureGroup(*canvas);
+    CollectPictures(canvas->GetNode(), group, pictures, images);
     const DrawContext context = ContextFor(renderer, *canvas);
     // The texts are readied beside this thread, while it puts the pictures on the device, and follow them.
     if (services_.text) services_.text->HoldReadied();
-    services_.textures->Load(pictures, TextureGroup(*canvas),
-                             [&] { ReadyTextsOnPages(context, canvas->GetNode()); });
+    services_.textures->Load(pictures, group, [&] { ReadyTextsOnPages(context, canvas->GetNode()); });
     if (services_.text) services_.text->PutHeldOnDevice();
+    // A picture that is missing stays unmarked, and is looked for again as before.
+    for (Image* image : images)
+      if (services_.textures->IsLoaded(image->picture)) image->MarkLoadedFor(group);
   }
 }
 
@@ -449,29 +503,33 @@ void Interface::Draw(Renderer& renderer) {
   if (!services_.textures) return;
   for (Canvas* canvas : CanvasesInOrder()) {
     const DrawContext context = ContextFor(renderer, *canvas);
-    const std::function<void(Node&, float, const std::optional<Rect>&)> visit =
-        [&](Node& node, float alpha, const std::optional<Rect>& clip) {
-          if (!node.IsActiveSelf()) return;
-          if (const GroupOpacity* group = node.GetComponent<GroupOpacity>(); group && group->IsEnabled())
-            alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-          ShareTextSize(context, node);
-          const UiRect* rect = node.GetComponent<UiRect>();
-          // Drawing changes no node, so the tree is walked where it stands.
-          if (rect && !OutOfSight(context.ToScreen(rect->ShownBox()), clip)) {
-            for (int index = 0; index < node.ComponentCount(); ++index)
-              if (auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(index));
-                  graphic && graphic->IsLive())
-                graphic->Draw(context, rect->ShownBox(), rect->ToCanvas().scale, alpha);
-          }
-          const bool clips = rect && LiveComponent<ScrollView>(node);
-          if (clips) renderer.PushClip(context.ToScreen(rect->ShownBox()));
-          const std::optional<Rect> under = ClipUnder(context, node, rect, clip);
-          for (int child = 0; child < node.ChildCount(); ++child) visit(node.Child(child), alpha, under);
-          if (clips) renderer.PopClip();
-          if (InputField* field = Focused(); field && &field->GetNode() == &node)
-            DrawCaret(renderer, *field, canvas->ScaleFactor());
-        };
-    visit(canvas->GetNode(), 1, std::nullopt);
+    const InputField* field = Focused();
+    const Node* caretNode = field ? &field->GetNode() : nullptr;
+    // Drawing changes no node, so the tree is walked where it stands.
+    const auto visit = [&](const auto& self, Node& node, float alpha,
+                           const std::optional<Rect>& clip) -> void {
+      if (!node.IsActiveSelf()) return;
+      const DrawnParts parts = DrawnPartsOf(node);
+      if (parts.group && parts.group->IsEnabled()) alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
+      if (parts.sameTextSize && parts.sameTextSize->IsLive()) ShareTextSizeUnder(context, node);
+      const UiRect* rect = parts.rect;
+      if (rect && !OutOfSight(context.ToScreen(rect->ShownBox()), clip)) {
+        for (int index = 0; index < node.ComponentCount(); ++index)
+          if (auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(index)); graphic && graphic->IsLive())
+            graphic->Draw(context, rect->ShownBox(), rect->ToCanvas().scale, alpha);
+      }
+      const bool clips = rect && parts.scrollView && parts.scrollView->IsLive();
+      std::optional<Rect> under = clip;
+      if (clips) {
+        const Rect own = context.ToScreen(rect->ShownBox());
+        under = clip ? Intersection(own, *clip) : own;
+        renderer.PushClip(own);
+      }
+      for (int child = 0; child < node.ChildCount(); ++child) self(self, node.Child(child), alpha, under);
+      if (clips) renderer.PopClip();
+      if (&node == caretNode) DrawCaret(renderer, *field, canvas->ScaleFactor());
+    };
+    visit(visit, canvas->GetNode(), 1, std::nullopt);
   }
 }
 

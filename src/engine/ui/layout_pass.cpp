@@ -12,7 +12,8 @@
 namespace lumenfort::engine::ui {
 
 // Sizes that depend on widths (wrapped text in a group that sets widths) settle in a second round. A
-// round that changes nothing has settled already: another would change nothing either.
+// round that changes no layout rectangle has settled already: another would start from the same
+// rectangles and give every node the same box.
 constexpr int kRounds = 2;
 
 struct LayoutPass::Place {
@@ -99,9 +100,23 @@ ItemSize LayoutPass::AskedOf(Node& node, Vec2 size) const {
 
 void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
   if (!node.IsActiveSelf()) return;
-  UiRect* rect = node.GetComponent<UiRect>();
+  // The components that lay the node out, each the first of its kind, found in one look.
+  UiRect* rect = nullptr;
+  const ContentFit* fit = nullptr;
+  const StackGroup* stack = nullptr;
+  const GridGroup* grid = nullptr;
+  for (int index = 0; index < node.ComponentCount(); ++index) {
+    Component* component = &node.ComponentAt(index);
+    if (!rect) rect = ComponentCast<UiRect>(component);
+    if (!fit) fit = ComponentCast<ContentFit>(component);
+    if (!stack) stack = ComponentCast<StackGroup>(component);
+    if (!grid) grid = ComponentCast<GridGroup>(component);
+  }
+  if (fit && !fit->IsEnabled()) fit = nullptr;
+  if (stack && !stack->IsEnabled()) stack = nullptr;
+  if (grid && (stack || !grid->IsEnabled())) grid = nullptr;
   Box box = ResolvedIn(rect, parent.box);
-  if (const ContentFit* fit = Live<ContentFit>(node); fit && rect) {
+  if (fit && rect) {
     // Width first, so that a height that follows the text's wrapping sees the final width.
     const auto fitted = [&](Fit how, float minimum, float preferred) {
       return how == Fit::kMinimum ? minimum : preferred;
@@ -120,13 +135,13 @@ void LayoutPass::LayOut(Node& node, const Place& parent, int& drawIndex) const {
   }
   const Place place{box, Scaled(node, rect, box, parent.toCanvas)};
   if (rect) {
-    Set(rect->box_, box);
-    Set(rect->toCanvas_, place.toCanvas);
-    Set(rect->drawIndex_, drawIndex++);
+    // What the pass gives a node is read by no later step of it: only a layout rectangle that it moved or
+    // resized calls for another round.
+    rect->box_ = box;
+    rect->toCanvas_ = place.toCanvas;
+    rect->drawIndex_ = drawIndex++;
   }
 
-  const StackGroup* stack = Live<StackGroup>(node);
-  const GridGroup* grid = stack ? nullptr : Live<GridGroup>(node);
   if (stack || grid) {
     std::vector<Node*> placed;
     for (int index = 0; index < node.ChildCount(); ++index)

@@ -39,7 +39,7 @@ class LayoutPass {
   ItemSize AskedOf(Node& node, Vec2 size) const;
   std::vector<ItemSize> ChildrenAsked(Node& node, const StackLayout& layout, Vec2 size) const;
 
-  // Writes `value` into `slot`, noting whether the round changed anything.
+  // Writes `value` into a layout rectangle's `slot`, noting whether the round changed any.
   template <typename T>
   void Set(T& slot, const T& value) const {
     if (slot == value) return;
@@ -48,7 +48,7 @@ class LayoutPass {
   }
 
   MeasureText measure_;
-  mutable bool changed_ = false;  // whether the round so far has moved or resized anything
+  mutable bool changed_ = false;  // whether the round so far has changed a layout rectangle
 };
 
 }  // namespace lumenfort::engine::ui

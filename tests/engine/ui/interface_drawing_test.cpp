@@ -204,6 +204,54 @@ TEST_F(InterfaceDrawingTest, PreparingLoadsThePicturesOfEveryCanvasBeforeAnyIsDr
   EXPECT_TRUE(store.Missing().empty());
 }
 
+// An image whose picture is on the device is not looked for again before each frame, until what it shows
+// or the scene it is in changes. A picture that its scene let go behind its back is still read when drawn.
+TEST_F(InterfaceDrawingTest, PreparingAsksAgainForAPictureOnlyOnceItChanges) {
+  TemporaryFolder folder;
+  for (const char* picture : {"back", "badge"})
+    ASSERT_TRUE(SavePng(engine::Image(2, 2, kWhite), folder.Path() / (std::string(picture) + ".png")));
+  TextureStore store{renderer, JoinUnder(folder.Path())};
+  Interface shown{world, {.textures = &store}};
+  const auto layer = [](World& w, const char* name) {
+    Node& node = w.CreateNode(name);
+    node.AddComponent<Canvas>().scaler = {{32, 32}, 0};
+  };
+  world.RegisterScene("Menu", [&](World& w) { layer(w, "Menu Canvas"); });
+  world.RegisterScene("Popup", [&](World& w) { layer(w, "Popup Canvas"); });
+  world.LoadScene("Menu");
+  world.RunFrame(0);
+  world.LoadSceneAdditive("Popup");
+  for (int frame = 0; frame < 3 && !world.FindNode("Popup Canvas"); ++frame) world.RunFrame(0);
+  Node* menu = world.FindNode("Menu Canvas");
+  Node* popup = world.FindNode("Popup Canvas");
+  ASSERT_TRUE(menu && popup);
+  Node& node = world.CreateNode("Picture", menu);
+  node.AddComponent<UiRect>(LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+  Image& image = node.AddComponent<Image>();
+  image.picture = "badge";
+
+  const auto preparedBeforeDrawing = [&](const char* picture) {
+    renderer.ResetStats();
+    shown.Prepare(renderer);
+    const bool loaded = store.IsLoaded(picture);
+    shown.Draw(renderer);
+    renderer.Flush();
+    return loaded && renderer.Stats().drawCalls > 0;
+  };
+  EXPECT_TRUE(preparedBeforeDrawing("badge"));
+  image.picture = "back";
+  EXPECT_TRUE(preparedBeforeDrawing("back"));
+  // The menu lets its pictures go while the image moves to the popup: the popup asks for it anew.
+  store.ReleaseGroup("Menu");
+  node.SetParent(popup);
+  EXPECT_TRUE(preparedBeforeDrawing("back"));
+  store.ReleaseGroup("Popup");
+  EXPECT_FALSE(store.IsLoaded("back"));
+  shown.Draw(renderer);
+  EXPECT_TRUE(store.IsLoaded("back"));
+  EXPECT_TRUE(store.Missing().empty());
+}
+
 // Rows of a scroll view scrolled far out of it send nothing to the device; what they hold is still drawn
 // where it reaches back into the view.
 TEST_F(InterfaceDrawingTest, WhatIsScrolledFarOutOfAViewIsNotDrawn) {
