@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -259,23 +258,11 @@ struct RendererState {
     page = nullptr;
   }
 
-  // The key of a nine-slice drawn from `slot` whose box starts `offset` into its first pixel.
-  static SliceKey KeyOf(const NineSlice& nineSlice, Texture source, Point offset) {
-    const Rect& box = nineSlice.destination;
-    const Insets& border = nineSlice.border;
-    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    return SliceKey{{source.slot, source.generation, bits(border.left), bits(border.top), bits(border.right),
-                     bits(border.bottom), bits(nineSlice.borderScale), bits(box.width), bits(box.height),
-                     bits(offset.x), bits(offset.y), nineSlice.drawCentre ? 1u : 0u}};
-  }
-
   // A nine-slice to keep once the frame is shown.
   struct Keeping {
     NineSlice nineSlice;
     SliceKey key;
-    Point offset;
-    int width = 0;
-    int height = 0;
+    SliceBakes::Box box;
   };
   std::vector<Keeping> keeping;
 
@@ -286,30 +273,15 @@ struct RendererState {
   // is to be drawn piece by piece.
   bool DrawKept(const NineSlice& nineSlice, const TextureSlot& source) {
     if (bakesFailed || source.target || DeadTarget()) return false;
-    const Rect& box = nineSlice.destination;
-    const Point origin{std::floor(box.x), std::floor(box.y)};
-    const Point offset{box.x - origin.x, box.y - origin.y};
-    const float width = std::ceil(offset.x + box.width);
-    const float height = std::ceil(offset.y + box.height);
-    if (!(width > 0 && height > 0 && width <= SliceBakes::kMostSide && height <= SliceBakes::kMostSide))
-      return false;
-    const SliceKey key = KeyOf(nineSlice, nineSlice.texture, offset);
+    const std::optional<SliceBakes::Box> box = SliceBakes::Box::Of(nineSlice.destination);
+    if (!box) return false;
+    const SliceKey key = KeyOf(nineSlice, box->offset);
     const SliceBakes::Place* place = bakes.Find(key);
     if (!place) {
-      if (bakes.Seen(key))
-        keeping.push_back(Keeping{nineSlice, key, offset, static_cast<int>(width), static_cast<int>(height)});
+      if (bakes.Seen(key)) keeping.push_back(Keeping{nineSlice, key, *box});
       return false;
     }
-    const float page = SliceBakes::kPageSize;
-    const float u0 = static_cast<float>(place->x) / page;
-    const float v0 = static_cast<float>(place->y) / page;
-    const float u1 = u0 + width / page;
-    const float v1 = v0 + height / page;
-    const Color tint = nineSlice.tint;
-    AddQuad(&bakePage, nineSlice.blend,
-            {Vertex{origin, tint, u0, v0}, Vertex{{origin.x + width, origin.y}, tint, u1, v0},
-             Vertex{{origin.x + width, origin.y + height}, tint, u1, v1},
-             Vertex{{origin.x, origin.y + height}, tint, u0, v1}});
+    AddQuad(&bakePage, nineSlice.blend, box->Quad(*place, nineSlice.tint));
     return true;
   }
 
@@ -340,14 +312,14 @@ struct RendererState {
       if (!source || bakes.Find(waiting.key)) continue;
       bool emptied = false;
       const std::optional<SliceBakes::Place> place =
-          bakes.Keep(waiting.key, waiting.width, waiting.height, emptied);
+          bakes.Keep(waiting.key, waiting.box.width, waiting.box.height, emptied);
       if (!place) continue;
       constexpr int kGap = SliceBakes::kGap;
-      const SDL_Rect box{place->x - kGap, place->y - kGap, waiting.width + 2 * kGap,
-                         waiting.height + 2 * kGap};
-      SDL_RenderFillRect(device, emptied ? nullptr : &box);
-      const Rect at{static_cast<float>(place->x) + waiting.offset.x,
-                    static_cast<float>(place->y) + waiting.offset.y, waiting.nineSlice.destination.width,
+      const SDL_Rect area{place->x - kGap, place->y - kGap, waiting.box.width + 2 * kGap,
+                          waiting.box.height + 2 * kGap};
+      SDL_RenderFillRect(device, emptied ? nullptr : &area);
+      const Rect at{static_cast<float>(place->x) + waiting.box.offset.x,
+                    static_cast<float>(place->y) + waiting.box.offset.y, waiting.nineSlice.destination.width,
                     waiting.nineSlice.destination.height};
       const SliceMesh mesh(waiting.nineSlice, at, kWhite);
       std::vector<SDL_Vertex> corners;

@@ -1,8 +1,40 @@
 #include "engine/render/slice_bakes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 namespace lumenfort::engine {
+
+SliceKey KeyOf(const NineSlice& nineSlice, Point offset) {
+  const Rect& box = nineSlice.destination;
+  const Insets& border = nineSlice.border;
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  return SliceKey{{nineSlice.texture.slot, nineSlice.texture.generation, bits(border.left), bits(border.top),
+                   bits(border.right), bits(border.bottom), bits(nineSlice.borderScale), bits(box.width),
+                   bits(box.height), bits(offset.x), bits(offset.y), nineSlice.drawCentre ? 1u : 0u}};
+}
+
+std::optional<SliceBakes::Box> SliceBakes::Box::Of(const Rect& box) {
+  const Point origin{std::floor(box.x), std::floor(box.y)};
+  const Point offset{box.x - origin.x, box.y - origin.y};
+  const float width = std::ceil(offset.x + box.width);
+  const float height = std::ceil(offset.y + box.height);
+  if (!(width > 0 && height > 0 && width <= kMostSide && height <= kMostSide)) return std::nullopt;
+  return Box{origin, offset, static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::array<Vertex, 4> SliceBakes::Box::Quad(const Place& place, Color tint) const {
+  const float page = kPageSize;
+  const float u0 = static_cast<float>(place.x) / page;
+  const float v0 = static_cast<float>(place.y) / page;
+  const float u1 = static_cast<float>(place.x + width) / page;
+  const float v1 = static_cast<float>(place.y + height) / page;
+  const float right = origin.x + static_cast<float>(width);
+  const float bottom = origin.y + static_cast<float>(height);
+  return {Vertex{origin, tint, u0, v0}, Vertex{{right, origin.y}, tint, u1, v0},
+          Vertex{{right, bottom}, tint, u1, v1}, Vertex{{origin.x, bottom}, tint, u0, v1}};
+}
 
 const SliceBakes::Place* SliceBakes::Find(const SliceKey& key) const {
   const auto found = kept_.find(key);

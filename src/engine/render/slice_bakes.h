@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/renderer.h"
+
 // Nine-slices that are drawn at the same place and size frame after frame (a panel, a frame round a
 // portrait, the back of a bar), kept drawn on a page of their own: each then goes to the device as one quad
 // instead of up to nine, and the software rasteriser's work for a frame goes with its triangles. A nine-slice
@@ -32,6 +34,9 @@ struct SliceKeyHash {
   }
 };
 
+// The key of a nine-slice whose box starts `offset` into its first pixel.
+SliceKey KeyOf(const NineSlice& nineSlice, Point offset);
+
 class SliceBakes {
  public:
   static constexpr int kPageSize = 1024;
@@ -47,6 +52,20 @@ class SliceBakes {
   struct Place {
     int x = 0;
     int y = 0;
+  };
+
+  // Where a nine-slice's box lies for keeping: the corner of the pixel it starts in, how far into that
+  // pixel, and the whole pixels it covers from there.
+  struct Box {
+    Point origin;
+    Point offset;
+    int width = 0;
+    int height = 0;
+
+    // Nothing for a box too large to keep, or empty.
+    static std::optional<Box> Of(const Rect& box);
+    // The quad that draws a box kept at `place`, on whole pixels.
+    std::array<Vertex, 4> Quad(const Place& place, Color tint) const;
   };
 
   // The place of a kept nine-slice, or null.
