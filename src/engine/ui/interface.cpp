@@ -50,11 +50,12 @@ void CollectPictures(const Node& node, std::string_view group, std::vector<std::
       drawsPictures = true;
     }
   }
-  if (rect && (image || drawsPictures)) {
+  const bool imageToLoad =
+      image && image->IsLive() && !image->texture && !image->picture.empty() && !image->IsLoadedFor(group);
+  if (rect && (imageToLoad || drawsPictures)) {
     const Box shown = rect->ShownBox();
     if (shown.width > 0 && shown.height > 0) {
-      if (image && image->IsLive() && !image->texture && !image->picture.empty() &&
-          !image->IsLoadedFor(group)) {
+      if (imageToLoad) {
         pictures.emplace_back(image->picture);
         images.push_back(image);
       }
