@@ -29,6 +29,7 @@ constexpr int kLargestPixels = 512;
 constexpr int kGlyphProbePixels = 16;
 constexpr std::size_t kMostCachedLayouts = 512;
 constexpr std::size_t kMostCachedWidths = 16384;
+constexpr std::size_t kMostCachedPens = 1024;
 // Fonts kept open at once. Each open face of the CJK collection holds 2.5 MiB of its tables and takes 2 ms
 // to open, while moving an open one to another size takes a tenth of that: fitting a text to its box tries
 // many sizes, which reuse the faces of sizes not asked for lately. A screen draws with a few kinds of font
@@ -69,27 +70,27 @@ bool NeedsNoGlyph(char32_t codePoint) {
 }
 
 // A cache key: the bytes of each value in turn, then the text. Keys are made for every label every frame, so
-// they are put together without formatting.
-class CacheKey {
- public:
-  template <typename... Values>
-  CacheKey(std::string_view text, const Values&... values) {
-    key_.reserve((sizeof(Values) + ... + 0) + text.size());
-    (Append(values), ...);
-    key_ += text;
-  }
-  std::string Take() && { return std::move(key_); }
+// they are put together without formatting, into a buffer kept for the next key.
+template <typename... Values>
+const std::string& MakeKey(std::string& key, std::string_view text, const Values&... values) {
+  static_assert((std::is_trivially_copyable_v<Values> && ...));
+  key.clear();
+  (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+  key += text;
+  return key;
+}
 
- private:
-  template <typename Value>
-  void Append(const Value& value) {
-    static_assert(std::is_trivially_copyable_v<Value>);
-    key_.append(reinterpret_cast<const char*>(&value), sizeof value);
-  }
-  std::string key_;
-};
+// What of a style decides where a text's lines fall, all but the face.
+auto LayoutFields(const TextStyle& style) {
+  return std::tuple(style.size, style.lineSpacing, style.minimumSize, style.maximumSize, style.pixelScale,
+                    style.bold, style.horizontal, style.vertical, style.wrap, style.bestFit, style.markup);
+}
 
 }  // namespace
+
+bool LaysOutAlike(const TextStyle& a, const TextStyle& b) {
+  return LayoutFields(a) == LayoutFields(b) && a.face == b.face;
+}
 
 FontFiles FindSystemFonts() {
   for (const FontPlace& place : kFontPlaces) {
@@ -135,23 +136,29 @@ struct TextState {
   const TextLayout& CachedLayout(std::string_view text, const TextStyle& style, float width,
                                  float height) const {
     const std::uint8_t face = static_cast<std::uint8_t>(std::min<std::size_t>(style.face.size(), 255));
-    std::string key = CacheKey(text, style.size, style.lineSpacing, style.minimumSize, style.maximumSize,
-                               style.pixelScale, width, height, style.bold, style.horizontal, style.vertical,
-                               style.wrap, style.bestFit, style.markup, face)
-                          .Take();
-    key.insert(key.size() - text.size(), style.face.substr(0, face));
+    std::string& key = layoutKey;
+    std::apply(
+        [&](const auto&... fields) {
+          MakeKey(key, style.face.substr(0, face), fields..., width, height, face);
+        },
+        LayoutFields(style));
+    key += text;
     if (auto found = layouts.find(key); found != layouts.end()) return found->second;
     if (layouts.size() >= kMostCachedLayouts / 2) {
       olderLayouts = std::move(layouts);
       layouts.clear();
     }
     if (auto older = olderLayouts.find(key); older != olderLayouts.end()) {
-      TextLayout& moved = layouts[std::move(key)] = std::move(older->second);
+      TextLayout& moved = layouts[key] = std::move(older->second);
       olderLayouts.erase(older);
       return moved;
     }
-    return layouts[std::move(key)] = Compute(text, style, width, height);
+    return layouts[key] = Compute(text, style, width, height);
   }
+  // The buffers that the keys of layouts, widths and rendered lines are put together in.
+  mutable std::string layoutKey;
+  mutable std::string widthKey;
+  std::string lineKey;
   // Widths of measured pieces of text, by font, size and text.
   mutable std::unordered_map<std::string, float> widths;
 
@@ -232,12 +239,27 @@ struct TextState {
   // and reads its glyphs anew, so the widths are kept.
   float Width(FontChoice choice, int pixels, std::string_view text) const {
     if (text.empty()) return 0;
-    std::string key = CacheKey(text, choice.bold, choice.face, pixels).Take();
+    const std::string& key = MakeKey(widthKey, text, choice.bold, choice.face, pixels);
     if (const auto found = widths.find(key); found != widths.end()) return found->second;
     if (widths.size() >= kMostCachedWidths) widths.clear();
     int width = 0;
     TTF_SizeUTF8(Font(choice, pixels), std::string(text).c_str(), &width, nullptr);
-    return widths[std::move(key)] = static_cast<float>(width);
+    return widths[key] = static_cast<float>(width);
+  }
+
+  // Where each digit of a text that changes often, and each piece after one, starts: the width of the text
+  // before it, in pixels. Kept by font, size and text, so that a number drawn again is not measured again.
+  mutable std::unordered_map<std::string, std::vector<float>> pens;
+  mutable std::string penKey;
+  const std::vector<float>& Pens(FontChoice choice, int pixels, std::string_view text) const {
+    const std::string& key = MakeKey(penKey, text, choice.bold, choice.face, pixels);
+    if (const auto found = pens.find(key); found != pens.end()) return found->second;
+    if (pens.size() >= kMostCachedPens) pens.clear();
+    const auto digit = [&](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+    std::vector<float> starts(text.size() + 1, 0);
+    for (std::size_t at = 1; at < text.size(); ++at)
+      if (digit(at) || digit(at - 1)) starts[at] = Width(choice, pixels, text.substr(0, at));
+    return pens[key] = std::move(starts);
   }
 
   TextLayout LayoutAt(const std::string_view text, const TextStyle& style, float size, float reference,
@@ -323,7 +345,7 @@ struct TextState {
 
   // The line of a run in that font, size and outline, rendered the first time it is asked for.
   const CachedLine& Rendered(const TextRun& run, FontChoice choice, int pixels, int outline) {
-    return rendered.Line(CacheKey(run.text, choice.bold, choice.face, pixels, outline).Take(), run.text,
+    return rendered.Line(MakeKey(lineKey, run.text, choice.bold, choice.face, pixels, outline), run.text,
                          outline, [&](int withOutline) { return Font(choice, pixels, withOutline); });
   }
 
@@ -420,7 +442,10 @@ void Text::Ready(std::string_view text, const TextStyle& style, const Rect& box)
 }
 
 void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) {
-  const TextLayout& layout = state_->CachedLayout(text, style, box.width, box.height);
+  Draw(state_->CachedLayout(text, style, box.width, box.height), style, box);
+}
+
+void Text::Draw(const TextLayout& layout, const TextStyle& style, const Rect& box) {
   const float scale = std::max(style.pixelScale, 0.01f);
   const int outline = OutlinePixels(style, scale);
   Renderer& renderer = state_->renderer;
@@ -449,9 +474,8 @@ void Text::Draw(std::string_view text, const TextStyle& style, const Rect& box) 
           const std::string_view text(run.text);
           const std::vector<Piece> pieces = Pieces(text);
           const Color outlineColor = Faded(style.outlineColor, style.color.a / 255.0f);
-          const auto pen = [&](std::size_t at) {
-            return at == 0 ? 0 : state_->Width(choice, pixels, text.substr(0, at));
-          };
+          const std::vector<float>& pens = state_->Pens(choice, pixels, text);
+          const auto pen = [&](std::size_t at) { return pens[at]; };
           for (const bool outlines : {true, false}) {
             if (outlines && outline <= 0) continue;
             const float shift = outlines ? static_cast<float>(outline) : 0;
@@ -539,6 +563,7 @@ void Text::ClearCache() {
   state_->layouts.clear();
   state_->olderLayouts.clear();
   state_->widths.clear();
+  state_->pens.clear();
 }
 
 }  // namespace lumenfort::engine

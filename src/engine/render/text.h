@@ -50,6 +50,10 @@ struct TextStyle {
   std::string face;
 };
 
+// Whether two styles lay a text out alike, so that one's layout serves the other: they may differ in
+// colours, outline and enlargement.
+bool LaysOutAlike(const TextStyle& a, const TextStyle& b);
+
 // A piece of one line, in one size.
 struct TextRun {
   std::string text;
@@ -103,6 +107,8 @@ class Text {
   float MeasuredHeight(std::string_view text, const TextStyle& style, float width) const;
   // Draws into `box` (layout units, converted by the style's pixelScale).
   void Draw(std::string_view text, const TextStyle& style, const Rect& box);
+  // The same with the layout that Layout gave for the text in a style that lays out alike and the box's size.
+  void Draw(const TextLayout& layout, const TextStyle& style, const Rect& box);
   // Lays out and renders the lines that Draw with the same arguments would draw, and draws nothing: for a
   // screen's first frame to do while its pictures are being read.
   void Ready(std::string_view text, const TextStyle& style, const Rect& box);

@@ -36,7 +36,7 @@ Texture RenderedLines::OnDevice(SDL_Surface* surface, bool onPages) const {
   return texture;
 }
 
-const CachedLine& RenderedLines::Line(std::string key, const std::string& text, int outline,
+const CachedLine& RenderedLines::Line(const std::string& key, const std::string& text, int outline,
                                       const FontOf& font) {
   ++uses_;
   if (auto found = lines_.find(key); found != lines_.end()) {
@@ -89,7 +89,7 @@ const CachedLine& RenderedLines::Line(std::string key, const std::string& text, 
   if (cached.texture || held) cached.group = pageGroup_;
   cached.ascent = TTF_FontAscent(font(0));
   cached.lastUse = uses_;
-  return lines_[std::move(key)] = cached;
+  return lines_[key] = cached;
 }
 
 const DigitStrip& RenderedLines::Digits(const DigitKey& key, int outline, const FontOf& font) {

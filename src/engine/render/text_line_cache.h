@@ -60,7 +60,7 @@ class RenderedLines {
   RenderedLines& operator=(const RenderedLines&) = delete;
 
   // The line of `text`, rendered the first time its key is asked for; outlined when `outline` is above 0.
-  const CachedLine& Line(std::string key, const std::string& text, int outline, const FontOf& font);
+  const CachedLine& Line(const std::string& key, const std::string& text, int outline, const FontOf& font);
   // The digits of a font, size and outline, rendered the first time they are asked for.
   const DigitStrip& Digits(const DigitKey& key, int outline, const FontOf& font);
 

@@ -59,7 +59,13 @@ void Label::Draw(const DrawContext& context, const Box& shown, Vec2 scale, float
   if (text.empty()) return;
   const auto placed = Placed(context, shown, scale, alpha);
   if (!placed) return;
-  context.text->Draw(text, placed->first, placed->second);
+  const auto& [style, box] = *placed;
+  std::optional<Drawn>& drawn = last_.drawn;
+  if (!drawn || drawn->by != context.text || drawn->text != text || !LaysOutAlike(drawn->style, style) ||
+      drawn->width != box.width || drawn->height != box.height)
+    drawn = Drawn{context.text, text,       style,
+                  box.width,    box.height, context.text->Layout(text, style, box.width, box.height)};
+  context.text->Draw(drawn->layout, style, box);
 }
 
 void Label::Ready(const DrawContext& context, const Box& shown, Vec2 scale) const {

@@ -49,6 +49,27 @@ class Label : public Copyable<Label, Graphic> {
   // The style and the box, in layout units, that the text is drawn with; none when nothing shows.
   std::optional<std::pair<TextStyle, Rect>> Placed(const DrawContext& context, const Box& shown, Vec2 scale,
                                                    float alpha) const;
+
+  // The layout of the text as last drawn, and what it was laid out for: a label that shows the same text in
+  // a box of the same size draws it again without asking for its layout. A copy starts without one.
+  struct Drawn {
+    const Text* by = nullptr;
+    std::string text;
+    TextStyle style;
+    float width = 0;
+    float height = 0;
+    TextLayout layout;
+  };
+  struct LastDrawn {
+    std::optional<Drawn> drawn;
+    LastDrawn() = default;
+    LastDrawn(const LastDrawn&) {}
+    LastDrawn& operator=(const LastDrawn&) {
+      drawn.reset();
+      return *this;
+    }
+  };
+  LastDrawn last_;
 };
 
 // Marks a node whose children's texts read at one size, as a row of buttons does: the largest size at

@@ -1,3 +1,4 @@
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -387,6 +388,54 @@ TEST_F(InterfaceDrawingTest, APrimedLabelShowsItsTextsWithoutRenderingThem) {
     number.SetLocalScale({scale, scale, 1});
     shown.Draw(renderer);
     EXPECT_EQ(text.CachedLineCount(), lines) << words << " at " << scale;
+  }
+}
+
+// A label drawn again after a change to its text, its font, its box or its scale shows what a new label
+// with the same settings shows.
+TEST_F(InterfaceDrawingTest, ALabelDrawnAgainAfterAChangeShowsItAsANewOneWould) {
+  ScreenWithTexts ready{renderer, world, {}};
+  auto& [folder, store, text, shown] = ready;
+  Node& layer = world.CreateNode("Layer");
+  layer.AddComponent<Canvas>().scaler = {{32, 32}, 0};
+  const auto add = [&](const LayoutRect& rect, const Label& settings) -> Node& {
+    Node& node = world.CreateNode("Words", &layer);
+    node.AddComponent<UiRect>(rect);
+    node.AddComponent<Label>(settings);
+    return node;
+  };
+  const auto shot = [&] {
+    renderer.Clear(kBlack);
+    shown.Draw(renderer);
+    return renderer.ReadPixels().rgba;
+  };
+  const std::pair<const char*, std::function<void(Node&, Label&)>> kChanges[] = {
+      {"text", [](Node&, Label& label) { label.text = "Gone"; }},
+      {"size", [](Node&, Label& label) { label.font.size = 5; }},
+      {"alignment", [](Node&, Label& label) { label.horizontal = HorizontalAlign::kRight; }},
+      {"no wrap", [](Node&, Label& label) { label.wrap = false; }},
+      {"best fit on one line",
+       [](Node&, Label& label) { label.bestFit = true, label.wrap = false, label.minimumSize = 2; }},
+      {"box", [](Node& node, Label&) { node.GetComponent<UiRect>()->rect.sizeDelta.x = 28; }},
+      {"scale",
+       [](Node& node, Label&) {
+         node.SetLocalScale({0.5f, 0.5f, 1});
+       }},
+  };
+  for (const auto& [what, change] : kChanges) {
+    Label settings;
+    settings.text = "Go on";
+    settings.font.size = 8;
+    Node& node = add(LayoutRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {14, 30}}, settings);
+    const auto before = shot();
+    change(node, *node.GetComponent<Label>());
+    const auto after = shot();
+    EXPECT_TRUE(before != after) << what;
+    node.SetActive(false);
+    Node& fresh = add(node.GetComponent<UiRect>()->rect, *node.GetComponent<Label>());
+    fresh.SetLocalScale(node.LocalScale());
+    EXPECT_TRUE(after == shot()) << what;
+    fresh.SetActive(false);
   }
 }
 
