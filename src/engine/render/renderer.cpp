@@ -185,13 +185,19 @@ struct RendererState {
     const Bounds box = BoundsOf(added);
     if (ChangesNothing(added, box)) return;
     Batch& batch = batches.Add(texture, blend, box);
-    const int base = static_cast<int>(batch.vertices.size());
+    // Grown once for the whole draw, then written in place.
+    const std::size_t base = batch.vertices.size();
+    batch.vertices.resize(base + added.size());
+    SDL_Vertex* vertices = batch.vertices.data() + base;
     if (slot && slot->place.page >= 0) {
-      for (const Vertex& vertex : added) batch.vertices.push_back(DeviceVertex(vertex, slot->place));
+      for (const Vertex& vertex : added) *vertices++ = DeviceVertex(vertex, slot->place);
     } else {
-      for (const Vertex& vertex : added) batch.vertices.push_back(DeviceVertex(vertex));
+      for (const Vertex& vertex : added) *vertices++ = DeviceVertex(vertex);
     }
-    for (int index : addedIndices) batch.indices.push_back(base + index);
+    const std::size_t indexBase = batch.indices.size();
+    batch.indices.resize(indexBase + addedIndices.size());
+    int* indices = batch.indices.data() + indexBase;
+    for (const int index : addedIndices) *indices++ = static_cast<int>(base) + index;
   }
 
   void AddQuad(const TextureSlot* texture, Blend blend, const std::array<Vertex, 4>& corners) {
