@@ -127,6 +127,37 @@ struct RendererState {
     return !clips.empty() && clips.back().Empty();
   }
 
+  // The pixels that drawing can reach: those of the current target within its clip, worked out once for
+  // each run of draws between changes of clip, of target and of frame (the window may change size between
+  // frames).
+  std::optional<Rect> reachable;
+  const Rect& Reachable() {
+    if (!reachable) {
+      Size size;
+      SDL_GetRendererOutputSize(device, &size.width, &size.height);
+      reachable = Rect{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+      if (const std::vector<Rect>& clips = targets.back().clips; !clips.empty()) {
+        const SDL_Rect clip = DeviceClip(clips.back());
+        reachable = Intersection(*reachable, Rect{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                                                  static_cast<float>(clip.w), static_cast<float>(clip.h)});
+      }
+    }
+    return *reachable;
+  }
+
+  // Whether triangles of these corners, within `box`, leave every pixel as it was: all of them clear, which
+  // neither blending draws anything of, or all of them away from the pixels that drawing can reach. The
+  // device is not asked to draw them, and they hold back no later draw from joining an earlier call.
+  bool ChangesNothing(std::span<const Vertex> added, const Bounds& box) {
+    if (std::ranges::all_of(added, [](const Vertex& vertex) { return vertex.color.a == 0; })) return true;
+    // The box is a pixel wider than its triangles: one that stops short of the centres of the outermost
+    // pixels reached keeps its triangles half a pixel or more away from every centre.
+    const Rect& shown = Reachable();
+    constexpr float kCentre = 0.5f;
+    return box.right <= shown.x + kCentre || box.left >= shown.Right() - kCentre ||
+           box.bottom <= shown.y + kCentre || box.top >= shown.Bottom() - kCentre;
+  }
+
   void Flush() {
     for (const Batch& batch : batches.Unsent()) {
       if (batch.texture) {
@@ -152,14 +183,21 @@ struct RendererState {
     if (ClippedAway() || addedIndices.empty()) return;
     SDL_Texture* texture = slot ? slot->texture : nullptr;
     const Bounds box = BoundsOf(added);
+    if (ChangesNothing(added, box)) return;
     Batch& batch = batches.Add(texture, blend, box);
-    const int base = static_cast<int>(batch.vertices.size());
+    // Grown once for the whole draw, then written in place.
+    const std::size_t base = batch.vertices.size();
+    batch.vertices.resize(base + added.size());
+    SDL_Vertex* vertices = batch.vertices.data() + base;
     if (slot && slot->place.page >= 0) {
-      for (const Vertex& vertex : added) batch.vertices.push_back(DeviceVertex(vertex, slot->place));
+      for (const Vertex& vertex : added) *vertices++ = DeviceVertex(vertex, slot->place);
     } else {
-      for (const Vertex& vertex : added) batch.vertices.push_back(DeviceVertex(vertex));
+      for (const Vertex& vertex : added) *vertices++ = DeviceVertex(vertex);
     }
-    for (int index : addedIndices) batch.indices.push_back(base + index);
+    const std::size_t indexBase = batch.indices.size();
+    batch.indices.resize(indexBase + addedIndices.size());
+    int* indices = batch.indices.data() + indexBase;
+    for (const int index : addedIndices) *indices++ = static_cast<int>(base) + index;
   }
 
   void AddQuad(const TextureSlot* texture, Blend blend, const std::array<Vertex, 4>& corners) {
@@ -167,18 +205,24 @@ struct RendererState {
     Add(texture, blend, corners, kQuad);
   }
 
+  // Sets the clip of the current target on the device, after a change of clip, of target or of frame.
   void ApplyClip() {
+    reachable.reset();
     const std::vector<Rect>& clips = targets.back().clips;
     if (clips.empty()) {
       SDL_RenderSetClipRect(device, nullptr);
       return;
     }
-    const Rect& clip = clips.back();
+    const SDL_Rect rect = DeviceClip(clips.back());
+    SDL_RenderSetClipRect(device, &rect);
+  }
+
+  // The whole pixels that the device keeps drawing within for a clip.
+  static SDL_Rect DeviceClip(const Rect& clip) {
     const int left = static_cast<int>(std::lround(clip.x));
     const int top = static_cast<int>(std::lround(clip.y));
-    const SDL_Rect rect{left, top, std::max(0, static_cast<int>(std::lround(clip.Right())) - left),
-                        std::max(0, static_cast<int>(std::lround(clip.Bottom())) - top)};
-    SDL_RenderSetClipRect(device, &rect);
+    return SDL_Rect{left, top, std::max(0, static_cast<int>(std::lround(clip.Right())) - left),
+                    std::max(0, static_cast<int>(std::lround(clip.Bottom())) - top)};
   }
 
   std::uint32_t NewSlot() {
@@ -587,6 +631,7 @@ Image Renderer::ReadPixels() {
 void Renderer::Present() {
   state_->Flush();
   SDL_RenderPresent(state_->device);
+  state_->reachable.reset();
   state_->PaceDevice();
   state_->KeepWaiting();
   state_->bakes.EndFrame();

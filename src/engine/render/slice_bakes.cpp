@@ -37,8 +37,8 @@ std::array<Vertex, 4> SliceBakes::Box::Quad(const Place& place, Color tint) cons
 }
 
 const SliceBakes::Place* SliceBakes::Find(const SliceKey& key) const {
-  const auto found = kept_.find(key);
-  return found == kept_.end() ? nullptr : &found->second;
+  const auto found = std::ranges::lower_bound(kept_, key.bits, {}, &Kept::Bits);
+  return found != kept_.end() && found->key == key ? &found->place : nullptr;
 }
 
 bool SliceBakes::Seen(const SliceKey& key) {
@@ -57,7 +57,8 @@ std::optional<SliceBakes::Place> SliceBakes::Keep(const SliceKey& key, int width
     emptied = true;
     place = PlaceBox(width, height);
   }
-  if (place) kept_.emplace(key, *place);
+  const auto at = std::ranges::lower_bound(kept_, key.bits, {}, &Kept::Bits);
+  if (place && (at == kept_.end() || at->key != key)) kept_.insert(at, Kept{key, *place});
   return place;
 }
 

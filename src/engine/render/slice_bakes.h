@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -24,14 +23,6 @@ struct SliceKey {
   std::array<std::uint32_t, 12> bits{};
 
   friend bool operator==(const SliceKey&, const SliceKey&) = default;
-};
-
-struct SliceKeyHash {
-  std::size_t operator()(const SliceKey& key) const {
-    std::uint64_t hash = 1469598103934665603ull;
-    for (const std::uint32_t word : key.bits) hash = (hash ^ word) * 1099511628211ull;
-    return static_cast<std::size_t>(hash);
-  }
 };
 
 // The key of a nine-slice whose box starts `offset` into its first pixel.
@@ -91,7 +82,14 @@ class SliceBakes {
   };
   std::optional<Place> PlaceBox(int width, int height);
 
-  std::unordered_map<SliceKey, Place, SliceKeyHash> kept_;
+  // The kept nine-slices, sorted by key: looked up for every nine-slice drawn, they lie together in memory.
+  struct Kept {
+    SliceKey key;
+    Place place;
+
+    const std::array<std::uint32_t, 12>& Bits() const { return key.bits; }
+  };
+  std::vector<Kept> kept_;
   // A nine-slice not kept, and in how many frames in a row up to this one it has been drawn alike.
   struct Sighting {
     SliceKey key;

@@ -342,6 +342,42 @@ TEST_F(RendererTest, DrawsJoinAnEarlierCallOnlyPastDrawsTheyDoNotCover) {
   }
 }
 
+// Draws that leave every pixel as it was, clear or off the target or outside its clip, reach no call and
+// keep no later draw from joining an earlier one; a draw that reaches one column of the target still shows.
+TEST_F(RendererTest, DrawsThatChangeNoPixelAreNotSent) {
+  const Texture red = renderer.CreateTexture(Image(2, 2, kRed));
+  const Texture green = renderer.CreateTexture(Image(2, 2, kGreen));
+  const auto sprite = [](Texture texture, Rect box, Color tint = kWhite, Blend blend = Blend::kNormal) {
+    return Sprite{.texture = texture, .destination = box, .tint = tint, .blend = blend};
+  };
+  constexpr float kEdge = HeadlessTest::kSide;
+  const Sprite unseen[] = {
+      sprite(green, {8, 8, 16, 16}, Faded(kWhite, 0)),
+      sprite(green, {8, 8, 16, 16}, Faded(kWhite, 0), Blend::kAdditive),
+      sprite(green, {-17, 8, 16, 16}),
+      sprite(green, {kEdge + 1, 8, 16, 16}),
+      sprite(green, {8, -17, 16, 16}),
+      sprite(green, {8, kEdge + 1, 16, 16}),
+  };
+  renderer.Clear(kBlack);
+  renderer.ResetStats();
+  renderer.Draw(sprite(red, {0, 0, 16, 16}));
+  for (const Sprite& draw : unseen) renderer.Draw(draw);
+  renderer.Draw(sprite(red, {12, 12, 16, 16}));
+  renderer.PushClip(Rect{0, 0, 32, 32});
+  renderer.Draw(sprite(green, {40, 8, 16, 16}));
+  renderer.PopClip();
+  renderer.Draw(sprite(green, {-15.4f, 40, 16, 16}));
+  renderer.Draw(sprite(green, {kEdge - 0.6f, 40, 16, 16}));
+  const Image frame = renderer.ReadPixels();
+  EXPECT_EQ(renderer.Stats().drawCalls, 2);
+  EXPECT_EQ(renderer.Stats().vertices, 16);
+  EXPECT_EQ(Hex(Opaque(frame.At(12, 12))), Hex(kRed));
+  EXPECT_EQ(Hex(Opaque(frame.At(44, 12))), Hex(kBlack));
+  EXPECT_EQ(Hex(Opaque(frame.At(0, 44))), Hex(kGreen));
+  EXPECT_EQ(Hex(Opaque(frame.At(63, 44))), Hex(kGreen));
+}
+
 // A picture whose every pixel differs from its neighbours, so that any sampling off its own box shows.
 Image Ramp(int width, int height, std::uint8_t blue) {
   Image image(width, height);

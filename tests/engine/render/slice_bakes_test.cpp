@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace lumenfort::engine {
 namespace {
 
@@ -25,6 +28,24 @@ TEST(SliceBakesTest, ANineSliceIsWorthKeepingOnceDrawnAlikeInFramesInARow) {
   }
   bakes.EndFrame();
   EXPECT_FALSE(bakes.Seen(Key(2)));
+}
+
+TEST(SliceBakesTest, EachKeptNineSliceIsFoundAtItsOwnPlaceWhateverOrderTheyCameIn) {
+  SliceBakes bakes;
+  SliceKey lastWord = Key(5);
+  lastWord.bits.back() = 1;
+  const SliceKey keys[] = {Key(7), Key(2), lastWord, Key(5), Key(9), Key(1)};
+  std::vector<SliceBakes::Place> places;
+  bool emptied = false;
+  for (const SliceKey& key : keys) places.push_back(*bakes.Keep(key, 10, 10, emptied));
+  for (std::size_t at = 0; at < std::size(keys); ++at) {
+    const SliceBakes::Place* found = bakes.Find(keys[at]);
+    ASSERT_NE(found, nullptr) << at;
+    EXPECT_EQ(found->x, places[at].x) << at;
+    EXPECT_EQ(found->y, places[at].y) << at;
+  }
+  EXPECT_EQ(bakes.Find(Key(3)), nullptr);
+  EXPECT_EQ(bakes.KeptCount(), 6);
 }
 
 TEST(SliceBakesTest, BoxesLieApartUntilThePageIsFullWhenAllAreLetGo) {

@@ -273,12 +273,13 @@ TEST_F(InterfaceDrawingTest, WhatIsScrolledFarOutOfAViewIsNotDrawn) {
   const int seen = drawnVertices();
   ASSERT_GT(seen, 0);
   row("Partly", view, 9);  // half inside the view
-  row("Next", view, 12);   // just outside, within its own height
-  EXPECT_EQ(drawnVertices(), 3 * seen);
+  // Just outside, within its own height: drawn, but the renderer sends nothing that the view's clip hides.
+  row("Next", view, 12);
+  EXPECT_EQ(drawnVertices(), 2 * seen);
   Node* far = row("Far", view, -200);
   row("Farther", *far, -100);
   row("Back In", *far, 200);
-  EXPECT_EQ(drawnVertices(), 4 * seen);
+  EXPECT_EQ(drawnVertices(), 3 * seen);
 }
 
 // The texts of a screen whose pictures are still being read are rendered meanwhile, as the draw then shows
