@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -34,9 +35,11 @@ constexpr std::string_view kRing = "effects/ring";
 constexpr std::string_view kShard = "effects/shard";
 constexpr std::string_view kCrystal = "effects/crystal";
 constexpr std::string_view kVignette = "effects/vignette";
+constexpr std::string_view kShip = "effects/ship";
+constexpr std::string_view kSkeleton = "effects/skeleton";
 // The field's pictures besides the status marks': its effects and the special objects' figures.
-constexpr std::string_view kFieldPictures[] = {
-    kGlow, kArc, kStreak, kRing, kShard, kCrystal, kVignette, "effects/ship", "effects/skeleton"};
+constexpr std::string_view kFieldPictures[] = {kGlow,    kArc,      kStreak, kRing,    kShard,
+                                               kCrystal, kVignette, kShip,   kSkeleton};
 constexpr engine::Color kShadow{20, 16, 48, 200};
 // How tall a shadow lies on the ground for its width.
 constexpr float kShadowFlatness = 0.3f;
@@ -169,6 +172,32 @@ float PixelsPerUnitIn(const CameraController::View& view, float depth, engine::S
   return static_cast<float>(screen.width) / view.widthUnits * (1 - depth * BattleView::kDepthShrink);
 }
 
+engine::Point WorldToScreenIn(const CameraController::View& view, engine::Vec3 world, engine::Size screen) {
+  const float unit = PixelsPerUnitIn(view, world.z, screen);
+  const float ground = static_cast<float>(screen.height) * BattleView::kGroundLine;
+  return {static_cast<float>(screen.width) / 2 + (world.x - view.centreX) * unit,
+          ground - (world.y + world.z * BattleView::kDepthRise - (view.centreY - 2.6f)) * unit};
+}
+
+// The pictures of one drawing of the field, each asked of the store once however often it is drawn.
+class FramePictures {
+ public:
+  FramePictures(engine::TextureStore& textures, std::string_view group)
+      : textures_(textures), group_(group) {}
+
+  // `path` lasts as long as the drawing.
+  engine::Texture Get(std::string_view path) {
+    for (const auto& [known, texture] : known_)
+      if (known == path) return texture;
+    return known_.emplace_back(path, textures_.Get(path, group_)).second;
+  }
+
+ private:
+  engine::TextureStore& textures_;
+  std::string_view group_;
+  std::vector<std::pair<std::string_view, engine::Texture>> known_;
+};
+
 }  // namespace
 
 float BattleView::PixelsPerUnit(float depth, engine::Size screen) const {
@@ -177,11 +206,7 @@ float BattleView::PixelsPerUnit(float depth, engine::Size screen) const {
 
 engine::Point BattleView::WorldToScreen(engine::Vec3 world, engine::Size screen) const {
   // The camera's view, shake and all, is worked out once for the point.
-  const CameraController::View view = ViewNow();
-  const float unit = PixelsPerUnitIn(view, world.z, screen);
-  const float ground = static_cast<float>(screen.height) * kGroundLine;
-  return {static_cast<float>(screen.width) / 2 + (world.x - view.centreX) * unit,
-          ground - (world.y + world.z * kDepthRise - (view.centreY - 2.6f)) * unit};
+  return WorldToScreenIn(ViewNow(), world, screen);
 }
 
 void BattleView::Prepare(engine::Renderer& renderer, engine::TextureStore& textures) const {
@@ -228,7 +253,10 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   const float height = static_cast<float>(screen.height);
   // The battle's pictures are let go with its scene.
   const engine::Scene* scene = GetNode().GetScene();
-  const std::string_view group = scene ? std::string_view(scene->Name()) : std::string_view();
+  FramePictures pictures(textures, scene ? std::string_view(scene->Name()) : std::string_view());
+  // The camera stands still while the field is drawn: every point is placed with the view taken above.
+  const auto toScreen = [&](engine::Vec3 at) { return WorldToScreenIn(view, at, screen); };
+  const auto unitAt = [&](float depth) { return PixelsPerUnitIn(view, depth, screen); };
 
   // The map: each layer twice the screen wide, sliding by its own share of the camera's travel.
   const MapBackdrop* map = world.FindComponent<MapBackdrop>();
@@ -237,7 +265,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   if (showsMap && darkness < 1) {
     // Each layer is wider than the screen and slides by its own share of the camera's travel.
     for (const MapBackdrop::Layer& layer : map->Layers()) {
-      engine::Texture texture = textures.Get(layer.texture, group);
+      engine::Texture texture = pictures.Get(layer.texture);
       const float layerWidth = width * layer.widthShare;
       const float x = (width - layerWidth) / 2 - view.centreX * layer.parallax * (width / view.widthUnits);
       renderer.Draw(engine::Sprite{.texture = texture, .destination = {x, 0, layerWidth, height}});
@@ -247,7 +275,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   const float stage = showsMap ? darkness : 1;
   if (stage > 0) {
     renderer.FillRect({0, 0, width, height}, engine::Faded(kDarkness, stage));
-    renderer.Draw(engine::Sprite{.texture = textures.Get(kGlow, group),
+    renderer.Draw(engine::Sprite{.texture = pictures.Get(kGlow),
                                  .destination = {-width * 0.1f, height * 0.35f, width * 1.2f, height * 0.75f},
                                  .tint = engine::Faded(kDarkStage, stage),
                                  .blend = engine::Blend::kAdditive});
@@ -265,10 +293,10 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   std::stable_sort(drawables.begin(), drawables.end(),
                    [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
 
-  const engine::Texture glow = textures.Get(kGlow, group);
+  const engine::Texture glow = pictures.Get(kGlow);
   auto glowAt = [&](engine::Vec3 at, float units, engine::Color color) {
-    const engine::Point centre = WorldToScreen(at, screen);
-    const float size = units * PixelsPerUnit(at.z, screen);
+    const engine::Point centre = toScreen(at);
+    const float size = units * unitAt(at.z);
     renderer.Draw(engine::Sprite{.texture = glow,
                                  .destination = {centre.x - size / 2, centre.y - size / 2, size, size},
                                  .tint = color,
@@ -276,10 +304,10 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   };
   auto spriteAt = [&](std::string_view path, engine::Vec3 at, float w, float h, engine::Color color,
                       bool mirror, engine::Blend blend) {
-    const engine::Point centre = WorldToScreen(at, screen);
-    const float unit = PixelsPerUnit(at.z, screen);
+    const engine::Point centre = toScreen(at);
+    const float unit = unitAt(at.z);
     renderer.Draw(
-        engine::Sprite{.texture = textures.Get(path, group),
+        engine::Sprite{.texture = pictures.Get(path),
                        .destination = {centre.x - w * unit / 2, centre.y - h * unit / 2, w * unit, h * unit},
                        .tint = color,
                        .blend = blend,
@@ -288,26 +316,27 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   // A fighter's shadow: a soft dark ellipse on the ground under it, laid over the ground as the figures are
   // laid over it, so that fighters and their shadows go to the device together.
   auto shadowAt = [&](engine::Vec3 at, float units) {
-    const engine::Point centre = WorldToScreen(at, screen);
-    const float width = units * PixelsPerUnit(at.z, screen);
+    const engine::Point centre = toScreen(at);
+    const float width = units * unitAt(at.z);
     const float height = width * kShadowFlatness;
     renderer.Draw(engine::Sprite{.texture = glow,
                                  .destination = {centre.x - width / 2, centre.y - height / 2, width, height},
                                  .tint = kShadow});
   };
+  // One figure's mesh at a time, in buffers that the figures of the drawing share.
+  std::vector<engine::Vertex> vertices;
+  std::vector<int> indices;
   auto drawFigure = [&](const engine::RigFigure& figure, engine::Vec3 at, float scale, float overlay,
                         float flash) {
     // The shadow stays on the ground while the figure leaps.
     shadowAt({at.x, 0.0f, at.z}, 2.0f * scale);
-    const engine::Texture skin = textures.Get(figure.Skin(), group);
-    const float unit = PixelsPerUnit(at.z, screen) * scale / kRigUnitsPerWorld;
-    const engine::Point feet = WorldToScreen(at, screen);
+    const engine::Texture skin = pictures.Get(figure.Skin());
+    const float unit = unitAt(at.z) * scale / kRigUnitsPerWorld;
+    const engine::Point feet = toScreen(at);
     const std::uint8_t warm = static_cast<std::uint8_t>(255 - overlay * 60);
     const std::vector<engine::RigQuad> quads = figure.Quads();
-    std::vector<engine::Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(4 * quads.size());
-    indices.reserve(6 * quads.size());
+    vertices.clear();
+    indices.clear();
     for (const engine::RigQuad& quad : quads) {
       const float w = static_cast<float>(quad.region.width);
       const float h = static_cast<float>(quad.region.height);
@@ -453,7 +482,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
       const engine::Vec3 at = object.GetNode().Position();
       const engine::Vec3 size = ToVec3(object.Look().size);
       if (object.Look().kind == "ship" || object.Look().kind == "skeleton") {
-        const std::string path = "effects/" + object.Look().kind;
+        const std::string_view path = object.Look().kind == "ship" ? kShip : kSkeleton;
         glowAt(at, size.x * 1.4f, Scaled(object.Glow(), 0.35f));
         spriteAt(path, at + engine::Vec3{0, size.y * 0.5f, 0}, size.x, size.y, engine::kWhite,
                  !object.FiredByAlly(), engine::Blend::kNormal);
@@ -461,8 +490,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
     }
   }
   if (postEffects)
-    renderer.Draw(
-        engine::Sprite{.texture = textures.Get(kVignette, group), .destination = {0, 0, width, height}});
+    renderer.Draw(engine::Sprite{.texture = pictures.Get(kVignette), .destination = {0, 0, width, height}});
 }
 
 void PrepareBattle(const engine::World& world, engine::Renderer& renderer, engine::TextureStore& textures) {
