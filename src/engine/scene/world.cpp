@@ -74,7 +74,7 @@ Node& World::CreateNode(std::string name, Node* parent) {
     made.scene_ = &scene;
     scene.roots_.push_back(std::move(node));
   }
-  TreeChanged();
+  TreeChanged(made);
   return made;
 }
 
@@ -99,7 +99,7 @@ Node& World::Instantiate(const Node& original, Node* parent) {
     for (const auto& child : from.children_) copyInto(*child, CreateNode(child->name_, &to));
   };
   copyInto(original, copy);
-  TreeChanged();
+  TreeChanged(copy);
   if (parent) copy.SetParent(parent, false);
   return copy;
 }
@@ -129,7 +129,7 @@ void World::KeepAcrossScenes(Node& node) {
   persistent_->roots_.push_back(std::move(*found));
   roots.erase(found);
   root.scene_ = persistent_.get();
-  TreeChanged();
+  TreeChanged(root);
 }
 
 Node* World::FindNode(std::string_view name) const {
@@ -172,6 +172,29 @@ const std::vector<Component*>& World::ActiveComponents() const {
       if (root->isActive_ && root->IsAlive()) collect(*root);
   activeVersion_ = treeVersion_;
   return activeComponents_;
+}
+
+void World::TreeChanged() {
+  ++treeVersion_;
+  found_.clear();
+}
+
+void World::TreeChanged(const Node& subtree) {
+  ++treeVersion_;
+  subtree.VisitTree(true, [&](const Component& component) {
+    ForgetFoundFor(component);
+    return found_.empty();
+  });
+}
+
+void World::TreeChanged(const Component& component) {
+  ++treeVersion_;
+  ForgetFoundFor(component);
+}
+
+void World::ForgetFoundFor(const Component& component) {
+  std::erase_if(found_,
+                [&](const auto& entry) { return entry.second.isOne && entry.second.isOne(&component); });
 }
 
 World::FoundOfType& World::Found(std::type_index type) const {
@@ -450,7 +473,7 @@ void World::Reparent(Node& node, Node* parent) {
     node.scene_ = scene;
     scene->roots_.push_back(std::move(moved));
   }
-  TreeChanged();
+  TreeChanged(node);
   if (wasActive != node.ActiveInHierarchy()) RefreshLife(node);
 }
 
@@ -482,7 +505,7 @@ void World::Destroy(Node& node) {
       std::find_if(siblings->begin(), siblings->end(), [&](const auto& held) { return held.get() == &node; });
   destroyedNodes_.push_back(std::move(*found));
   siblings->erase(found);
-  TreeChanged();
+  TreeChanged(node);
   node.parent_ = nullptr;
   node.scene_ = nullptr;
   // Routines of dead owners end now.
@@ -501,7 +524,7 @@ void World::Destroy(Component& component) {
                                   [&](const auto& held) { return held.get() == &component; });
   destroyedComponents_.push_back(std::move(*found));
   components.erase(found);
-  TreeChanged();
+  TreeChanged(component);
   routines_.StopIf([](const Tracked&) { return false; });
 }
 

@@ -73,6 +73,7 @@ class World {
   T* FindComponent() const {
     FoundOfType& memo = Found(typeid(T));
     if (!memo.firstKnown) {
+      memo.isOne = &IsOne<T>;
       memo.firstKnown = true;
       memo.first = nullptr;
       for (Component* component : ActiveComponents())
@@ -87,6 +88,7 @@ class World {
   std::vector<T*> FindComponents() const {
     FoundOfType& memo = Found(typeid(T));
     if (!memo.allKnown) {
+      memo.isOne = &IsOne<T>;
       memo.allKnown = true;
       memo.all.clear();
       for (Component* component : ActiveComponents())
@@ -174,13 +176,21 @@ class World {
   void RunFrameHook(std::uint8_t hook, void (Component::*call)());
   // Every component of an active node, in tree order, as of now.
   const std::vector<Component*>& ActiveComponents() const;
-  // Whatever changes which nodes are active, their order or their components calls this.
-  void TreeChanged() {
-    ++treeVersion_;
-    found_.clear();
+  // Whatever changes which nodes are active, their order or their components calls this, naming the
+  // sub-tree or the component that came, went or moved where there is one: what was found for a type of
+  // which it holds nothing still holds, so that a number or an effect shown in a fight leaves the battle's
+  // look-ups alone.
+  void TreeChanged();
+  void TreeChanged(const Node& subtree);
+  void TreeChanged(const Component& component);
+  void ForgetFoundFor(const Component& component);
+  template <typename T>
+  static bool IsOne(const Component* component) {
+    return ComponentCast<T>(component) != nullptr;
   }
   // What FindComponent and FindComponents found for one type; typed pointers held as void*.
   struct FoundOfType {
+    bool (*isOne)(const Component*) = nullptr;  // whether a component is of the type
     bool firstKnown = false;
     bool allKnown = false;
     void* first = nullptr;
