@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <stdexcept>
@@ -176,15 +177,12 @@ const std::vector<Component*>& World::ActiveComponents() const {
 
 void World::TreeChanged() {
   ++treeVersion_;
-  found_.clear();
+  for (FoundOfType& memo : found_) memo = {};
 }
 
 void World::TreeChanged(const Node& subtree) {
   ++treeVersion_;
-  subtree.VisitTree(true, [&](const Component& component) {
-    ForgetFoundFor(component);
-    return found_.empty();
-  });
+  subtree.VisitTree(true, [&](const Component& component) { return !ForgetFoundFor(component); });
 }
 
 void World::TreeChanged(const Component& component) {
@@ -192,13 +190,24 @@ void World::TreeChanged(const Component& component) {
   ForgetFoundFor(component);
 }
 
-void World::ForgetFoundFor(const Component& component) {
-  std::erase_if(found_,
-                [&](const auto& entry) { return entry.second.isOne && entry.second.isOne(&component); });
+bool World::ForgetFoundFor(const Component& component) {
+  bool anyKnown = false;
+  for (FoundOfType& memo : found_) {
+    if (memo.isOne && memo.isOne(&component)) memo = {};
+    anyKnown = anyKnown || memo.isOne;
+  }
+  return anyKnown;
 }
 
-World::FoundOfType& World::Found(std::type_index type) const {
-  return found_[type];
+std::size_t World::NextTypeSlot() {
+  // Worlds on several threads may meet a new type at once.
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+World::FoundOfType& World::Found(std::size_t slot) const {
+  if (slot >= found_.size()) found_.resize(slot + 1);
+  return found_[slot];
 }
 
 // --- Scenes ---

@@ -71,7 +71,7 @@ class World {
   // look-up rather than a walk over the whole world.
   template <typename T>
   T* FindComponent() const {
-    FoundOfType& memo = Found(typeid(T));
+    FoundOfType& memo = Found(TypeSlot<T>());
     if (!memo.firstKnown) {
       memo.isOne = &IsOne<T>;
       memo.firstKnown = true;
@@ -86,7 +86,7 @@ class World {
   }
   template <typename T>
   std::vector<T*> FindComponents() const {
-    FoundOfType& memo = Found(typeid(T));
+    FoundOfType& memo = Found(TypeSlot<T>());
     if (!memo.allKnown) {
       memo.isOne = &IsOne<T>;
       memo.allKnown = true;
@@ -183,7 +183,8 @@ class World {
   void TreeChanged();
   void TreeChanged(const Node& subtree);
   void TreeChanged(const Component& component);
-  void ForgetFoundFor(const Component& component);
+  // Whether anything is still known for any type once what was found for the component's is forgotten.
+  bool ForgetFoundFor(const Component& component);
   template <typename T>
   static bool IsOne(const Component* component) {
     return ComponentCast<T>(component) != nullptr;
@@ -196,7 +197,15 @@ class World {
     void* first = nullptr;
     std::vector<void*> all;
   };
-  FoundOfType& Found(std::type_index type) const;
+  // Each type that is looked up has a number of its own, the same in every world, so that what was found
+  // for it is one read away.
+  static std::size_t NextTypeSlot();
+  template <typename T>
+  static std::size_t TypeSlot() {
+    static const std::size_t slot = NextTypeSlot();
+    return slot;
+  }
+  FoundOfType& Found(std::size_t slot) const;
   std::vector<Scene*> AllScenes() const;
 
   const Clock& wallClock_;
@@ -236,7 +245,7 @@ class World {
     std::vector<Component*> components;
   };
   std::array<HookUsers, 4> hookUsers_;
-  mutable std::unordered_map<std::type_index, FoundOfType> found_;
+  mutable std::vector<FoundOfType> found_;  // by type slot
 
   std::function<void(const InputEvents&)> inputHandler_;
   std::bitset<256> heldKeys_;
