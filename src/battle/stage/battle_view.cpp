@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -179,25 +178,6 @@ engine::Point WorldToScreenIn(const CameraController::View& view, engine::Vec3 w
           ground - (world.y + world.z * BattleView::kDepthRise - (view.centreY - 2.6f)) * unit};
 }
 
-// The pictures of one drawing of the field, each asked of the store once however often it is drawn.
-class FramePictures {
- public:
-  FramePictures(engine::TextureStore& textures, std::string_view group)
-      : textures_(textures), group_(group) {}
-
-  // `path` lasts as long as the drawing.
-  engine::Texture Get(std::string_view path) {
-    for (const auto& [known, texture] : known_)
-      if (known == path) return texture;
-    return known_.emplace_back(path, textures_.Get(path, group_)).second;
-  }
-
- private:
-  engine::TextureStore& textures_;
-  std::string_view group_;
-  std::vector<std::pair<std::string_view, engine::Texture>> known_;
-};
-
 }  // namespace
 
 float BattleView::PixelsPerUnit(float depth, engine::Size screen) const {
@@ -253,7 +233,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   const float height = static_cast<float>(screen.height);
   // The battle's pictures are let go with its scene.
   const engine::Scene* scene = GetNode().GetScene();
-  FramePictures pictures(textures, scene ? std::string_view(scene->Name()) : std::string_view());
+  const std::string_view group = scene ? std::string_view(scene->Name()) : std::string_view();
   // The camera stands still while the field is drawn: every point is placed with the view taken above.
   const auto toScreen = [&](engine::Vec3 at) { return WorldToScreenIn(view, at, screen); };
   const auto unitAt = [&](float depth) { return PixelsPerUnitIn(view, depth, screen); };
@@ -265,7 +245,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   if (showsMap && darkness < 1) {
     // Each layer is wider than the screen and slides by its own share of the camera's travel.
     for (const MapBackdrop::Layer& layer : map->Layers()) {
-      engine::Texture texture = pictures.Get(layer.texture);
+      engine::Texture texture = textures.Get(layer.texture, group);
       const float layerWidth = width * layer.widthShare;
       const float x = (width - layerWidth) / 2 - view.centreX * layer.parallax * (width / view.widthUnits);
       renderer.Draw(engine::Sprite{.texture = texture, .destination = {x, 0, layerWidth, height}});
@@ -275,7 +255,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   const float stage = showsMap ? darkness : 1;
   if (stage > 0) {
     renderer.FillRect({0, 0, width, height}, engine::Faded(kDarkness, stage));
-    renderer.Draw(engine::Sprite{.texture = pictures.Get(kGlow),
+    renderer.Draw(engine::Sprite{.texture = textures.Get(kGlow, group),
                                  .destination = {-width * 0.1f, height * 0.35f, width * 1.2f, height * 0.75f},
                                  .tint = engine::Faded(kDarkStage, stage),
                                  .blend = engine::Blend::kAdditive});
@@ -293,7 +273,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   std::stable_sort(drawables.begin(), drawables.end(),
                    [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
 
-  const engine::Texture glow = pictures.Get(kGlow);
+  const engine::Texture glow = textures.Get(kGlow, group);
   auto glowAt = [&](engine::Vec3 at, float units, engine::Color color) {
     const engine::Point centre = toScreen(at);
     const float size = units * unitAt(at.z);
@@ -307,7 +287,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
     const engine::Point centre = toScreen(at);
     const float unit = unitAt(at.z);
     renderer.Draw(
-        engine::Sprite{.texture = pictures.Get(path),
+        engine::Sprite{.texture = textures.Get(path, group),
                        .destination = {centre.x - w * unit / 2, centre.y - h * unit / 2, w * unit, h * unit},
                        .tint = color,
                        .blend = blend,
@@ -330,7 +310,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
                         float flash) {
     // The shadow stays on the ground while the figure leaps.
     shadowAt({at.x, 0.0f, at.z}, 2.0f * scale);
-    const engine::Texture skin = pictures.Get(figure.Skin());
+    const engine::Texture skin = textures.Get(figure.Skin(), group);
     const float unit = unitAt(at.z) * scale / kRigUnitsPerWorld;
     const engine::Point feet = toScreen(at);
     const std::uint8_t warm = static_cast<std::uint8_t>(255 - overlay * 60);
@@ -490,7 +470,8 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
     }
   }
   if (postEffects)
-    renderer.Draw(engine::Sprite{.texture = pictures.Get(kVignette), .destination = {0, 0, width, height}});
+    renderer.Draw(
+        engine::Sprite{.texture = textures.Get(kVignette, group), .destination = {0, 0, width, height}});
 }
 
 void PrepareBattle(const engine::World& world, engine::Renderer& renderer, engine::TextureStore& textures) {
