@@ -34,9 +34,11 @@ constexpr std::string_view kRing = "effects/ring";
 constexpr std::string_view kShard = "effects/shard";
 constexpr std::string_view kCrystal = "effects/crystal";
 constexpr std::string_view kVignette = "effects/vignette";
+constexpr std::string_view kShip = "effects/ship";
+constexpr std::string_view kSkeleton = "effects/skeleton";
 // The field's pictures besides the status marks': its effects and the special objects' figures.
-constexpr std::string_view kFieldPictures[] = {
-    kGlow, kArc, kStreak, kRing, kShard, kCrystal, kVignette, "effects/ship", "effects/skeleton"};
+constexpr std::string_view kFieldPictures[] = {kGlow,    kArc,      kStreak, kRing,    kShard,
+                                               kCrystal, kVignette, kShip,   kSkeleton};
 constexpr engine::Color kShadow{20, 16, 48, 200};
 // How tall a shadow lies on the ground for its width.
 constexpr float kShadowFlatness = 0.3f;
@@ -169,6 +171,13 @@ float PixelsPerUnitIn(const CameraController::View& view, float depth, engine::S
   return static_cast<float>(screen.width) / view.widthUnits * (1 - depth * BattleView::kDepthShrink);
 }
 
+engine::Point WorldToScreenIn(const CameraController::View& view, engine::Vec3 world, engine::Size screen) {
+  const float unit = PixelsPerUnitIn(view, world.z, screen);
+  const float ground = static_cast<float>(screen.height) * BattleView::kGroundLine;
+  return {static_cast<float>(screen.width) / 2 + (world.x - view.centreX) * unit,
+          ground - (world.y + world.z * BattleView::kDepthRise - (view.centreY - 2.6f)) * unit};
+}
+
 }  // namespace
 
 float BattleView::PixelsPerUnit(float depth, engine::Size screen) const {
@@ -177,11 +186,7 @@ float BattleView::PixelsPerUnit(float depth, engine::Size screen) const {
 
 engine::Point BattleView::WorldToScreen(engine::Vec3 world, engine::Size screen) const {
   // The camera's view, shake and all, is worked out once for the point.
-  const CameraController::View view = ViewNow();
-  const float unit = PixelsPerUnitIn(view, world.z, screen);
-  const float ground = static_cast<float>(screen.height) * kGroundLine;
-  return {static_cast<float>(screen.width) / 2 + (world.x - view.centreX) * unit,
-          ground - (world.y + world.z * kDepthRise - (view.centreY - 2.6f)) * unit};
+  return WorldToScreenIn(ViewNow(), world, screen);
 }
 
 void BattleView::Prepare(engine::Renderer& renderer, engine::TextureStore& textures) const {
@@ -229,6 +234,9 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   // The battle's pictures are let go with its scene.
   const engine::Scene* scene = GetNode().GetScene();
   const std::string_view group = scene ? std::string_view(scene->Name()) : std::string_view();
+  // The camera stands still while the field is drawn: every point is placed with the view taken above.
+  const auto toScreen = [&](engine::Vec3 at) { return WorldToScreenIn(view, at, screen); };
+  const auto unitAt = [&](float depth) { return PixelsPerUnitIn(view, depth, screen); };
 
   // The map: each layer twice the screen wide, sliding by its own share of the camera's travel.
   const MapBackdrop* map = world.FindComponent<MapBackdrop>();
@@ -267,8 +275,8 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
 
   const engine::Texture glow = textures.Get(kGlow, group);
   auto glowAt = [&](engine::Vec3 at, float units, engine::Color color) {
-    const engine::Point centre = WorldToScreen(at, screen);
-    const float size = units * PixelsPerUnit(at.z, screen);
+    const engine::Point centre = toScreen(at);
+    const float size = units * unitAt(at.z);
     renderer.Draw(engine::Sprite{.texture = glow,
                                  .destination = {centre.x - size / 2, centre.y - size / 2, size, size},
                                  .tint = color,
@@ -276,8 +284,8 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   };
   auto spriteAt = [&](std::string_view path, engine::Vec3 at, float w, float h, engine::Color color,
                       bool mirror, engine::Blend blend) {
-    const engine::Point centre = WorldToScreen(at, screen);
-    const float unit = PixelsPerUnit(at.z, screen);
+    const engine::Point centre = toScreen(at);
+    const float unit = unitAt(at.z);
     renderer.Draw(
         engine::Sprite{.texture = textures.Get(path, group),
                        .destination = {centre.x - w * unit / 2, centre.y - h * unit / 2, w * unit, h * unit},
@@ -288,26 +296,27 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
   // A fighter's shadow: a soft dark ellipse on the ground under it, laid over the ground as the figures are
   // laid over it, so that fighters and their shadows go to the device together.
   auto shadowAt = [&](engine::Vec3 at, float units) {
-    const engine::Point centre = WorldToScreen(at, screen);
-    const float width = units * PixelsPerUnit(at.z, screen);
+    const engine::Point centre = toScreen(at);
+    const float width = units * unitAt(at.z);
     const float height = width * kShadowFlatness;
     renderer.Draw(engine::Sprite{.texture = glow,
                                  .destination = {centre.x - width / 2, centre.y - height / 2, width, height},
                                  .tint = kShadow});
   };
+  // One figure's mesh at a time, in buffers that the figures of the drawing share.
+  std::vector<engine::Vertex> vertices;
+  std::vector<int> indices;
   auto drawFigure = [&](const engine::RigFigure& figure, engine::Vec3 at, float scale, float overlay,
                         float flash) {
     // The shadow stays on the ground while the figure leaps.
     shadowAt({at.x, 0.0f, at.z}, 2.0f * scale);
     const engine::Texture skin = textures.Get(figure.Skin(), group);
-    const float unit = PixelsPerUnit(at.z, screen) * scale / kRigUnitsPerWorld;
-    const engine::Point feet = WorldToScreen(at, screen);
+    const float unit = unitAt(at.z) * scale / kRigUnitsPerWorld;
+    const engine::Point feet = toScreen(at);
     const std::uint8_t warm = static_cast<std::uint8_t>(255 - overlay * 60);
     const std::vector<engine::RigQuad> quads = figure.Quads();
-    std::vector<engine::Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(4 * quads.size());
-    indices.reserve(6 * quads.size());
+    vertices.clear();
+    indices.clear();
     for (const engine::RigQuad& quad : quads) {
       const float w = static_cast<float>(quad.region.width);
       const float h = static_cast<float>(quad.region.height);
@@ -453,7 +462,7 @@ void BattleView::Draw(engine::Renderer& renderer, engine::TextureStore& textures
       const engine::Vec3 at = object.GetNode().Position();
       const engine::Vec3 size = ToVec3(object.Look().size);
       if (object.Look().kind == "ship" || object.Look().kind == "skeleton") {
-        const std::string path = "effects/" + object.Look().kind;
+        const std::string_view path = object.Look().kind == "ship" ? kShip : kSkeleton;
         glowAt(at, size.x * 1.4f, Scaled(object.Glow(), 0.35f));
         spriteAt(path, at + engine::Vec3{0, size.y * 0.5f, 0}, size.x, size.y, engine::kWhite,
                  !object.FiredByAlly(), engine::Blend::kNormal);

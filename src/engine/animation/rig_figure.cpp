@@ -58,6 +58,12 @@ bool RigFigure::SetClip(std::string_view name, bool loop) {
 void RigFigure::Restart() {
   time_ = 0;
   ended_ = false;
+  PoseChanged();
+}
+
+void RigFigure::SetMirrored(bool isMirrored) {
+  isMirrored_ = isMirrored;
+  PoseChanged();
 }
 
 std::string_view RigFigure::ClipName() const {
@@ -71,6 +77,7 @@ float RigFigure::ClipLength() const {
 std::vector<RigEvent> RigFigure::Advance(float seconds) {
   std::vector<RigEvent> events;
   if (!clip_ || ended_ || !(seconds > 0)) return events;
+  PoseChanged();
   const float length = clip_->length;
   float left = seconds;
   for (int round = 0; left > 0; ++round) {
@@ -102,15 +109,6 @@ bool RigFigure::SetSlotAttachment(std::string_view slot, std::string_view attach
   return true;
 }
 
-const RigBoneTrack* RigFigure::TrackOf(int bone) const {
-  // The last of the clip's tracks for the bone holds, as in the whole pose.
-  const RigBoneTrack* found = nullptr;
-  if (clip_)
-    for (const RigBoneTrack& track : clip_->bones)
-      if (track.bone == bone) found = &track;
-  return found;
-}
-
 RigAffine RigFigure::LocalTransform(int index, const RigBoneTrack* track) const {
   const RigBone& bone = rig_->bones[index];
   std::array<float, 1> turn{0};
@@ -129,9 +127,10 @@ RigAffine RigFigure::Mirror() const {
   return RigAffine{.a = isMirrored_ ? -1.f : 1.f};
 }
 
-std::vector<RigAffine> RigFigure::BoneTransforms() const {
-  std::vector<RigAffine> world;
-  world.reserve(rig_->bones.size());
+const std::vector<RigAffine>& RigFigure::BoneTransforms() const {
+  if (poseKnown_) return pose_;
+  pose_.clear();
+  pose_.reserve(rig_->bones.size());
   std::vector<const RigBoneTrack*> tracks(rig_->bones.size(), nullptr);
   if (clip_) {
     for (const RigBoneTrack& track : clip_->bones) tracks[track.bone] = &track;
@@ -139,25 +138,21 @@ std::vector<RigAffine> RigFigure::BoneTransforms() const {
   for (std::size_t i = 0; i < rig_->bones.size(); ++i) {
     const RigAffine local = LocalTransform(static_cast<int>(i), tracks[i]);
     const int parent = rig_->bones[i].parent;
-    world.push_back(parent < 0 ? Mirror().Then(local) : world[parent].Then(local));
+    pose_.push_back(parent < 0 ? Mirror().Then(local) : pose_[parent].Then(local));
   }
-  return world;
+  poseKnown_ = true;
+  return pose_;
 }
 
 std::optional<RigPoint> RigFigure::BoneWorldPosition(std::string_view bone) const {
   const std::optional<int> index = rig_->FindBone(bone);
   if (!index) return std::nullopt;
-  // Only the bone's own line of parents, from the root down, composed as the whole pose composes them.
-  std::vector<int> line;
-  for (int at = *index; at >= 0; at = rig_->bones[at].parent) line.push_back(at);
-  RigAffine world = Mirror();
-  for (auto at = line.rbegin(); at != line.rend(); ++at)
-    world = world.Then(LocalTransform(*at, TrackOf(*at)));
+  const RigAffine& world = BoneTransforms()[*index];
   return RigPoint{world.tx, world.ty};
 }
 
 std::vector<RigQuad> RigFigure::Quads() const {
-  const std::vector<RigAffine> bones = BoneTransforms();
+  const std::vector<RigAffine>& bones = BoneTransforms();
   std::vector<const RigSlotTrack*> tracks(rig_->slots.size(), nullptr);
   if (clip_) {
     for (const RigSlotTrack& track : clip_->slots) tracks[track.slot] = &track;

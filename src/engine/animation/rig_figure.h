@@ -70,7 +70,7 @@ class RigFigure {
   bool SetSlotAttachment(std::string_view slot, std::string_view attachment);
 
   // A mirrored figure faces the other way: every x of its pose changes sign.
-  void SetMirrored(bool isMirrored) { isMirrored_ = isMirrored; }
+  void SetMirrored(bool isMirrored);
   bool IsMirrored() const { return isMirrored_; }
 
   // In the figure's space (feet at the origin, mirroring applied) at the current time.
@@ -78,9 +78,12 @@ class RigFigure {
   std::vector<RigQuad> Quads() const;
 
  private:
-  std::vector<RigAffine> BoneTransforms() const;
-  // The clip's track for a bone, if it keys one; its transform against its parent at the current time.
-  const RigBoneTrack* TrackOf(int bone) const;
+  // Every bone's transform into the figure's space at the current time. Worked out once for each pose and
+  // kept until the clip, its time or the mirroring changes, since the drawing and everything that follows
+  // a bone ask for the same pose in a frame.
+  const std::vector<RigAffine>& BoneTransforms() const;
+  void PoseChanged() { poseKnown_ = false; }
+  // A bone's transform against its parent at the current time, under the clip's track for it, if any.
   RigAffine LocalTransform(int bone, const RigBoneTrack* track) const;
   RigAffine Mirror() const;
 
@@ -92,6 +95,8 @@ class RigFigure {
   std::vector<int> attachments_;
   std::string skin_;
   bool isMirrored_ = false;
+  mutable std::vector<RigAffine> pose_;
+  mutable bool poseKnown_ = false;
 };
 
 }  // namespace lumenfort::engine

@@ -41,7 +41,7 @@ bool Node::ActiveInHierarchy() const {
 void Node::SetActive(bool active) {
   if (isActive_ == active) return;
   isActive_ = active;
-  world_->TreeChanged();
+  world_->TreeChanged(*this);
   if (IsAlive()) world_->RefreshLife(*this);
 }
 
@@ -128,7 +128,7 @@ void Node::SetSiblingIndex(int index) {
     std::rotate(begin + from, begin + from + 1, begin + to + 1);
   else if (to < from)
     std::rotate(begin + to, begin + from, begin + from + 1);
-  if (from != to) world_->TreeChanged();
+  if (from != to) world_->TreeChanged(*this);
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -195,7 +195,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   attached.node_ = this;
   attached.kind_ = Component::KindNumber(typeid(attached));
   components_.push_back(std::move(component));
-  world_->TreeChanged();
+  world_->TreeChanged(attached);
   if (IsAlive()) world_->RefreshLife(attached);
 }
 

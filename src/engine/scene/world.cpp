@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <stdexcept>
@@ -74,7 +75,7 @@ Node& World::CreateNode(std::string name, Node* parent) {
     made.scene_ = &scene;
     scene.roots_.push_back(std::move(node));
   }
-  TreeChanged();
+  TreeChanged(made);
   return made;
 }
 
@@ -99,7 +100,7 @@ Node& World::Instantiate(const Node& original, Node* parent) {
     for (const auto& child : from.children_) copyInto(*child, CreateNode(child->name_, &to));
   };
   copyInto(original, copy);
-  TreeChanged();
+  TreeChanged(copy);
   if (parent) copy.SetParent(parent, false);
   return copy;
 }
@@ -129,7 +130,7 @@ void World::KeepAcrossScenes(Node& node) {
   persistent_->roots_.push_back(std::move(*found));
   roots.erase(found);
   root.scene_ = persistent_.get();
-  TreeChanged();
+  TreeChanged(root);
 }
 
 Node* World::FindNode(std::string_view name) const {
@@ -174,8 +175,39 @@ const std::vector<Component*>& World::ActiveComponents() const {
   return activeComponents_;
 }
 
-World::FoundOfType& World::Found(std::type_index type) const {
-  return found_[type];
+void World::TreeChanged() {
+  ++treeVersion_;
+  for (FoundOfType& memo : found_) memo = {};
+}
+
+void World::TreeChanged(const Node& subtree) {
+  ++treeVersion_;
+  subtree.VisitTree(true, [&](const Component& component) { return !ForgetFoundFor(component); });
+}
+
+void World::TreeChanged(const Component& component) {
+  ++treeVersion_;
+  ForgetFoundFor(component);
+}
+
+bool World::ForgetFoundFor(const Component& component) {
+  bool anyKnown = false;
+  for (FoundOfType& memo : found_) {
+    if (memo.isOne && memo.isOne(&component)) memo = {};
+    anyKnown = anyKnown || memo.isOne;
+  }
+  return anyKnown;
+}
+
+std::size_t World::NextTypeSlot() {
+  // Worlds on several threads may meet a new type at once.
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+World::FoundOfType& World::Found(std::size_t slot) const {
+  if (slot >= found_.size()) found_.resize(slot + 1);
+  return found_[slot];
 }
 
 // --- Scenes ---
@@ -450,7 +482,7 @@ void World::Reparent(Node& node, Node* parent) {
     node.scene_ = scene;
     scene->roots_.push_back(std::move(moved));
   }
-  TreeChanged();
+  TreeChanged(node);
   if (wasActive != node.ActiveInHierarchy()) RefreshLife(node);
 }
 
@@ -482,7 +514,7 @@ void World::Destroy(Node& node) {
       std::find_if(siblings->begin(), siblings->end(), [&](const auto& held) { return held.get() == &node; });
   destroyedNodes_.push_back(std::move(*found));
   siblings->erase(found);
-  TreeChanged();
+  TreeChanged(node);
   node.parent_ = nullptr;
   node.scene_ = nullptr;
   // Routines of dead owners end now.
@@ -501,7 +533,7 @@ void World::Destroy(Component& component) {
                                   [&](const auto& held) { return held.get() == &component; });
   destroyedComponents_.push_back(std::move(*found));
   components.erase(found);
-  TreeChanged();
+  TreeChanged(component);
   routines_.StopIf([](const Tracked&) { return false; });
 }
 

@@ -71,8 +71,9 @@ class World {
   // look-up rather than a walk over the whole world.
   template <typename T>
   T* FindComponent() const {
-    FoundOfType& memo = Found(typeid(T));
+    FoundOfType& memo = Found(TypeSlot<T>());
     if (!memo.firstKnown) {
+      memo.isOne = &IsOne<T>;
       memo.firstKnown = true;
       memo.first = nullptr;
       for (Component* component : ActiveComponents())
@@ -85,8 +86,9 @@ class World {
   }
   template <typename T>
   std::vector<T*> FindComponents() const {
-    FoundOfType& memo = Found(typeid(T));
+    FoundOfType& memo = Found(TypeSlot<T>());
     if (!memo.allKnown) {
+      memo.isOne = &IsOne<T>;
       memo.allKnown = true;
       memo.all.clear();
       for (Component* component : ActiveComponents())
@@ -174,19 +176,36 @@ class World {
   void RunFrameHook(std::uint8_t hook, void (Component::*call)());
   // Every component of an active node, in tree order, as of now.
   const std::vector<Component*>& ActiveComponents() const;
-  // Whatever changes which nodes are active, their order or their components calls this.
-  void TreeChanged() {
-    ++treeVersion_;
-    found_.clear();
+  // Whatever changes which nodes are active, their order or their components calls this, naming the
+  // sub-tree or the component that came, went or moved where there is one: what was found for a type of
+  // which it holds nothing still holds, so that a number or an effect shown in a fight leaves the battle's
+  // look-ups alone.
+  void TreeChanged();
+  void TreeChanged(const Node& subtree);
+  void TreeChanged(const Component& component);
+  // Whether anything is still known for any type once what was found for the component's is forgotten.
+  bool ForgetFoundFor(const Component& component);
+  template <typename T>
+  static bool IsOne(const Component* component) {
+    return ComponentCast<T>(component) != nullptr;
   }
   // What FindComponent and FindComponents found for one type; typed pointers held as void*.
   struct FoundOfType {
+    bool (*isOne)(const Component*) = nullptr;  // whether a component is of the type
     bool firstKnown = false;
     bool allKnown = false;
     void* first = nullptr;
     std::vector<void*> all;
   };
-  FoundOfType& Found(std::type_index type) const;
+  // Each type that is looked up has a number of its own, the same in every world, so that what was found
+  // for it is one read away.
+  static std::size_t NextTypeSlot();
+  template <typename T>
+  static std::size_t TypeSlot() {
+    static const std::size_t slot = NextTypeSlot();
+    return slot;
+  }
+  FoundOfType& Found(std::size_t slot) const;
   std::vector<Scene*> AllScenes() const;
 
   const Clock& wallClock_;
@@ -226,7 +245,7 @@ class World {
     std::vector<Component*> components;
   };
   std::array<HookUsers, 4> hookUsers_;
-  mutable std::unordered_map<std::type_index, FoundOfType> found_;
+  mutable std::vector<FoundOfType> found_;  // by type slot
 
   std::function<void(const InputEvents&)> inputHandler_;
   std::bitset<256> heldKeys_;

@@ -69,6 +69,12 @@ TEST(RigFigure, PlacesBonesAtKnownTimes) {
   figure.SetMirrored(true);
   ExpectNear(figure.BoneWorldPosition("hand"), 10 - 3.5f, 10);
   EXPECT_EQ(figure.BoneWorldPosition("tail"), std::nullopt);
+  figure.Quads();
+  figure.Restart();  // the pose is the one of the time now, whoever asked for the last one
+  ExpectNear(figure.BoneWorldPosition("hand"), -10, 10);
+  figure.Advance(0.5f);
+  figure.SetClip("wink", false);
+  ExpectNear(figure.BoneWorldPosition("hand"), -10, 10);
 }
 
 TEST(RigFigure, EndsOnceOrLoopsWithEventsInOrder) {

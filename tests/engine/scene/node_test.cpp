@@ -161,6 +161,13 @@ TEST_F(NodeTest, LookUpsByTypeFollowEveryChangeOfTheTree) {
   world.CreateNode("Third", &root).AddComponent<Marker>(3);
   shelf.Destroy();
   EXPECT_EQ(numbers(), (std::vector<int>{3}));
+  // A change counts for every type that what changed is one of, not only for its own.
+  Node& other = world.CreateNode("Other", &root);
+  other.SetActive(false);
+  other.AddComponent<OtherMarker>();
+  EXPECT_EQ(numbers(), (std::vector<int>{3}));
+  other.SetActive(true);
+  EXPECT_EQ(numbers(), (std::vector<int>{3, 0}));
 }
 
 }  // namespace
